@@ -14,7 +14,9 @@
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/kinds/addup_payback_kind.h"
+#include "game/operate_activity/kinds/boss_hunter_kind.h"
 #include "game/operate_activity/kinds/carnival_ticket_kind.h"
+#include "game/operate_activity/kinds/defend_city_kind.h"
 #include "game/operate_activity/kinds/give_gift_kind.h"
 #include "game/operate_activity/kinds/group_purchase_kind.h"
 #include "game/operate_activity/kinds/lucky_buy_kind.h"
@@ -132,7 +134,7 @@ void OperateBossHunterPage::OnUpdateInfo() {
 
 void OperateBossHunterPage::FlushTime(bool from_timer) {
   const OperateActivityData* d = Data();
-  const std::optional<double> stamp = d ? d->GetBossHunterRefreshTime() : std::nullopt;
+  const std::optional<double> stamp = d ? d->Kind<OpBossHunterKind>().GetBossHunterRefreshTime() : std::nullopt;
   if (!stamp) {
     timer_.Cancel();
     return;
@@ -193,7 +195,8 @@ void NatiDefendCityPage::UpdateData(const nlohmann::json& /*param_t*/) {
   Rich(view_, "rich_defend_city_head_71", cfg ? cfg->act_desc : std::string());
   Rich(view_, "rich_defend_city_body_71", operact::Str(row, "desc") + "\n" + operact::Str(row, "sceneDesc"));
   if (!list_ || !d) return;
-  if (std::optional<std::vector<DefendCityLine>> lines = d->GetDefendCityData()) list_->SetDataList(*lines);
+  if (std::optional<std::vector<DefendCityLine>> lines = d->Kind<OpDefendCityKind>().GetDefendCityData())
+    list_->SetDataList(*lines);
 }
 
 void NatiDefendCityPage::FlushTime() {

@@ -12,6 +12,8 @@
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/kinds/boss_atk_income_kind.h"
+#include "game/operate_activity/kinds/boss_hunter_kind.h"
+#include "game/operate_activity/kinds/defend_city_kind.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/scene/scene.h"
@@ -112,7 +114,7 @@ std::int64_t OperateActBossHunterRender::Price(const char* key) const {
 void OperateActBossHunterRender::OnFlush() {
   const auto* cfg = GetDataAs<nlohmann::json>();
   const OperateActivityData* d = Data();
-  const BossHunterGroup* g = d ? d->GetBossHunterInfo(index) : nullptr;
+  const BossHunterGroup* g = d ? d->Kind<OpBossHunterKind>().GetBossHunterInfo(index) : nullptr;
   if (!cfg || !g) return;
   // Server indexes outside their lists hide only their own cell.
   ShowCell(normal_cell_, FirstAward(operact::At(operact::List(cfg, "award"), g->normal_i < 1 ? 0 : g->normal_i)));
@@ -154,18 +156,18 @@ void OperateActBossHunterRender::OnGo() {
 }
 
 void OperateActBossHunterRender::SetIsNolongerTip(bool ticked) {
-  if (OperateActivityData* d = Data()) d->bossHunterRenderTips = ticked;
+  if (OperateActivityData* d = Data()) d->Kind<OpBossHunterKind>().bossHunterRenderTips = ticked;
 }
 
 void OperateActBossHunterRender::SetIsNolongerTip2(bool ticked) {
-  if (OperateActivityData* d = Data()) d->bossHunterRenderTips2 = ticked;
+  if (OperateActivityData* d = Data()) d->Kind<OpBossHunterKind>().bossHunterRenderTips2 = ticked;
 }
 
 void OperateActBossHunterRender::OnLottery() {
   OperateActivityData* d = Data();
   if (!GetDataAs<nlohmann::json>() || !d) return;
   const int group = index;
-  if (d->bossHunterRenderTips2) {
+  if (d->Kind<OpBossHunterKind>().bossHunterRenderTips2) {
     Claim(ID::BOSS_HUNTER, group, 2);
     return;
   }
@@ -183,7 +185,7 @@ void OperateActBossHunterRender::OnRefresh() {
   OperateActivityData* d = Data();
   if (!GetDataAs<nlohmann::json>() || !d) return;
   const int group = index;
-  if (d->bossHunterRenderTips) {
+  if (d->Kind<OpBossHunterKind>().bossHunterRenderTips) {
     Claim(ID::BOSS_HUNTER, group, 4);
     return;
   }
@@ -305,5 +307,5 @@ void OperateDefendCityItem::OnFlush() {
 }
 
 std::string OperateDefendCityItem::RefreshText(const DefendCityLine& line) const {
-  return OperateActivityData::GetDefendCityRefreshTime(line.mob_time_list);
+  return OpDefendCityKind::GetDefendCityRefreshTime(line.mob_time_list);
 }

@@ -8,6 +8,8 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/conti_addup_charge_kind.h"
+#include "game/operate_activity/kinds/new_conti_addup_charge_kind.h"
 #include "game/operate_activity/login_recharge_items.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_row_widgets.h"
@@ -90,8 +92,8 @@ void OperActContiAddupChargePage::UpdateData(const nlohmann::json& /*param_t*/) 
 
 void OperActContiAddupChargePage::OnDataChangeEvt() {
   const OperateActivityData* d = Data();
-  if (!view_ || !d || !d->GetContinousAddupChargeData()) return;
-  const ContiChargeState& rec = *d->GetContinousAddupChargeData();
+  if (!view_ || !d || !d->Kind<OpContiAddupChargeKind>().GetContinousAddupChargeData()) return;
+  const ContiChargeState& rec = *d->Kind<OpContiAddupChargeKind>().GetContinousAddupChargeData();
   if (rec.awar_info.empty()) return;
   const int shown = ShownDay(rec);
   const int current = CurrentDay(rec);
@@ -157,7 +159,8 @@ void OperActNewContiAddupChargePage::InitTabbar() {
       style.h = 43;
       style.font_size = 22;
       tabbar_->CreateWithNameList(
-          holder, 0, 0, [this](int i) { ChangeToIndex(i); }, d->GetNewContiNameTab(variant_), false, style);
+          holder, 0, 0, [this](int i) { ChangeToIndex(i); },
+          d->Kind<OpNewContiAddupChargeKind>().GetNewContiNameTab(variant_), false, style);
       tabbar_->SetSpaceInterval(15);
       tabbar_->ChangeToIndex(selected_plan_);
     }
@@ -167,14 +170,14 @@ void OperActNewContiAddupChargePage::InitTabbar() {
 
 void OperActNewContiAddupChargePage::UpdateData(const nlohmann::json& /*param_t*/) {
   const OperateActivityData* d = Data();
-  const OperateActCfg* cfg = d ? d->GetActCfgByActID(OperateActivityData::NewContiActId(variant_)) : nullptr;
+  const OperateActCfg* cfg = d ? d->GetActCfgByActID(OpNewContiAddupChargeKind::NewContiActId(variant_)) : nullptr;
   std::string desc;
   if (cfg) {
     const bool late = variant_ == 1 && d->OpenServerDay() >= 14;
     desc = late ? operact::Str(cfg->config.get(), "act_desc2") : cfg->act_desc;
   }
   Rich(view_, Node("rich_plan_desc"), FormatText(Language::Text("OperateActivity", "ActInterp"), desc));
-  ReqData(OperateActivityData::NewContiActId(variant_));
+  ReqData(OpNewContiAddupChargeKind::NewContiActId(variant_));
 }
 
 void OperActNewContiAddupChargePage::ChangeToIndex(int plan) {
@@ -185,10 +188,10 @@ void OperActNewContiAddupChargePage::ChangeToIndex(int plan) {
 void OperActNewContiAddupChargePage::OnDataChangeEvt() {
   const OperateActivityData* d = Data();
   if (!view_ || !d) return;
-  const std::optional<NewContiChargeState>& rec = d->GetNewContiRecord(variant_);
+  const std::optional<NewContiChargeState>& rec = d->Kind<OpNewContiAddupChargeKind>().GetNewContiRecord(variant_);
   if (!rec) return;
   Rich(view_, Node("rich_plan_money"), FormatText(Entry("OperateActivity", "DayNumTexts", 4), rec->money));
-  const NewContiChargePlan* plan = d->GetNewContiPlan(variant_, selected_plan_);
+  const NewContiChargePlan* plan = d->Kind<OpNewContiAddupChargeKind>().GetNewContiPlan(variant_, selected_plan_);
   if (!plan || !list_) return;
   std::vector<NewContiChargeDay> rows = plan->awar_info;
   if (variant_ == 1) {
@@ -203,7 +206,7 @@ void OperActNewContiAddupChargePage::OnDataChangeEvt() {
 void OperActNewContiAddupChargePage::FlushRemind() {
   const OperateActivityData* d = Data();
   if (!tabbar_ || !d) return;
-  const std::vector<int>& flags = d->GetNewContiRemindFlags(variant_);
+  const std::vector<int>& flags = d->Kind<OpNewContiAddupChargeKind>().GetNewContiRemindFlags(variant_);
   for (std::size_t i = 0; i < flags.size() && static_cast<int>(i) < tabbar_->GetCount(); ++i)
     tabbar_->SetRemindByIndex(static_cast<int>(i) + 1, flags[i] > 0);
 }

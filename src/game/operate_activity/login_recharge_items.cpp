@@ -11,6 +11,10 @@
 #include "runtime/time_util.h"
 #include "game/common/server_numbers.h"
 #include "game/common/xui.h"
+#include "game/operate_activity/kinds/addup_login_kind.h"
+#include "game/operate_activity/kinds/conti_addup_charge_kind.h"
+#include "game/operate_activity/kinds/login_send_gift_kind.h"
+#include "game/operate_activity/kinds/new_conti_addup_charge_kind.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "game/operate_activity/operate_row_widgets.h"
 #include "runtime/saturating.h"
@@ -66,7 +70,7 @@ void OperateActAddupLoginRender::OnFlush() {
   if (!t) return;
   SetName("addup_login_row_" + std::to_string(t->idx));
   const OperateActivityData* d = Data();
-  const int days = d ? d->GetAddupLoginDayNum() : 1;
+  const int days = d ? d->Kind<OpAddupLoginKind>().GetAddupLoginDayNum() : 1;
   SetText(*this, "txt_need", FormatText(Entry("OperateActivity", "AddupLoginTexts", 1), days, t->cond));
   if (auto* need = Child<engine::Text>(*this, "txt_need"))
     need->SetTextColor(Rgb(t->cond <= days ? COLOR3B::GREEN : COLOR3B::RED));
@@ -169,7 +173,7 @@ void NationalDayLoginAwardRender::OnFlush() {
   const LoginSendGiftDay* d = GetDataAs<LoginSendGiftDay>();
   if (!d) return;
   const OperateActivityData* m = Data();
-  ShowNode(*this, "img_red_flag", m && m->GetLoginSendGiftOneDayIsRemind(d->day));
+  ShowNode(*this, "img_red_flag", m && m->Kind<OpLoginSendGiftKind>().GetLoginSendGiftOneDayIsRemind(d->day));
   if (!icon_made_) {
     icon_made_ = true;
     ItemConfigPtr cfg = ItemData::Config(d->show_id);
@@ -206,7 +210,7 @@ void NatiDayOnlineAwardRender::OnFlush() {
   if (!s) return;
   SetName("online_stage_" + std::to_string(s->idx));
   const OperateActivityData* m = Data();
-  const int cur = m ? m->GetLoginSendGiftCurDay() : 1;
+  const int cur = m ? m->Kind<OpLoginSendGiftKind>().GetLoginSendGiftCurDay() : 1;
   if (auto* b = Child<engine::Button>(*this, "btn_claim"))
     b->SetTitleText(Entry("OperateActivity", "FetchStateTexts", s->state == F::FETCHED ? 2 : 1));
   if (list_) list_->SetDataList(s->awards);
@@ -214,7 +218,7 @@ void NatiDayOnlineAwardRender::OnFlush() {
   std::string state;
   bool enabled = false;
   if (s->day == cur) {
-    if (bar) bar->SetPercent(BarPercent(m ? m->GetOnlineTime() : 0, s->online));
+    if (bar) bar->SetPercent(BarPercent(m ? m->Kind<OpLoginSendGiftKind>().GetOnlineTime() : 0, s->online));
     if (s->state == F::FETCHED) {
       state = Entry("OperateActivity", "LoginSendGift", 2);
     } else if (s->rest_time > 0 && s->state == F::CNNOT) {
@@ -223,7 +227,7 @@ void NatiDayOnlineAwardRender::OnFlush() {
     enabled = s->state == F::CAN;
   } else {
     if (bar) bar->SetPercent(100);
-    const LoginSendGiftDay* day = m ? m->GetLoginSendGiftDataByDay(s->day) : nullptr;
+    const LoginSendGiftDay* day = m ? m->Kind<OpLoginSendGiftKind>().GetLoginSendGiftDataByDay(s->day) : nullptr;
     enabled = !(day && day->online_time == -2) && s->state != F::FETCHED;
     if (s->day < cur && s->state == F::FETCHED) state = Entry("OperateActivity", "LoginSendGift", 2);
     if (s->day > cur) state = Entry("OperateActivity", "LoginSendGift", 3);
@@ -243,7 +247,7 @@ void NatiDayOnlineAwardRender::OnClaim() {
       OperateActivityCtrl::Instance->ReqOperateActOpr(OperateActivityData::GetOneOpenActCmdID(ID::LOGIN_SEND_GIFT),
                                                       ID::LOGIN_SEND_GIFT, idx, type, day);
   };
-  if (m->GetLoginSendGiftCurDay() > day && s->state == F::CNNOT) {
+  if (m->Kind<OpLoginSendGiftKind>().GetLoginSendGiftCurDay() > day && s->state == F::CNNOT) {
     Alert* alert = m->GetAlertWnd();
     if (!alert) return;
     alert->SetShowCheckBox(false);
@@ -325,7 +329,10 @@ void ContiAddupChargeItem::OnFlush() {
   SetText(*this, "txt_target", FormatText(Entry("OperateActivity", "RankMinTexts", 1), r->need_num));
   const OperateActivityData* m = Data();
   const std::optional<std::int64_t> need =
-      NeedOf(m && m->GetContinousAddupChargeData() ? &*m->GetContinousAddupChargeData() : nullptr, *r);
+      NeedOf(m && m->Kind<OpContiAddupChargeKind>().GetContinousAddupChargeData()
+                 ? &*m->Kind<OpContiAddupChargeKind>().GetContinousAddupChargeData()
+                 : nullptr,
+             *r);
   Line(*this, "txt_need", need ? FormatText(Entry("OperateActivity", "ContiAddupChargeTxts", 2), *need) : "");
   if (list_) {
     list_->SetDataList(r->awards);
@@ -412,10 +419,13 @@ void NewContiAddupChargeItem::OnFlush() {
   if (auto* day = Child<NumberBar>(*this, "num_day")) day->SetNumber(r->idx);
   ShowItems(cells_, r->awards);
   const OperateActivityData* m = Data();
-  const NewContiChargePlan* plan = m ? m->GetNewContiPlan(variant_, r->plan) : nullptr;
+  const NewContiChargePlan* plan =
+      m ? m->Kind<OpNewContiAddupChargeKind>().GetNewContiPlan(variant_, r->plan) : nullptr;
   Lines lines;
   if (plan) {
-    const std::int64_t money = m->GetNewContiRecord(variant_) ? m->GetNewContiRecord(variant_)->money : 0;
+    const std::int64_t money = m->Kind<OpNewContiAddupChargeKind>().GetNewContiRecord(variant_)
+                                   ? m->Kind<OpNewContiAddupChargeKind>().GetNewContiRecord(variant_)->money
+                                   : 0;
     lines = LinesOf(variant_, *r, *plan, money, m->OpenServerDay());
   }
   Line(*this, "txt_need",
@@ -425,5 +435,5 @@ void NewContiAddupChargeItem::OnFlush() {
 
 void NewContiAddupChargeItem::GetReward() {
   if (const NewContiChargeDay* r = GetDataAs<NewContiChargeDay>())
-    Claim(OperateActivityData::NewContiActId(variant_), r->idx, r->plan);
+    Claim(OpNewContiAddupChargeKind::NewContiActId(variant_), r->idx, r->plan);
 }

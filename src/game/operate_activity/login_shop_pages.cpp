@@ -2,30 +2,34 @@
 
 #include <algorithm>
 
+#include "game/bag/item_data.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/colours.h"
-#include "game/common/obj_attr.h"
 #include "game/common/language.h"
-#include "game/operate_activity/kinds/new_rank_kind.h"
-#include "runtime/format_text.h"
-#include "runtime/time_util.h"
-#include "runtime/status.h"
+#include "game/common/obj_attr.h"
 #include "game/common/rich_text_util.h"
-#include "game/bag/item_data.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/operate_activity/continuous_login_awar_cell.h"
+#include "game/operate_activity/kinds/addup_login_kind.h"
 #include "game/operate_activity/kinds/boss_treasure_kind.h"
+#include "game/operate_activity/kinds/continuous_login_kind.h"
 #include "game/operate_activity/kinds/convert_award_kind.h"
 #include "game/operate_activity/kinds/discount_limit_buy_kind.h"
 #include "game/operate_activity/kinds/discount_treasure_kind.h"
 #include "game/operate_activity/kinds/happy_shop_cart_kind.h"
+#include "game/operate_activity/kinds/legendry_reputation_kind.h"
+#include "game/operate_activity/kinds/login_send_gift_kind.h"
+#include "game/operate_activity/kinds/new_rank_kind.h"
 #include "game/operate_activity/login_recharge_items.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/operate_activity/shop_items.h"
 #include "game/role/role_data.h"
+#include "runtime/format_text.h"
+#include "runtime/status.h"
+#include "runtime/time_util.h"
 
 namespace {
 
@@ -78,7 +82,7 @@ void OperateActAddupLoginPage::Refresh() {
   const OperateActivityData* d = Data();
   if (!list_) return;
   std::vector<AddupLoginTier> tiers;
-  if (d && d->GetAddupLoginData()) tiers = *d->GetAddupLoginData();
+  if (d && d->Kind<OpAddupLoginKind>().GetAddupLoginData()) tiers = *d->Kind<OpAddupLoginKind>().GetAddupLoginData();
   list_->SetDataList(Sorted(std::move(tiers)));
 }
 
@@ -139,8 +143,9 @@ void ContinuousLoginPage::UpdateData(const nlohmann::json& /*param_t*/) {
 void ContinuousLoginPage::Refresh() {
   const OperateActivityData* d = Data();
   if (!view_ || !d || !days_) return;
-  const std::vector<ContinuousLoginDay> days =
-      d->GetContinuousLoginBaseInfo() ? *d->GetContinuousLoginBaseInfo() : std::vector<ContinuousLoginDay>{};
+  const std::vector<ContinuousLoginDay> days = d->Kind<OpContinuousLoginKind>().GetContinuousLoginBaseInfo()
+                                                   ? *d->Kind<OpContinuousLoginKind>().GetContinuousLoginBaseInfo()
+                                                   : std::vector<ContinuousLoginDay>{};
   days_->SetDataList(days);
   const int day = DefaultDay(days, Vip());
   select_timer_ = TimerHandle(GlobalTimerQuest::AddTimesTimer([this, day] { SelectDay(day); }, kSelectDelay, 1));
@@ -149,8 +154,8 @@ void ContinuousLoginPage::Refresh() {
 void ContinuousLoginPage::SelectDay(int index) {
   select_timer_.Cancel();
   const OperateActivityData* d = Data();
-  if (!view_ || !d || !d->GetContinuousLoginBaseInfo()) return;
-  const auto& days = *d->GetContinuousLoginBaseInfo();
+  if (!view_ || !d || !d->Kind<OpContinuousLoginKind>().GetContinuousLoginBaseInfo()) return;
+  const auto& days = *d->Kind<OpContinuousLoginKind>().GetContinuousLoginBaseInfo();
   if (index < 1 || index > static_cast<int>(days.size())) return;
   selected_ = index;
   const ContinuousLoginDay& rec = days[static_cast<std::size_t>(index - 1)];
@@ -158,9 +163,9 @@ void ContinuousLoginPage::SelectDay(int index) {
     days_->ChangeToIndex(index);
     days_->SetSelectItemToLeft(index);
   }
-  const auto normal = d->GetContinuousLoginRewardData(index, 1);
+  const auto normal = d->Kind<OpContinuousLoginKind>().GetContinuousLoginRewardData(index, 1);
   if (normal) {
-    const auto extra = d->GetContinuousLoginRewardData(index, 2);
+    const auto extra = d->Kind<OpContinuousLoginKind>().GetContinuousLoginRewardData(index, 2);
     // Fewer than five awards stand at the right of their strip.
     auto fill = [this](ListView* list, std::string_view ph, const std::vector<LoginAwardItem>& items) {
       if (!list) return;
@@ -356,7 +361,7 @@ void NatiLoginSendGiftPage::InitPage(XuiBaseView* view) {
     cfg.h = area->h;
     cfg.direction = BaseGrid::Direction::Horizontal;
     cfg.itemRender = [] { return engine::RefPtr<BaseRender>(engine::MakeRef<NationalDayLoginAwardRender>()); };
-    cfg.cell_count = d ? d->GetLoginSendGiftTotalDay() : 10;
+    cfg.cell_count = d ? d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftTotalDay() : 10;
     days_ = std::make_unique<BaseGrid>();
     days_->CreateCells(cfg);
     days_->SetGridName(Node("login_send_days"));
@@ -366,7 +371,7 @@ void NatiLoginSendGiftPage::InitPage(XuiBaseView* view) {
     }
     days_->SetSelectCallBack([this](BaseRender* cell) { SelectDay(cell); });
     days_->SetPageChangeCallBack([this](BaseGrid*, int page) { OnPageChange(page); });
-    if (d) days_->SetDataList(d->GetLoginSendGiftData().info_list);
+    if (d) days_->SetDataList(d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftData().info_list);
   }
   stages_ = ListOver(*view_, "layout_operact_page_74", Node("ph_login_send_stages"),
                      MakeRenderFactory<NatiDayOnlineAwardRender>(), ListView::Direction::Vertical, 4);
@@ -381,8 +386,8 @@ void NatiLoginSendGiftPage::InitPage(XuiBaseView* view) {
 void NatiLoginSendGiftPage::UpdateData(const nlohmann::json& /*param_t*/) {
   const OperateActivityData* d = operact_ui::Data();
   if (!view_ || !d || !days_) return;
-  days_->SetDataList(d->GetLoginSendGiftData().info_list);
-  const int cur = d->GetLoginSendGiftCurDay();
+  days_->SetDataList(d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftData().info_list);
+  const int cur = d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftCurDay();
   days_->SelectCellByIndex(cur - 1);
   days_->ChangeToPage(PageOfDay(cur));
   cur_page_ = days_->GetCurPageIndex();
@@ -395,22 +400,23 @@ void NatiLoginSendGiftPage::SelectDay(BaseRender* cell) {
   if (!day || !d) return;
   selected_day_ = day->day;
   ShowStages();
-  if (selected_day_ == d->GetLoginSendGiftCurDay()) OnlineTick();
+  if (selected_day_ == d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftCurDay()) OnlineTick();
 }
 
 void NatiLoginSendGiftPage::ShowStages() {
   const OperateActivityData* d = operact_ui::Data();
-  const LoginSendGiftDay* day = d ? d->GetLoginSendGiftDataByDay(selected_day_) : nullptr;
+  const LoginSendGiftDay* day = d ? d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftDataByDay(selected_day_) : nullptr;
   if (stages_) stages_->SetDataList(day ? day->awar_info : std::vector<LoginSendGiftStage>{});
 }
 
 void NatiLoginSendGiftPage::OnlineTick() {
   OperateActivityData* d = operact_ui::Data();
-  if (!view_ || !d || selected_day_ != d->GetLoginSendGiftCurDay()) return;
-  const LoginSendGiftDay* today = d->GetLoginSendGiftDataByDay(d->GetLoginSendGiftCurDay());
+  if (!view_ || !d || selected_day_ != d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftCurDay()) return;
+  const LoginSendGiftDay* today =
+      d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftDataByDay(d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftCurDay());
   // This last run still redraws the stages.
   if (!today || today->state == DAILY_CHARGE_FETCH_ST::FETCHED || today->check_num <= 0) tick_.Cancel();
-  d->ClientSetOnlinAwarRestTime(d->GetOnlineTime());
+  d->Kind<OpLoginSendGiftKind>().ClientSetOnlinAwarRestTime(d->Kind<OpLoginSendGiftKind>().GetOnlineTime());
   ShowStages();
 }
 
@@ -436,7 +442,7 @@ void NatiLoginSendGiftPage::OnRight() {
 void NatiLoginSendGiftPage::FlushBtn() {
   const OperateActivityData* d = operact_ui::Data();
   if (!view_ || !d || !days_) return;
-  const auto [first, last] = d->GetLoginSendGiftMinMaxRemindPage();
+  const auto [first, last] = d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftMinMaxRemindPage();
   if (engine::Node* n = view_->GetNode(Node("img_login_send_flag_left"))) n->SetVisible(first > 0 && first < cur_page_);
   if (engine::Node* n = view_->GetNode(Node("img_login_send_flag_right"))) n->SetVisible(last > 0 && cur_page_ < last);
   if (engine::Node* n = view_->GetNode(Node("btn_login_send_left"))) n->SetVisible(cur_page_ != 1);
@@ -446,9 +452,10 @@ void NatiLoginSendGiftPage::FlushBtn() {
 void NatiLoginSendGiftPage::OnData() {
   const OperateActivityData* d = operact_ui::Data();
   if (!view_ || !d || !days_) return;
-  days_->SetDataList(d->GetLoginSendGiftData().info_list);
+  days_->SetDataList(d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftData().info_list);
   days_->SelectCellByIndex(selected_day_ - 1);
-  const LoginSendGiftDay* today = d->GetLoginSendGiftDataByDay(d->GetLoginSendGiftCurDay());
+  const LoginSendGiftDay* today =
+      d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftDataByDay(d->Kind<OpLoginSendGiftKind>().GetLoginSendGiftCurDay());
   if (!tick_.Active() && today && today->check_num > 0)
     tick_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { OnlineTick(); }, 1));
   FlushBtn();
@@ -689,23 +696,24 @@ void NatiLegendryReputationPage::UpdateData(const nlohmann::json& /*param_t*/) {
   const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::LEGENDRY_REPUTATION) : nullptr;
   Rich(view_, Node("rich_legendry_desc"), cfg ? cfg->act_desc : std::string());
   ReqData(ID::LEGENDRY_REPUTATION);
-  if (d) Rich(view_, Node("rich_legendry_cond"), d->GetLegendryReputationNeddMinCond());
+  if (d)
+    Rich(view_, Node("rich_legendry_cond"), d->Kind<OpLegendryReputationKind>().GetLegendryReputationNeddMinCond());
   FlushTime();
 }
 
 void NatiLegendryReputationPage::RefreshAll() {
   const OperateActivityData* d = operact_ui::Data();
   if (!view_ || !d) return;
-  const LegendryReputationState& s = d->GetLegendryReputationState();
+  const LegendryReputationState& s = d->Kind<OpLegendryReputationKind>().GetLegendryReputationState();
   if (ranks_) ranks_->SetDataList(s.allserver_rank);
   RefreshPersonal();
-  Rich(view_, Node("rich_legendry_money"), d->GetLegendryReputationMyMoney(), true);
-  Rich(view_, Node("rich_legendry_rank"), d->GetLegendryReputationMyRank(), true);
+  Rich(view_, Node("rich_legendry_money"), d->Kind<OpLegendryReputationKind>().GetLegendryReputationMyMoney(), true);
+  Rich(view_, Node("rich_legendry_rank"), d->Kind<OpLegendryReputationKind>().GetLegendryReputationMyRank(), true);
 }
 
 void NatiLegendryReputationPage::RefreshPersonal() {
   const OperateActivityData* d = operact_ui::Data();
-  if (personal_ && d) personal_->SetDataList(d->GetLegendryReputationState().personal);
+  if (personal_ && d) personal_->SetDataList(d->Kind<OpLegendryReputationKind>().GetLegendryReputationState().personal);
 }
 
 void NatiLegendryReputationPage::FlushTime() {

@@ -15,11 +15,11 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
-#include "game/operate_activity/handlers/handler_util.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/operate_activity/handlers/handler_sets.h"
+#include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/kinds/give_gift_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
-#include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/other/other_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/event_system.h"
@@ -169,10 +169,7 @@ OperateActivityData::OperateActivityData() : ActivityModelCore(*this) {
   OperateActHandlerSets::RegisterAll(*this);
 }
 
-OperateActivityData::~OperateActivityData() {
-  DestroyKinds();
-  daily_online_timer.Cancel();
-}
+OperateActivityData::~OperateActivityData() { DestroyKinds(); }
 
 // ---- Registration ----
 

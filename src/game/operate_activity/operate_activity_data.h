@@ -228,6 +228,8 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   void UpdateActConfig(const OperateActRef& info);
   void ClearActDataByActID(int act_id);
   void FireEventByActId(int act_id);
+  // Asks the server for the act's data.
+  void ReqActData(int act_id);
 
   // ---- Time texts ----
   // Seconds left of the act's span (never below 0); nothing without a stored schedule.
@@ -260,22 +262,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   void UpdateSprintShopState(const OperateActResult& r);
   void UpDataLimitedTimeGift(const OperateActResult& r);
 
-  // ---- Races (big type SportsType) ----
-  void SetOperateSportsTypeData(const OperateActData& d);
-  const SportsTypeState* GetStandardSportsDataByActId(int act_id) const;
-  bool IsStandardSportsNeedRemindByActId(int act_id);
-  void ClearSportsTypeActDataByActID(int /*act_id*/) {}
-
-  // ---- Rankings (big type SportsRank) ----
-  void InitSportsRankCfgData(int act_id);
-  void SetSportsRankMyRankByActID(const OperateActData& d);
-  void ClearSportsRankDataByActID(int act_id);
-  const std::vector<SportsRankTier>* GetSportsRankCfgByActID(int act_id) const;
-  const std::vector<MoneyRankLine>* GetSportsRankShowDataByActID(int act_id) const;
-  int GetSportsRankMyRankByActID(int act_id) const;
-  std::optional<std::int64_t> GetSportsRankMyMoneyByActID(int act_id) const;
-  std::optional<std::int64_t> GetSportsRankMyValuByActID(int act_id) const;
-  const std::vector<std::string>* GetSportsRankInfoList(int act_id) const;
 
 
 
@@ -286,112 +272,13 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
 
 
 
-  // ---- Boss, login and reputation ----
-  void SetBossHunterData(const OperateActData& d);
-  void UpdateBossHunterData(const OperateActResult& r);
-  bool IsBossHunterRemind();
-  const std::optional<BossHunterState>& GetBossHunterData() const { return boss_hunter_data; }
-  std::optional<double> GetBossHunterRefreshTime() const;
-  const BossHunterGroup* GetBossHunterInfo(int group) const;
-  bool IsDreamDragonBossRemind();
-  // The dot's window, seconds since the server's midnight (15:30 to 16:00, both included).
-  static bool IsDreamDragonTime(int seconds) { return seconds >= 55800 && seconds <= 57600; }
 
-  // The boss lines of the schedule's BossList; nothing without the schedule.
-  std::optional<std::vector<DefendCityLine>> GetDefendCityData() const;
-  static std::string GetDefendCityRefreshTime(const nlohmann::json& /*times*/) { return {}; }
 
-  void InitLoginSendGiftData();
-  void SetLoginSendGiftData(const OperateActData& d);
-  void UpdateLoginSendGift(const OperateActResult& r);
-  bool IsLoginSendGiftNeedRemind();
-  void ClearLoginSendGiftData() { daily_online_timer.Cancel(); }
-  const LoginSendGiftState& GetLoginSendGiftData() const { return login_send_gift_data; }
-  int GetLoginSendGiftCurDay() const { return login_send_gift_data.cur_day; }
-  int GetLoginSendGiftTotalDay() const { return login_send_gift_data.total_day; }
-  const LoginSendGiftDay* GetLoginSendGiftDataByDay(int day) const;
-  bool GetLoginSendGiftOneDayIsRemind(int day) const;
-  std::pair<int, int> GetLoginSendGiftMinMaxRemindPage() const;
-  double GetOnlineTime() const;
-  void ClientSetOnlinAwarRestTime(double seconds);
-  void UpdateLoginSendOnlineAwarInfo();
-  bool IsLoginSendNeedReqAwarInfo(double seconds);
-  bool IsLoginSendTimerRunning() const { return daily_online_timer.Active(); }
-  static constexpr int LoginSendGiftPerPageCnt = 5;
 
-  void InitLegendryReputationCfgInfo();
-  void SetLegendryReputationData(const OperateActData& d);
-  void UpdateLegendryReputationData(const OperateActResult& r);
-  bool IsLegendryReputationNeedRemind();
-  const LegendryReputationState& GetLegendryReputationState() const { return legendry; }
-  std::string GetLegendryReputationNeddMinCond() const;
-  std::string GetLegendryReputationMyMoney() const;
-  std::string GetLegendryReputationMyRank() const;
 
-  // ---- Login rewards ----
-  void InitContinuousLoginBaseInfo();
-  void SetContinuousLoginGetGiftData(const OperateActData& d);
-  void UpdateContinuousLoginData(const OperateActResult& r);
-  void ClearContinuousLoginGetGiftData() { continuous_login_base_info.reset(); }
-  bool IsContinuousLoginGetGiftNeedRemind();
-  const std::optional<std::vector<ContinuousLoginDay>>& GetContinuousLoginBaseInfo() const {
-    return continuous_login_base_info;
+
   }
-  int GetContinuousLoginTimes() const { return continuous_login_times.value_or(1); }
-  // Kind 1 the day's normal awards, any other its extra awards; nothing without the schedule,
-  // the day or the list.
-  std::optional<std::vector<LoginAwardItem>> GetContinuousLoginRewardData(int day, int kind) const;
 
-  void InitAddupLoginBaseInfo();
-  void SetAddUpLoginGetGiftData(const OperateActData& d);
-  void ClearAddupLoginGetGiftData();
-  bool IsAddupLoginGetGiftNeedRemind();
-  const std::optional<std::vector<AddupLoginDay>>& GetAddupLoginBaseInfo() const { return addup_login_base_info; }
-  int GetAddLoginTimes() const { return add_login_times.value_or(1); }
-  std::optional<std::vector<LoginAwardItem>> GetLoginRewardData(int day) const;
-  std::int64_t GetMakeupCost() const;
-  int GetMakeupFlag() const { return makeup_flag; }
-  int GetMakeupCnt() const { return makeup_cnt; }
-  bool IsSevenDaysLoginShow() const;
-
-  void InitAddupLoginData(const OperateActData& d);
-  void UpdateAddupLoginData(const OperateActResult& r);
-  void ClearAddupLoginData();
-  bool IsAddupLoginNeedRemind();
-  const std::optional<std::vector<AddupLoginTier>>& GetAddupLoginData() const { return addup_login_data; }
-  int GetAddupLoginDayNum() const { return addup_login_day_num.value_or(1); }
-
-  std::optional<std::vector<ProsperyRedEnveRow>> GetProsperyRedEnveAwards() const;
-
-  // ---- Continuous recharge and its plan variants (variant 1 to 3) ----
-  void SetContinousAddupChargeData(const OperateActData& d);
-  void ClearContinousAddupChargeData() { conti_addup_charge.reset(); }
-  bool IsContinousAddupCharNeedRemind();
-  const std::optional<ContiChargeState>& GetContinousAddupChargeData() const { return conti_addup_charge; }
-  int GetContinousAddupLessDay() const;
-
-  void InitNewContinousAddupChargeData() { InitNewConti(1); }
-  void InitNewContinousAddupChargeDataTwo() { InitNewConti(2); }
-  void InitNewContinousAddupChargeDataThree() { InitNewConti(3); }
-  void SetNewContinousAddupChargeData(const OperateActData& d) { SetNewConti(1, d); }
-  void SetNewContinousAddupChargeDataTwo(const OperateActData& d) { SetNewConti(2, d); }
-  void SetNewContinousAddupChargeDataThree(const OperateActData& d) { SetNewConti(3, d); }
-  void UpdateNewContinousAddupCharge(const OperateActResult& r) { UpdateNewConti(1, r); }
-  void UpdateNewContinousAddupChargeTwo(const OperateActResult& r) { UpdateNewConti(2, r); }
-  void UpdateNewContinousAddupChargeThree(const OperateActResult& r) { UpdateNewConti(3, r); }
-  bool IsNewContinousAddupCharNeedRemind() { return NewContiRemind(1); }
-  bool IsNewContinousAddupCharNeedRemindTwo() { return NewContiRemind(2); }
-  bool IsNewContinousAddupCharNeedRemindThree() { return NewContiRemind(3); }
-  void ClearNewContinousAddupChargeData() { new_conti[0].record.reset(); }
-  void ClearNewContinousAddupChargeDataTwo() { new_conti[1].record.reset(); }
-  void ClearNewContinousAddupChargeDataThree() { new_conti[2].record.reset(); }
-  // The variant's record; the plan (from 1); the tab labels; the per-plan flags.
-  const std::optional<NewContiChargeState>& GetNewContiRecord(int variant) const;
-  const NewContiChargePlan* GetNewContiPlan(int variant, int plan) const;
-  std::vector<std::string> GetNewContiNameTab(int variant) const;
-  const std::vector<int>& GetNewContiRemindFlags(int variant) const;
-  static int NewContiActId(int variant);
-  static int NewContiVariantOf(int act_id);
 
   // ---- Boss activities: the boss hunter's schedule ----
   // The group's `Monsters` entry of the boss-hunter schedule (from 1); nothing without it.
@@ -430,8 +317,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   std::int64_t TodayZero() const;
 
   // Fields of the kinds' state (the handler files fill them).
-  bool bossHunterRenderTips = false;
-  bool bossHunterRenderTips2 = false;
 
  private:
   void DoRemindByActID(int act_id);
@@ -465,51 +350,13 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   std::unordered_map<int, std::shared_ptr<OperateActRawRecord>> operate_dataById;
   std::optional<int> first_charge_payback_state;
 
-  std::map<int, SportsTypeState> sports_type_data_t;
-  std::map<int, std::vector<SportsRankTier>> sports_rank_cfg_t;
-  std::map<int, std::vector<MoneyRankLine>> money_relate_rank_show_data;
-  std::map<int, int> sports_rank_my_ranks;
-  std::map<int, std::int64_t> sports_rank_my_money;
-  std::map<int, std::int64_t> sports_rank_my_value;
-  std::map<int, std::vector<std::string>> sports_rank_info_list;
 
 
 
 
 
 
-  std::optional<BossHunterState> boss_hunter_data;
 
-  LoginSendGiftState login_send_gift_data;
-  double online_time = 0;
-  double fix_server_time = 0;
-  TimerHandle daily_online_timer;
-
-  LegendryReputationState legendry;
-
-  // Login rewards.
-  std::optional<std::vector<ContinuousLoginDay>> continuous_login_base_info;
-  std::optional<int> continuous_login_times;
-  std::optional<std::vector<AddupLoginDay>> addup_login_base_info;
-  std::optional<int> add_login_times;
-  int makeup_flag = 0;
-  int makeup_cnt = 0;
-  std::int64_t first_makeup_cost = 0;
-  std::int64_t spring_per_time_add_cost = 0;
-  std::optional<std::vector<AddupLoginTier>> addup_login_data;
-  std::optional<int> addup_login_day_num;
-
-  // Continuous recharge.
-  std::optional<ContiChargeState> conti_addup_charge;
-  struct NewContiVariant {
-    std::optional<NewContiChargeState> record;
-    std::vector<int> flags{0, 0, 0};
   };
-  std::array<NewContiVariant, 3> new_conti;
-  void InitNewConti(int variant);
-  void SetNewConti(int variant, const OperateActData& d);
-  void UpdateNewConti(int variant, const OperateActResult& r);
-  bool NewContiRemind(int variant);
-
   // Boss activities, draws, group orders and purchases, paybacks.
 };

@@ -22,6 +22,7 @@
 #include "game/common/xui.h"
 #include "game/equip/equip_data.h"
 #include "game/login/agent_pay.h"
+#include "game/operate_activity/kinds/legendry_reputation_kind.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -612,7 +613,8 @@ void OperateActLegendryRepuRender::OnFlush() {
     const OperateActivityData* d = Data();
     SetText(*this, "txt_desc",
             FormatText(LangEntry("OperateActivity", "LegendryReputation", 4),
-                       d ? d->GetLegendryReputationState().my_money : 0, personal->gold_cond));
+                       d ? d->Kind<OpLegendryReputationKind>().GetLegendryReputationState().my_money : 0,
+                       personal->gold_cond));
     return;
   }
   SetText(*this, "txt_title", FormatText(Language::Text("OperateActivity", "RankTitle"), GetIndex()));

@@ -14,6 +14,7 @@
 #include "game/operate_activity/kinds/multi_payback_kind.h"
 #include "game/operate_activity/kinds/pray_tree_kind.h"
 #include "game/operate_activity/kinds/secret_key_kind.h"
+#include "game/operate_activity/kinds/sports_rank_kind.h"
 #include "game/operate_activity/kinds/world_cup_boss_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_items.h"
@@ -151,20 +152,21 @@ const SportsRankPanelTraits kOperateRankPanel{
       const OperateActCfg* cfg = d->GetActCfgByActID(act_id);
       // Always the schedule's description: the great rankings have no image here.
       s.desc = cfg ? cfg->act_desc : std::string();
-      s.rank = d->GetSportsRankMyRankByActID(act_id);
+      s.rank = d->Kind<OpSportsRankKind>().GetSportsRankMyRankByActID(act_id);
       s.need_min = cfg ? operact::Int(cfg->config.get(), "needMinValue") : 0;
       s.need_charge = cfg ? operact::Int(cfg->config.get(), "needRechargeValue") : 0;
       s.word = OperateActivityData::GetChargeOrSpendStr(act_id);
       s.type = OperateActivityData::GetSportsRankType(act_id).value_or(0);
-      s.value = d->GetSportsRankMyValuByActID(act_id);
+      s.value = d->Kind<OpSportsRankKind>().GetSportsRankMyValuByActID(act_id);
       if (std::string name = OperateActivityData::GetAttrNameByActID(act_id); !name.empty())
         s.attr_name = std::move(name);
-      s.money = d->GetSportsRankMyMoneyByActID(act_id);
+      s.money = d->Kind<OpSportsRankKind>().GetSportsRankMyMoneyByActID(act_id);
       return s;
     },
     [](ListView& list, int act_id) {
       const OperateActivityData* d = ActivitySource::OperatedData();
-      const std::vector<SportsRankTier>* tiers = d ? d->GetSportsRankCfgByActID(act_id) : nullptr;
+      const std::vector<SportsRankTier>* tiers =
+          d ? d->Kind<OpSportsRankKind>().GetSportsRankCfgByActID(act_id) : nullptr;
       list.SetDataList(tiers ? *tiers : std::vector<SportsRankTier>{});
     },
 };

@@ -26,6 +26,8 @@
 #include "game/operate_activity/kinds/god_weapon_standard_kind.h"
 #include "game/operate_activity/kinds/pretty_gift_bag_kind.h"
 #include "game/operate_activity/kinds/spend_score_kind.h"
+#include "game/operate_activity/kinds/sports_rank_kind.h"
+#include "game/operate_activity/kinds/sports_type_kind.h"
 #include "game/operate_activity/kinds/ten_time_explore_kind.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -186,7 +188,7 @@ void OperateSportsActPage::DeleteMe() {
 void OperateSportsActPage::OnDataChange() {
   const OperateActivityData* d = Data();
   const int act = SelectedAct();
-  const SportsTypeState* s = d ? d->GetStandardSportsDataByActId(act) : nullptr;
+  const SportsTypeState* s = d ? d->Kind<OpSportsTypeKind>().GetStandardSportsDataByActId(act) : nullptr;
   if (!s || !view_) return;
   RichAt(view_, "rich_get_exp", operate_pages::AttrLine(act, s->value, DoubleWeaponCompose()), 20, COLOR3B::GREEN);
   if (!list_) return;
@@ -299,7 +301,7 @@ void OperateSportsActGroupPage::OnSelect(int index) {
 
 void OperateSportsActGroupPage::OnDataChange() {
   const OperateActivityData* d = Data();
-  const SportsTypeState* s = d ? d->GetStandardSportsDataByActId(selec_act_id) : nullptr;
+  const SportsTypeState* s = d ? d->Kind<OpSportsTypeKind>().GetStandardSportsDataByActId(selec_act_id) : nullptr;
   if (!s || !view_) return;
   RichAt(view_, "rich_get_exp_standardgroup", operate_pages::AttrLine(selec_act_id, s->value, DoubleWeaponCompose()),
          20, COLOR3B::GREEN);
@@ -359,7 +361,7 @@ void OperateMoneyRankPage::Redraw(int act_id) {
   SetText(view_, "lbl_cur_money_title_rank", "");
   SetText(view_, "lbl_cur_my_money_rank", "");
   const std::int64_t need = operact::Int(Config(act_id), "needMinValue");
-  const std::int64_t own = d->GetSportsRankMyMoneyByActID(act_id).value_or(0);
+  const std::int64_t own = d->Kind<OpSportsRankKind>().GetSportsRankMyMoneyByActID(act_id).value_or(0);
   const std::int64_t least = recharge ? ItemData::DiamondToRmbYuan(need) : need;
   const std::int64_t amount = recharge ? ItemData::DiamondToRmbYuan(own) : own;
   const std::string amount_text =
@@ -369,13 +371,14 @@ void OperateMoneyRankPage::Redraw(int act_id) {
     SetText(view_, "lbl_cur_money_title_rank", title);
     SetText(view_, "lbl_cur_my_money_rank", amount_text);
   }
-  std::string line = MyRankLine(act_id, d->GetSportsRankMyRankByActID(act_id), least);
+  std::string line = MyRankLine(act_id, d->Kind<OpSportsRankKind>().GetSportsRankMyRankByActID(act_id), least);
   const std::string attr = OperateActivityData::GetAttrNameByActID(act_id);
-  if (const std::optional<std::int64_t> value = d->GetSportsRankMyValuByActID(act_id); value && !attr.empty())
+  if (const std::optional<std::int64_t> value = d->Kind<OpSportsRankKind>().GetSportsRankMyValuByActID(act_id);
+      value && !attr.empty())
     line = FormatText(Language::Text("OperateActivity", "HasSome"), *value, attr) + "  " + line;
   RichAt(view_, "rich_my_rank_rank", line);
   if (list_) {
-    const std::vector<MoneyRankLine>* lines = d->GetSportsRankShowDataByActID(act_id);
+    const std::vector<MoneyRankLine>* lines = d->Kind<OpSportsRankKind>().GetSportsRankShowDataByActID(act_id);
     list_->SetDataList(lines ? *lines : std::vector<MoneyRankLine>{});
     if (last_id_ != act_id) {
       last_id_ = act_id;

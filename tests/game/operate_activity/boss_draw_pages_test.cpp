@@ -6,6 +6,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/operate_activity/boss_draw_pages.h"
+#include "game/operate_activity/kinds/boss_hunter_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
@@ -142,7 +143,7 @@ TEST_F(BossDrawPageTest, APassedRefreshAsksOnceASecondUntilALaterStampArrives) {
   ASSERT_EQ(Handles(ID::BOSS_HUNTER).size(), 1u);
   EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].award_index(), 3);
   EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].oper_type(), 2);
-  data->bossHunterRenderTips2 = false;
+  data->Kind<OpBossHunterKind>().bossHunterRenderTips2 = false;
 }
 
 TEST_F(BossDrawPageTest, AServerAwardIndexOutsideItsListHidesOnlyItsCell) {

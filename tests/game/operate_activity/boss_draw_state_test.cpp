@@ -11,8 +11,10 @@
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/kinds/addup_payback_kind.h"
 #include "game/operate_activity/kinds/boss_atk_income_kind.h"
+#include "game/operate_activity/kinds/boss_hunter_kind.h"
 #include "game/operate_activity/kinds/carnival_ticket_kind.h"
 #include "game/operate_activity/kinds/group_purchase_kind.h"
+#include "game/operate_activity/kinds/legendry_reputation_kind.h"
 #include "game/operate_activity/kinds/lucky_buy_kind.h"
 #include "game/operate_activity/kinds/pin_dan_qiang_gou_kind.h"
 #include "game/operate_activity/kinds/pray_tree_kind.h"
@@ -153,7 +155,7 @@ TEST_F(BossDrawStateTest, ABossHunterResultOfTypeFourChangesOnlyItsGroup) {
     e->set_normal_i(g);
   }
   PushData(d);
-  ASSERT_TRUE(data->GetBossHunterInfo(2));
+  ASSERT_TRUE(data->Kind<OpBossHunterKind>().GetBossHunterInfo(2));
   OperateActResult r = Result(ID::BOSS_HUNTER);
   r.mutable_boss_hunter()->set_type(4);
   r.mutable_boss_hunter()->set_group_idx(2);
@@ -162,20 +164,20 @@ TEST_F(BossDrawStateTest, ABossHunterResultOfTypeFourChangesOnlyItsGroup) {
   r.mutable_boss_hunter()->set_normal_i(5);
   r.mutable_boss_hunter()->set_extra_i(6);
   PushResult(r);
-  const BossHunterGroup* two = data->GetBossHunterInfo(2);
+  const BossHunterGroup* two = data->Kind<OpBossHunterKind>().GetBossHunterInfo(2);
   ASSERT_TRUE(two);
   EXPECT_EQ(two->idx, 77) << "a new boss";
   EXPECT_EQ(two->state_1, 1);
   EXPECT_EQ(two->normal_i, 5);
   EXPECT_EQ(two->extra_i, 6);
   for (int g : {1, 3}) {
-    const BossHunterGroup* other = data->GetBossHunterInfo(g);
+    const BossHunterGroup* other = data->Kind<OpBossHunterKind>().GetBossHunterInfo(g);
     ASSERT_TRUE(other);
     EXPECT_EQ(other->idx, 10 * g) << g;
     EXPECT_EQ(other->state_1, 0) << g;
     EXPECT_EQ(other->normal_i, g) << g;
   }
-  EXPECT_TRUE(data->IsBossHunterRemind());
+  EXPECT_TRUE(data->Kind<OpBossHunterKind>().IsBossHunterRemind());
 }
 
 TEST_F(BossDrawStateTest, ALegendryRankBeyondTheRankRewardsIsNotInTheRank) {
@@ -185,14 +187,14 @@ TEST_F(BossDrawStateTest, ALegendryRankBeyondTheRankRewardsIsNotInTheRank) {
   row["Gold"] = {100};
   Schedule(ID::LEGENDRY_REPUTATION, row);
   Load(ID::LEGENDRY_REPUTATION);
-  ASSERT_EQ(data->GetLegendryReputationState().rank_max_cnt, 5);
+  ASSERT_EQ(data->Kind<OpLegendryReputationKind>().GetLegendryReputationState().rank_max_cnt, 5);
   for (int rank : {6, 5, 0}) {
     OperateActData d = Data(ID::LEGENDRY_REPUTATION);
     d.mutable_legendry_reputation()->set_my_rank(rank);
     PushData(d);
     const std::string want = rank == 5 ? FormatText(*Language::Get("OperateActivity", "LegendryReputation", 3), 5)
                                        : Language::Text("OperateActivity", "NotInRank");
-    EXPECT_EQ(data->GetLegendryReputationMyRank(), want) << rank;
+    EXPECT_EQ(data->Kind<OpLegendryReputationKind>().GetLegendryReputationMyRank(), want) << rank;
   }
 }
 

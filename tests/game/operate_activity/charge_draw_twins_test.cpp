@@ -20,13 +20,14 @@
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
-#include "game/operate_activity/kinds/pray_tree_kind.h"
-#include "game/operate_activity/kinds/world_cup_boss_kind.h"
-#include "game/shop/shop_data.h"
 #include "game/operate_activity/boss_items.h"
 #include "game/operate_activity/draw_grid_items.h"
+#include "game/operate_activity/kinds/pray_tree_kind.h"
+#include "game/operate_activity/kinds/sports_rank_kind.h"
+#include "game/operate_activity/kinds/world_cup_boss_kind.h"
 #include "game/operate_activity/operate_activity_views.h"
 #include "game/operate_activity/operate_charge_draw_twins.h"
+#include "game/shop/shop_data.h"
 #include "operate_activity_fixture.h"
 #include "runtime/format_text.h"
 #include "support/page_host.h"
@@ -359,7 +360,7 @@ class OperRankPanelTest : public TwinPagesTest {
           {"Awards",
            {{{"desc", "a"}, {"cond", {1, 1}}, {"awards", {{{"type", 0}, {"id", 1001}, {"count", 1}}}}},
             {{"desc", "b"}, {"cond", {2, 5}}}}}});
-    data->InitSportsRankCfgData(ID::GREATE_SPEND_RANK);
+    data->Kind<OpSportsRankKind>().InitSportsRankCfgData(ID::GREATE_SPEND_RANK);
   }
   void Build(int entry) {
     window = MakeView<RankHost>(entry);
@@ -392,7 +393,7 @@ class OperRankPanelTest : public TwinPagesTest {
 TEST_F(OperRankPanelTest, TheRankLineTiersAndAmountComeFromTheOperatedModelInOperatedTexts) {
   Build(7);
   ASSERT_TRUE(panel.IsBuilt() && panel.GetList());
-  data->SetSportsRankMyRankByActID(Rank(ID::GREATE_SPEND_RANK, 0, 300));
+  data->Kind<OpSportsRankKind>().SetSportsRankMyRankByActID(Rank(ID::GREATE_SPEND_RANK, 0, 300));
   panel.Flush(ID::GREATE_SPEND_RANK);
   const std::string word = OperateActivityData::GetChargeOrSpendStr(ID::GREATE_SPEND_RANK);
   ASSERT_FALSE(word.empty());
@@ -414,7 +415,7 @@ TEST_F(OperRankPanelTest, TheRankLineTiersAndAmountComeFromTheOperatedModelInOpe
 
 TEST_F(OperRankPanelTest, AGreatRankingShowsTheScheduleDescriptionAndNoImageUnlikeTheHub) {
   Build(7);
-  data->SetSportsRankMyRankByActID(Rank(ID::GREATE_SPEND_RANK, 4, 0));
+  data->Kind<OpSportsRankKind>().SetSportsRankMyRankByActID(Rank(ID::GREATE_SPEND_RANK, 4, 0));
   panel.Flush(ID::GREATE_SPEND_RANK);
   EXPECT_EQ(Line("rich_rank_des"), "desc of " + std::to_string(ID::GREATE_SPEND_RANK));
   ASSERT_TRUE(panel.GetDescImage());
@@ -449,7 +450,7 @@ TEST_F(OperRankPanelTest, AWindowWithoutThePanelsLayoutBuildsNothingAndItsReleas
 
 TEST_F(OperRankPanelTest, ARankBeyondTheTiersAndAHugeAmountAreShownAsTheyCome) {
   Build(7);
-  data->SetSportsRankMyRankByActID(
+  data->Kind<OpSportsRankKind>().SetSportsRankMyRankByActID(
       Rank(ID::GREATE_SPEND_RANK, std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::max()));
   panel.Flush(ID::GREATE_SPEND_RANK);
   const std::string word = OperateActivityData::GetChargeOrSpendStr(ID::GREATE_SPEND_RANK);

@@ -3,18 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "game/common/alert.h"
+#include "game/common/obj_attr.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_view.h"
 #include "game/operate_activity/kinds/give_gift_kind.h"
+#include "game/operate_activity/kinds/sports_rank_kind.h"
+#include "game/operate_activity/kinds/sports_type_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_views.h"
-#include "other.pb.h"
 #include "game/role/role_data.h"
-#include "game/common/obj_attr.h"
 #include "operate_activity_fixture.h"
+#include "other.pb.h"
 #include "runtime/event_system.h"
 
 namespace {
@@ -36,7 +38,7 @@ TEST_F(OperateCtrlTest, RankDataNotifiesTheMoneyRankOrFlushesTheWindow) {
   PushData(d);
   EXPECT_EQ(order, (std::vector<std::string>{"init" + std::to_string(ID::RECHARGE_RANK),
                                              "money" + std::to_string(ID::RECHARGE_RANK)}));
-  EXPECT_EQ(data->GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 3);
+  EXPECT_EQ(data->Kind<OpSportsRankKind>().GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 3);
   EXPECT_EQ(ctrl->GetView()->GetPendingFlush(0), nullptr) << "a money rank does not flush the window";
 
   // Any other ranking flushes the open-day window's tab 0 with the act, and fires no money rank.
@@ -159,7 +161,7 @@ TEST_F(OperateCtrlTest, ABadHandleTypeOrPayloadChangesNothing) {
   tier->set_idx(2);
   tier->set_state(1);
   PushData(good);
-  const SportsTypeState* race = data->GetStandardSportsDataByActId(ID::EXP_SPORTS);
+  const SportsTypeState* race = data->Kind<OpSportsTypeKind>().GetStandardSportsDataByActId(ID::EXP_SPORTS);
   ASSERT_TRUE(race);
   ASSERT_EQ(race->value, 5);
   const int tier_state = race->awards_info.at(1).state;
@@ -175,7 +177,7 @@ TEST_F(OperateCtrlTest, ABadHandleTypeOrPayloadChangesNothing) {
   wrong.set_act_id(ID::EXP_SPORTS);
   wrong.mutable_happy_shop_cart()->set_settled_cnt(2);
   PushData(wrong);
-  race = data->GetStandardSportsDataByActId(ID::EXP_SPORTS);
+  race = data->Kind<OpSportsTypeKind>().GetStandardSportsDataByActId(ID::EXP_SPORTS);
   ASSERT_TRUE(race);
   EXPECT_EQ(race->value, 5) << "a record of another kind leaves the race as it was";
   EXPECT_EQ(race->awards_info.at(1).state, tier_state);

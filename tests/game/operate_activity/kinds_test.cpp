@@ -11,15 +11,20 @@
 #include "game/operate_activity/kinds/addup_charge_award_kind.h"
 #include "game/operate_activity/kinds/addup_consume_gift_kind.h"
 #include "game/operate_activity/kinds/daily_charge_kind.h"
+#include "game/operate_activity/kinds/defend_city_kind.h"
 #include "game/operate_activity/kinds/discount_payback_gift_bag_kind.h"
+#include "game/operate_activity/kinds/dream_dragon_boss_kind.h"
 #include "game/operate_activity/kinds/give_gift_kind.h"
 #include "game/operate_activity/kinds/god_weapon_standard_kind.h"
 #include "game/operate_activity/kinds/happy_shop_cart_kind.h"
 #include "game/operate_activity/kinds/jv_bao_pen_kind.h"
+#include "game/operate_activity/kinds/login_send_gift_kind.h"
 #include "game/operate_activity/kinds/multi_payback_kind.h"
 #include "game/operate_activity/kinds/pretty_gift_bag_kind.h"
 #include "game/operate_activity/kinds/rotate_panel_kind.h"
 #include "game/operate_activity/kinds/score_wheel_kind.h"
+#include "game/operate_activity/kinds/sports_rank_kind.h"
+#include "game/operate_activity/kinds/sports_type_kind.h"
 #include "game/operate_activity/kinds/ten_time_explore_kind.h"
 #include "game/operate_activity/kinds/treasure_drop_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -55,7 +60,7 @@ TEST_F(OperateKindsTest, RacePlacesRule) {
     t->set_rest_cnt(rest);
   }
   data->SetOperateActData(d);
-  const SportsTypeState* race = data->GetStandardSportsDataByActId(ID::EXP_SPORTS);
+  const SportsTypeState* race = data->Kind<OpSportsTypeKind>().GetStandardSportsDataByActId(ID::EXP_SPORTS);
   ASSERT_TRUE(race);
   std::vector<int> states;
   for (const SportsTier& t : race->awards_info) states.push_back(t.state);
@@ -71,7 +76,7 @@ TEST_F(OperateKindsTest, RacePlacesRule) {
   states.clear();
   for (const SportsTier& tier : race->awards_info) states.push_back(tier.state);
   EXPECT_EQ(states, (std::vector<int>{FS::CAN_FETCH, FS::CAN_FETCH, FS::HAVE_FETCHED, FS::NO_CNT}));
-  EXPECT_TRUE(data->IsStandardSportsNeedRemindByActId(ID::EXP_SPORTS));
+  EXPECT_TRUE(data->Kind<OpSportsTypeKind>().IsStandardSportsNeedRemindByActId(ID::EXP_SPORTS));
 }
 
 TEST_F(OperateKindsTest, MoneyRankShowLines) {
@@ -80,9 +85,10 @@ TEST_F(OperateKindsTest, MoneyRankShowLines) {
                    {{"cond", {2, 3}}, {"needMinValue", 50}},
                    {{"firstRank", 4}, {"num", 7}, {"needMinValue", 10}}};
   Schedule(ID::RECHARGE_RANK, row);
-  data->ClearSportsRankDataByActID(ID::RECHARGE_RANK);  // the shipped schedule's tiers
+  data->Kind<OpSportsRankKind>().ClearSportsRankDataByActID(ID::RECHARGE_RANK);  // the shipped schedule's tiers
   Load(ID::RECHARGE_RANK);
-  const std::vector<MoneyRankLine>* lines = data->GetSportsRankShowDataByActID(ID::RECHARGE_RANK);
+  const std::vector<MoneyRankLine>* lines =
+      data->Kind<OpSportsRankKind>().GetSportsRankShowDataByActID(ID::RECHARGE_RANK);
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 10u);
   EXPECT_EQ((*lines)[1].need_min_value, 50);
@@ -103,7 +109,7 @@ TEST_F(OperateKindsTest, MoneyRankShowLines) {
   EXPECT_EQ((*lines)[2].name, "暂无");
   d.mutable_sports_rank()->clear_cur_money();
   data->SetOperateActData(d);
-  EXPECT_EQ(data->GetSportsRankMyMoneyByActID(ID::RECHARGE_RANK), 300);
+  EXPECT_EQ(data->Kind<OpSportsRankKind>().GetSportsRankMyMoneyByActID(ID::RECHARGE_RANK), 300);
 }
 
 TEST_F(OperateKindsTest, DailyRechargeDayIndexAcrossTheWeekEnd) {
@@ -266,7 +272,7 @@ TEST_F(OperateKindsTest, DreamDragonDotWindow) {
   };
   for (const Case& c : {Case{55799, false}, Case{55800, true}, Case{57600, true}, Case{57601, false}}) {
     short_time = c.seconds;
-    EXPECT_EQ(data->IsDreamDragonBossRemind(), c.on) << c.seconds;
+    EXPECT_EQ(data->Kind<OpDreamDragonBossKind>().IsDreamDragonBossRemind(), c.on) << c.seconds;
   }
 }
 
@@ -289,7 +295,7 @@ TEST_F(OperateKindsTest, LoginSendGiftAsksOncePerReachedStage) {
     e->set_state(st);
   }
   data->SetOperateActData(d);
-  EXPECT_TRUE(data->IsLoginSendTimerRunning());
+  EXPECT_TRUE(data->Kind<OpLoginSendGiftKind>().IsLoginSendTimerRunning());
   server_now += 700;
   h.Advance(1.5);
   EXPECT_TRUE(DataRequests().empty());
@@ -300,12 +306,38 @@ TEST_F(OperateKindsTest, LoginSendGiftAsksOncePerReachedStage) {
   EXPECT_TRUE(DataRequests().empty());
   day1->mutable_state_t(1)->set_state(1);
   data->SetOperateActData(d);
-  EXPECT_EQ(data->GetLoginSendGiftDataByDay(1)->check_num, 1);
-  EXPECT_TRUE(data->IsLoginSendTimerRunning());
+  EXPECT_EQ(data->Kind<OpLoginSendGiftKind>().GetLoginSendGiftDataByDay(1)->check_num, 1);
+  EXPECT_TRUE(data->Kind<OpLoginSendGiftKind>().IsLoginSendTimerRunning());
   day1->mutable_state_t(2)->set_state(1);
   data->SetOperateActData(d);
   h.Advance(1.5);
-  EXPECT_FALSE(data->IsLoginSendTimerRunning());
+  EXPECT_FALSE(data->Kind<OpLoginSendGiftKind>().IsLoginSendTimerRunning());
+}
+
+// Closing the act stops its online timer: no more asks for a stage reached later.
+TEST_F(OperateKindsTest, ClosingTheLoginSendGiftStopsItsTimer) {
+  nlohmann::json row = OpenDay(1, 7);
+  row["Rewards"] = {{{{"online", 600}}}};
+  Schedule(ID::LOGIN_SEND_GIFT, row);
+  Load(ID::LOGIN_SEND_GIFT);
+  OperateActData d;
+  d.set_act_id(ID::LOGIN_SEND_GIFT);
+  auto* s = d.mutable_login_send_gift();
+  s->set_cur_day(1);
+  auto* day1 = s->add_award_info();
+  day1->set_day(1);
+  day1->set_online_time(0);
+  auto* e = day1->add_state_t();
+  e->set_idx(1);
+  e->set_state(0);
+  data->SetOperateActData(d);
+  ASSERT_TRUE(data->Kind<OpLoginSendGiftKind>().IsLoginSendTimerRunning());
+  data->ClearActDataByActID(ID::LOGIN_SEND_GIFT);
+  EXPECT_FALSE(data->Kind<OpLoginSendGiftKind>().IsLoginSendTimerRunning());
+  DataRequests();
+  server_now += 1000;
+  h.Advance(2);
+  EXPECT_TRUE(DataRequests().empty());
 }
 
 TEST_F(OperateKindsTest, TreasureDropCountsAndTimer) {
@@ -717,14 +749,14 @@ TEST_F(OperateKindsTest, DiscountPaybackCountsBagsBought) {
 }
 
 TEST_F(OperateKindsTest, DefendCityLinesNameTheirMonster) {
-  EXPECT_FALSE(data->GetDefendCityData());
+  EXPECT_FALSE(data->Kind<OpDefendCityKind>().GetDefendCityData());
   Table("monster/MonsterClass/99701", nlohmann::json::array({{{"name", "守城兽"}, {"icon", 7}}}));
   nlohmann::json row = OpenDay(1, 7);
   row["BossList"] = {{{"boss", {{{"monsterId", 99701}}}}, {"desc", "北门"}, {"mob_time_list", {"12:00"}}},
                      {{"boss", {{{"monsterId", 99702}}}}, {"desc", "南门"}}};
   Schedule(ID::DEFEND_CITY, row);
   Load(ID::DEFEND_CITY);
-  const auto lines = data->GetDefendCityData();
+  const auto lines = data->Kind<OpDefendCityKind>().GetDefendCityData();
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 2u);
   EXPECT_EQ((*lines)[0].name, "守城兽");

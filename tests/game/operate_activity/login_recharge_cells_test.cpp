@@ -7,6 +7,8 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/xui_base_view.h"
+#include "game/operate_activity/kinds/addup_login_kind.h"
+#include "game/operate_activity/kinds/login_send_gift_kind.h"
 #include "game/operate_activity/login_recharge_items.h"
 #include "operate_activity_fixture.h"
 
@@ -71,7 +73,7 @@ TEST_F(LoginRechargeCellTest, ALoginDayTierShowsFiveAwardsItsNeedInColourAndClai
   OperateActData d;
   d.set_act_id(ID::ADDUP_LOGIN);
   d.mutable_addup_login()->set_login_day(3);
-  data->InitAddupLoginData(d);
+  data->Kind<OpAddupLoginKind>().InitAddupLoginData(d);
   auto row = Place(engine::MakeRef<OperateActAddupLoginRender>());
   row->SetData(AddupLoginTier{2, 3, 1, Items(7)});
   int shown = 0;
@@ -99,15 +101,16 @@ TEST_F(LoginRechargeCellTest, ALoginDayTierShowsFiveAwardsItsNeedInColourAndClai
 TEST_F(LoginRechargeCellTest, AMissedStageAsksItsPriceFirstAndACurrentOneSendsAtOnce) {
   Schedule(ID::LOGIN_SEND_GIFT,
            {{"openday", {1, 30}},
-            {"Rewards", {{{{"online", 60}, {"goldGetConsumes", {{{"count", 30}}}}, {"awards", {{{"id", 1001}, {"count", 1}}}}}},
-                         {{{"online", 60}, {"awards", {{{"id", 1001}, {"count", 1}}}}}}}},
+            {"Rewards",
+             {{{{"online", 60}, {"goldGetConsumes", {{{"count", 30}}}}, {"awards", {{{"id", 1001}, {"count", 1}}}}}},
+              {{{"online", 60}, {"awards", {{{"id", 1001}, {"count", 1}}}}}}}},
             {"showReward", {{{"id", 1001}}}}});
   Load(ID::LOGIN_SEND_GIFT);
   OperateActData d;
   d.set_act_id(ID::LOGIN_SEND_GIFT);
   d.mutable_login_send_gift()->set_cur_day(2);
   PushData(d);
-  ASSERT_EQ(data->GetLoginSendGiftCurDay(), 2);
+  ASSERT_EQ(data->Kind<OpLoginSendGiftKind>().GetLoginSendGiftCurDay(), 2);
 
   auto past = Place(engine::MakeRef<NatiDayOnlineAwardRender>());
   past->SetData(Stage(30, 1, 0));
@@ -175,9 +178,7 @@ TEST_F(LoginRechargeCellTest, APlanDayNeedsOrWaitsByItsRule) {
     for (int i = 1; i <= rows; ++i) p.awar_info.push_back(NewContiChargeDay{i, 1, 0, {}, std::nullopt});
     return p;
   };
-  auto row = [](int idx, int state = 0, int reached = 0) {
-    return NewContiChargeDay{idx, 1, state, {}, reached};
-  };
+  auto row = [](int idx, int state = 0, int reached = 0) { return NewContiChargeDay{idx, 1, state, {}, reached}; };
   using L = NewContiAddupChargeItem;
   // Before day 14: plan day 0, G 600, M 100.
   EXPECT_EQ(L::LinesOf(1, row(1), plan(600, 0, 5), 100, 13).need, 500);

@@ -12,7 +12,9 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/operate_activity/kinds/dream_dragon_boss_kind.h"
 #include "game/operate_activity/kinds/pretty_gift_bag_kind.h"
+#include "game/operate_activity/kinds/sports_rank_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_pages.h"
 #include "game/operate_activity/shop_items.h"
@@ -198,7 +200,7 @@ class MoneyRankTest : public OperatePagesTest {
                   {{"cond", {4, 20}}, {"needMinValue", 500}, {"awards", {Award(1002)}}}};
     for (int id : {ID::RECHARGE_RANK, ID::SPEND_RANK}) {
       Schedule(id, {{"openday", {2, 5}}, {"needMinValue", 1000}, {"Awards", tiers}});
-      data->ClearSportsRankDataByActID(id);
+      data->Kind<OpSportsRankKind>().ClearSportsRankDataByActID(id);
       Load(id);
     }
   }
@@ -556,7 +558,7 @@ TEST_F(OperatePagesTest, PrettyBagsAreFilteredByDayAndSortedByPriorityThenBag) {
 
 TEST_F(OperatePagesTest, TheDreamDragonDotHoldsFromHalfPastThreeToFourInclusive) {
   for (auto [t, on] : std::vector<std::pair<int, bool>>{{55799, false}, {55800, true}, {57600, true}, {57601, false}})
-    EXPECT_EQ(OperateActivityData::IsDreamDragonTime(t), on) << t;
+    EXPECT_EQ(OpDreamDragonBossKind::IsDreamDragonTime(t), on) << t;
 }
 
 TEST_F(OperatePagesTest, TheDreamDragonPagePreviewsItsAwardsAndGoesWithTheDefaults) {

@@ -11,6 +11,8 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/operate_activity/conti_charge_pages.h"
+#include "game/operate_activity/kinds/conti_addup_charge_kind.h"
+#include "game/operate_activity/kinds/new_conti_addup_charge_kind.h"
 #include "game/operate_activity/login_shop_pages.h"
 #include "game/operate_activity/shop_items.h"
 #include "game/role/role_data.h"
@@ -136,8 +138,10 @@ TEST_F(RewardShopPageTest, TheContinuousRechargeKeepsAnyServerDayInsideItsRows) 
                         Case{highest, 3, "40"}}) {
     SCOPED_TRACE(c.day);
     Conti(c.day, {{100, 2}, {200, 2}, {40, 0}});
-    ASSERT_TRUE(data->GetContinousAddupChargeData());
-    EXPECT_EQ(OperActContiAddupChargePage::ShownDay(*data->GetContinousAddupChargeData()), c.listed);
+    ASSERT_TRUE(data->Kind<OpContiAddupChargeKind>().GetContinousAddupChargeData());
+    EXPECT_EQ(
+        OperActContiAddupChargePage::ShownDay(*data->Kind<OpContiAddupChargeKind>().GetContinousAddupChargeData()),
+        c.listed);
     EXPECT_EQ(Ids(page->GetList()->GetDataList(), &ContiChargeDay::idx), std::vector<int>{c.listed});
     const std::string money = RichPlain(OperActContiAddupChargePage::kMoney);
     EXPECT_NE(money.find(c.money), std::string::npos) << money;
@@ -195,7 +199,7 @@ TEST_F(RewardShopPageTest, ThePlanVariantsDotTheirTabsAndDifferWhereTheyShould) 
   };
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.act);
-    const int entry = OperActNewContiAddupChargePage::EntryOf(OperateActivityData::NewContiVariantOf(v.act));
+    const int entry = OperActNewContiAddupChargePage::EntryOf(OpNewContiAddupChargeKind::NewContiVariantOf(v.act));
     nlohmann::json plans = nlohmann::json::array();
     for (int g : {600, 1980}) plans.push_back({{"Gold", g}, {"Awards", {{Award(1001)}, {Award(1002)}, {Award(1003)}}}});
     Open(v.act, {{"Rewards", plans}, {"act_desc", "早"}, {"act_desc2", "晚"}});

@@ -14,6 +14,7 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/kinds/addup_login_get_gift_kind.h"
 #include "game/role/role_data.h"
 #include "runtime/format_text.h"
 
@@ -150,9 +151,9 @@ void SpringLoginDaysPage::UpdateData(const nlohmann::json& /*param_t*/) {
 std::optional<std::vector<Day>> SpringLoginDaysPage::Days() const {
   if (row_.framework == ActFramework::Operated) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    if (!d || !d->GetAddupLoginBaseInfo()) return std::nullopt;
+    if (!d || !d->Kind<OpAddupLoginGetGiftKind>().GetAddupLoginBaseInfo()) return std::nullopt;
     std::vector<Day> out;
-    for (const AddupLoginDay& a : *d->GetAddupLoginBaseInfo()) {
+    for (const AddupLoginDay& a : *d->Kind<OpAddupLoginGetGiftKind>().GetAddupLoginBaseInfo()) {
       Day day;
       day.day = a.day;
       day.icon = a.icon;
@@ -170,7 +171,8 @@ std::optional<std::vector<Day>> SpringLoginDaysPage::Days() const {
 std::vector<BackStageActivityData::LoginReward> SpringLoginDaysPage::Rewards(int day) const {
   if (row_.framework == ActFramework::Operated) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    const std::optional<std::vector<LoginAwardItem>> items = d ? d->GetLoginRewardData(day) : std::nullopt;
+    const std::optional<std::vector<LoginAwardItem>> items =
+        d ? d->Kind<OpAddupLoginGetGiftKind>().GetLoginRewardData(day) : std::nullopt;
     std::vector<BackStageActivityData::LoginReward> out;
     for (const LoginAwardItem& i : items.value_or(std::vector<LoginAwardItem>{}))
       out.push_back({i.AsItem(), i.sp_effect_id.value_or(0)});
@@ -184,7 +186,7 @@ std::vector<BackStageActivityData::LoginReward> SpringLoginDaysPage::Rewards(int
 std::int64_t SpringLoginDaysPage::MakeupCost() const {
   if (row_.framework == ActFramework::Operated) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    return d ? d->GetMakeupCost() : 0;
+    return d ? d->Kind<OpAddupLoginGetGiftKind>().GetMakeupCost() : 0;
   }
   const BackStageActivityData* d = Data();
   return !d ? 0 : row_.which == 1 ? d->GetMakeupCostTwo() : d->GetMakeupCost();

@@ -14,6 +14,7 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/kinds/prospery_red_enve_kind.h"
 #include "game/operate_activity/login_recharge_items.h"
 #include "runtime/format_text.h"
 
@@ -176,7 +177,8 @@ void ProsperyRedEnvePage::OnInfoChange() {
   if (!view_ || !list_) return;
   if (!traits_.claims) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    list_->SetDataList((d ? d->GetProsperyRedEnveAwards() : std::nullopt).value_or(std::vector<ProsperyRedEnveRow>{}));
+    list_->SetDataList((d ? d->Kind<OpProsperyRedEnveKind>().GetProsperyRedEnveAwards() : std::nullopt)
+                           .value_or(std::vector<ProsperyRedEnveRow>{}));
     return;
   }
   const BackStageActivityData* d = Data();
