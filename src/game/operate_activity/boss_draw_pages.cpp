@@ -15,6 +15,7 @@
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/kinds/addup_payback_kind.h"
 #include "game/operate_activity/kinds/boss_hunter_kind.h"
+#include "game/operate_activity/kinds/first_charge_payback_kind.h"
 #include "game/operate_activity/kinds/carnival_ticket_kind.h"
 #include "game/operate_activity/kinds/defend_city_kind.h"
 #include "game/operate_activity/kinds/give_gift_kind.h"
@@ -105,7 +106,7 @@ void OperateBossHunterPage::InitPage(XuiBaseView* view) {
     row->SetPosition(ph ? engine::Vec2{ph->x, ph->y} : engine::Vec2{300.0 + (g - 1) * 190, 60});
     pane->AddChild(row.get(), 10);
     row->Build();
-    const nlohmann::json* cfg = d ? d->GetBossHunterBossCfg(g) : nullptr;
+    const nlohmann::json* cfg = d ? d->Kind<OpBossHunterKind>().GetBossHunterBossCfg(g) : nullptr;
     if (cfg) row->SetData(*cfg);
     rows_[static_cast<std::size_t>(g - 1)] = row;
   }
@@ -127,7 +128,8 @@ void OperateBossHunterPage::OnUpdateInfo() {
     auto& row = rows_[static_cast<std::size_t>(g - 1)];
     if (!row) continue;
     if (!row->GetDataAs<nlohmann::json>())
-      if (const nlohmann::json* cfg = d ? d->GetBossHunterBossCfg(g) : nullptr) row->SetData(*cfg);
+      if (const nlohmann::json* cfg = d ? d->Kind<OpBossHunterKind>().GetBossHunterBossCfg(g) : nullptr)
+        row->SetData(*cfg);
     row->Flush();
   }
 }
@@ -971,7 +973,7 @@ void FirstChargePaybackView::ShowIndexCallBack(int /*tab*/) { Flush(); }
 
 void FirstChargePaybackView::CheckClose() {
   const OperateActivityData* d = Data();
-  if (IsOpen() && (!d || !d->IsShowFirstChargePayback())) Close();
+  if (IsOpen() && (!d || !d->Kind<OpFirstChargePaybackKind>().IsShowFirstChargePayback())) Close();
 }
 
 void FirstChargePaybackView::ReleaseCallBack() {

@@ -185,24 +185,6 @@ void OperateActivityData::RegisterRow(int act_id, OperateKindRow row) {
 
 void OperateActivityData::RegisterBigTypeRow(BigTypeKey key, OperateKindRow row) { big_sets_[key] = std::move(row); }
 
-OperateKindRow OperateActivityData::RowOf(const ActHandlerSet& set) {
-  OperateActivityData* d = this;
-  OperateKindRow row;
-  if (auto f = set.init) row.init = [d, f](int) { (d->*f)(); };
-  if (auto f = set.init_with_id) row.init = [d, f](int id) { (d->*f)(id); };
-  if (auto f = set.set) row.set = [d, f](const OperateActData& a) { (d->*f)(a); };
-  if (auto f = set.update) row.update = [d, f](const OperateActResult& r) { (d->*f)(r); };
-  if (auto f = set.clear) row.clear = [d, f](int) { (d->*f)(); };
-  if (auto f = set.clear_with_id) row.clear = [d, f](int id) { (d->*f)(id); };
-  if (auto f = set.remind) row.remind = [d, f](int) { return (d->*f)(); };
-  if (auto f = set.remind_with_id) row.remind = [d, f](int id) { return (d->*f)(id); };
-  row.remind_name = set.remind_name;
-  row.event = set.event;
-  row.fires = set.fires;
-  row.names = set.names;
-  return row;
-}
-
 const OperateKindRow* OperateActivityData::GetSet(int act_id) const {
   auto it = sets_.find(act_id);
   return it == sets_.end() ? nullptr : &it->second;
@@ -668,53 +650,7 @@ bool OperateActivityData::IsMainuiActivityIconShow() const {
   return !Globals().IS_AUDIT_VERSION && !openday_acts_list.empty();
 }
 
-void OperateActivityData::SetFirstChargePaybackData(const OperateActData& d) {
-  if (d.kind_case() == OperateActData::kFirstChargePayback)
-    first_charge_payback_state = d.first_charge_payback().fetch_state();
-}
-
-bool OperateActivityData::IsShowFirstChargePayback() const {
-  if (first_charge_payback_state == 2) return false;
-  return IsInOpenActsList(ID::FIRST_CHARGE_PAYBACK);
-}
-
 bool OperateActivityData::IsShowSpringFestival() const {
   return std::any_of(open_acts_list.begin(), open_acts_list.end(),
                      [this](const OperateActRef& e) { return IsSpringFestival(e.act_id()); });
 }
-
-void OperateActivityData::UpdateSprintChargeCost(const OperateActResult& r) {
-  if (auto rec = GetOperateActData(r.act_id())) operact::SetAt1(rec->cellState, r.idx(), r.state(), "cellState");
-}
-void OperateActivityData::UpdateSprintCharge(const OperateActResult& r) {
-  if (auto rec = GetOperateActData(r.act_id())) operact::SetAt1(rec->sprintArr, r.idx(), r.state(), "sprintArr");
-}
-void OperateActivityData::UpdateSprintGiftCharge(const OperateActResult& r) {
-  if (auto rec = GetOperateActData(r.act_id())) operact::SetAt1(rec->awar_info, r.idx(), r.rest_cnt(), "awar_info");
-}
-void OperateActivityData::UpdateSprintShopState(const OperateActResult& r) {
-  auto rec = GetOperateActData(r.act_id());
-  if (!rec) return;
-  if (r.idx() < 1 || r.idx() > static_cast<int>(rec->shopList.size())) {
-    Log("[OperateActivityData] shopList: position ", r.idx(), " outside 1..", rec->shopList.size());
-    return;
-  }
-  rec->shopList[static_cast<std::size_t>(r.idx() - 1)].leftNum = r.rest_cnt();
-}
-
-void OperateActivityData::UpDataLimitedTimeGift(const OperateActResult& r) {
-  auto rec = GetOperateActData(r.act_id());
-  if (!rec || r.kind_case() != OperateActResult::kLimitedTimeGift) return;
-  const int idx1 = r.limited_time_gift().idx1(), idx2 = r.limited_time_gift().idx2();
-  auto& groups = rec->info_list;
-  // A group or goods list grows by one at most: a position further out is the server's error.
-  if (idx1 == static_cast<int>(groups.size()) + 1) groups.emplace_back();
-  if (idx1 < 1 || idx1 > static_cast<int>(groups.size())) {
-    Log("[OperateActivityData] info_list: group ", idx1, " outside 1..", groups.size());
-    return;
-  }
-  std::vector<int>& goods = groups[static_cast<std::size_t>(idx1 - 1)];
-  if (idx2 == static_cast<int>(goods.size()) + 1) goods.push_back(0);
-  operact::SetAt1(goods, idx2, r.state(), "info_list goods");
-}
-

@@ -133,23 +133,6 @@ class OperateActivityData;
 // The operated model's kind row.
 using OperateKindRow = ActKindRow<OperateActData, OperateActResult>;
 
-// A kind's handler set as member functions of the model, for the kinds still written there; the
-// model turns it into an OperateKindRow. A null member is skipped silently.
-struct ActHandlerSet {
-  void (OperateActivityData::*init)() = nullptr;
-  void (OperateActivityData::*init_with_id)(int) = nullptr;
-  void (OperateActivityData::*set)(const OperateActData&) = nullptr;
-  void (OperateActivityData::*update)(const OperateActResult&) = nullptr;
-  void (OperateActivityData::*clear)() = nullptr;
-  void (OperateActivityData::*clear_with_id)(int) = nullptr;
-  bool (OperateActivityData::*remind)() = nullptr;
-  bool (OperateActivityData::*remind_with_id)(int) = nullptr;
-  const EventId<>* event = nullptr;
-  std::string_view fires = {};  // the data event the kind's own handlers fire (`event` is fired for them)
-  std::string_view remind_name = {};
-  std::string_view names = {};  // the kind's name, for logs
-};
-
 class OperateActivityData : public ActivityModelCore<OperateActivityData>,
                             public Singleton<OperateActivityData, SingletonPolicy::ReplaceFirst> {
  public:
@@ -169,8 +152,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   // ---- Registration ----
   void RegisterRow(int act_id, OperateKindRow row);
   void RegisterBigTypeRow(BigTypeKey key, OperateKindRow row);
-  void RegisterSet(int act_id, const ActHandlerSet& set) { RegisterRow(act_id, RowOf(set)); }
-  void RegisterBigTypeSet(BigTypeKey key, const ActHandlerSet& set) { RegisterBigTypeRow(key, RowOf(set)); }
   const OperateKindRow* GetSet(int act_id) const;
   const OperateKindRow* GetBigTypeSet(BigTypeKey key) const;
   // Changes whenever a registration changes the act -> reminder name map.
@@ -228,8 +209,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   void UpdateActConfig(const OperateActRef& info);
   void ClearActDataByActID(int act_id);
   void FireEventByActId(int act_id);
-  // Asks the server for the act's data.
-  void ReqActData(int act_id);
 
   // ---- Time texts ----
   // Seconds left of the act's span (never below 0); nothing without a stored schedule.
@@ -252,44 +231,8 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   int RemindNumOfAct(int act_id, bool race_name);
   bool IsMainuiActivityIconShow() const;
   bool IsWeekendsIconShow() const { return !weekends_acts_list.empty(); }
-  void SetFirstChargePaybackData(const OperateActData& d);
-  bool IsShowFirstChargePayback() const;
   bool IsShowSpringFestival() const;
   bool IsShowNationalDayActIcon() const { return false; }
-  void UpdateSprintChargeCost(const OperateActResult& r);
-  void UpdateSprintCharge(const OperateActResult& r);
-  void UpdateSprintGiftCharge(const OperateActResult& r);
-  void UpdateSprintShopState(const OperateActResult& r);
-  void UpDataLimitedTimeGift(const OperateActResult& r);
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-  }
-
-
-  // ---- Boss activities: the boss hunter's schedule ----
-  // The group's `Monsters` entry of the boss-hunter schedule (from 1); nothing without it.
-  const nlohmann::json* GetBossHunterBossCfg(int group) const;
-
-
-
-
-
-  // The first-charge payback's fetch state as the server sent it.
-  std::optional<int> GetFirstChargePaybackState() const { return first_charge_payback_state; }
 
   // Seams for tests and the controller: the open-server day, today's week day, seconds since
   // the server's midnight, the server's epoch second and the midnight of today.
@@ -322,7 +265,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   void DoRemindByActID(int act_id);
   const OperateKindRow* SetFor(int act_id, BigTypeKey race_key) const;
   void FireEventOf(int act_id, const OperateKindRow* s);
-  OperateKindRow RowOf(const ActHandlerSet& set);
   std::unordered_map<int, OperateKindRow> sets_;
   std::map<BigTypeKey, OperateKindRow> big_sets_;
   std::uint64_t remind_names_version_ = 0;
@@ -348,15 +290,4 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   std::vector<OperateActEntry> openday_standard_acts_list;
   std::map<int, double> act_end_time_stamp_t;
   std::unordered_map<int, std::shared_ptr<OperateActRawRecord>> operate_dataById;
-  std::optional<int> first_charge_payback_state;
-
-
-
-
-
-
-
-
-  };
-  // Boss activities, draws, group orders and purchases, paybacks.
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/common/remind_name.h"
+#include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "runtime/status.h"
@@ -53,6 +54,12 @@ const BossHunterGroup* OpBossHunterKind::GetBossHunterInfo(int group) const {
   if (!boss_hunter_data) return nullptr;
   auto it = boss_hunter_data->info_list.find(group);
   return it == boss_hunter_data->info_list.end() ? nullptr : &it->second;
+}
+
+const nlohmann::json* OpBossHunterKind::GetBossHunterBossCfg(int group) const {
+  const OperateActCfg* cfg = model_.GetActCfgByActID(OPERATE_ACTIVITY_ID::BOSS_HUNTER);
+  if (!cfg || group < 1) return nullptr;
+  return operact::At(operact::List(cfg->config.get(), "Monsters"), static_cast<std::size_t>(group));
 }
 
 void RegisterBossHunterSets(OperateActivityData& data) {

@@ -73,6 +73,8 @@ std::optional<int> OpSpendScoreKind::GetAcientTempleBossInfo(int boss) const {
 }
 
 void RegisterOpSpendScoreSets(OperateActivityData& data) {
+  // The ancient temple shows the spend score's counts; its row only names it.
+  data.RegisterRow(ID::ACIENT_TEMPLE, {.names = "ancient temple"});
   auto& k = data.Kind<OpSpendScoreKind>();
   data.RegisterRow(ID::SPEND_SCORE, {.set = [&k](const OperateActData& a) { k.InitSpendScoreShopData(a); },
                                      .update = [&k](const OperateActResult& r) { k.UpdateSpendScoreData(r); },
