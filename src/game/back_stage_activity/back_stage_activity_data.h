@@ -221,6 +221,8 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   void UpdateBackStageActData(const BsActResult& result);
   void FireEventByActId(int act_id);
   void ClearActDataByActID(int act_id);
+  // Logs a fault of an act once per text.
+  void LogOnce(int act_id, std::string_view what);
   template <class List>
   static void DelListOverFloodCnt2(List& list, int n) {
     for (int i = 0; i < n && !list.empty(); ++i) list.erase(list.begin());
@@ -251,14 +253,6 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
 
 #include "game/back_stage_activity/back_stage_kind_members.inc"
 #include "game/back_stage_activity/back_stage_spring_members.inc"
-#include "game/back_stage_activity/back_stage_promote_members.inc"
-#include "game/back_stage_activity/back_stage_laber_members.inc"
-#include "game/back_stage_activity/back_stage_laber_paid_members.inc"
-#include "game/back_stage_activity/back_stage_festival_members.inc"
-#include "game/back_stage_activity/back_stage_festival_charge_members.inc"
-#include "game/back_stage_activity/back_stage_kind_members_games.inc"
-#include "game/back_stage_activity/back_stage_kind_members_shops.inc"
-#include "game/back_stage_activity/back_stage_kind_members_pray.inc"
 #include "game/back_stage_activity/back_stage_national_members.inc"
 #include "game/back_stage_activity/back_stage_national_moon_members.inc"
 #include "game/back_stage_activity/back_stage_periphery_members.inc"
@@ -268,8 +262,6 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   int turn_place = 1;
   std::int64_t boss_treasure_refr_cost_first = 10;
   std::int64_t boss_treasure_refr_cost_add = 10;
-  int festival_bounty_boss_alive = 1;
-  bool GetFestivalBountyBossAlive() const { return festival_bounty_boss_alive == 1; }
   int is_backplayer = 0;
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/addup_login_kind.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/obj_attr.h"
 #include "game/common/xui.h"
@@ -204,8 +205,8 @@ void BackStageActAddupLoginPage::OnAddupLoginEvent() {
   time_.Flush();
   std::vector<BsTierRec> tiers;
   const BackStageActivityData* d = bs_row::Data();
-  if (d && d->GetAddupLoginData())
-    for (const auto& [k, t] : *d->GetAddupLoginData()) tiers.push_back(t);
+  if (d && d->Kind<BsAddupLoginKind>().GetAddupLoginData())
+    for (const auto& [k, t] : *d->Kind<BsAddupLoginKind>().GetAddupLoginData()) tiers.push_back(t);
   if (list_) list_->SetDataList(SortedByTierOrder(std::move(tiers)));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/festival_charge_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
@@ -567,7 +568,7 @@ void BackStageFestivalContiAddupDayChargeItem::OnFlush() {
   const BsFestivalContiDay* r = GetDataAs<BsFestivalContiDay>();
   if (!r) return;
   const BackStageActivityData* d = Data();
-  const std::int64_t money = d ? d->GetFestivalContiTodayMoney() : 0;
+  const std::int64_t money = d ? d->Kind<BsFestivalChargeKind>().GetFestivalContiTodayMoney() : 0;
   std::string need;
   if (r->state != 2 && std::int64_t{r->day_cond} == std::int64_t{r->day.value_or(0)} + 1 && money < r->gold)
     need = FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 2), SaturatingSub(r->gold, money));
@@ -584,7 +585,7 @@ void BackStageFestivalContiAddupChargeItem::OnFlush() {
   const BsFestivalContiDay* r = GetDataAs<BsFestivalContiDay>();
   if (!r) return;
   const BackStageActivityData* d = Data();
-  const std::int64_t money2 = d ? d->GetFestivalContiTotalMoney() : 0;
+  const std::int64_t money2 = d ? d->Kind<BsFestivalChargeKind>().GetFestivalContiTotalMoney() : 0;
   std::string need;
   // Without an exchange rate the yuan are unknown: no need text rather than "0".
   if (r->state == 0 && money2 < r->gold)

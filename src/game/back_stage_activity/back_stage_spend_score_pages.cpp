@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/spend_exchange_kind.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
 #include "game/common/rich_text_util.h"
@@ -168,10 +169,12 @@ void SEP::Refresh() {
                                                                  : std::vector<Row>{});
   } else {
     const BackStageActivityData* d = Data();
-    ShowScoreText(view_, "rich_spendscore_exch_num", d ? d->GetOwnExchangeSpendscoreNum() : 0, src_);
+    ShowScoreText(view_, "rich_spendscore_exch_num",
+                  d ? d->Kind<BsSpendExchangeKind>().GetOwnExchangeSpendscoreNum() : 0, src_);
     if (grid_)
-      grid_->SetDataList(d && d->GetSpendscoreExchangeItemData() ? *d->GetSpendscoreExchangeItemData()
-                                                                 : std::vector<Row>{});
+      grid_->SetDataList(d && d->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeItemData()
+                             ? *d->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeItemData()
+                             : std::vector<Row>{});
   }
 }
 
@@ -189,7 +192,9 @@ void SEP::OnCheck() {
     if (!d) return;
     ViewManager::Instance->Open(ViewName::SpendscoreExchCheck2);
     if (XuiBaseView* check = ViewManager::Instance->GetView(ViewName::SpendscoreExchCheck2))
-      check->Flush(0, "all", BackStageSpendscoreExchCheckView::RowsParam(d->GetSpendscoreExchangeAwardsInfo()));
+      check->Flush(0, "all",
+                   BackStageSpendscoreExchCheckView::RowsParam(
+                       d->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeAwardsInfo()));
   }
 }
 

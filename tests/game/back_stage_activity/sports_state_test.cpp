@@ -4,6 +4,7 @@
 #include <array>
 
 #include "back_stage_fixture.h"
+#include "game/back_stage_activity/kinds/rich_man_kind.h"
 #include "game/boss/boss_data.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -266,8 +267,8 @@ TEST_F(BackStageBossStateTest, ARichManLapNamedByALaterGroupKeepsOnlyThatGroupsC
          "{circleList = {1, 2}, awards = {{award = {type = 0, id = 1001, count = 1}, idxList = {3, 7}},"
          " {award = {type = 0, id = 1002, count = 2}, idxList = {9}}}},"
          "{circleList = {2}, awards = {{award = {type = 0, id = 1003, count = 1}, idxList = {4}}}}}}}");
-  EXPECT_EQ(data->richman_max_circle, 5);
-  const BsRichManShowAwards& laps = data->richman_showaward_cfg_map;
+  EXPECT_EQ(data->Kind<BsRichManKind>().richman_max_circle, 5);
+  const BsRichManShowAwards& laps = data->Kind<BsRichManKind>().richman_showaward_cfg_map;
   ASSERT_EQ(laps.size(), 2u);
   ASSERT_EQ(laps.at(1).size(), 3u);
   EXPECT_EQ(laps.at(1).at(3)->item_id, 1001);
@@ -277,8 +278,8 @@ TEST_F(BackStageBossStateTest, ARichManLapNamedByALaterGroupKeepsOnlyThatGroupsC
   EXPECT_EQ(laps.at(2).at(4)->item_id, 1003);
 
   Config(ID::RICH_MAN, 4, "{act_name = 'r', config = {}}");  // an empty configuration changes nothing
-  EXPECT_EQ(data->richman_showaward_cfg_map.size(), 2u);
-  EXPECT_EQ(data->richman_max_circle, 5);
+  EXPECT_EQ(data->Kind<BsRichManKind>().richman_showaward_cfg_map.size(), 2u);
+  EXPECT_EQ(data->Kind<BsRichManKind>().richman_max_circle, 5);
 }
 
 TEST_F(BackStageBossStateTest, WorldCupGoodsCountsTheDotAndAReopenedInstanceBuildsAgain) {

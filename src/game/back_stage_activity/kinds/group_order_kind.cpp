@@ -4,10 +4,11 @@
 
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
-#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/group_order_kind.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
 
@@ -32,12 +33,12 @@ bool Holds(const std::optional<std::vector<BsPinDanMemberRec>>& members, std::in
 
 }  // namespace
 
-std::int64_t BackStageActivityData::PinDanSelfId() {
+std::int64_t BsGroupOrderKind::PinDanSelfId() {
   return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID) : -1;
 }
 
-void BackStageActivityData::InitPinDanQiangGouCfgData() {
-  const BsActCfg* cfg = GetActCfgByActID(ID::PINGDAN_QIANGGOU);
+void BsGroupOrderKind::InitPinDanQiangGouCfgData() {
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::PINGDAN_QIANGGOU);
   if (!cfg) return;
   std::vector<BsPinDanGiftCfg> gifts;
   if (const std::optional<nlohmann::json> list = bs_cfg::List(&cfg->config, "giftBagList"))
@@ -55,7 +56,7 @@ void BackStageActivityData::InitPinDanQiangGouCfgData() {
   pin_dan_gifts_ = std::move(gifts);
 }
 
-void BackStageActivityData::SetPinDanQiangGouData(const BsPinDanData& d) {
+void BsGroupOrderKind::SetPinDanQiangGouData(const BsPinDanData& d) {
   if (!pin_dan_gifts_) return;
   const std::int64_t self = PinDanSelfId();
   std::vector<BsPinDanOrderRec> cur;
@@ -85,7 +86,7 @@ void BackStageActivityData::SetPinDanQiangGouData(const BsPinDanData& d) {
   pin_dan_mine_ = std::move(mine);
 }
 
-void BackStageActivityData::UpdatePinDanQiangGouData(const BsPinDanResult& r) {
+void BsGroupOrderKind::UpdatePinDanQiangGouData(const BsPinDanResult& r) {
   if (!pin_dan_cur_) return;
   auto it = std::find_if(pin_dan_cur_->begin(), pin_dan_cur_->end(),
                          [&r](const BsPinDanOrderRec& o) { return o.gift_type == r.gift_type(); });
@@ -116,27 +117,27 @@ void BackStageActivityData::UpdatePinDanQiangGouData(const BsPinDanResult& r) {
   }
 }
 
-const BsPinDanGiftCfg* BackStageActivityData::GetPinDanQiangGouOneGiftCfg(int position) const {
+const BsPinDanGiftCfg* BsGroupOrderKind::GetPinDanQiangGouOneGiftCfg(int position) const {
   if (!pin_dan_gifts_ || position < 1 || static_cast<std::size_t>(position) > pin_dan_gifts_->size()) return nullptr;
   return &(*pin_dan_gifts_)[static_cast<std::size_t>(position - 1)];
 }
 
-bool BackStageActivityData::IsPinDanQiangGouNeedRemind() const {
+bool BsGroupOrderKind::IsPinDanQiangGouNeedRemind() const {
   if (!pin_dan_cur_) return false;
   return std::any_of(pin_dan_cur_->begin(), pin_dan_cur_->end(),
                      [](const BsPinDanOrderRec& o) { return !o.is_self_in; });
 }
 
 void RegisterBsGroupOrderSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsHandlerSet s;
-  s.init_cfg = [d] { d->InitPinDanQiangGouCfgData(); };
-  s.set_data = [d](const BsActData& a) { d->SetPinDanQiangGouData(a.pin_dan()); };
-  s.update = [d](const BsActResult& r) { d->UpdatePinDanQiangGouData(r.pin_dan()); };
-  s.check = [d] { return d->IsPinDanQiangGouNeedRemind(); };
-  s.clear = [d] { d->ClearPinDanQiangGouData(); };
-  s.event = &E::PIN_DAN_DATA_CHANGE;
-  s.data_kind = BsActData::kPinDan;
-  s.result_kind = BsActResult::kPinDan;
-  data.RegisterActHandlers(ID::PINGDAN_QIANGGOU, std::move(s));
+  auto& k = data.Kind<BsGroupOrderKind>();
+  data.RegisterRow(ID::PINGDAN_QIANGGOU,
+                   {.init = [&k](int) { k.InitPinDanQiangGouCfgData(); },
+                    .set = [&k](const BsActData& a) { k.SetPinDanQiangGouData(a.pin_dan()); },
+                    .update = [&k](const BsActResult& r) { k.UpdatePinDanQiangGouData(r.pin_dan()); },
+                    .remind = [&k](int) { return k.IsPinDanQiangGouNeedRemind(); },
+                    .clear = [&k](int) { k.ClearPinDanQiangGouData(); },
+                    .remind_name = RemindName::BackStageActPindan,
+                    .event = &E::PIN_DAN_DATA_CHANGE,
+                    .data_kind = BsActData::kPinDan,
+                    .result_kind = BsActResult::kPinDan});
 }

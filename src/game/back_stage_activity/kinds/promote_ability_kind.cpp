@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/promote_ability_kind.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 
 using Big = BackStageActivityData::BackStageActBigType;
 
-std::optional<BackStageActivityData::PromoteRecord> BackStageActivityData::BuildPromoteRecord(const BsActCfg* cfg,
-                                                                                              int act_id, int cmd_id,
-                                                                                              const BsPromoteData& d) {
+std::optional<BsPromoteAbilityKind::PromoteRecord> BsPromoteAbilityKind::BuildPromoteRecord(const BsActCfg* cfg,
+                                                                                            int act_id, int cmd_id,
+                                                                                            const BsPromoteData& d) {
   const std::optional<nlohmann::json> items = cfg ? bs_cfg::List(&cfg->config, "Items") : std::nullopt;
   if (!items) return std::nullopt;
   PromoteRecord rec;
@@ -38,56 +38,55 @@ std::optional<BackStageActivityData::PromoteRecord> BackStageActivityData::Build
   return rec;
 }
 
-bool BackStageActivityData::ApplyPromoteResult(PromoteRecord& rec, const BsPromoteResult& r) {
+bool BsPromoteAbilityKind::ApplyPromoteResult(PromoteRecord& rec, const BsPromoteResult& r) {
   if (r.idx() < 1 || static_cast<std::size_t>(r.idx()) > rec.awards_info.size()) return false;
   rec.awards_info[static_cast<std::size_t>(r.idx() - 1)].state = r.state();
   return true;
 }
 
-void BackStageActivityData::SetPromoteAbilityData(const BsActData& payload) {
+void BsPromoteAbilityKind::SetPromoteAbilityData(const BsActData& payload) {
   if (payload.kind_case() != BsActData::kPromote) {
-    LogOnce(payload.act_id(), "promote data of another kind dropped");
+    model_.LogOnce(payload.act_id(), "promote data of another kind dropped");
     return;
   }
-  std::optional<PromoteRecord> rec =
-      BuildPromoteRecord(GetActCfgByActID(payload.act_id()), payload.act_id(), payload.cmd_id(), payload.promote());
+  std::optional<PromoteRecord> rec = BuildPromoteRecord(model_.GetActCfgByActID(payload.act_id()), payload.act_id(),
+                                                        payload.cmd_id(), payload.promote());
   if (!rec) {
-    LogOnce(payload.act_id(), "promote data without configured Items dropped");
+    model_.LogOnce(payload.act_id(), "promote data without configured Items dropped");
     return;
   }
   promote_ability_[payload.act_id()] = std::move(*rec);
 }
 
-void BackStageActivityData::UpdatePromoteAbilityTypeData(const BsActResult& result) {
+void BsPromoteAbilityKind::UpdatePromoteAbilityTypeData(const BsActResult& result) {
   auto it = promote_ability_.find(result.act_id());
   if (it == promote_ability_.end() || result.kind_case() != BsActResult::kPromote) return;
   if (!ApplyPromoteResult(it->second, result.promote()))
-    LogOnce(result.act_id(), "promote result for a tier out of the list dropped");
+    model_.LogOnce(result.act_id(), "promote result for a tier out of the list dropped");
 }
 
-const std::vector<BackStageActivityData::PromoteTier>* BackStageActivityData::GetPromoteAbilityDataByActId(
+const std::vector<BsPromoteAbilityKind::PromoteTier>* BsPromoteAbilityKind::GetPromoteAbilityDataByActId(
     int act_id) const {
   const PromoteRecord* rec = GetPromoteAbilityAllDataByActId(act_id);
   return rec ? &rec->awards_info : nullptr;
 }
 
-const BackStageActivityData::PromoteRecord* BackStageActivityData::GetPromoteAbilityAllDataByActId(int act_id) const {
+const BsPromoteAbilityKind::PromoteRecord* BsPromoteAbilityKind::GetPromoteAbilityAllDataByActId(int act_id) const {
   auto it = promote_ability_.find(act_id);
   return it == promote_ability_.end() ? nullptr : &it->second;
 }
 
-bool BackStageActivityData::IsPromoteAbilityNeedRemindByActId(int act_id) const {
+bool BsPromoteAbilityKind::IsPromoteAbilityNeedRemindByActId(int act_id) const {
   const std::vector<PromoteTier>* tiers = GetPromoteAbilityDataByActId(act_id);
   return tiers && std::any_of(tiers->begin(), tiers->end(),
                               [](const PromoteTier& t) { return t.state == STANDARD_SPROTS_FETCH_STATE::CAN_FETCH; });
 }
 
 void RegisterBsPromoteAbilitySets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsGroupHandlerSet g;
-  g.set_data = [d](const BsActData& a) { d->SetPromoteAbilityData(a); };
-  g.update = [d](const BsActResult& r) { d->UpdatePromoteAbilityTypeData(r); };
-  g.check = [d](int act_id) { return d->IsPromoteAbilityNeedRemindByActId(act_id); };
-  g.clear = [d](int act_id) { d->ClearPromoteAbilityDataByActID(act_id); };
-  data.RegisterGroupHandlers(Big::PROMOTE_ABILITY, std::move(g));
+  auto& k = data.Kind<BsPromoteAbilityKind>();
+  data.RegisterGroupRow(Big::PROMOTE_ABILITY,
+                        {.set = [&k](const BsActData& a) { k.SetPromoteAbilityData(a); },
+                         .update = [&k](const BsActResult& r) { k.UpdatePromoteAbilityTypeData(r); },
+                         .remind = [&k](int act_id) { return k.IsPromoteAbilityNeedRemindByActId(act_id); },
+                         .clear = [&k](int act_id) { k.ClearPromoteAbilityDataByActID(act_id); }});
 }

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/spend_exchange_kind.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/common/language.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/format_text.h"
 
@@ -25,11 +26,11 @@ std::string PaybackTitle(int n, std::int64_t need_recharge_gold, std::int64_t ra
 
 }  // namespace
 
-void BackStageActivityData::InitSpendscoreExchage() {
+void BsSpendExchangeKind::InitSpendscoreExchage() {
   spendscore_exch_items_.reset();
   spendscore_exch_awards_.reset();
   spendscore_exch_score_ = 0;
-  const BsActCfg* cfg = GetActCfgByActID(ID::SPENDSCORE_EXCH_PAYBACK);
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::SPENDSCORE_EXCH_PAYBACK);
   if (!cfg) return;
   std::vector<BsSpendscoreExchItem> items;
   if (const std::optional<nlohmann::json> list = bs_cfg::List(&cfg->config, "itemList"))
@@ -65,7 +66,7 @@ void BackStageActivityData::InitSpendscoreExchage() {
   spendscore_exch_awards_ = std::move(awards);
 }
 
-void BackStageActivityData::SetSpendscoreExchageData(const BsSpendscoreExchData& d) {
+void BsSpendExchangeKind::SetSpendscoreExchageData(const BsSpendscoreExchData& d) {
   spendscore_exch_score_ = d.spendscore();
   if (!spendscore_exch_items_) return;
   std::vector<BsSpendscoreExchItem>& items = *spendscore_exch_items_;
@@ -81,7 +82,7 @@ void BackStageActivityData::SetSpendscoreExchageData(const BsSpendscoreExchData&
   }
 }
 
-std::vector<BsSpendscoreExchItem> BackStageActivityData::GetSpendscoreExchangeAwardsInfo() const {
+std::vector<BsSpendscoreExchItem> BsSpendExchangeKind::GetSpendscoreExchangeAwardsInfo() const {
   std::vector<BsSpendscoreExchItem> rows;
   if (!spendscore_exch_awards_) return rows;
   for (const BsSpendscoreAward& a : *spendscore_exch_awards_)
@@ -97,7 +98,7 @@ std::vector<BsSpendscoreExchItem> BackStageActivityData::GetSpendscoreExchangeAw
   return rows;
 }
 
-bool BackStageActivityData::IsSpnedscoreExchangeNeedRemind() const {
+bool BsSpendExchangeKind::IsSpnedscoreExchangeNeedRemind() const {
   if (!spendscore_exch_items_) return false;
   const std::int64_t score = spendscore_exch_score_;
   return std::any_of(spendscore_exch_items_->begin(), spendscore_exch_items_->end(),
@@ -105,16 +106,16 @@ bool BackStageActivityData::IsSpnedscoreExchangeNeedRemind() const {
 }
 
 void RegisterBsSpendExchangeSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsHandlerSet s;
-  s.init_cfg = [d] { d->InitSpendscoreExchage(); };
-  s.set_data = [d](const BsActData& a) { d->SetSpendscoreExchageData(a.spendscore_exch()); };
-  // An exchange is answered with the whole record.
-  s.update = [d](const BsActResult& r) { d->SetSpendscoreExchageData(r.spendscore_exch()); };
-  s.check = [d] { return d->IsSpnedscoreExchangeNeedRemind(); };
-  s.clear = [d] { d->ClearSpendscoreExchageData(); };
-  s.event = &E::SPENDSCORE_EXCH_PAYBACK_DATA;
-  s.data_kind = BsActData::kSpendscoreExch;
-  s.result_kind = BsActResult::kSpendscoreExch;
-  data.RegisterActHandlers(ID::SPENDSCORE_EXCH_PAYBACK, std::move(s));
+  auto& k = data.Kind<BsSpendExchangeKind>();
+  data.RegisterRow(ID::SPENDSCORE_EXCH_PAYBACK,
+                   {.init = [&k](int) { k.InitSpendscoreExchage(); },
+                    .set = [&k](const BsActData& a) { k.SetSpendscoreExchageData(a.spendscore_exch()); },
+                    // An exchange is answered with the whole record.
+                    .update = [&k](const BsActResult& r) { k.SetSpendscoreExchageData(r.spendscore_exch()); },
+                    .remind = [&k](int) { return k.IsSpnedscoreExchangeNeedRemind(); },
+                    .clear = [&k](int) { k.ClearSpendscoreExchageData(); },
+                    .remind_name = RemindName::BackStageActSpendscoreExchPayback,
+                    .event = &E::SPENDSCORE_EXCH_PAYBACK_DATA,
+                    .data_kind = BsActData::kSpendscoreExch,
+                    .result_kind = BsActResult::kSpendscoreExch});
 }

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/platform/utf8.h"
-#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/worship_tree_kind.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/status.h"
 
@@ -19,20 +20,20 @@ template <class Rows>
 void AppendCapped(std::vector<BsWorshipRow>& list, const Rows& rows, bool cap) {
   for (const BsWorshipTreeRow& r : rows)
     list.push_back({engine::utf8::Valid(r.player_name()), r.item_id(), r.num(), r.is_special()});
-  const long over = static_cast<long>(list.size()) - BackStageActivityData::kWorshipTreeRecordCap;
+  const long over = static_cast<long>(list.size()) - BsWorshipTreeKind::kWorshipTreeRecordCap;
   if (cap && over > 0) BackStageActivityData::DelListOverFloodCnt2(list, static_cast<int>(over));
 }
 
 }  // namespace
 
-void BackStageActivityData::SetWorshipTreeData(const BsWorshipTreeData& d) {
+void BsWorshipTreeKind::SetWorshipTreeData(const BsWorshipTreeData& d) {
   std::set<int> shown;
   bool off_tree = false;
   for (int slot : d.shake_show()) {
     if (slot >= 1 && slot <= kWorshipTreeSlots) shown.insert(slot);
     else off_tree = true;
   }
-  if (off_tree) LogOnce(ID::WORSHIP_TREE, "shake_show slots outside 1-10 ignored");
+  if (off_tree) model_.LogOnce(ID::WORSHIP_TREE, "shake_show slots outside 1-10 ignored");
   // The first record compares with itself: it never drops a slot.
   const std::set<int> previous = worship_tree_info ? worship_tree_info->shake_show : shown;
   worship_tree_cur_i = 0;
@@ -60,27 +61,27 @@ void BackStageActivityData::SetWorshipTreeData(const BsWorshipTreeData& d) {
   else GlobalEventSystem::Fire(E::WORSHIP_TREE_PLAY, worship_tree_cur_i, previous);
 }
 
-void BackStageActivityData::UpdateWorshipTreeData(const BsWorshipTreeResult& r) {
+void BsWorshipTreeKind::UpdateWorshipTreeData(const BsWorshipTreeResult& r) {
   worship_get_awards.clear();
   AppendCapped(worship_get_awards, r.worship_get_awards(), false);
   if (!worship_tree_my_record_list) worship_tree_my_record_list.emplace();
   AppendCapped(*worship_tree_my_record_list, r.worship_get_awards(), true);
 }
 
-const nlohmann::json* BackStageActivityData::GetWorshipTreeCfg() const {
-  const BsActCfg* cfg = GetActCfgByActID(ID::WORSHIP_TREE);
+const nlohmann::json* BsWorshipTreeKind::GetWorshipTreeCfg() const {
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::WORSHIP_TREE);
   return cfg ? &cfg->config : nullptr;
 }
 
 void RegisterBsWorshipTreeSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  // No event row: the data set fires its own, so a dropped slot still hangs until its show.
-  BsHandlerSet s;
-  s.set_data = [d](const BsActData& a) { d->SetWorshipTreeData(a.worship_tree_info()); };
-  s.update = [d](const BsActResult& r) { d->UpdateWorshipTreeData(r.worship_tree()); };
-  s.check = [d] { return d->IsWorshipTreeNeedRemind(); };
-  s.clear = [d] { d->ClearWorshipTreeData(); };
-  s.data_kind = BsActData::kWorshipTreeInfo;
-  s.result_kind = BsActResult::kWorshipTree;
-  data.RegisterActHandlers(ID::WORSHIP_TREE, std::move(s));
+  auto& k = data.Kind<BsWorshipTreeKind>();
+  // No event: the data set fires its own, so a dropped slot still hangs until its show.
+  data.RegisterRow(ID::WORSHIP_TREE,
+                   {.set = [&k](const BsActData& a) { k.SetWorshipTreeData(a.worship_tree_info()); },
+                    .update = [&k](const BsActResult& r) { k.UpdateWorshipTreeData(r.worship_tree()); },
+                    .remind = [&k](int) { return k.IsWorshipTreeNeedRemind(); },
+                    .clear = [&k](int) { k.ClearWorshipTreeData(); },
+                    .remind_name = RemindName::BackStageWorshipTree,
+                    .data_kind = BsActData::kWorshipTreeInfo,
+                    .result_kind = BsActResult::kWorshipTree});
 }

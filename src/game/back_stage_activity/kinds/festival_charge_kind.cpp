@@ -2,10 +2,11 @@
 // plan (a total during the activity), built from the configuration and filled by the server.
 #include <algorithm>
 
-#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/festival_charge_kind.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/common/language.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 
@@ -31,14 +32,14 @@ int ToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 
 
 }  // namespace
 
-void BackStageActivityData::InitFestivalNewContinousAddupChargeData() {
+void BsFestivalChargeKind::InitFestivalNewContinousAddupChargeData() {
   festival_new_conti_addup_charge_per_remind_t = {0, 0};
   festival_new_conti_addup_charge_data.reset();
   festival_new_conti_addup_charge_data2.clear();
-  const BsActCfg* cfg = GetActCfgByActID(ID::FESTIVAL_CHARGE);
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::FESTIVAL_CHARGE);
   if (!cfg) return;
   // Assigned rather than emplaced: clang judges the nested struct's default construction while
-  // the model class is still incomplete.
+  // the kind class is still incomplete.
   festival_new_conti_addup_charge_data = FestivalContiChargeState{};
   FestivalContiChargeState& st = *festival_new_conti_addup_charge_data;
   const std::optional<nlohmann::json> plans = bs_cfg::List(&cfg->config, "Rewards2");
@@ -72,9 +73,9 @@ void BackStageActivityData::InitFestivalNewContinousAddupChargeData() {
   }
 }
 
-void BackStageActivityData::SetFestivalNewContinousAddupChargeData(const BsFestivalChargeData& d) {
+void BsFestivalChargeKind::SetFestivalNewContinousAddupChargeData(const BsFestivalChargeData& d) {
   if (!festival_new_conti_addup_charge_data) {
-    LogOnce(ID::FESTIVAL_CHARGE, "data before the configuration");
+    model_.LogOnce(ID::FESTIVAL_CHARGE, "data before the configuration");
     return;
   }
   FestivalContiChargeState& st = *festival_new_conti_addup_charge_data;
@@ -91,7 +92,7 @@ void BackStageActivityData::SetFestivalNewContinousAddupChargeData(const BsFesti
     if (BsFestivalContiDay* r = RowAt(festival_new_conti_addup_charge_data2, j)) TakeState(*r, d.addup_state_t(j - 1));
 }
 
-void BackStageActivityData::UpdateFestivalNewContinousAddupCharge(const BsFestivalChargeResult& r) {
+void BsFestivalChargeKind::UpdateFestivalNewContinousAddupCharge(const BsFestivalChargeResult& r) {
   const BsFestivalChargeInfo& i = r.info();
   std::vector<BsFestivalContiDay>* rows =
       i.idx1() > 0
@@ -99,13 +100,13 @@ void BackStageActivityData::UpdateFestivalNewContinousAddupCharge(const BsFestiv
           : &festival_new_conti_addup_charge_data2;
   BsFestivalContiDay* row = rows ? RowAt(*rows, i.idx2()) : nullptr;
   if (!row) {
-    LogOnce(ID::FESTIVAL_CHARGE, "a result for a tier not listed");
+    model_.LogOnce(ID::FESTIVAL_CHARGE, "a result for a tier not listed");
     return;
   }
   TakeState(*row, i.state());
 }
 
-bool BackStageActivityData::IsFestivalNewContinousAddupCharNeedRemind() {
+bool BsFestivalChargeKind::IsFestivalNewContinousAddupCharNeedRemind() {
   if (!festival_new_conti_addup_charge_data) return false;
   festival_new_conti_addup_charge_per_remind_t = {0, 0};
   const FestivalContiChargeState& st = *festival_new_conti_addup_charge_data;
@@ -126,13 +127,13 @@ bool BackStageActivityData::IsFestivalNewContinousAddupCharNeedRemind() {
   return any;
 }
 
-const std::vector<BsFestivalContiDay>& BackStageActivityData::GetFestivalNewContinousAddupChargeAwards(int tab) const {
+const std::vector<BsFestivalContiDay>& BsFestivalChargeKind::GetFestivalNewContinousAddupChargeAwards(int tab) const {
   static const std::vector<BsFestivalContiDay> kNone;
   if (tab != 1) return festival_new_conti_addup_charge_data2;
   return festival_new_conti_addup_charge_data ? festival_new_conti_addup_charge_data->awards_info : kNone;
 }
 
-std::vector<std::string> BackStageActivityData::GetFestivalNewContiAddupNameTab() {
+std::vector<std::string> BsFestivalChargeKind::GetFestivalNewContiAddupNameTab() {
   std::vector<std::string> names;
   if (const nlohmann::json* l = Language::GetRaw("BackStageActivity", "FetstivalNewContiAddupChargeTab");
       l && l->is_array())
@@ -142,15 +143,16 @@ std::vector<std::string> BackStageActivityData::GetFestivalNewContiAddupNameTab(
 }
 
 void RegisterBsFestivalChargeSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsHandlerSet s;
-  s.init_cfg = [d] { d->InitFestivalNewContinousAddupChargeData(); };
-  s.set_data = [d](const BsActData& a) { d->SetFestivalNewContinousAddupChargeData(a.festival_charge()); };
-  s.update = [d](const BsActResult& r) { d->UpdateFestivalNewContinousAddupCharge(r.festival_charge()); };
-  s.check = [d] { return d->IsFestivalNewContinousAddupCharNeedRemind(); };
-  s.clear = [d] { d->ClearFestivalNewContinousAddupChargeData(); };
-  s.event = &E::FESTIVAL_ADDUP_CHARGE_DATA;
-  s.data_kind = BsActData::kFestivalCharge;
-  s.result_kind = BsActResult::kFestivalCharge;
-  data.RegisterActHandlers(ID::FESTIVAL_CHARGE, std::move(s));
+  auto& k = data.Kind<BsFestivalChargeKind>();
+  data.RegisterRow(
+      ID::FESTIVAL_CHARGE,
+      {.init = [&k](int) { k.InitFestivalNewContinousAddupChargeData(); },
+       .set = [&k](const BsActData& a) { k.SetFestivalNewContinousAddupChargeData(a.festival_charge()); },
+       .update = [&k](const BsActResult& r) { k.UpdateFestivalNewContinousAddupCharge(r.festival_charge()); },
+       .remind = [&k](int) { return k.IsFestivalNewContinousAddupCharNeedRemind(); },
+       .clear = [&k](int) { k.ClearFestivalNewContinousAddupChargeData(); },
+       .remind_name = RemindName::BackStageActFestivalNewConiAddupCharge,
+       .event = &E::FESTIVAL_ADDUP_CHARGE_DATA,
+       .data_kind = BsActData::kFestivalCharge,
+       .result_kind = BsActResult::kFestivalCharge});
 }

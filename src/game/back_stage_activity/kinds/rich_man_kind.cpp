@@ -1,11 +1,12 @@
 // The dice board: the board awards by lap, read from its configuration when it arrives; the
 // player's dice, laps, cell and lap chests; rolls, purchases and chest fetches.
 #include "engine/log.h"
-#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/rich_man_kind.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace {
@@ -26,8 +27,8 @@ int ClampInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(
 
 }  // namespace
 
-void BackStageActivityData::InitRichManShowAwardCfgMap() {
-  const BsActCfg* cfg = GetActCfgByActID(ID::RICH_MAN);
+void BsRichManKind::InitRichManShowAwardCfgMap() {
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::RICH_MAN);
   if (!cfg || !cfg->config.is_object() || cfg->config.empty()) return;
   richman_max_circle = ClampInt(bs_cfg::Int(&cfg->config, "maxCircleNum"));
   richman_showaward_cfg_map.clear();
@@ -61,8 +62,8 @@ void BackStageActivityData::InitRichManShowAwardCfgMap() {
   }
 }
 
-void BackStageActivityData::SetRichManData(const BsRichManData& d) {
-  const BsActCfg* cfg = GetActCfgByActID(ID::RICH_MAN);
+void BsRichManKind::SetRichManData(const BsRichManData& d) {
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::RICH_MAN);
   if (!cfg || !cfg->config.is_object() || cfg->config.empty() || richman_showaward_cfg_map.empty()) return;
   if (d.ByteSizeLong() == 0) return;
   if (d.pos() < 1 || d.pos() > kCells) {
@@ -87,7 +88,7 @@ void BackStageActivityData::SetRichManData(const BsRichManData& d) {
   GlobalEventSystem::Fire(E::RICH_MAN_DATA);
 }
 
-void BackStageActivityData::UpdateRichManData(const BsRichManResult& res) {
+void BsRichManKind::UpdateRichManData(const BsRichManResult& res) {
   if (!richman_data_) return;
   BsRichManRec& r = *richman_data_;
   auto moved = [&]() {
@@ -135,15 +136,15 @@ void BackStageActivityData::UpdateRichManData(const BsRichManResult& res) {
   }
 }
 
-bool BackStageActivityData::IsRichManNeedRemind() const {
+bool BsRichManKind::IsRichManNeedRemind() const {
   if (!richman_data_) return false;
   const BsRichManRec& r = *richman_data_;
   if (r.own_dice + r.buy_cnt > r.used_cnt) return true;
   return std::any_of(r.circle_awards_state.begin(), r.circle_awards_state.end(), [](int s) { return s == 1; });
 }
 
-std::vector<std::shared_ptr<const ItemDataWrapper>> BackStageActivityData::GetRichManShowAwards() const {
-  const BsActCfg* cfg = GetActCfgByActID(ID::RICH_MAN);
+std::vector<std::shared_ptr<const ItemDataWrapper>> BsRichManKind::GetRichManShowAwards() const {
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::RICH_MAN);
   if (!cfg || richman_showaward_cfg_map.empty() || !richman_data_) return {};
   const int cells = std::clamp(ClampInt(bs_cfg::Int(&cfg->config, "circleGridNum")), 0, kCells);
   const int circle = richman_data_->circle;
@@ -157,32 +158,31 @@ std::vector<std::shared_ptr<const ItemDataWrapper>> BackStageActivityData::GetRi
   return out;
 }
 
-std::shared_ptr<const ItemDataWrapper> BackStageActivityData::GetRichManGotAwardCfg(int circle, int pos) const {
+std::shared_ptr<const ItemDataWrapper> BsRichManKind::GetRichManGotAwardCfg(int circle, int pos) const {
   auto lap = richman_showaward_cfg_map.find(std::min(circle, richman_max_circle));
   if (lap == richman_showaward_cfg_map.end()) return nullptr;
   auto it = lap->second.find(pos);
   return it == lap->second.end() ? nullptr : it->second;
 }
 
-std::optional<std::vector<int>> BackStageActivityData::GetRichManCircleAwardState() const {
+std::optional<std::vector<int>> BsRichManKind::GetRichManCircleAwardState() const {
   if (!richman_data_) return std::nullopt;
   return richman_data_->circle_awards_state;
 }
 
-std::optional<nlohmann::json> BackStageActivityData::GetRichmanCircleAwardsCfg() const {
-  const BsActCfg* cfg = GetActCfgByActID(ID::RICH_MAN);
+std::optional<nlohmann::json> BsRichManKind::GetRichmanCircleAwardsCfg() const {
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::RICH_MAN);
   return cfg ? bs_cfg::List(&cfg->config, "CircleAward") : std::nullopt;
 }
 
 void RegisterBsRichManSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsHandlerSet s;
-  s.init_cfg = [d] { d->InitRichManShowAwardCfgMap(); };
-  s.set_data = [d](const BsActData& a) { d->SetRichManData(a.rich_man()); };
-  s.update = [d](const BsActResult& r) { d->UpdateRichManData(r.rich_man()); };
-  s.check = [d] { return d->IsRichManNeedRemind(); };
-  s.clear = [d] { d->ClearRichManData(); };
-  s.data_kind = BsActData::kRichMan;
-  s.result_kind = BsActResult::kRichMan;
-  data.RegisterActHandlers(ID::RICH_MAN, std::move(s));
+  auto& k = data.Kind<BsRichManKind>();
+  data.RegisterRow(ID::RICH_MAN, {.init = [&k](int) { k.InitRichManShowAwardCfgMap(); },
+                                  .set = [&k](const BsActData& a) { k.SetRichManData(a.rich_man()); },
+                                  .update = [&k](const BsActResult& r) { k.UpdateRichManData(r.rich_man()); },
+                                  .remind = [&k](int) { return k.IsRichManNeedRemind(); },
+                                  .clear = [&k](int) { k.ClearRichManData(); },
+                                  .remind_name = RemindName::BackStageRichMan,
+                                  .data_kind = BsActData::kRichMan,
+                                  .result_kind = BsActResult::kRichMan});
 }

@@ -2,11 +2,13 @@
 // the last pray's awards kept until its page has shown them, and the one-pray price for the dot.
 #include <cstdio>
 
-#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/pray_tree_kind.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
 #include "game/common/rich_text_util.h"
+#include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
 
 namespace {
@@ -60,8 +62,8 @@ bool TreeRemind(const std::optional<BsPrayTreeInfo>& t) {
 
 }  // namespace
 
-std::optional<BsPrayTreeInfo> BackStageActivityData::BuildPrayTree(int act_id, std::string_view threshold_key) const {
-  const BsActCfg* cfg = GetActCfgByActID(act_id);
+std::optional<BsPrayTreeInfo> BsPrayTreeKind::BuildPrayTree(int act_id, std::string_view threshold_key) const {
+  const BsActCfg* cfg = model_.GetActCfgByActID(act_id);
   if (!cfg) return std::nullopt;
   const nlohmann::json* row = &cfg->config;
   const std::int64_t prof = Attr(OBJ_ATTR::ACTOR_PROF);
@@ -100,16 +102,16 @@ std::optional<BsPrayTreeInfo> BackStageActivityData::BuildPrayTree(int act_id, s
   return t;
 }
 
-void BackStageActivityData::InitPrayMoneyTreeCfgInfo() {
+void BsPrayTreeKind::InitPrayMoneyTreeCfgInfo() {
   if (std::optional<BsPrayTreeInfo> t = BuildPrayTree(ID::PRAY_MONEY_TREE, "buyCount")) pray_tree_ = std::move(t);
 }
 
-void BackStageActivityData::InitPrayMoneyTreeCfgInfoTwo() {
+void BsPrayTreeKind::InitPrayMoneyTreeCfgInfoTwo() {
   if (std::optional<BsPrayTreeInfo> t = BuildPrayTree(ID::PRAY_MONEY_TREE_2, "needScore"))
     pray_tree_two_ = std::move(t);
 }
 
-void BackStageActivityData::SetPrayMoneyTreeData(const BsActData& record) {
+void BsPrayTreeKind::SetPrayMoneyTreeData(const BsActData& record) {
   if (!pray_tree_) return;
   const BsPrayTreeData& d = record.pray_tree();
   pray_all_server_cnt_ = d.all_server_buy_time();
@@ -117,14 +119,14 @@ void BackStageActivityData::SetPrayMoneyTreeData(const BsActData& record) {
   ApplyStates(d.awar_pool_state_t(), pray_tree_->yb_pool_info);
 }
 
-void BackStageActivityData::SetPrayMoneyTreeDataTwo(const BsActData& record) {
+void BsPrayTreeKind::SetPrayMoneyTreeDataTwo(const BsActData& record) {
   if (!pray_tree_two_) return;
   const BsPrayTreeData& d = record.pray_tree();
   pray_two_score_ = d.my_score();
   ApplyStates(d.awar_pool_state_t(), pray_tree_two_->yb_pool_info);
 }
 
-void BackStageActivityData::UpdatePrayMoneyTreeData(const BsActResult& result) {
+void BsPrayTreeKind::UpdatePrayMoneyTreeData(const BsActResult& result) {
   if (!pray_tree_) return;
   const BsPrayTreeResult& r = result.pray_tree();
   if (r.oper_type() == 1) {
@@ -139,13 +141,13 @@ void BackStageActivityData::UpdatePrayMoneyTreeData(const BsActResult& result) {
   }
   std::vector<BsPrayPoolTier>& tiers = pray_tree_->yb_pool_info;
   if (r.cur_awar_idx() < 1 || static_cast<std::size_t>(r.cur_awar_idx()) > tiers.size()) {
-    LogOnce(ID::PRAY_MONEY_TREE, "a fetch result for a tier that does not exist");
+    model_.LogOnce(ID::PRAY_MONEY_TREE, "a fetch result for a tier that does not exist");
     return;
   }
   tiers[static_cast<std::size_t>(r.cur_awar_idx()) - 1].state = r.state();
 }
 
-void BackStageActivityData::UpdatePrayMoneyTreeDataTwo(const BsActResult& result) {
+void BsPrayTreeKind::UpdatePrayMoneyTreeDataTwo(const BsActResult& result) {
   if (!pray_tree_two_) return;
   const BsPrayTreeResult& r = result.pray_tree();
   pray_two_score_ = r.my_score();
@@ -153,63 +155,62 @@ void BackStageActivityData::UpdatePrayMoneyTreeDataTwo(const BsActResult& result
   if (r.oper_type() == 1) pray_tree_two_->get_awrds_info = Awards(r.buy_result_info());
 }
 
-bool BackStageActivityData::IsPrayMoneyTreeRemind() const { return TreeRemind(pray_tree_); }
-bool BackStageActivityData::IsPrayMoneyTreeRemindTwo() const { return TreeRemind(pray_tree_two_); }
+bool BsPrayTreeKind::IsPrayMoneyTreeRemind() const { return TreeRemind(pray_tree_); }
+bool BsPrayTreeKind::IsPrayMoneyTreeRemindTwo() const { return TreeRemind(pray_tree_two_); }
 
-void BackStageActivityData::ClearPrayMoneyTreeData() {
+void BsPrayTreeKind::ClearPrayMoneyTreeData() {
   pray_tree_.reset();
   pray_all_server_cnt_ = 0;
   pray_pool_yb_ = 0;
 }
 
-void BackStageActivityData::ClearPrayMoneyTreeDataTwo() {
+void BsPrayTreeKind::ClearPrayMoneyTreeDataTwo() {
   pray_tree_two_.reset();
   pray_two_score_ = 0;
 }
 
-std::pair<std::vector<ItemDataWrapper>, std::vector<BsPrayExtraAwardRec>>
-BackStageActivityData::GetPrayMoneyGetAwardsInfo() const {
+std::pair<std::vector<ItemDataWrapper>, std::vector<BsPrayExtraAwardRec>> BsPrayTreeKind::GetPrayMoneyGetAwardsInfo()
+    const {
   if (!pray_tree_) return {};
   return {pray_tree_->get_awrds_info, pray_tree_->extra_awars_info};
 }
 
-std::vector<BsPrayExtraAwardRec> BackStageActivityData::GetPrayMoneyExtraAwardsInfo() const {
+std::vector<BsPrayExtraAwardRec> BsPrayTreeKind::GetPrayMoneyExtraAwardsInfo() const {
   return pray_tree_ ? pray_tree_->extra_awars_info : std::vector<BsPrayExtraAwardRec>{};
 }
 
-std::vector<ItemDataWrapper> BackStageActivityData::GetPrayMoneyGetAwardsInfoTwo() const {
+std::vector<ItemDataWrapper> BsPrayTreeKind::GetPrayMoneyGetAwardsInfoTwo() const {
   return pray_tree_two_ ? pray_tree_two_->get_awrds_info : std::vector<ItemDataWrapper>{};
 }
 
-void BackStageActivityData::EmptyGetAwardsInfo() {
+void BsPrayTreeKind::EmptyGetAwardsInfo() {
   if (!pray_tree_) return;
   pray_tree_->get_awrds_info.clear();
   pray_tree_->extra_awars_info.clear();
 }
 
-void BackStageActivityData::EmptyGetAwardsInfoTwo() {
+void BsPrayTreeKind::EmptyGetAwardsInfoTwo() {
   if (pray_tree_two_) pray_tree_two_->get_awrds_info.clear();
 }
 
 void RegisterBsPrayTreeSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsHandlerSet one;
-  one.init_cfg = [d] { d->InitPrayMoneyTreeCfgInfo(); };
-  one.set_data = [d](const BsActData& a) { d->SetPrayMoneyTreeData(a); };
-  one.update = [d](const BsActResult& r) { d->UpdatePrayMoneyTreeData(r); };
-  one.check = [d] { return d->IsPrayMoneyTreeRemind(); };
-  one.clear = [d] { d->ClearPrayMoneyTreeData(); };
-  one.data_kind = BsActData::kPrayTree;
-  one.result_kind = BsActResult::kPrayTree;
-  data.RegisterActHandlers(ID::PRAY_MONEY_TREE, std::move(one));
-
-  BsHandlerSet two;
-  two.init_cfg = [d] { d->InitPrayMoneyTreeCfgInfoTwo(); };
-  two.set_data = [d](const BsActData& a) { d->SetPrayMoneyTreeDataTwo(a); };
-  two.update = [d](const BsActResult& r) { d->UpdatePrayMoneyTreeDataTwo(r); };
-  two.check = [d] { return d->IsPrayMoneyTreeRemindTwo(); };
-  two.clear = [d] { d->ClearPrayMoneyTreeDataTwo(); };
-  two.data_kind = BsActData::kPrayTree;
-  two.result_kind = BsActResult::kPrayTree;
-  data.RegisterActHandlers(ID::PRAY_MONEY_TREE_2, std::move(two));
+  auto& k = data.Kind<BsPrayTreeKind>();
+  data.RegisterRow(ID::PRAY_MONEY_TREE, {.init = [&k](int) { k.InitPrayMoneyTreeCfgInfo(); },
+                                         .set = [&k](const BsActData& a) { k.SetPrayMoneyTreeData(a); },
+                                         .update = [&k](const BsActResult& r) { k.UpdatePrayMoneyTreeData(r); },
+                                         .remind = [&k](int) { return k.IsPrayMoneyTreeRemind(); },
+                                         .clear = [&k](int) { k.ClearPrayMoneyTreeData(); },
+                                         .remind_name = RemindName::BackStageActPrayTree,
+                                         .event = &BackStageActivityEventType::PRAY_MONEY_TREE_DATA_CHANGE,
+                                         .data_kind = BsActData::kPrayTree,
+                                         .result_kind = BsActResult::kPrayTree});
+  data.RegisterRow(ID::PRAY_MONEY_TREE_2, {.init = [&k](int) { k.InitPrayMoneyTreeCfgInfoTwo(); },
+                                           .set = [&k](const BsActData& a) { k.SetPrayMoneyTreeDataTwo(a); },
+                                           .update = [&k](const BsActResult& r) { k.UpdatePrayMoneyTreeDataTwo(r); },
+                                           .remind = [&k](int) { return k.IsPrayMoneyTreeRemindTwo(); },
+                                           .clear = [&k](int) { k.ClearPrayMoneyTreeDataTwo(); },
+                                           .remind_name = RemindName::BackStageActPrayTree2,
+                                           .event = &BackStageActivityEventType::PRAY_MONEY_TREE_DATA_CHANGE_2,
+                                           .data_kind = BsActData::kPrayTree,
+                                           .result_kind = BsActResult::kPrayTree});
 }

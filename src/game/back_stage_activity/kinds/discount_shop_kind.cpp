@@ -1,9 +1,10 @@
 // The discount shops' state sets: the limit-buy and treasure shops list only goods with purchases
 // left; the festival shop lists every bag with its purchases made and a VIP band limit.
-#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/discount_shop_kind.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
 
@@ -51,13 +52,13 @@ auto* FirstWithIdx(List& list, int idx) {
 
 }  // namespace
 
-std::optional<nlohmann::json> BackStageActivityData::DiscountGoods(int act_id) const {
-  const BsActCfg* cfg = GetActCfgByActID(act_id);
+std::optional<nlohmann::json> BsDiscountShopKind::DiscountGoods(int act_id) const {
+  const BsActCfg* cfg = model_.GetActCfgByActID(act_id);
   if (!cfg || !cfg->config.is_object() || cfg->config.empty()) return std::nullopt;
   return bs_cfg::List(&cfg->config, "itemList").value_or(nlohmann::json::array());
 }
 
-void BackStageActivityData::InitDiscountLimitShopData(const BsActData& record) {
+void BsDiscountShopKind::InitDiscountLimitShopData(const BsActData& record) {
   const std::optional<nlohmann::json> goods = DiscountGoods(ID::DISCOUNT_LIMIT_BUY);
   if (!goods || !record.has_discount_shop()) return;
   std::vector<BsDiscountLimitGood> list;
@@ -76,11 +77,11 @@ void BackStageActivityData::InitDiscountLimitShopData(const BsActData& record) {
   discount_limit_ = std::move(list);
 }
 
-void BackStageActivityData::UpdateDiscountLimitData(const BsActResult& result) {
+void BsDiscountShopKind::UpdateDiscountLimitData(const BsActResult& result) {
   const BsIdxRestResult& r = result.idx_rest();
   BsDiscountLimitGood* g = discount_limit_ ? FirstWithIdx(*discount_limit_, r.idx()) : nullptr;
   if (!g) {
-    LogOnce(ID::DISCOUNT_LIMIT_BUY, "a result for a good not listed");
+    model_.LogOnce(ID::DISCOUNT_LIMIT_BUY, "a result for a good not listed");
     return;
   }
   if (r.rest_cnt() <= 0) {
@@ -92,14 +93,14 @@ void BackStageActivityData::UpdateDiscountLimitData(const BsActResult& result) {
   GlobalEventSystem::Fire(E::DISCOUNT_LIMIT_UPDATE_ITEM, *g);
 }
 
-bool BackStageActivityData::IsDiscountLimitNeedRemind() const {
+bool BsDiscountShopKind::IsDiscountLimitNeedRemind() const {
   if (!discount_limit_) return false;
   const std::int64_t gold = RoleGold();
   return std::any_of(discount_limit_->begin(), discount_limit_->end(),
                      [gold](const BsDiscountLimitGood& g) { return g.now_price <= gold; });
 }
 
-void BackStageActivityData::InitDiscountTreasureData(const BsActData& record) {
+void BsDiscountShopKind::InitDiscountTreasureData(const BsActData& record) {
   const std::optional<nlohmann::json> goods = DiscountGoods(ID::DISCOUNT_TREASURE);
   if (!goods || !record.has_discount_shop()) return;
   std::vector<BsDiscountTreasureGood> list;
@@ -118,25 +119,25 @@ void BackStageActivityData::InitDiscountTreasureData(const BsActData& record) {
   discount_treasure_ = std::move(list);
 }
 
-void BackStageActivityData::UpdateDiscountTreasureData(const BsActResult& result) {
+void BsDiscountShopKind::UpdateDiscountTreasureData(const BsActResult& result) {
   const BsIdxRestResult& r = result.idx_rest();
   BsDiscountTreasureGood* g = discount_treasure_ ? FirstWithIdx(*discount_treasure_, r.idx()) : nullptr;
   if (!g) {
-    LogOnce(ID::DISCOUNT_TREASURE, "a result for a good not listed");
+    model_.LogOnce(ID::DISCOUNT_TREASURE, "a result for a good not listed");
     return;
   }
   if (r.rest_cnt() > 0) g->rest_cnt = r.rest_cnt();
   else discount_treasure_->erase(discount_treasure_->begin() + (g - discount_treasure_->data()));
 }
 
-bool BackStageActivityData::IsDiscountTreasureNeedRemind() const {
+bool BsDiscountShopKind::IsDiscountTreasureNeedRemind() const {
   if (!discount_treasure_) return false;
   const std::int64_t gold = RoleGold();
   return std::any_of(discount_treasure_->begin(), discount_treasure_->end(),
                      [gold](const BsDiscountTreasureGood& g) { return g.need_money <= gold; });
 }
 
-void BackStageActivityData::InitFestivalDiscountLimitShopData(const BsActData& record) {
+void BsDiscountShopKind::InitFestivalDiscountLimitShopData(const BsActData& record) {
   festival_bag_count_ = kFestivalDefaultBags;
   festival_bags_.emplace();
   const std::optional<nlohmann::json> goods = DiscountGoods(ID::FESTIVAL_LIMIT_BUY);
@@ -156,18 +157,18 @@ void BackStageActivityData::InitFestivalDiscountLimitShopData(const BsActData& r
   }
 }
 
-void BackStageActivityData::UpdateFestivalDiscountLimitData(const BsActResult& result) {
+void BsDiscountShopKind::UpdateFestivalDiscountLimitData(const BsActResult& result) {
   const BsIdxRestResult& r = result.idx_rest();
   BsFestivalGiftBag* b = festival_bags_ ? FirstWithIdx(*festival_bags_, r.idx()) : nullptr;
   if (!b) {
-    LogOnce(ID::FESTIVAL_LIMIT_BUY, "a result for a bag not listed");
+    model_.LogOnce(ID::FESTIVAL_LIMIT_BUY, "a result for a bag not listed");
     return;
   }
   b->rest_cnt = r.rest_cnt();
   GlobalEventSystem::Fire(E::FESTIVAL_DISCOUNT_LIMIT_UPDATE_ITEM, *b);
 }
 
-bool BackStageActivityData::IsFestivalDiscountLimitNeedRemind() const {
+bool BsDiscountShopKind::IsFestivalDiscountLimitNeedRemind() const {
   if (!festival_bags_) return false;
   const std::int64_t gold = RoleGold();
   // Only the last band counts, whatever the player's VIP grade.
@@ -176,40 +177,36 @@ bool BackStageActivityData::IsFestivalDiscountLimitNeedRemind() const {
   });
 }
 
-const BsFestivalGiftBag* BackStageActivityData::GetFestivalDiscountLimitOneItemData(int position) const {
+const BsFestivalGiftBag* BsDiscountShopKind::GetFestivalDiscountLimitOneItemData(int position) const {
   if (!festival_bags_ || position < 1 || static_cast<std::size_t>(position) > festival_bags_->size()) return nullptr;
   return &(*festival_bags_)[static_cast<std::size_t>(position) - 1];
 }
 
 void RegisterBsDiscountShopSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsHandlerSet limit;
-  limit.set_data = [d](const BsActData& a) { d->InitDiscountLimitShopData(a); };
-  limit.update = [d](const BsActResult& r) { d->UpdateDiscountLimitData(r); };
-  limit.check = [d] { return d->IsDiscountLimitNeedRemind(); };
-  limit.clear = [d] { d->ClearDiscountLimitData(); };
-  limit.event = &E::DISCOUNT_LIMIT_BUY_DATA_CHANGE;
-  limit.data_kind = BsActData::kDiscountShop;
-  limit.result_kind = BsActResult::kIdxRest;
-  data.RegisterActHandlers(ID::DISCOUNT_LIMIT_BUY, std::move(limit));
-
-  BsHandlerSet treasure;
-  treasure.set_data = [d](const BsActData& a) { d->InitDiscountTreasureData(a); };
-  treasure.update = [d](const BsActResult& r) { d->UpdateDiscountTreasureData(r); };
-  treasure.check = [d] { return d->IsDiscountTreasureNeedRemind(); };
-  treasure.clear = [d] { d->ClearDiscountTreasureData(); };
-  treasure.event = &E::DISCOUNT_TREASURE_DATA_CHANGE;
-  treasure.data_kind = BsActData::kDiscountShop;
-  treasure.result_kind = BsActResult::kIdxRest;
-  data.RegisterActHandlers(ID::DISCOUNT_TREASURE, std::move(treasure));
-
-  BsHandlerSet festival;
-  festival.set_data = [d](const BsActData& a) { d->InitFestivalDiscountLimitShopData(a); };
-  festival.update = [d](const BsActResult& r) { d->UpdateFestivalDiscountLimitData(r); };
-  festival.check = [d] { return d->IsFestivalDiscountLimitNeedRemind(); };
-  festival.clear = [d] { d->ClearFestivalDiscountLimitData(); };
-  festival.event = &E::FESTIVAL_LIMIT_BUY_DATA;
-  festival.data_kind = BsActData::kDiscountShop;
-  festival.result_kind = BsActResult::kIdxRest;
-  data.RegisterActHandlers(ID::FESTIVAL_LIMIT_BUY, std::move(festival));
+  auto& k = data.Kind<BsDiscountShopKind>();
+  data.RegisterRow(ID::DISCOUNT_LIMIT_BUY, {.set = [&k](const BsActData& a) { k.InitDiscountLimitShopData(a); },
+                                            .update = [&k](const BsActResult& r) { k.UpdateDiscountLimitData(r); },
+                                            .remind = [&k](int) { return k.IsDiscountLimitNeedRemind(); },
+                                            .clear = [&k](int) { k.ClearDiscountLimitData(); },
+                                            .remind_name = RemindName::BackStageActDiscountLimitBuy,
+                                            .event = &E::DISCOUNT_LIMIT_BUY_DATA_CHANGE,
+                                            .data_kind = BsActData::kDiscountShop,
+                                            .result_kind = BsActResult::kIdxRest});
+  data.RegisterRow(ID::DISCOUNT_TREASURE, {.set = [&k](const BsActData& a) { k.InitDiscountTreasureData(a); },
+                                           .update = [&k](const BsActResult& r) { k.UpdateDiscountTreasureData(r); },
+                                           .remind = [&k](int) { return k.IsDiscountTreasureNeedRemind(); },
+                                           .clear = [&k](int) { k.ClearDiscountTreasureData(); },
+                                           .remind_name = RemindName::BackStageActDiscountTreasure,
+                                           .event = &E::DISCOUNT_TREASURE_DATA_CHANGE,
+                                           .data_kind = BsActData::kDiscountShop,
+                                           .result_kind = BsActResult::kIdxRest});
+  data.RegisterRow(ID::FESTIVAL_LIMIT_BUY,
+                   {.set = [&k](const BsActData& a) { k.InitFestivalDiscountLimitShopData(a); },
+                    .update = [&k](const BsActResult& r) { k.UpdateFestivalDiscountLimitData(r); },
+                    .remind = [&k](int) { return k.IsFestivalDiscountLimitNeedRemind(); },
+                    .clear = [&k](int) { k.ClearFestivalDiscountLimitData(); },
+                    .remind_name = RemindName::BackStageFestivalLimitBuy,
+                    .event = &E::FESTIVAL_LIMIT_BUY_DATA,
+                    .data_kind = BsActData::kDiscountShop,
+                    .result_kind = BsActResult::kIdxRest});
 }
