@@ -228,6 +228,8 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   void UpdateBackStageActData(const BsActResult& result);
   void FireEventByActId(int act_id);
   void ClearActDataByActID(int act_id);
+  // One log line per act and text, for the kinds meeting bad data.
+  void LogOnce(int act_id, std::string_view what);
   template <class List>
   static void DelListOverFloodCnt(List& list, int n) {
     for (int i = 0; i < n && !list.empty(); ++i) list.pop_back();
@@ -276,7 +278,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   BsGiveGiftProgress& GetConsumeGiveOpenInfo() { return consume_give_gift_open_info; }
 
 #include "game/back_stage_activity/back_stage_kind_members.inc"
-#include "game/back_stage_activity/back_stage_spring_members.inc"
 #include "game/back_stage_activity/back_stage_promote_members.inc"
 #include "game/back_stage_activity/back_stage_laber_members.inc"
 #include "game/back_stage_activity/back_stage_laber_paid_members.inc"
@@ -306,7 +307,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   bool AnyOpen(bool (*in_set)(int)) const;
   void FireFirework(int act_id, bool open);
   const BsKindRow* GroupOf(int act_id) const;
-  void LogOnce(int act_id, std::string_view what);
 
   // Configurations reach it lazily (SettleOrder): the fields they give its entries, by act id,
   // and the sort their keys call for.

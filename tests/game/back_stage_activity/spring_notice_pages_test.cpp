@@ -12,6 +12,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_page_rows.h"
+#include "game/back_stage_activity/kinds/prospery_red_enve_kind.h"
 #include "game/common/tab_index.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_notice_pages.h"
@@ -23,7 +24,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace OT = BACK_STAGE_OPERATE_TYPE;
-using Envelop = BackStageActivityData::ProsperyEnvelop;
+using Envelop = BsProsperyRedEnveKind::ProsperyEnvelop;
 
 std::string Awards(int n) {
   std::string s = "{";
@@ -185,8 +186,9 @@ class ProsperyTest : public SpringNoticePagesTest {
   }
   std::vector<int> SortIdx() const {
     std::vector<int> out;
-    if (data->GetProsperyRedEnveAwards())
-      for (const Envelop& e : *data->GetProsperyRedEnveAwards()) out.push_back(e.sort_idx);
+    if (data->Kind<BsProsperyRedEnveKind>().GetProsperyRedEnveAwards())
+      for (const Envelop& e : *data->Kind<BsProsperyRedEnveKind>().GetProsperyRedEnveAwards())
+        out.push_back(e.sort_idx);
     return out;
   }
   std::int64_t now = 0;
@@ -205,7 +207,7 @@ TEST_F(ProsperyTest, EachEnvelopIsClassedByItsStateWindowAndGrade) {
   States({0, 0, 0, 1, 0, 0, 0});
   EXPECT_EQ(SortIdx(), (std::vector<int>{0, 0, 2, 1, 2, 2, 2}));
   // The first open, unfetched envelope has no condition: lit.
-  EXPECT_TRUE(data->IsProsperyRedEnveNeedRemind());
+  EXPECT_TRUE(data->Kind<BsProsperyRedEnveKind>().IsProsperyRedEnveNeedRemind());
   // A result for a place without an envelope changes nothing.
   BsActResult r;
   r.set_act_id(ID::PROSPERY_RED_EVEV);
@@ -219,7 +221,7 @@ TEST_F(ProsperyTest, EachEnvelopIsClassedByItsStateWindowAndGrade) {
   EXPECT_EQ(SortIdx(), (std::vector<int>{1, 0, 2, 1, 2, 2, 2}));
   // Closing drops the envelopes.
   Entry(OT::DEL_ACT, ID::PROSPERY_RED_EVEV, 6);
-  EXPECT_FALSE(data->GetProsperyRedEnveAwards());
+  EXPECT_FALSE(data->Kind<BsProsperyRedEnveKind>().GetProsperyRedEnveAwards());
 }
 
 TEST_F(ProsperyTest, TheFirstOpenEnvelopDecidesTheDotAndAnSvipRiseBringsTheClaimWithTheNextData) {
@@ -228,14 +230,14 @@ TEST_F(ProsperyTest, TheFirstOpenEnvelopDecidesTheDotAndAnSvipRiseBringsTheClaim
   States({0, 0, 0});
   EXPECT_EQ(SortIdx(), (std::vector<int>{2, 2, 0}));
   // A later envelope is claimable, but the first open one needs SVIP 3.
-  EXPECT_FALSE(data->IsProsperyRedEnveNeedRemind());
+  EXPECT_FALSE(data->Kind<BsProsperyRedEnveKind>().IsProsperyRedEnveNeedRemind());
   Requests();
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SVIP_GRADE, 3);
   h.Step();
   EXPECT_EQ(ActsOf(OT::ACT_DATA), std::vector<int>{ID::PROSPERY_RED_EVEV});
   // The class waits for the data the rise asked for.
   EXPECT_EQ(SortIdx(), (std::vector<int>{2, 2, 0}));
-  EXPECT_TRUE(data->IsProsperyRedEnveNeedRemind());
+  EXPECT_TRUE(data->Kind<BsProsperyRedEnveKind>().IsProsperyRedEnveNeedRemind());
   States({0, 0, 0});
   EXPECT_EQ(SortIdx(), (std::vector<int>{2, 0, 0}));
 }
@@ -280,8 +282,8 @@ TEST_F(ProsperyTest, ThePageListsClaimableThenFetchedThenTheRestAndClaimsByConfi
 TEST_F(ProsperyTest, DataBeforeTheConfigurationIsIgnored) {
   OpenActs({{ID::PROSPERY_RED_EVEV, 6}});
   States({1, 1});
-  EXPECT_FALSE(data->GetProsperyRedEnveAwards());
-  EXPECT_FALSE(data->IsProsperyRedEnveNeedRemind());
+  EXPECT_FALSE(data->Kind<BsProsperyRedEnveKind>().GetProsperyRedEnveAwards());
+  EXPECT_FALSE(data->Kind<BsProsperyRedEnveKind>().IsProsperyRedEnveNeedRemind());
 }
 
 }  // namespace
