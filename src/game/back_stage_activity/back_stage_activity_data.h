@@ -287,14 +287,10 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
 #include "game/back_stage_activity/back_stage_kind_members_shops.inc"
 #include "game/back_stage_activity/back_stage_kind_members_pray.inc"
 #include "game/back_stage_activity/back_stage_national_members.inc"
-#include "game/back_stage_activity/back_stage_national_moon_members.inc"
-#include "game/back_stage_activity/back_stage_periphery_members.inc"
 #include "game/back_stage_activity/back_stage_olduser_recommend_members.inc"
 
   // Starting values of fields the later state sets own.
   int turn_place = 1;
-  std::int64_t boss_treasure_refr_cost_first = 10;
-  std::int64_t boss_treasure_refr_cost_add = 10;
   int festival_bounty_boss_alive = 1;
   bool GetFestivalBountyBossAlive() const { return festival_bounty_boss_alive == 1; }
   int is_backplayer = 0;
