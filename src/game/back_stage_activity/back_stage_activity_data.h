@@ -287,7 +287,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
 #include "game/back_stage_activity/back_stage_kind_members_shops.inc"
 #include "game/back_stage_activity/back_stage_kind_members_pray.inc"
 #include "game/back_stage_activity/back_stage_national_members.inc"
-#include "game/back_stage_activity/back_stage_olduser_recommend_members.inc"
 
   // Starting values of fields the later state sets own.
   int turn_place = 1;
