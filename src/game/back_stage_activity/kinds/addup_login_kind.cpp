@@ -7,6 +7,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 namespace ST = SEVEN_DAYS_LOGIN_FETCH_STATE;
 
 constexpr int kActs[2] = {ID::ADDUP_LOGIN_GET_GIFT, ID::ADDUP_LOGIN_GET_GIFT2};
@@ -124,6 +126,7 @@ void RegisterBsSpringLoginSets(BackStageActivityData& data) {
                     .update = [&k](const BsActResult& r) { k.SetAddUpLoginGetGiftData(r.addup_login_gift()); },
                     .remind = [&k](int) { return k.IsAddupLoginGetGiftNeedRemind(); },
                     .clear = [&k](int) { k.ClearAddupLoginGetGiftData(); },
+                    .remind_name = RN::BackStageActAddupLoginGetGift,
                     .event = &E::ADDUP_LOGIN_GIFT_DATA_CHANGE,
                     .data_kind = BsActData::kAddupLoginGift,
                     .result_kind = BsActResult::kAddupLoginGift});
@@ -133,6 +136,7 @@ void RegisterBsSpringLoginSets(BackStageActivityData& data) {
                     .update = [&k](const BsActResult& r) { k.SetAddUpLoginGetGiftDataTwo(r.addup_login_gift()); },
                     .remind = [&k](int) { return k.IsAddupLoginGetGiftNeedRemindTwo(); },
                     .clear = [&k](int) { k.ClearAddupLoginGetGiftDataTwo(); },
+                    .remind_name = RN::BackStageActAddupLoginGetGift2,
                     .event = &E::ADDUP_LOGIN_GIFT_DATA_CHANGE2,
                     .data_kind = BsActData::kAddupLoginGift,
                     .result_kind = BsActResult::kAddupLoginGift});

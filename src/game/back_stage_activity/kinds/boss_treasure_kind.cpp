@@ -9,6 +9,7 @@
 #include "game/back_stage_activity/kinds/periphery_cfg.h"
 #include "game/back_stage_activity/national_day_acts/periphery_events.h"
 #include "game/bag/item_data.h"
+#include "game/common/remind_name.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
 #include "runtime/saturating.h"
@@ -18,6 +19,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 using periphery::CfgOf;
 
 // The first consume record of a good: its price item (0 for money) and count.
@@ -87,6 +89,7 @@ void RegisterBsBossTreasureSets(BackStageActivityData& data) {
   data.RegisterRow(ID::BOSS_TREASURE, {.set = [&k](const BsActData& a) { k.SetBossTreasureData(a.boss_treasure()); },
                                        .remind = [&k](int) { return k.IsBossTreasureNeedRemind(); },
                                        .clear = [&k](int) { k.ClearBossTreasureData(); },
+                                       .remind_name = RN::BackStageActBossTreasure,
                                        .event = &E::BOSS_TREASURE_DATA,
                                        .data_kind = BsActData::kBossTreasure});
   data.RegisterRow(ID::DEFEND_CITY, {.clear = [&k](int) { k.ClearDefendCity(); }});

@@ -8,6 +8,7 @@
 #include "engine/platform/utf8.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 BsFireworkKind::FireworkEnvelop EnvelopOf(const BsFireworkEnvelop& e) {
   BsFireworkKind::FireworkEnvelop out;
@@ -128,6 +130,7 @@ void RegisterBsFireworkSets(BackStageActivityData& data) {
                     .set = [&k](const BsActData& a) { k.SetFireworkRedEnvelopData(a.firework()); },
                     .update = [&k](const BsActResult& r) { k.UpdateFireworkRedEnvelopData(r.firework()); },
                     .remind = [&k](int) { return k.IsFireworkRedEnvelopNeedRemind(); },
+                    .remind_name = RN::BackStageSpringFireworkRed,
                     .event = &E::SPRING_FIREWORK_RED_ENVELOP,
                     .data_kind = BsActData::kFirework,
                     .result_kind = BsActResult::kFirework});

@@ -9,6 +9,7 @@
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/back_stage_activity/kinds/periphery_cfg.h"
 #include "game/back_stage_activity/national_day_acts/periphery_events.h"
+#include "game/common/remind_name.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/timer_quest.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 using periphery::CfgOf;
 
 int ClientRank(int state) { return state == 0 ? 1 : state == 2 ? 0 : 2; }
@@ -214,6 +216,7 @@ void RegisterBsLoginSendGiftSets(BackStageActivityData& data) {
                     .update = [&k](const BsActResult& r) { k.UpdateLoginSendGift(r.login_send_gift()); },
                     .remind = [&k](int) { return k.IsLoginSendGiftNeedRemind(); },
                     .clear = [&k](int) { k.ClearLoginSendGiftData(); },
+                    .remind_name = RN::BackStageActLoginSendGift,
                     .event = &E::LOGIN_SEND_GIFT_DATA,
                     .data_kind = BsActData::kLoginSendGift,
                     .result_kind = BsActResult::kLoginSendGift});

@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/back_stage_activity/kinds/minute_price.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/status.h"
 #include "runtime/timer_quest.h"
@@ -16,6 +17,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 void ValidNames(BsMoonExploreInfo& d) {
   for (BsMoonAreaName& n : *d.mutable_arearank()) n.set_name(engine::utf8::Valid(n.name()));
@@ -129,6 +131,7 @@ void RegisterBsMoonExploreSets(BackStageActivityData& data) {
                     .update = [&k](const BsActResult& r) { k.UpdateMoonExploreData(r.moon_explore_update()); },
                     .remind = [&k](int) { return k.IsMoonExploreNeedRemind(); },
                     .clear = [&k](int) { k.ClearMoonExploreData(); },
+                    .remind_name = RN::BackStageMoonExplore,
                     .fires = E::MOON_EXPLORE_DATA.name,
                     .data_kind = BsActData::kMoonExploreInfo,
                     .result_kind = BsActResult::kMoonExploreUpdate});

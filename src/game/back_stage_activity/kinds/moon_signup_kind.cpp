@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 }  // namespace
 
@@ -36,6 +38,7 @@ void RegisterBsMoonSignupSets(BackStageActivityData& data) {
   data.RegisterRow(ID::MOON_SIGNUP, {.set = [&k](const BsActData& a) { k.InitMoonSignupData(a); },
                                      .remind = [&k](int) { return k.IsMoonSignupNeedRemind(); },
                                      .clear = [&k](int) { k.ClearMoonSignupData(); },
+                                     .remind_name = RN::BackStageMoonSignup,
                                      .fires = E::MOON_SIGNUP_DATA.name,
                                      .data_kind = BsActData::kMoonSignupInfo});
 }

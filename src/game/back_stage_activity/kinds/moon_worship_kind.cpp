@@ -3,6 +3,7 @@
 
 #include "engine/log.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/status.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 std::optional<double> Deadline(int left) {
   if (left == -1) return std::nullopt;
@@ -80,6 +82,7 @@ void RegisterBsMoonWorshipSets(BackStageActivityData& data) {
                     .update = [&k](const BsActResult& r) { k.UpdateMoonWorshipData(r.moonworship_update()); },
                     .remind = [&k](int) { return k.IsMoonWorshipNeedRemind(); },
                     .clear = [&k](int) { k.ClearMoonWorshipData(); },
+                    .remind_name = RN::BackStageMoonWorship,
                     .fires = E::MOONWORSHIP_DATA_UPDATE.name,
                     .data_kind = BsActData::kMoonworshipInfo,
                     .result_kind = BsActResult::kMoonworshipUpdate});

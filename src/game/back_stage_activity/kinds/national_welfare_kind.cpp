@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 }  // namespace
 
@@ -34,6 +36,7 @@ void RegisterBsNationalWelfareSets(BackStageActivityData& data) {
   data.RegisterRow(ID::NATIONAL_WELFARE, {.set = [&k](const BsActData& a) { k.InitNationalWelfareData(a); },
                                           .remind = [&k](int) { return k.IsNationalWelfareNeedRemind(); },
                                           .clear = [&k](int) { k.ClearNationalWelfareData(); },
+                                          .remind_name = RN::BackStageNationalWelfare,
                                           .fires = E::NATIONAL_WELFARE_DATA.name,
                                           .data_kind = BsActData::kNationalWelfareInfo});
 }

@@ -6,12 +6,14 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/back_stage_activity/kinds/old_user_kinds.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 using old_user::Flag;
 using old_user::kActive;
@@ -109,6 +111,7 @@ void RegisterBsOldUserActiveSets(BackStageActivityData& data) {
                    {.set = [&k](const BsActData& a) { k.InitOldUserCallbackFriendData(Flag(a), a.olduser_callback()); },
                     .update = [&k](const BsActResult& r) { k.UpdateOldUserCallbackFriendData(r.idx_state()); },
                     .remind = [&k](int) { return k.IsOldUserCallbackFriendNeedRemind(); },
+                    .remind_name = RN::BackStageOldUserCallbackFriend,
                     .event = &E::OLDUSERBACK_CALLBACK_DATA,
                     .data_kind = BsActData::kOlduserCallback,
                     .result_kind = BsActResult::kIdxState});
@@ -117,6 +120,7 @@ void RegisterBsOldUserActiveSets(BackStageActivityData& data) {
       {.set = [&k](const BsActData& a) { k.InitOldUserBackFriendRechargeData(Flag(a), a.olduser_friendcharge()); },
        .update = [&k](const BsActResult& r) { k.UpdateOldUserBackFriendRechargeData(r.idx_state()); },
        .remind = [&k](int) { return k.IsOldUserBackFriendRechargeNeedRemind(); },
+       .remind_name = RN::BackStageOldUserBackFriendCharge,
        .event = &E::OLDUSERBACK_FRIENDCHARGE_DATA,
        .data_kind = BsActData::kOlduserFriendcharge,
        .result_kind = BsActResult::kIdxState});

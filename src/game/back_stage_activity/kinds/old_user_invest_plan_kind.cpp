@@ -7,12 +7,14 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/back_stage_activity/kinds/old_user_kinds.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 using old_user::Flag;
 using old_user::kReturning;
@@ -88,6 +90,7 @@ void RegisterBsOldUserInvestPlanSets(BackStageActivityData& data) {
                     .update = [&k](const BsActResult& r) { k.UpdateOldUserInvestPlanData(r.idx_state()); },
                     .remind = [&k](int) { return k.IsOldUserInvestPlanNeedRemind(); },
                     .clear = [&k](int) { k.ClearOldUserInvestPlanData(); },
+                    .remind_name = RN::BackStageOldUserInvestPlan,
                     .event = &E::OLDUSERBACK_INVESTPLAN_DATA,
                     .data_kind = BsActData::kOlduserInvestplan,
                     .result_kind = BsActResult::kIdxState});

@@ -6,12 +6,14 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/back_stage_activity/kinds/old_user_kinds.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 using old_user::Flag;
 using old_user::kReturning;
@@ -60,6 +62,7 @@ void RegisterBsOldUserRechargeSets(BackStageActivityData& data) {
                     .update = [&k](const BsActResult& r) { k.UpdateOldUserBackRechargeData(r.idx_state()); },
                     .remind = [&k](int) { return k.IsOldUserBackRechargeNeedRemind(); },
                     .clear = [&k](int) { k.ClearOldUserBackRechargeData(); },
+                    .remind_name = RN::BackStageOldUserAddupCharge,
                     .event = &E::OLDUSERBACK_ADDUPCHARGE_DATA,
                     .data_kind = BsActData::kOlduserRecharge,
                     .result_kind = BsActResult::kIdxState});

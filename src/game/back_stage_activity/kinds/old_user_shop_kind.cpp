@@ -6,6 +6,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/back_stage_activity/kinds/old_user_kinds.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/status.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 using old_user::Flag;
 using old_user::kReturning;
@@ -58,6 +60,7 @@ void RegisterBsOldUserShopSets(BackStageActivityData& data) {
                    {.set = [&k](const BsActData& a) { k.SetOldUserBackShopData(Flag(a), a.olduser_shop()); },
                     .remind = [&k](int) { return k.IsOldUserBackShopNeedRemind(); },
                     .clear = [&k](int) { k.ClearOldUserBackShopData(); },
+                    .remind_name = RN::BackStageOldUserShop,
                     .event = &E::OLDUSERBACK_SHOP_DATA,
                     .data_kind = BsActData::kOlduserShop});
 }

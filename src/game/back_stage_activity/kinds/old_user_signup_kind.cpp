@@ -7,6 +7,7 @@
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/back_stage_activity/kinds/old_user_kinds.h"
 #include "game/common/language.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/format_text.h"
 #include "runtime/saturating.h"
@@ -15,6 +16,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 namespace ST = SEVEN_DAYS_LOGIN_FETCH_STATE;
 
 using old_user::Flag;
@@ -92,6 +94,7 @@ void RegisterBsOldUserSignupSets(BackStageActivityData& data) {
        .update = [&k](const BsActResult& r) { k.SetOldUserBackDailySignupData(std::nullopt, r.olduser_signup()); },
        .remind = [&k](int) { return k.IsOldUserBackSignupNeedRemind(); },
        .clear = [&k](int) { k.ClearOldUserBackSignupData(); },
+       .remind_name = RN::BackStageOldUserLogin,
        .event = &E::OLDUSERBACK_LOGIN_DATA,
        .data_kind = BsActData::kOlduserSignup,
        .result_kind = BsActResult::kOlduserSignup});

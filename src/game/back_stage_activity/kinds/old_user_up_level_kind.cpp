@@ -7,6 +7,7 @@
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/back_stage_activity/kinds/old_user_kinds.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
@@ -17,6 +18,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 using old_user::Flag;
 using old_user::kReturning;
@@ -87,6 +89,7 @@ void RegisterBsOldUserUpLevelSets(BackStageActivityData& data) {
                    {.set = [&k](const BsActData& a) { k.SetOldUserUpLevelData(Flag(a), a.olduser_uplevel()); },
                     .remind = [&k](int) { return k.IsOldUserUpLevelNeedRemind(); },
                     .clear = [&k](int) { k.ClearOldUserUpLevelData(); },
+                    .remind_name = RN::BackStageOldUserUpLevel,
                     .event = &E::OLDUSERBACK_UPLEVEL_DATA,
                     .data_kind = BsActData::kOlduserUplevel});
 }

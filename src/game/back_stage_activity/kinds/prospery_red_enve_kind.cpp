@@ -7,6 +7,7 @@
 
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
@@ -17,6 +18,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 int ClampInt(std::int64_t v) {
   return static_cast<int>(
@@ -113,6 +115,7 @@ void RegisterBsProsperyRedEnveSets(BackStageActivityData& data) {
                     .update = [&k](const BsActResult& r) { k.UpdateProsperyRedEnveAward(r.idx_state()); },
                     .remind = [&k](int) { return k.IsProsperyRedEnveNeedRemind(); },
                     .clear = [&k](int) { k.ClearProsperyRedEnveData(); },
+                    .remind_name = RN::BackStageActProsperyRedEnv,
                     .event = &E::PROSPERY_RED_EVEV_DATA,
                     .data_kind = BsActData::kStateList,
                     .result_kind = BsActResult::kIdxState});

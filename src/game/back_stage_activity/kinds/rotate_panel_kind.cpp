@@ -9,6 +9,7 @@
 #include "game/back_stage_activity/kinds/periphery_cfg.h"
 #include "game/back_stage_activity/national_day_acts/periphery_events.h"
 #include "game/common/language.h"
+#include "game/common/remind_name.h"
 #include "runtime/format_text.h"
 #include "runtime/saturating.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 using periphery::CfgOf;
 
 ItemDataWrapper ItemOf(const nlohmann::json* row) {
@@ -165,6 +167,7 @@ void RegisterBsRotatePanelSets(BackStageActivityData& data) {
                     .update = [&k](const BsActResult& r) { k.UpdateRotatePanelAwardData(r.rotate_panel()); },
                     .remind = [&k](int) { return k.IsRotatePanelAwardNeedRemind(); },
                     .clear = [&k](int) { k.ClearRotatePanelAwardData(); },
+                    .remind_name = RN::BackStageActRotatePanelAward,
                     .data_kind = BsActData::kRotatePanel,
                     .result_kind = BsActResult::kRotatePanel});
 }

@@ -6,6 +6,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -14,6 +15,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 }  // namespace
 
@@ -65,6 +67,7 @@ void RegisterBsStarSailGiftSets(BackStageActivityData& data) {
                     .update = [&k](const BsActResult& r) { k.UpdateStarSailGiftData(r.idx_rest()); },
                     .remind = [&k](int) { return k.IsStarSailGiftNeedRemind(); },
                     .clear = [&k](int) { k.ClearStarSailGiftData(); },
+                    .remind_name = RN::BackStageStarSailGift,
                     .fires = E::STARSAIL_GIFT_UPDATE_ITEM.name,
                     .data_kind = BsActData::kStarsailGift,
                     .result_kind = BsActResult::kIdxRest});
