@@ -8,9 +8,9 @@
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
 
-class BsAddupLoginKind : public ActKindBase {
+class BsSpringAddupLoginKind : public ActKindBase {
  public:
-  explicit BsAddupLoginKind(BackStageActivityData& model) : model_(model) {}
+  explicit BsSpringAddupLoginKind(BackStageActivityData& model) : model_(model) {}
 
   struct LoginDay {
     int day = 0;

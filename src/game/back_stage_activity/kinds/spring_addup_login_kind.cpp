@@ -1,6 +1,6 @@
 // The two spring add-up login acts' state sets: one day per configured tier, the days' states
 // from the server, the days open to a make-up and its rising price.
-#include "game/back_stage_activity/kinds/addup_login_kind.h"
+#include "game/back_stage_activity/kinds/spring_addup_login_kind.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ constexpr int kActs[2] = {ID::ADDUP_LOGIN_GET_GIFT, ID::ADDUP_LOGIN_GET_GIFT2};
 
 }  // namespace
 
-void BsAddupLoginKind::InitAddupLogin(int which) {
+void BsSpringAddupLoginKind::InitAddupLogin(int which) {
   AddupLoginState& s = addup_login_[which];
   s.days = std::vector<LoginDay>{};
   s.first_makeup_cost = 0;
@@ -45,7 +45,7 @@ void BsAddupLoginKind::InitAddupLogin(int which) {
   }
 }
 
-void BsAddupLoginKind::SetAddupLogin(int which, const BsAddupLoginGiftData& d) {
+void BsSpringAddupLoginKind::SetAddupLogin(int which, const BsAddupLoginGiftData& d) {
   AddupLoginState& s = addup_login_[which];
   if (!s.days) return;
   s.login_times = d.login_days() > 0 ? d.login_days() : 1;
@@ -58,41 +58,41 @@ void BsAddupLoginKind::SetAddupLogin(int which, const BsAddupLoginGiftData& d) {
   MarkMakeup(s);
 }
 
-void BsAddupLoginKind::MarkMakeup(AddupLoginState& s) {
+void BsSpringAddupLoginKind::MarkMakeup(AddupLoginState& s) {
   if (s.makeup_flag != 1 || !s.days) return;
   const int logged = s.login_times.value_or(1);
   for (LoginDay& d : *s.days) d.need_makeup = d.day > logged && d.state == ST::CANNOT;
 }
 
-std::int64_t BsAddupLoginKind::MakeupCost(const AddupLoginState& s) {
+std::int64_t BsSpringAddupLoginKind::MakeupCost(const AddupLoginState& s) {
   if (s.makeup_flag != 1) return 0;
   return static_cast<std::int64_t>(s.makeup_cnt.value_or(0)) * s.per_time_add_cost + s.first_makeup_cost;
 }
 
-bool BsAddupLoginKind::LoginRemind(const AddupLoginState& s) {
+bool BsSpringAddupLoginKind::LoginRemind(const AddupLoginState& s) {
   if (!s.days) return false;
   return std::any_of(s.days->begin(), s.days->end(),
                      [](const LoginDay& d) { return d.state == ST::CAN || d.need_makeup; });
 }
 
-bool BsAddupLoginKind::AnyDayLeft(const AddupLoginState& s) {
+bool BsSpringAddupLoginKind::AnyDayLeft(const AddupLoginState& s) {
   if (!s.days) return false;
   return std::any_of(s.days->begin(), s.days->end(), [](const LoginDay& d) { return d.state != ST::FETCHED; });
 }
 
-void BsAddupLoginKind::ClearAddupLoginGetGiftData() {
+void BsSpringAddupLoginKind::ClearAddupLoginGetGiftData() {
   addup_login_[0].makeup_cnt = 0;
   addup_login_[0].makeup_flag = 0;
   addup_login_[0].days.reset();
 }
 
-void BsAddupLoginKind::ClearAddupLoginGetGiftDataTwo() {
+void BsSpringAddupLoginKind::ClearAddupLoginGetGiftDataTwo() {
   // The day list stays until the next configuration rebuilds it.
   addup_login_[1].makeup_cnt = 0;
   addup_login_[1].makeup_flag = 0;
 }
 
-std::vector<BsAddupLoginKind::LoginReward> BsAddupLoginKind::LoginRewards(int which, int day) const {
+std::vector<BsSpringAddupLoginKind::LoginReward> BsSpringAddupLoginKind::LoginRewards(int which, int day) const {
   std::vector<LoginReward> out;
   const BsActCfg* cfg = model_.GetActCfgByActID(kActs[which]);
   if (!cfg || day < 1) return out;
@@ -118,7 +118,7 @@ std::vector<BsAddupLoginKind::LoginReward> BsAddupLoginKind::LoginRewards(int wh
 }
 
 void RegisterBsSpringLoginSets(BackStageActivityData& data) {
-  auto& k = data.Kind<BsAddupLoginKind>();
+  auto& k = data.Kind<BsSpringAddupLoginKind>();
   data.RegisterRow(ID::ADDUP_LOGIN_GET_GIFT,
                    {.init = [&k](int) { k.InitAddupLoginBaseInfo(); },
                     .set = [&k](const BsActData& a) { k.SetAddUpLoginGetGiftData(a.addup_login_gift()); },
