@@ -22,10 +22,10 @@
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_act_id.h"
 #include "game/back_stage_activity/back_stage_kinds.h"
+#include "game/common/activity_fetch_states.h"
 #include "game/common/activity_kind.h"
 #include "game/common/activity_model_core.h"
 #include "game/common/activity_operate_types.h"
-#include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_ptr.h"
 #include "runtime/event_system.h"
@@ -221,8 +221,6 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   void UpdateBackStageActData(const BsActResult& result);
   void FireEventByActId(int act_id);
   void ClearActDataByActID(int act_id);
-  // Logs a fault of an act once per text.
-  void LogOnce(int act_id, std::string_view what);
   template <class List>
   static void DelListOverFloodCnt2(List& list, int n) {
     for (int i = 0; i < n && !list.empty(); ++i) list.erase(list.begin());
@@ -252,16 +250,10 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   BsGiveGiftProgress& GetConsumeGiveOpenInfo() { return consume_give_gift_open_info; }
 
 #include "game/back_stage_activity/back_stage_kind_members.inc"
-#include "game/back_stage_activity/back_stage_spring_members.inc"
 #include "game/back_stage_activity/back_stage_national_members.inc"
-#include "game/back_stage_activity/back_stage_national_moon_members.inc"
-#include "game/back_stage_activity/back_stage_periphery_members.inc"
-#include "game/back_stage_activity/back_stage_olduser_recommend_members.inc"
 
   // Starting values of fields the later state sets own.
   int turn_place = 1;
-  std::int64_t boss_treasure_refr_cost_first = 10;
-  std::int64_t boss_treasure_refr_cost_add = 10;
   int is_backplayer = 0;
 
  private:

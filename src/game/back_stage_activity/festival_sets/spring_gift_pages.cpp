@@ -6,6 +6,7 @@
 
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/pretty_gift_kind.h"
 #include "game/bag/bag_grid_cell.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -21,8 +22,8 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 using namespace bs_row;
-using Group = BackStageActivityData::PrettyGroup;
-using Goods = BackStageActivityData::PrettyGoods;
+using Group = BsPrettyGiftKind::PrettyGroup;
+using Goods = BsPrettyGiftKind::PrettyGoods;
 
 std::string CommonText(std::string_view key) { return Language::Text("Common", key); }
 
@@ -143,7 +144,7 @@ void BackStageSpringPrettyGiftRender::OnFlush() {
   if (!g || !d) return;
   if (std::string name = "pretty_group_" + std::to_string(g->idx); GetName() != name) SetName(std::move(name));
   if (title_) title_->LoadTexture(ResPath::GetSpringActRes("pretty_gift_name" + std::to_string(g->idx)));
-  const Goods* now = d->GetPrettyGiftNowInfo(g->idx);
+  const Goods* now = d->Kind<BsPrettyGiftKind>().GetPrettyGiftNowInfo(g->idx);
   if (auto* need = FindNode<engine::Text>("txt_need_name"))
     need->SetString(now ? FormatText(Lang("Diamond"), now->need_gold) : CommonText("No"));
   if (engine::Node* btn = FindNode("btn_get_reward")) XUI::SetButtonEnabled(btn, now != nullptr);
@@ -160,7 +161,8 @@ void BackStageSpringPrettyGiftRender::GetReward() {
   const auto* g = GetDataAs<Group>();
   const BackStageActivityData* d = Data();
   if (!g || !d) return;
-  if (const Goods* now = d->GetPrettyGiftNowInfo(g->idx)) Operate(ID::SPRING_PRETTY_GIFT, now->idx, g->idx);
+  if (const Goods* now = d->Kind<BsPrettyGiftKind>().GetPrettyGiftNowInfo(g->idx))
+    Operate(ID::SPRING_PRETTY_GIFT, now->idx, g->idx);
 }
 
 // ---- Pretty gift page ----
@@ -194,7 +196,7 @@ void BackStageSpringPrettyGiftPage::OnDataChangeEvent() {
   if (!view_ || !d || !list_) return;
   const std::int64_t day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   std::vector<Group> shown;
-  for (const Group& g : d->GetPrettyGiftBagData())
+  for (const Group& g : d->Kind<BsPrettyGiftKind>().GetPrettyGiftBagData())
     if (!g.openday || *g.openday <= day) shown.push_back(g);
   std::stable_sort(shown.begin(), shown.end(), [](const Group& a, const Group& b) {
     return a.priority != b.priority ? a.priority < b.priority : a.idx < b.idx;

@@ -1,7 +1,8 @@
 // The wish meteor's state set: the act record with its capped record lists and the awards of
 // the last summon, waiting for the window to show them.
+#include "game/back_stage_activity/kinds/wish_meteor_kind.h"
+
 #include "engine/platform/utf8.h"
-#include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/events/back_stage_activity_event_type.h"
 
@@ -16,18 +17,18 @@ void ValidName(BsWishRecord& r) {
 
 // Drops the oldest entries until the list holds the cap.
 void CapFront(google::protobuf::RepeatedPtrField<BsWishRecord>& list) {
-  const int over = list.size() - BackStageActivityData::kWishMeteorRecordCap;
+  const int over = list.size() - BsWishMeteorKind::kWishMeteorRecordCap;
   if (over > 0) list.DeleteSubrange(0, over);
 }
 
 }  // namespace
 
-const nlohmann::json* BackStageActivityData::GetWishMeteorCfg() const {
-  const BsActCfg* cfg = GetActCfgByActID(ID::WISH_METEOR);
+const nlohmann::json* BsWishMeteorKind::GetWishMeteorCfg() const {
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::WISH_METEOR);
   return cfg ? &cfg->config : nullptr;
 }
 
-void BackStageActivityData::SetWishMeteorData(const BsWishMeteorInfo& d) {
+void BsWishMeteorKind::SetWishMeteorData(const BsWishMeteorInfo& d) {
   if (!wish_meteor_info) {
     wish_meteor_info = d;
     for (BsWishRecord& r : *wish_meteor_info->mutable_world_record()) ValidName(r);
@@ -45,7 +46,7 @@ void BackStageActivityData::SetWishMeteorData(const BsWishMeteorInfo& d) {
   GlobalEventSystem::Fire(E::WISH_METEOR_DATA);
 }
 
-void BackStageActivityData::UpdateWishMeteorData(const BsWishMeteorResult& r) {
+void BsWishMeteorKind::UpdateWishMeteorData(const BsWishMeteorResult& r) {
   wishmeteor_get_awards.assign(r.get_awards().begin(), r.get_awards().end());
   if (wish_meteor_info) {
     auto& mine = *wish_meteor_info->mutable_my_record();
@@ -61,14 +62,12 @@ void BackStageActivityData::UpdateWishMeteorData(const BsWishMeteorResult& r) {
 }
 
 void RegisterBsWishMeteorSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  // No event row: both handlers fire the window's event themselves.
-  BsHandlerSet s;
-  s.set_data = [d](const BsActData& a) { d->SetWishMeteorData(a.wish_meteor_info()); };
-  s.update = [d](const BsActResult& r) { d->UpdateWishMeteorData(r.wish_meteor()); };
-  s.check = [d] { return d->IsWishMeteorNeedRemind(); };
-  s.clear = [d] { d->ClearWishMeteorData(); };
-  s.data_kind = BsActData::kWishMeteorInfo;
-  s.result_kind = BsActResult::kWishMeteor;
-  data.RegisterActHandlers(ID::WISH_METEOR, std::move(s));
+  auto& k = data.Kind<BsWishMeteorKind>();
+  // No event: both handlers fire the window's event themselves.
+  data.RegisterRow(ID::WISH_METEOR, {.set = [&k](const BsActData& a) { k.SetWishMeteorData(a.wish_meteor_info()); },
+                                     .update = [&k](const BsActResult& r) { k.UpdateWishMeteorData(r.wish_meteor()); },
+                                     .remind = [&k](int) { return k.IsWishMeteorNeedRemind(); },
+                                     .clear = [&k](int) { k.ClearWishMeteorData(); },
+                                     .data_kind = BsActData::kWishMeteorInfo,
+                                     .result_kind = BsActResult::kWishMeteor});
 }

@@ -1,11 +1,13 @@
 // The two spring add-up login acts' state sets: one day per configured tier, the days' states
 // from the server, the days open to a make-up and its rising price.
+#include "game/back_stage_activity/kinds/spring_addup_login_kind.h"
+
 #include <algorithm>
 
-#include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
 
@@ -13,20 +15,21 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 namespace ST = SEVEN_DAYS_LOGIN_FETCH_STATE;
 
 constexpr int kActs[2] = {ID::ADDUP_LOGIN_GET_GIFT, ID::ADDUP_LOGIN_GET_GIFT2};
 
 }  // namespace
 
-void BackStageActivityData::InitAddupLogin(int which) {
+void BsSpringAddupLoginKind::InitAddupLogin(int which) {
   AddupLoginState& s = addup_login_[which];
   s.days = std::vector<LoginDay>{};
   s.first_makeup_cost = 0;
   s.per_time_add_cost = 0;
   s.makeup_flag = 0;
   s.makeup_cnt = 0;
-  const BsActCfg* cfg = GetActCfgByActID(kActs[which]);
+  const BsActCfg* cfg = model_.GetActCfgByActID(kActs[which]);
   if (!cfg) return;
   s.first_makeup_cost = bs_cfg::Int(&cfg->config, "firstSignCostNum");
   s.per_time_add_cost = bs_cfg::Int(&cfg->config, "everySignCostAdd");
@@ -42,7 +45,7 @@ void BackStageActivityData::InitAddupLogin(int which) {
   }
 }
 
-void BackStageActivityData::SetAddupLogin(int which, const BsAddupLoginGiftData& d) {
+void BsSpringAddupLoginKind::SetAddupLogin(int which, const BsAddupLoginGiftData& d) {
   AddupLoginState& s = addup_login_[which];
   if (!s.days) return;
   s.login_times = d.login_days() > 0 ? d.login_days() : 1;
@@ -55,43 +58,43 @@ void BackStageActivityData::SetAddupLogin(int which, const BsAddupLoginGiftData&
   MarkMakeup(s);
 }
 
-void BackStageActivityData::MarkMakeup(AddupLoginState& s) {
+void BsSpringAddupLoginKind::MarkMakeup(AddupLoginState& s) {
   if (s.makeup_flag != 1 || !s.days) return;
   const int logged = s.login_times.value_or(1);
   for (LoginDay& d : *s.days) d.need_makeup = d.day > logged && d.state == ST::CANNOT;
 }
 
-std::int64_t BackStageActivityData::MakeupCost(const AddupLoginState& s) {
+std::int64_t BsSpringAddupLoginKind::MakeupCost(const AddupLoginState& s) {
   if (s.makeup_flag != 1) return 0;
   return static_cast<std::int64_t>(s.makeup_cnt.value_or(0)) * s.per_time_add_cost + s.first_makeup_cost;
 }
 
-bool BackStageActivityData::LoginRemind(const AddupLoginState& s) {
+bool BsSpringAddupLoginKind::LoginRemind(const AddupLoginState& s) {
   if (!s.days) return false;
   return std::any_of(s.days->begin(), s.days->end(),
                      [](const LoginDay& d) { return d.state == ST::CAN || d.need_makeup; });
 }
 
-bool BackStageActivityData::AnyDayLeft(const AddupLoginState& s) {
+bool BsSpringAddupLoginKind::AnyDayLeft(const AddupLoginState& s) {
   if (!s.days) return false;
   return std::any_of(s.days->begin(), s.days->end(), [](const LoginDay& d) { return d.state != ST::FETCHED; });
 }
 
-void BackStageActivityData::ClearAddupLoginGetGiftData() {
+void BsSpringAddupLoginKind::ClearAddupLoginGetGiftData() {
   addup_login_[0].makeup_cnt = 0;
   addup_login_[0].makeup_flag = 0;
   addup_login_[0].days.reset();
 }
 
-void BackStageActivityData::ClearAddupLoginGetGiftDataTwo() {
+void BsSpringAddupLoginKind::ClearAddupLoginGetGiftDataTwo() {
   // The day list stays until the next configuration rebuilds it.
   addup_login_[1].makeup_cnt = 0;
   addup_login_[1].makeup_flag = 0;
 }
 
-std::vector<BackStageActivityData::LoginReward> BackStageActivityData::LoginRewards(int which, int day) const {
+std::vector<BsSpringAddupLoginKind::LoginReward> BsSpringAddupLoginKind::LoginRewards(int which, int day) const {
   std::vector<LoginReward> out;
-  const BsActCfg* cfg = GetActCfgByActID(kActs[which]);
+  const BsActCfg* cfg = model_.GetActCfgByActID(kActs[which]);
   if (!cfg || day < 1) return out;
   const std::optional<nlohmann::json> tiers = bs_cfg::List(&cfg->config, "Awards");
   if (!tiers) return out;
@@ -115,28 +118,26 @@ std::vector<BackStageActivityData::LoginReward> BackStageActivityData::LoginRewa
 }
 
 void RegisterBsSpringLoginSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  {
-    BsHandlerSet s;
-    s.init_cfg = [d] { d->InitAddupLoginBaseInfo(); };
-    s.set_data = [d](const BsActData& a) { d->SetAddUpLoginGetGiftData(a.addup_login_gift()); };
-    // A claim or make-up is answered with the act's days again.
-    s.update = [d](const BsActResult& r) { d->SetAddUpLoginGetGiftData(r.addup_login_gift()); };
-    s.check = [d] { return d->IsAddupLoginGetGiftNeedRemind(); };
-    s.clear = [d] { d->ClearAddupLoginGetGiftData(); };
-    s.event = &E::ADDUP_LOGIN_GIFT_DATA_CHANGE;
-    s.data_kind = BsActData::kAddupLoginGift;
-    s.result_kind = BsActResult::kAddupLoginGift;
-    data.RegisterActHandlers(ID::ADDUP_LOGIN_GET_GIFT, std::move(s));
-  }
-  BsHandlerSet s;
-  s.init_cfg = [d] { d->InitAddupLoginBaseInfoTwo(); };
-  s.set_data = [d](const BsActData& a) { d->SetAddUpLoginGetGiftDataTwo(a.addup_login_gift()); };
-  s.update = [d](const BsActResult& r) { d->SetAddUpLoginGetGiftDataTwo(r.addup_login_gift()); };
-  s.check = [d] { return d->IsAddupLoginGetGiftNeedRemindTwo(); };
-  s.clear = [d] { d->ClearAddupLoginGetGiftDataTwo(); };
-  s.event = &E::ADDUP_LOGIN_GIFT_DATA_CHANGE2;
-  s.data_kind = BsActData::kAddupLoginGift;
-  s.result_kind = BsActResult::kAddupLoginGift;
-  data.RegisterActHandlers(ID::ADDUP_LOGIN_GET_GIFT2, std::move(s));
+  auto& k = data.Kind<BsSpringAddupLoginKind>();
+  data.RegisterRow(ID::ADDUP_LOGIN_GET_GIFT,
+                   {.init = [&k](int) { k.InitAddupLoginBaseInfo(); },
+                    .set = [&k](const BsActData& a) { k.SetAddUpLoginGetGiftData(a.addup_login_gift()); },
+                    // A claim or make-up is answered with the act's days again.
+                    .update = [&k](const BsActResult& r) { k.SetAddUpLoginGetGiftData(r.addup_login_gift()); },
+                    .remind = [&k](int) { return k.IsAddupLoginGetGiftNeedRemind(); },
+                    .clear = [&k](int) { k.ClearAddupLoginGetGiftData(); },
+                    .remind_name = RN::BackStageActAddupLoginGetGift,
+                    .event = &E::ADDUP_LOGIN_GIFT_DATA_CHANGE,
+                    .data_kind = BsActData::kAddupLoginGift,
+                    .result_kind = BsActResult::kAddupLoginGift});
+  data.RegisterRow(ID::ADDUP_LOGIN_GET_GIFT2,
+                   {.init = [&k](int) { k.InitAddupLoginBaseInfoTwo(); },
+                    .set = [&k](const BsActData& a) { k.SetAddUpLoginGetGiftDataTwo(a.addup_login_gift()); },
+                    .update = [&k](const BsActResult& r) { k.SetAddUpLoginGetGiftDataTwo(r.addup_login_gift()); },
+                    .remind = [&k](int) { return k.IsAddupLoginGetGiftNeedRemindTwo(); },
+                    .clear = [&k](int) { k.ClearAddupLoginGetGiftDataTwo(); },
+                    .remind_name = RN::BackStageActAddupLoginGetGift2,
+                    .event = &E::ADDUP_LOGIN_GIFT_DATA_CHANGE2,
+                    .data_kind = BsActData::kAddupLoginGift,
+                    .result_kind = BsActResult::kAddupLoginGift});
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/back_stage_activity/kinds/firework_kind.h"
+
 #include "engine/platform/utf8.h"
-#include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
 
@@ -14,9 +16,10 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
-BackStageActivityData::FireworkEnvelop EnvelopOf(const BsFireworkEnvelop& e) {
-  BackStageActivityData::FireworkEnvelop out;
+BsFireworkKind::FireworkEnvelop EnvelopOf(const BsFireworkEnvelop& e) {
+  BsFireworkKind::FireworkEnvelop out;
   if (e.has_id()) out.id = e.id();
   out.give_name = engine::utf8::Valid(e.give_name());
   out.rest_cnt = e.rest_cnt();
@@ -24,7 +27,7 @@ BackStageActivityData::FireworkEnvelop EnvelopOf(const BsFireworkEnvelop& e) {
   return out;
 }
 
-BackStageActivityData::FireworkRecord RecordOf(const BsFireworkRecord& r) {
+BsFireworkKind::FireworkRecord RecordOf(const BsFireworkRecord& r) {
   return {engine::utf8::Valid(r.rob_name()), engine::utf8::Valid(r.give_name()), r.count()};
 }
 
@@ -35,7 +38,7 @@ const nlohmann::json* CfgOf(const BackStageActivityData& d) {
 
 }  // namespace
 
-void BackStageActivityData::InitFireworkRedEnvelopData() {
+void BsFireworkKind::InitFireworkRedEnvelopData() {
   give_firework_redenvelop_list.clear();
   rob_firework_redenvelop_recds.clear();
   my_firework_rob_money = 0;
@@ -44,18 +47,18 @@ void BackStageActivityData::InitFireworkRedEnvelopData() {
   firework_redenvelop_rest_cnt = 0;
 }
 
-int BackStageActivityData::GetFireworkSaveCount() const {
-  const std::optional<std::int64_t> n = bs_cfg::OptInt(CfgOf(*this), "saveCount");
+int BsFireworkKind::GetFireworkSaveCount() const {
+  const std::optional<std::int64_t> n = bs_cfg::OptInt(CfgOf(model_), "saveCount");
   if (!n || *n < 0) return kFireworkDefaultSaveCount;
   return static_cast<int>(std::min<std::int64_t>(*n, std::numeric_limits<int>::max()));
 }
 
-void BackStageActivityData::SetFireworkRestCnt(std::int64_t gave) {
+void BsFireworkKind::SetFireworkRestCnt(std::int64_t gave) {
   const std::int64_t rest = firework_redenvelop_total_cnt - std::max<std::int64_t>(gave, 0);
   firework_redenvelop_rest_cnt = static_cast<int>(std::clamp<std::int64_t>(rest, 0, std::numeric_limits<int>::max()));
 }
 
-void BackStageActivityData::SetFireworkRedEnvelopData(const BsFireworkData& d) {
+void BsFireworkKind::SetFireworkRedEnvelopData(const BsFireworkData& d) {
   give_firework_redenvelop_list.clear();
   for (const BsFireworkEnvelop& e : d.give_firework_redenvelop_list())
     give_firework_redenvelop_list.push_back(EnvelopOf(e));
@@ -63,7 +66,7 @@ void BackStageActivityData::SetFireworkRedEnvelopData(const BsFireworkData& d) {
   for (const BsFireworkRecord& r : d.rob_firework_redenvelop_recds())
     rob_firework_redenvelop_recds.push_back(RecordOf(r));
   my_firework_rob_money = d.my_firework_rob_money();
-  const nlohmann::json* cfg = CfgOf(*this);
+  const nlohmann::json* cfg = CfgOf(model_);
   if (!cfg) return;
   // A step of 0 (or none) earns nothing rather than dividing by it.
   const std::int64_t step = bs_cfg::Int(cfg, "everyCountNeedRecharge");
@@ -71,7 +74,7 @@ void BackStageActivityData::SetFireworkRedEnvelopData(const BsFireworkData& d) {
   SetFireworkRestCnt(d.gave_cnt());
 }
 
-void BackStageActivityData::UpdateFireworkRedEnvelopData(const BsFireworkResult& r) {
+void BsFireworkKind::UpdateFireworkRedEnvelopData(const BsFireworkResult& r) {
   if (r.ty() == 1) {
     if (r.gave_cnt() > 0) SetFireworkRestCnt(r.gave_cnt());
     if (r.has_one_envelop_info()) give_firework_redenvelop_list.push_back(EnvelopOf(r.one_envelop_info()));
@@ -95,14 +98,14 @@ void BackStageActivityData::UpdateFireworkRedEnvelopData(const BsFireworkResult&
   if (rob_firework_redenvelop_recds.size() > cap) rob_firework_redenvelop_recds.resize(cap);
 }
 
-std::int64_t BackStageActivityData::GetFireworkTierPacketNum(int tier) const {
-  const std::optional<nlohmann::json> tiers = bs_cfg::List(CfgOf(*this), "Awards");
+std::int64_t BsFireworkKind::GetFireworkTierPacketNum(int tier) const {
+  const std::optional<nlohmann::json> tiers = bs_cfg::List(CfgOf(model_), "Awards");
   if (!tiers) return 0;
   return bs_cfg::Int(bs_cfg::At(*tiers, static_cast<std::size_t>(std::max(tier, 0))), "redpacketNum");
 }
 
-std::optional<std::vector<ItemDataWrapper>> BackStageActivityData::GetFireworkTierAwards(int tier, int open_day) const {
-  const std::optional<nlohmann::json> tiers = bs_cfg::List(CfgOf(*this), "Awards");
+std::optional<std::vector<ItemDataWrapper>> BsFireworkKind::GetFireworkTierAwards(int tier, int open_day) const {
+  const std::optional<nlohmann::json> tiers = bs_cfg::List(CfgOf(model_), "Awards");
   if (!tiers || tier < 1) return std::nullopt;
   const std::optional<nlohmann::json> rows = bs_cfg::List(bs_cfg::At(*tiers, static_cast<std::size_t>(tier)), "awards");
   if (!rows) return std::nullopt;
@@ -121,14 +124,14 @@ std::optional<std::vector<ItemDataWrapper>> BackStageActivityData::GetFireworkTi
 }
 
 void RegisterBsFireworkSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsHandlerSet s;
-  s.init_cfg = [d] { d->InitFireworkRedEnvelopData(); };
-  s.set_data = [d](const BsActData& a) { d->SetFireworkRedEnvelopData(a.firework()); };
-  s.update = [d](const BsActResult& r) { d->UpdateFireworkRedEnvelopData(r.firework()); };
-  s.check = [d] { return d->IsFireworkRedEnvelopNeedRemind(); };
-  s.event = &E::SPRING_FIREWORK_RED_ENVELOP;
-  s.data_kind = BsActData::kFirework;
-  s.result_kind = BsActResult::kFirework;
-  data.RegisterActHandlers(ID::FIREWORK_RED_ENVELOP, std::move(s));
+  auto& k = data.Kind<BsFireworkKind>();
+  data.RegisterRow(ID::FIREWORK_RED_ENVELOP,
+                   {.init = [&k](int) { k.InitFireworkRedEnvelopData(); },
+                    .set = [&k](const BsActData& a) { k.SetFireworkRedEnvelopData(a.firework()); },
+                    .update = [&k](const BsActResult& r) { k.UpdateFireworkRedEnvelopData(r.firework()); },
+                    .remind = [&k](int) { return k.IsFireworkRedEnvelopNeedRemind(); },
+                    .remind_name = RN::BackStageSpringFireworkRed,
+                    .event = &E::SPRING_FIREWORK_RED_ENVELOP,
+                    .data_kind = BsActData::kFirework,
+                    .result_kind = BsActResult::kFirework});
 }
