@@ -197,6 +197,8 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   const BsActCfg* GetActCfgByActID(int act_id) const;
   // (text, seconds) left until the act's end; ("", 0) without a record.
   std::pair<std::string, std::int64_t> GetActRemainTimeStrByActId(int act_id) const;
+  // One log line per act and text.
+  void LogOnce(int act_id, std::string_view what);
 
   // ---- Sets ----
   static bool IsSpringFestival(int act_id);
@@ -306,7 +308,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   bool AnyOpen(bool (*in_set)(int)) const;
   void FireFirework(int act_id, bool open);
   const BsKindRow* GroupOf(int act_id) const;
-  void LogOnce(int act_id, std::string_view what);
 
   // Configurations reach it lazily (SettleOrder): the fields they give its entries, by act id,
   // and the sort their keys call for.

@@ -12,6 +12,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_gift_pages.h"
+#include "game/back_stage_activity/kinds/spring_explore_kind.h"
 #include "game/common/base_cell.h"
 #include "game/other/other_data.h"
 #include "support/message_extremes.h"
@@ -296,14 +297,15 @@ TEST_F(SpringGiftPagesTest, TheSpringGiftAndEnvelopRecordsAtEachExtremeWithTheir
     int act;
     std::function<std::size_t()> rows;
   };
-  const std::vector<Case> cases{{ID::PROSPERY_RED_EVEV,
-                                 [this] {
-                                   const auto& rows = data->GetProsperyRedEnveAwards();
-                                   return rows ? rows->size() : 0;
-                                 }},
-                                {ID::SPRING_PRETTY_GIFT, [this] { return data->GetPrettyGiftBagData().size(); }},
-                                {ID::SPRING_EXPLORE_GIFT, [this] { return data->GetSpringExploreGiveData().size(); }},
-                                {ID::MONEY_SEND_GOD_COME, nullptr}};
+  const std::vector<Case> cases{
+      {ID::PROSPERY_RED_EVEV,
+       [this] {
+         const auto& rows = data->GetProsperyRedEnveAwards();
+         return rows ? rows->size() : 0;
+       }},
+      {ID::SPRING_PRETTY_GIFT, [this] { return data->GetPrettyGiftBagData().size(); }},
+      {ID::SPRING_EXPLORE_GIFT, [this] { return data->Kind<BsSpringExploreKind>().GetSpringExploreGiveData().size(); }},
+      {ID::MONEY_SEND_GOD_COME, nullptr}};
   std::vector<std::pair<int, int>> open;
   for (const Case& c : cases) open.push_back({c.act, 3});
   OpenActs(open);
