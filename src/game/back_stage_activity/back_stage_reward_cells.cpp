@@ -6,7 +6,11 @@
 #include "engine/log.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
 #include "game/back_stage_activity/kinds/festival_charge_kind.h"
+#include "game/back_stage_activity/kinds/new_conti_addup_charge_kind.h"
+#include "game/back_stage_activity/kinds/new_repeat_charge_kind.h"
+#include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
@@ -93,7 +97,7 @@ namespace {
 
 // The ladder kinds' counters and texts; a cell of another act counts the day's spending.
 const std::vector<BsLadderCellRow>& LadderCellRows() {
-  using D = BackStageActivityData;
+  using D = BsLadderKind;
   static const std::vector<BsLadderCellRow> rows{{ID::ACCUMULATE_RECHARGE, &D::GetRechargeMoney, "", 1},
                                                  {ID::ACCUMULATE_SPEND, &D::GetConsumeMoney, "", 2},
                                                  {ID::DAILY_CHARGE, &D::GetDailyRechargeMoney, "Reward", 2},
@@ -132,7 +136,7 @@ void BsLadderCellBase::OnFlush() {
   if (!t) return;
   const BackStageActivityData* d = Data();
   const BsLadderCellRow& row = LadderCellRow(act_id_);
-  const std::int64_t total = d ? (d->*row.total)() : 0;
+  const std::int64_t total = d ? (d->Kind<BsLadderKind>().*row.total)() : 0;
   // A tier without a threshold has nothing to count towards.
   const std::string need =
       t->money ? FormatText(Language::Text("Limited", "Need"), SaturatingSub(*t->money, total)) : std::string();
@@ -395,8 +399,9 @@ void BackStageTenTimeExplGiveRender::OnFlush() {
   ShowNode(*this, "btn_get_reward", t->state != 2);
   EnableNode(*this, "btn_get_reward", t->state == 1);
   const BackStageActivityData* d = Data();
-  const double unit = d ? d->GetTenTimeExploreGiveUnit() : 1;
-  const double have = d && unit != 0 ? static_cast<double>(d->GetTenTimeExploreGiveCnt()) / unit : 0;
+  const double unit = d ? d->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveUnit() : 1;
+  const double have =
+      d && unit != 0 ? static_cast<double>(d->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveCnt()) / unit : 0;
   const double need = t->need_cnt - have;
   SetText(*this, "txt_need_name", need > 0 ? FormatText(Lang("NeedCntStr"), PlainNumber(need)) : std::string());
   if (awards_) awards_->SetDataList(t->awards);
@@ -527,7 +532,9 @@ void BackStageContiAddupChargeItem::OnFlush() {
   const BsContiAddupDayRec* r = GetDataAs<BsContiAddupDayRec>();
   if (!r) return;
   const BackStageActivityData* d = Data();
-  const int day = d && d->GetContinousAddupChargeData() ? d->GetContinousAddupChargeData()->day : 0;
+  const int day = d && d->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData()
+                      ? d->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData()->day
+                      : 0;
   std::string need;
   if (r->state == 0 && r->idx == day && r->money && *r->money < r->need_num)
     need = FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 2), SaturatingSub(r->need_num, *r->money));
@@ -550,8 +557,11 @@ void NewBackStageContiAddupChargeItem::OnFlush() {
   const BsNewContiDayRec* r = GetDataAs<BsNewContiDayRec>();
   if (!r) return;
   const BackStageActivityData* d = Data();
-  const std::int64_t money = d && d->GetNewContinousAddupChargeData() ? d->GetNewContinousAddupChargeData()->money : 0;
-  const BsNewContiPlanRec* plan = d ? d->GetNewContinousAddupChargeAwards(r->plan) : nullptr;
+  const std::int64_t money = d && d->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeData()
+                                 ? d->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeData()->money
+                                 : 0;
+  const BsNewContiPlanRec* plan =
+      d ? d->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeAwards(r->plan) : nullptr;
   std::string need;
   if (plan && money < plan->gold && r->state == 0 && r->idx == plan->day + 1)
     need = FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 2), SaturatingSub(plan->gold, money));
@@ -708,7 +718,7 @@ void BackStageActNewRepeatChargeRender::OnFlush() {
     }
   }
   const BackStageActivityData* d = Data();
-  const BsNewRepeatChargeRec r = d ? d->GetNewRepeatChargeData() : BsNewRepeatChargeRec{};
+  const BsNewRepeatChargeRec r = d ? d->Kind<BsNewRepeatChargeKind>().GetNewRepeatChargeData() : BsNewRepeatChargeRec{};
   EnableNode(*this, "btn_buy", r.used_cnt < r.own_cnt);
 }
 

@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/kinds/spend_exchange_kind.h"
+#include "game/back_stage_activity/kinds/spend_score_kind.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
 #include "game/common/rich_text_util.h"
@@ -99,14 +100,15 @@ void BackStageSpendScorePage::DeleteMe() {
 
 void BackStageSpendScorePage::ShowScore() {
   const BackStageActivityData* d = Data();
-  ShowScoreText(view_, "rich_own_spend_score", d ? d->GetOwnSpendScoreVal() : 0);
+  ShowScoreText(view_, "rich_own_spend_score", d ? d->Kind<BsSpendScoreKind>().GetOwnSpendScoreVal() : 0);
 }
 
 void BackStageSpendScorePage::FillGrid() {
   const BackStageActivityData* d = Data();
   if (!grid_) return;
-  grid_->SetDataList(d && d->GetSpendScoreShopData() ? *d->GetSpendScoreShopData()
-                                                     : std::vector<BsSpendScoreGoodsRec>{});
+  grid_->SetDataList(d && d->Kind<BsSpendScoreKind>().GetSpendScoreShopData()
+                         ? *d->Kind<BsSpendScoreKind>().GetSpendScoreShopData()
+                         : std::vector<BsSpendScoreGoodsRec>{});
 }
 
 void BackStageSpendScorePage::OnUpdateItem(const BsSpendScoreGoodsRec& g) {

@@ -13,6 +13,7 @@
 #include "game/common/language.h"
 #include "runtime/format_text.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
+#include "game/back_stage_activity/kinds/boss_income_kind.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
@@ -142,7 +143,7 @@ TEST_F(HubGiftRowsTest, TheBossRowShowsItsNameNextRefreshAndAwards) {
     return t ? t->GetString() : std::string("<none>");
   };
   EXPECT_EQ(text("txt_name"), r->name);
-  EXPECT_EQ(text("txt_time_cd"), data->GetBossAtkIncomeRefreshTime(&r->mob_time_list));
+  EXPECT_EQ(text("txt_time_cd"), data->Kind<BsBossIncomeKind>().GetBossAtkIncomeRefreshTime(&r->mob_time_list));
   EXPECT_NE(text("txt_time_cd"), "");
   EXPECT_TRUE(row->FindDescendantByName("ph_awar_list"));
   EXPECT_EQ(r->awards.size(), 2u);

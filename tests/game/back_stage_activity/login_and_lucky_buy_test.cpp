@@ -15,6 +15,7 @@
 #include "game/back_stage_activity/back_stage_ten_time_page.h"
 #include "game/back_stage_activity/kinds/addup_login_kind.h"
 #include "game/back_stage_activity/kinds/lucky_buy_kind.h"
+#include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -471,9 +472,9 @@ TEST_F(BackStageTenTimeTest, ExploresAreAPlainQuotientAndTiersListClaimableFirst
 TEST_F(BackStageTenTimeTest, AUnitOfZeroOrLessCountsAsOne) {
   for (const char* n : {"0", "-5"}) {
     OpenTen(n);
-    EXPECT_EQ(data->GetTenTimeExploreGiveUnit(), 1) << n;
-    ASSERT_EQ(data->GetTenTimeExploreGiveData().size(), 3u);
-    EXPECT_EQ(data->GetTenTimeExploreGiveData()[0].need_cnt, 50) << n;
+    EXPECT_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveUnit(), 1) << n;
+    ASSERT_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveData().size(), 3u);
+    EXPECT_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveData()[0].need_cnt, 50) << n;
     Entry(OT::DEL_ACT, ID::TEN_TIME_EXPLORE_GIVE, 4);
   }
 }

@@ -10,6 +10,8 @@
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/kinds/new_repeat_charge_kind.h"
+#include "game/back_stage_activity/kinds/repeat_charge_kind.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -97,8 +99,8 @@ TEST_F(BackStageRepeatDayTest, RepeatChargeShowsTenBeforeDataAndStillLeadsToRech
   Config(ID::REPEAT_CHARGE, 5,
          "{act_name = 'r', end_time = 4102444800, config = {Gold = 600, LimitCount = 5, Rewards = "
          "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 1}, {type = 0, id = 1003, count = 1}}}}");
-  EXPECT_EQ(data->GetRepeatChargeRestCount(), 10);
-  EXPECT_FALSE(data->IsRepeatChargeNeedRemind());
+  EXPECT_EQ(data->Kind<BsRepeatChargeKind>().GetRepeatChargeRestCount(), 10);
+  EXPECT_FALSE(data->Kind<BsRepeatChargeKind>().IsRepeatChargeNeedRemind());
   OpenHub(ID::REPEAT_CHARGE);
   auto* page = PageOf<BackStageRepeatChargePage>(ID::REPEAT_CHARGE);
   ASSERT_TRUE(page && page->GetSumBar() && page->GetRestBar());
@@ -113,7 +115,7 @@ TEST_F(BackStageRepeatDayTest, RepeatChargeShowsTenBeforeDataAndStillLeadsToRech
   Data(Rest(0));
   EXPECT_EQ(page->GetRestBar()->GetNumber(), 0);
   EXPECT_FALSE(btn->IsBright());
-  EXPECT_FALSE(data->IsRepeatChargeNeedRemind());
+  EXPECT_FALSE(data->Kind<BsRepeatChargeKind>().IsRepeatChargeNeedRemind());
   ASSERT_TRUE(h.Click(btn));
   h.Step(3);
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
@@ -133,7 +135,7 @@ TEST_F(BackStageRepeatDayTest, NewRepeatChargeChoicesOpenWhileAnEarnedClaimIsLef
   ASSERT_EQ(page->GetList()->GetCount(), 3);
 
   Data(Counts(3, 1));
-  EXPECT_TRUE(data->IsNewRepeatChargeNeedRemind());
+  EXPECT_TRUE(data->Kind<BsNewRepeatChargeKind>().IsNewRepeatChargeNeedRemind());
   EXPECT_EQ(page->GetLeftBar()->GetNumber(), 8 - 3);
   for (int i = 1; i <= 3; ++i) {
     auto* b = dynamic_cast<engine::Button*>(page->GetList()->GetItemAt(i)->GetChildByName("btn_buy"));
@@ -147,7 +149,7 @@ TEST_F(BackStageRepeatDayTest, NewRepeatChargeChoicesOpenWhileAnEarnedClaimIsLef
   EXPECT_EQ(sent[0].award_index(), 2);
 
   Data(Counts(3, 3));
-  EXPECT_FALSE(data->IsNewRepeatChargeNeedRemind());
+  EXPECT_FALSE(data->Kind<BsNewRepeatChargeKind>().IsNewRepeatChargeNeedRemind());
   for (int i = 1; i <= 3; ++i) {
     auto* b = dynamic_cast<engine::Button*>(page->GetList()->GetItemAt(i)->GetChildByName("btn_buy"));
     EXPECT_FALSE(b->IsEnabled()) << i;

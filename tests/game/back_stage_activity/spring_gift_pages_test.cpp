@@ -14,6 +14,7 @@
 #include "game/back_stage_activity/festival_sets/spring_gift_pages.h"
 #include "game/back_stage_activity/kinds/pretty_gift_kind.h"
 #include "game/back_stage_activity/kinds/prospery_red_enve_kind.h"
+#include "game/back_stage_activity/kinds/spring_explore_kind.h"
 #include "game/common/base_cell.h"
 #include "game/other/other_data.h"
 #include "support/message_extremes.h"
@@ -305,7 +306,7 @@ TEST_F(SpringGiftPagesTest, TheSpringGiftAndEnvelopRecordsAtEachExtremeWithTheir
          return rows ? rows->size() : 0;
        }},
       {ID::SPRING_PRETTY_GIFT, [this] { return data->Kind<BsPrettyGiftKind>().GetPrettyGiftBagData().size(); }},
-      {ID::SPRING_EXPLORE_GIFT, [this] { return data->GetSpringExploreGiveData().size(); }},
+      {ID::SPRING_EXPLORE_GIFT, [this] { return data->Kind<BsSpringExploreKind>().GetSpringExploreGiveData().size(); }},
       {ID::MONEY_SEND_GOD_COME, nullptr}};
   std::vector<std::pair<int, int>> open;
   for (const Case& c : cases) open.push_back({c.act, 3});

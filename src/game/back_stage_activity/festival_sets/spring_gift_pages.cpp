@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/kinds/pretty_gift_kind.h"
+#include "game/back_stage_activity/kinds/spring_explore_kind.h"
 #include "game/bag/bag_grid_cell.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -67,7 +68,7 @@ void BackStageSpringExploreGiveRender::OnFlush() {
     btn->SetVisible(t->state != 2);
     XUI::SetButtonEnabled(btn, t->state == 1 && (t->max_cnt <= 0 || t->rest_cnt > 0));
   }
-  const double missing = t->need_cnt - static_cast<double>(d->GetSpringExploreGiveCnt());
+  const double missing = t->need_cnt - static_cast<double>(d->Kind<BsSpringExploreKind>().GetSpringExploreGiveCnt());
   if (auto* need = FindNode<engine::Text>("txt_need_name"))
     need->SetString(missing > 0 ? FormatText(Lang("NeedCntStr"), PlainNumber(missing)) : std::string());
   if (cells_) cells_->SetDataList(t->awards);
@@ -107,8 +108,9 @@ void BackStageSpringExploreGivePage::OnDataChangeEvent() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
   if (auto* r = view_->GetNode<engine::RichText>("rich_spring_10_time_give_des2"))
-    RichTextUtil::ParseRichText(r, FormatText(Lang("TenExploreCnt"), d->GetSpringExploreGiveCnt()), 20);
-  if (list_) list_->SetDataList(SortedByTierOrder(d->GetSpringExploreGiveData()));
+    RichTextUtil::ParseRichText(
+        r, FormatText(Lang("TenExploreCnt"), d->Kind<BsSpringExploreKind>().GetSpringExploreGiveCnt()), 20);
+  if (list_) list_->SetDataList(SortedByTierOrder(d->Kind<BsSpringExploreKind>().GetSpringExploreGiveData()));
 }
 
 void BackStageSpringExploreGivePage::DeleteMe() {

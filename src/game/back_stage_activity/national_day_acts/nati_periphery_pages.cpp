@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/back_stage_rank_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/boss_income_kind.h"
 #include "game/back_stage_activity/kinds/legendry_reputation_kind.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -202,7 +203,8 @@ void NatiBackStageDefendCityPage::UpdateData(const nlohmann::json& /*param_t*/) 
   const nlohmann::json* cfg = c ? &c->config : nullptr;
   Rich(view_, "rich_boss_desc1", bs_cfg::Str(cfg, "desc") + "\n" + bs_cfg::Str(cfg, "sceneDesc"), 18);
   if (d && list_)
-    if (const std::optional<std::vector<BsBossIncomeRow>> rows = d->GetDefendCityData()) list_->SetDataList(*rows);
+    if (const std::optional<std::vector<BsBossIncomeRow>> rows = d->Kind<BsBossIncomeKind>().GetDefendCityData())
+      list_->SetDataList(*rows);
 }
 
 void NatiBackStageDefendCityPage::FlushTime() {
