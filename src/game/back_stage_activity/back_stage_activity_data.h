@@ -192,8 +192,6 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   const BsActCfg* GetActCfgByActID(int act_id) const;
   // (text, seconds) left until the act's end; ("", 0) without a record.
   std::pair<std::string, std::int64_t> GetActRemainTimeStrByActId(int act_id) const;
-  // One log line per act and text.
-  void LogOnce(int act_id, std::string_view what);
 
   // ---- Sets ----
   static bool IsSpringFestival(int act_id);
