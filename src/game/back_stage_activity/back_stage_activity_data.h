@@ -228,6 +228,8 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   void UpdateBackStageActData(const BsActResult& result);
   void FireEventByActId(int act_id);
   void ClearActDataByActID(int act_id);
+  // Logs a kind's complaint about an act once per text.
+  void LogOnce(int act_id, std::string_view what);
   template <class List>
   static void DelListOverFloodCnt(List& list, int n) {
     for (int i = 0; i < n && !list.empty(); ++i) list.pop_back();
@@ -291,7 +293,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
 #include "game/back_stage_activity/back_stage_olduser_recommend_members.inc"
 
   // Starting values of fields the later state sets own.
-  int turn_place = 1;
   std::int64_t boss_treasure_refr_cost_first = 10;
   std::int64_t boss_treasure_refr_cost_add = 10;
   int festival_bounty_boss_alive = 1;
@@ -306,7 +307,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   bool AnyOpen(bool (*in_set)(int)) const;
   void FireFirework(int act_id, bool open);
   const BsKindRow* GroupOf(int act_id) const;
-  void LogOnce(int act_id, std::string_view what);
 
   // Configurations reach it lazily (SettleOrder): the fields they give its entries, by act id,
   // and the sort their keys call for.
