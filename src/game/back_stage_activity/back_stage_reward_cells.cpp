@@ -7,7 +7,9 @@
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
+#include "game/back_stage_activity/kinds/day_num_kind.h"
 #include "game/back_stage_activity/kinds/festival_charge_kind.h"
+#include "game/back_stage_activity/kinds/group_purchase_kind.h"
 #include "game/back_stage_activity/kinds/new_conti_addup_charge_kind.h"
 #include "game/back_stage_activity/kinds/new_repeat_charge_kind.h"
 #include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
@@ -455,20 +457,21 @@ std::string BackStageDayNumChargeRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   if (!t.day_cond) return {};
   return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2),
-                    std::int64_t{*t.day_cond} - (d ? d->GetRechargeDayNum() : 0));
+                    std::int64_t{*t.day_cond} - (d ? d->Kind<BsDayNumKind>().GetRechargeDayNum() : 0));
 }
 void BackStageDayNumChargeRender::Titles(const BsTierRec& t) {
   const BackStageActivityData* d = Data();
   SetText(*this, "txt_cond_title",
           t.day_cond ? FormatText(LangAt("BackStageActivity", "DayNumTexts", 8), *t.day_cond,
-                                  d ? d->GetDayNumRechargeCntCond() : BackStageActivityData::kDayNumRechargeCntCond)
+                                  d ? d->Kind<BsDayNumKind>().GetDayNumRechargeCntCond()
+                                    : BsDayNumKind::kDayNumRechargeCntCond)
                      : std::string());
 }
 std::string BackStageDayNumSpendRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   if (!t.day_cond) return {};
   return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2),
-                    std::int64_t{*t.day_cond} - (d ? d->GetSpendDayNum() : 0));
+                    std::int64_t{*t.day_cond} - (d ? d->Kind<BsDayNumKind>().GetSpendDayNum() : 0));
 }
 void BackStageDayNumSpendRender::Titles(const BsTierRec& t) {
   SetText(*this, "txt_name",
@@ -476,7 +479,8 @@ void BackStageDayNumSpendRender::Titles(const BsTierRec& t) {
 }
 std::string BackStageGroupPurchaseAwardRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
-  const std::int64_t left = SaturatingSub(static_cast<std::int64_t>(t.buyCnt), d ? d->GetGroupPurchaseAllBuyTime() : 0);
+  const std::int64_t left = SaturatingSub(static_cast<std::int64_t>(t.buyCnt),
+                                          d ? d->Kind<BsGroupPurchaseKind>().GetGroupPurchaseAllBuyTime() : 0);
   return left <= 0 ? LangAt("BackStageActivity", "GroupPurchaseTexts", 6)
                    : FormatText(LangAt("BackStageActivity", "GroupPurchaseTexts", 2), left);
 }

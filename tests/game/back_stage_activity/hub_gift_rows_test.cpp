@@ -10,6 +10,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_customized_gift.h"
 #include "engine/widgets.h"
+#include "game/back_stage_activity/kinds/multi_payback_kind.h"
 #include "game/common/language.h"
 #include "runtime/format_text.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
@@ -112,7 +113,7 @@ TEST_F(HubGiftRowsTest, StagesLeftAreTheConfiguredStagesLessThoseUsedAndThreeBef
          "{act_name = 'm', end_time = 4102444800, config = {Awards = {{desc = '1', awardFactor = 0.5}, "
          "{desc = '2', awardFactor = 0.4}, {desc = '3', awardFactor = 0.3}, {desc = '4', awardFactor = 0.2}, "
          "{desc = '5', awardFactor = 0.1}}}}");
-  EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), 3);
+  EXPECT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), 3);
   // More used than configured leaves none rather than a negative count.
   for (auto [count, left] : {std::pair{2, 3}, std::pair{0, 5}, std::pair{7, 0}}) {
     BsActData d;
@@ -120,7 +121,7 @@ TEST_F(HubGiftRowsTest, StagesLeftAreTheConfiguredStagesLessThoseUsedAndThreeBef
     d.set_cmd_id(9);
     d.mutable_multi_payback()->set_count(count);
     Data(d);
-    EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), left) << count;
+    EXPECT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), left) << count;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/kinds/day_num_kind.h"
 #include "game/back_stage_activity/kinds/new_repeat_charge_kind.h"
 #include "game/back_stage_activity/kinds/repeat_charge_kind.h"
 #include "game/common/language.h"
@@ -160,14 +161,14 @@ TEST_F(BackStageRepeatDayTest, NewRepeatChargeChoicesOpenWhileAnEarnedClaimIsLef
 
 TEST_F(BackStageRepeatDayTest, DayCountTiersFollowTheirDataAndOnlyTheClaimedTierChanges) {
   OpenActs({{ID::DAY_NUM_CHARGE, 6}});
-  EXPECT_EQ(data->GetDayNumRechargeCntCond(), 1980);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeCntCond(), 1980);
   Data(DayNum(ID::DAY_NUM_CHARGE, 2, 500, {2, 1, 0}));  // before the configuration: ignored
-  EXPECT_FALSE(data->GetDayNumRechargeData());
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().GetDayNumRechargeData());
   Config(ID::DAY_NUM_CHARGE, 6, DayCfg(true));
-  EXPECT_EQ(data->GetDayNumRechargeCntCond(), 680);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeCntCond(), 680);
   Data(DayNum(ID::DAY_NUM_CHARGE, 2, 500, {2, 1, 0}));
-  ASSERT_TRUE(data->GetDayNumRechargeData());
-  EXPECT_TRUE(data->IsDayNumRechargeNeedRemind());
+  ASSERT_TRUE(data->Kind<BsDayNumKind>().GetDayNumRechargeData());
+  EXPECT_TRUE(data->Kind<BsDayNumKind>().IsDayNumRechargeNeedRemind());
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActDayNumCharge), 1);
 
   OpenHub(ID::DAY_NUM_CHARGE);
@@ -185,27 +186,27 @@ TEST_F(BackStageRepeatDayTest, DayCountTiersFollowTheirDataAndOnlyTheClaimedTier
   EXPECT_EQ(TextIn(*t1, "txt_cond_title"), FormatText(DayText(8), 1, 680));
 
   Result(Claim(ID::DAY_NUM_CHARGE, 2, 2));
-  EXPECT_EQ(data->GetDayNumRechargeData()->at(1).state, 2);
-  EXPECT_EQ(data->GetDayNumRechargeData()->at(0).state, 2);
-  EXPECT_EQ(data->GetDayNumRechargeData()->at(2).state, 0);
-  EXPECT_EQ(data->GetRechargeDayNum(), 2);
-  EXPECT_EQ(data->GetDayRechargeNum(), 500);
-  EXPECT_FALSE(data->IsDayNumRechargeNeedRemind());
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeData()->at(1).state, 2);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeData()->at(0).state, 2);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeData()->at(2).state, 0);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetRechargeDayNum(), 2);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayRechargeNum(), 500);
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().IsDayNumRechargeNeedRemind());
   Result(Claim(ID::DAY_NUM_CHARGE, 4, 1));  // no such tier
-  EXPECT_FALSE(data->IsDayNumRechargeNeedRemind());
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().IsDayNumRechargeNeedRemind());
 
   Entry(OT::DEL_ACT, ID::DAY_NUM_CHARGE, 6);
-  EXPECT_FALSE(data->GetDayNumRechargeData());
-  EXPECT_EQ(data->GetRechargeDayNum(), 0);
-  EXPECT_EQ(data->GetDayNumRechargeCntCond(), 1980);
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().GetDayNumRechargeData());
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetRechargeDayNum(), 0);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeCntCond(), 1980);
 }
 
 TEST_F(BackStageRepeatDayTest, ATierWithoutADayTargetShowsNoNeedAndNoTitle) {
   OpenActs({{ID::DAY_NUM_SPEND, 6}});
   Config(ID::DAY_NUM_SPEND, 6, DayCfg(false));
   Data(DayNum(ID::DAY_NUM_SPEND, 1, 90, {0, 0, 0}));
-  ASSERT_TRUE(data->GetDayNumSpendData());
-  EXPECT_FALSE(data->GetDayNumSpendData()->at(0).day_cond);
+  ASSERT_TRUE(data->Kind<BsDayNumKind>().GetDayNumSpendData());
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().GetDayNumSpendData()->at(0).day_cond);
   OpenHub(ID::DAY_NUM_SPEND);
   auto* page = PageOf<BackStageDayNumSpendPage>(ID::DAY_NUM_SPEND);
   ASSERT_TRUE(page && page->GetList());

@@ -8,6 +8,7 @@
 #include "engine/services.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/kinds/group_purchase_kind.h"
 #include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
@@ -228,7 +229,7 @@ TEST_F(BackStageRewardCellsTest, TierRowsContinuousRowsAndDayBoxes) {
   d.set_act_id(ID::GROUP_PURCHASE);
   d.mutable_group_purchase()->set_all_server_buy_time(12);
   Data(d);
-  ASSERT_EQ(data->GetGroupPurchaseAllBuyTime(), 12);
+  ASSERT_EQ(data->Kind<BsGroupPurchaseKind>().GetGroupPurchaseAllBuyTime(), 12);
   auto group = Make<BackStageGroupPurchaseAwardRender>(t);
   EXPECT_EQ(TextOf(*group, "txt_need_name"), Language::Get("BackStageActivity", "GroupPurchaseTexts", 6).value());
   t.awards = {Item(1001), Item(1002), Item(1003), Item(1001)};

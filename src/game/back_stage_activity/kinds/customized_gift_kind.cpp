@@ -1,25 +1,26 @@
-// The customized gift's state set: per gift the purchases, the fetches left and done and the
-// chosen options; once every configured gift is fetched to its limit the act closes itself.
+// The customized gift.
+#include "game/back_stage_activity/kinds/customized_gift_kind.h"
+
 #include "engine/log.h"
-#include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
-#include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 
 }  // namespace
 
-std::optional<nlohmann::json> BackStageActivityData::GetCustomizedGiftAwardsCfg() const {
-  const BsActCfg* cfg = GetActCfgByActID(ID::CUSTOMIZED_GIFT);
+std::optional<nlohmann::json> BsCustomizedGiftKind::GetCustomizedGiftAwardsCfg() const {
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::CUSTOMIZED_GIFT);
   if (!cfg) return std::nullopt;
   return bs_cfg::List(&cfg->config, "itemList");
 }
 
-void BackStageActivityData::SetCustomizedGiftData(const BsCustomizedGiftData& d) {
+void BsCustomizedGiftKind::SetCustomizedGiftData(const BsCustomizedGiftData& d) {
   std::map<int, BsCustomGiftState> states;
   for (const BsCustomizedGiftState& g : d.gift_info()) {
     BsCustomGiftState& s = states[g.pos()];
@@ -32,10 +33,10 @@ void BackStageActivityData::SetCustomizedGiftData(const BsCustomizedGiftData& d)
   CloseCustomizedGiftWhenAllFetched();
 }
 
-void BackStageActivityData::UpdateCustomizedGiftData(const BsCustomizedGiftResult& r) {
+void BsCustomizedGiftKind::UpdateCustomizedGiftData(const BsCustomizedGiftResult& r) {
   const std::optional<nlohmann::json> gifts = GetCustomizedGiftAwardsCfg();
   if (!gifts || r.idx1() < 1 || static_cast<std::size_t>(r.idx1()) > gifts->size()) {
-    LogOnce(ID::CUSTOMIZED_GIFT, "a result for a gift outside the itemList");
+    model_.LogOnce(ID::CUSTOMIZED_GIFT, "a result for a gift outside the itemList");
     return;
   }
   if (!customized_gift_) customized_gift_.emplace();
@@ -50,14 +51,14 @@ void BackStageActivityData::UpdateCustomizedGiftData(const BsCustomizedGiftResul
   CloseCustomizedGiftWhenAllFetched();
 }
 
-bool BackStageActivityData::IsCustomizedGiftNeedRemind() const {
+bool BsCustomizedGiftKind::IsCustomizedGiftNeedRemind() const {
   if (!customized_gift_) return false;
   for (const auto& [pos, s] : *customized_gift_)
     if (s.can_fetch_cnt > 0) return true;
   return false;
 }
 
-bool BackStageActivityData::IsCustomizedGiftFetchedAll() const {
+bool BsCustomizedGiftKind::IsCustomizedGiftFetchedAll() const {
   const std::optional<nlohmann::json> gifts = GetCustomizedGiftAwardsCfg();
   if (!gifts || gifts->empty() || !customized_gift_) return false;
   for (std::size_t i = 0; i < gifts->size(); ++i) {
@@ -69,21 +70,21 @@ bool BackStageActivityData::IsCustomizedGiftFetchedAll() const {
 }
 
 // The client closes the act itself, without waiting for the server: say so in the log.
-void BackStageActivityData::CloseCustomizedGiftWhenAllFetched() {
+void BsCustomizedGiftKind::CloseCustomizedGiftWhenAllFetched() {
   if (!IsCustomizedGiftFetchedAll()) return;
   Log("[BackStageActivityData] every customized gift is fetched to its limit: the act closes");
-  ClientDelActById(ID::CUSTOMIZED_GIFT);
+  model_.ClientDelActById(ID::CUSTOMIZED_GIFT);
 }
 
 void RegisterBsCustomizedGiftSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsHandlerSet s;
-  s.set_data = [d](const BsActData& a) { d->SetCustomizedGiftData(a.customized_gift()); };
-  s.update = [d](const BsActResult& r) { d->UpdateCustomizedGiftData(r.customized_gift()); };
-  s.check = [d] { return d->IsCustomizedGiftNeedRemind(); };
-  s.clear = [d] { d->ClearCustomizedGiftData(); };
-  s.event = &E::CUSTOMIZED_GIFT_DATA;
-  s.data_kind = BsActData::kCustomizedGift;
-  s.result_kind = BsActResult::kCustomizedGift;
-  data.RegisterActHandlers(ID::CUSTOMIZED_GIFT, std::move(s));
+  auto& k = data.Kind<BsCustomizedGiftKind>();
+  data.RegisterRow(ID::CUSTOMIZED_GIFT,
+                   {.set = [&k](const BsActData& a) { k.SetCustomizedGiftData(a.customized_gift()); },
+                    .update = [&k](const BsActResult& r) { k.UpdateCustomizedGiftData(r.customized_gift()); },
+                    .remind = [&k](int) { return k.IsCustomizedGiftNeedRemind(); },
+                    .clear = [&k](int) { k.ClearCustomizedGiftData(); },
+                    .remind_name = RN::BackStageCustomizedGift,
+                    .event = &E::CUSTOMIZED_GIFT_DATA,
+                    .data_kind = BsActData::kCustomizedGift,
+                    .result_kind = BsActResult::kCustomizedGift});
 }

@@ -1,27 +1,30 @@
-// The treasure bowl's state set: a fixed number of uses, each with its recharge need and gold
-// cost, and the shared record of uses. A use's outcome arrives as a data record.
+// The treasure bowl.
+#include "game/back_stage_activity/kinds/treasure_bowl_kind.h"
+
 #include "engine/platform/utf8.h"
-#include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
-#include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/back_stage_activity/kinds/kind_util.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
 
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
-
-int Clamp(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+using bs_kind::ClampInt;
 
 }  // namespace
 
-void BackStageActivityData::InitJvBaoPenCfgInfo() {
-  const BsActCfg* cfg = GetActCfgByActID(ID::JVBAO_PEN);
+void BsTreasureBowlKind::InitJvBaoPenCfgInfo() {
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::JVBAO_PEN);
   if (!cfg) return;
   BsJvBaoCfg c;
-  c.maxCount = Clamp(bs_cfg::Int(&cfg->config, "maxCount"));
-  c.saveCount = Clamp(bs_cfg::Int(&cfg->config, "saveCount"));
+  c.maxCount = ClampInt(bs_cfg::Int(&cfg->config, "maxCount"));
+  c.saveCount = ClampInt(bs_cfg::Int(&cfg->config, "saveCount"));
   if (const std::optional<nlohmann::json> steps = bs_cfg::List(&cfg->config, "awrads"))
     for (const nlohmann::json& e : *steps)
       c.awrads.push_back({bs_cfg::Int(&e, "needRechargeGoldNum"), bs_cfg::Int(&e, "costGoldNum")});
@@ -32,10 +35,10 @@ void BackStageActivityData::InitJvBaoPenCfgInfo() {
   jvbao_records_ = std::vector<BsJvBaoRec>();
 }
 
-void BackStageActivityData::SetJvBaoPenData(const BsJvBaoPenData& d) {
+void BsTreasureBowlKind::SetJvBaoPenData(const BsJvBaoPenData& d) {
   if (!jvbao_cfg_) return;
   jvbao_charge_ = d.charge_money();
-  jvbao_rest_ = Clamp(std::int64_t{jvbao_cfg_->maxCount} - d.used_cnt());
+  jvbao_rest_ = ClampInt(std::int64_t{jvbao_cfg_->maxCount} - d.used_cnt());
   // Step used_cnt + 1: a count at or past the steps (or below 0) leaves none.
   const std::int64_t next = std::int64_t{d.used_cnt()} + 1;
   if (next >= 1 && next <= static_cast<std::int64_t>(jvbao_cfg_->awrads.size()))
@@ -49,13 +52,13 @@ void BackStageActivityData::SetJvBaoPenData(const BsJvBaoPenData& d) {
   PrependCapped(*jvbao_records_, rows, jvbao_cfg_->saveCount);
 }
 
-bool BackStageActivityData::IsJvBaoPenNeedRemind() const {
+bool BsTreasureBowlKind::IsJvBaoPenNeedRemind() const {
   if (!jvbao_step_) return false;
   const std::int64_t gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
   return jvbao_charge_ >= jvbao_step_->needRechargeGoldNum && jvbao_step_->costGoldNum <= gold;
 }
 
-void BackStageActivityData::ClearJvBaoPenData() {
+void BsTreasureBowlKind::ClearJvBaoPenData() {
   jvbao_cfg_.reset();
   jvbao_records_.reset();
   jvbao_charge_ = 0;
@@ -64,12 +67,12 @@ void BackStageActivityData::ClearJvBaoPenData() {
 }
 
 void RegisterBsTreasureBowlSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsHandlerSet s;
-  s.init_cfg = [d] { d->InitJvBaoPenCfgInfo(); };
-  s.set_data = [d](const BsActData& a) { d->SetJvBaoPenData(a.jvbao_pen()); };
-  s.check = [d] { return d->IsJvBaoPenNeedRemind(); };
-  s.clear = [d] { d->ClearJvBaoPenData(); };
-  s.data_kind = BsActData::kJvbaoPen;
-  data.RegisterActHandlers(ID::JVBAO_PEN, std::move(s));
+  auto& k = data.Kind<BsTreasureBowlKind>();
+  data.RegisterRow(ID::JVBAO_PEN, {.init = [&k](int) { k.InitJvBaoPenCfgInfo(); },
+                                   .set = [&k](const BsActData& a) { k.SetJvBaoPenData(a.jvbao_pen()); },
+                                   .remind = [&k](int) { return k.IsJvBaoPenNeedRemind(); },
+                                   .clear = [&k](int) { k.ClearJvBaoPenData(); },
+                                   .remind_name = RN::BackStageActJvBaoPen,
+                                   .event = &E::JV_BAO_PEN_DATA_CHANGE,
+                                   .data_kind = BsActData::kJvbaoPen});
 }

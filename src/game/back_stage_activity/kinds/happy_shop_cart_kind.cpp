@@ -1,12 +1,14 @@
-// The happy-shopping cart's state set: the goods and count discounts of the configuration, and
-// the cart as the server reports it (adds and removes from results, the rest from data).
+// The happy-shopping cart.
+#include "game/back_stage_activity/kinds/happy_shop_cart_kind.h"
+
+#include <algorithm>
 #include <cmath>
 
-#include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
-#include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/back_stage_activity/kinds/kind_util.h"
 #include "game/common/award_rows.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
 #include "runtime/saturating.h"
@@ -15,15 +17,15 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
-
-int ClampInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
+namespace RN = RemindName;
+using bs_kind::ClampInt;
 
 }  // namespace
 
-void BackStageActivityData::InitHappyShopCartData() {
+void BsHappyShopCartKind::InitHappyShopCartData() {
   happy_cart_ = {};
   BsHapShopCartCfg c;
-  if (const BsActCfg* cfg = GetActCfgByActID(ID::HAPPY_SHOPPING_CART)) {
+  if (const BsActCfg* cfg = model_.GetActCfgByActID(ID::HAPPY_SHOPPING_CART)) {
     c.configured = true;
     c.limitBuyNum = ClampInt(bs_cfg::Int(&cfg->config, "limitBuyNum"));
     c.limitItemNum = ClampInt(bs_cfg::Int(&cfg->config, "limitItemNum"));
@@ -50,12 +52,12 @@ void BackStageActivityData::InitHappyShopCartData() {
   happy_cart_cfg_ = std::move(c);
 }
 
-void BackStageActivityData::SetHappyShopCartData(const BsHappyCartData& d) {
+void BsHappyShopCartKind::SetHappyShopCartData(const BsHappyCartData& d) {
   happy_cart_.settled_cnt = d.settled_cnt();
   happy_cart_.shop_cart_list.assign(d.shop_cart_list().begin(), d.shop_cart_list().end());
 }
 
-void BackStageActivityData::UpdateHappyShopCart(const BsHappyCartResult& r) {
+void BsHappyShopCartKind::UpdateHappyShopCart(const BsHappyCartResult& r) {
   std::vector<int>& cart = happy_cart_.shop_cart_list;
   if (r.oper_type() == 1) {
     cart.push_back(r.idx());
@@ -64,13 +66,13 @@ void BackStageActivityData::UpdateHappyShopCart(const BsHappyCartResult& r) {
   }
 }
 
-const BsHapShopGood* BackStageActivityData::GetHappyShopOneItemCfgByIdx(int pos) const {
+const BsHapShopGood* BsHappyShopCartKind::GetHappyShopOneItemCfgByIdx(int pos) const {
   const std::vector<BsHapShopGood>* items = GetHappyShopCartShopItemList();
   if (!items || pos < 1 || static_cast<std::size_t>(pos) > items->size()) return nullptr;
   return &(*items)[static_cast<std::size_t>(pos - 1)];
 }
 
-BsHapShopCost BackStageActivityData::GetHappyShopCartCostMoneyInfo() const {
+BsHapShopCost BsHappyShopCartKind::GetHappyShopCartCostMoneyInfo() const {
   BsHapShopCost c;
   if (!happy_cart_cfg_) return c;
   for (int pos : happy_cart_.shop_cart_list)
@@ -86,17 +88,17 @@ BsHapShopCost BackStageActivityData::GetHappyShopCartCostMoneyInfo() const {
   return c;
 }
 
-int BackStageActivityData::GetHappyShopCartRestCnt() const {
+int BsHappyShopCartKind::GetHappyShopCartRestCnt() const {
   if (!happy_cart_cfg_ || !happy_cart_cfg_->configured) return 0;
   return ClampInt(std::max<std::int64_t>(std::int64_t{happy_cart_cfg_->limitBuyNum} - happy_cart_.settled_cnt, 0));
 }
 
-int BackStageActivityData::GetHappyShopCanInputCnt() const {
+int BsHappyShopCartKind::GetHappyShopCanInputCnt() const {
   if (!happy_cart_cfg_ || !happy_cart_cfg_->configured) return 0;
   return ClampInt(std::int64_t{happy_cart_cfg_->limitItemNum} - GetHappyShopCartHasCnt());
 }
 
-bool BackStageActivityData::IsHappyShopCartNeedRemind() const {
+bool BsHappyShopCartKind::IsHappyShopCartNeedRemind() const {
   const std::vector<BsHapShopGood>* items = GetHappyShopCartShopItemList();
   if (!items) return false;
   const std::int64_t gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
@@ -106,15 +108,15 @@ bool BackStageActivityData::IsHappyShopCartNeedRemind() const {
 }
 
 void RegisterBsShoppingCartSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsHandlerSet s;
-  s.init_cfg = [d] { d->InitHappyShopCartData(); };
-  s.set_data = [d](const BsActData& a) { d->SetHappyShopCartData(a.happy_cart()); };
-  s.update = [d](const BsActResult& r) { d->UpdateHappyShopCart(r.happy_cart()); };
-  s.check = [d] { return d->IsHappyShopCartNeedRemind(); };
-  s.clear = [d] { d->ClearHappyShopCartData(); };
-  s.event = &E::HAPPY_SHOP_CART_DATA;
-  s.data_kind = BsActData::kHappyCart;
-  s.result_kind = BsActResult::kHappyCart;
-  data.RegisterActHandlers(ID::HAPPY_SHOPPING_CART, std::move(s));
+  auto& k = data.Kind<BsHappyShopCartKind>();
+  data.RegisterRow(ID::HAPPY_SHOPPING_CART,
+                   {.init = [&k](int) { k.InitHappyShopCartData(); },
+                    .set = [&k](const BsActData& a) { k.SetHappyShopCartData(a.happy_cart()); },
+                    .update = [&k](const BsActResult& r) { k.UpdateHappyShopCart(r.happy_cart()); },
+                    .remind = [&k](int) { return k.IsHappyShopCartNeedRemind(); },
+                    .clear = [&k](int) { k.ClearHappyShopCartData(); },
+                    .remind_name = RN::BackStageActHappyShopCart,
+                    .event = &E::HAPPY_SHOP_CART_DATA,
+                    .data_kind = BsActData::kHappyCart,
+                    .result_kind = BsActResult::kHappyCart});
 }

@@ -1,7 +1,9 @@
-// The shop state sets: the secret shop.
-#include "game/back_stage_activity/back_stage_activity_data.h"
+// The secret shop.
+#include "game/back_stage_activity/kinds/secret_shop_kind.h"
+
 #include "game/back_stage_activity/handlers/bs_cfg.h"
-#include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/back_stage_activity/kinds/kind_util.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/status.h"
 
@@ -9,8 +11,8 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
-
-int ClampInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
+namespace RN = RemindName;
+using bs_kind::ClampInt;
 
 BsSecretShopGood GoodOf(const nlohmann::json& row) {
   BsSecretShopGood g;
@@ -27,7 +29,7 @@ BsSecretShopGood GoodOf(const nlohmann::json& row) {
 
 }  // namespace
 
-void BackStageActivityData::SetSecretShopData(const BsSecretShopData& d) {
+void BsSecretShopKind::SetSecretShopData(const BsSecretShopData& d) {
   secret_shop_due_ = Status::NowTime + d.refr_cd();
   secret_shop_hand_refr_cnt_ = d.hand_refr_cnt();
   secret_shop_refr_cd_ = d.refr_cd();
@@ -45,23 +47,22 @@ void BackStageActivityData::SetSecretShopData(const BsSecretShopData& d) {
     o.buy_num = e.buy_num();
     if (goods && e.pos() >= 1)
       if (const nlohmann::json* row = bs_cfg::At(*goods, static_cast<std::size_t>(e.pos()))) o.cfg_data = GoodOf(*row);
-    if (!o.cfg_data) LogOnce(ID::SECRET_SHOP, "an offer outside the ItemList");
+    if (!o.cfg_data) model_.LogOnce(ID::SECRET_SHOP, "an offer outside the ItemList");
     offers.push_back(std::move(o));
   }
   secret_shop_items_ = std::move(offers);
 }
 
-double BackStageActivityData::GetSecretShopRefrCD() const { return secret_shop_due_.value_or(Status::NowTime); }
+double BsSecretShopKind::GetSecretShopRefrCD() const { return secret_shop_due_.value_or(Status::NowTime); }
 
-void RegisterBsShopSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  BsHandlerSet s;
-  s.set_data = [d](const BsActData& a) { d->SetSecretShopData(a.secret_shop()); };
-  s.update = [d](const BsActResult& r) { d->SetSecretShopData(r.secret_shop()); };
-  s.check = [d] { return d->IsSecretShopNeedRemind(); };
-  s.clear = [d] { d->ClearSecretShopData(); };
-  s.event = &E::SECRET_SHOP_DATA;
-  s.data_kind = BsActData::kSecretShop;
-  s.result_kind = BsActResult::kSecretShop;
-  data.RegisterActHandlers(ID::SECRET_SHOP, std::move(s));
+void RegisterBsSecretShopSets(BackStageActivityData& data) {
+  auto& k = data.Kind<BsSecretShopKind>();
+  data.RegisterRow(ID::SECRET_SHOP, {.set = [&k](const BsActData& a) { k.SetSecretShopData(a.secret_shop()); },
+                                     .update = [&k](const BsActResult& r) { k.SetSecretShopData(r.secret_shop()); },
+                                     .remind = [&k](int) { return k.IsSecretShopNeedRemind(); },
+                                     .clear = [&k](int) { k.ClearSecretShopData(); },
+                                     .remind_name = RN::BackStageActSecretShop,
+                                     .event = &E::SECRET_SHOP_DATA,
+                                     .data_kind = BsActData::kSecretShop,
+                                     .result_kind = BsActResult::kSecretShop});
 }

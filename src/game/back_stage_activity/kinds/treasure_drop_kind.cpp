@@ -1,14 +1,14 @@
-// The treasure-drop grids' state sets (kind 1 in the hub, kind 2 in the spring window) and the
-// wish well's.
+// The treasure-drop grids.
+#include "game/back_stage_activity/kinds/treasure_drop_kind.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/platform/utf8.h"
-#include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
-#include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/back_stage_activity/kinds/kind_util.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/saturating.h"
 #include "runtime/status.h"
@@ -18,9 +18,10 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
 using Grid = BsTreasureDropState;
-
-int ClampInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
+using bs_kind::ClampInt;
+using bs_kind::WholeSecondsLeft;
 
 // A list given as a list or as a record keyed 1..n, as a list; empty for anything else.
 nlohmann::json AsList(const nlohmann::json& v) {
@@ -58,18 +59,14 @@ std::optional<ItemDataWrapper> AwardOf(const BsTreasureDropCfg& cfg, int row, co
   return item;
 }
 
-// Whole seconds left, rounded up; the frame clock's sums carry float noise a whole second would
-// otherwise round up over.
-constexpr double kClockNoise = 1e-3;
-double WholeSecondsLeft(double left) { return std::max(0.0, std::ceil(left - kClockNoise)); }
 std::string Seconds(double left) { return TimeUtil::FormatSecond2Str(WholeSecondsLeft(left), 1); }
 
 }  // namespace
 
 // ---- Both grids ----
 
-void BackStageActivityData::InitTreasureDrop(int act_id, BsTreasureDropState& s) {
-  const BsActCfg* cfg = GetActCfgByActID(act_id);
+void BsTreasureDropKind::InitTreasureDrop(int act_id, BsTreasureDropState& s) {
+  const BsActCfg* cfg = model_.GetActCfgByActID(act_id);
   if (!cfg) return;
   BsTreasureDropCfg c;
   c.default_count = bs_cfg::Int(&cfg->config, "DefaultCount");
@@ -92,7 +89,7 @@ void BackStageActivityData::InitTreasureDrop(int act_id, BsTreasureDropState& s)
   }
 }
 
-void BackStageActivityData::StoreTreasureGrid(BsTreasureDropState& s, const BsTreasureDropData& d) {
+void BsTreasureDropKind::StoreTreasureGrid(BsTreasureDropState& s, const BsTreasureDropData& d) {
   std::vector<std::vector<BsTreasureDropEntry>> grid;
   grid.reserve(static_cast<std::size_t>(d.award_pool_info_size()));
   int row = 0;
@@ -109,7 +106,7 @@ void BackStageActivityData::StoreTreasureGrid(BsTreasureDropState& s, const BsTr
 }
 
 // Counts by the entry's position in its row; positions beyond the six columns count nowhere.
-void BackStageActivityData::RecountTreasureDrop(BsTreasureDropState& s) {
+void BsTreasureDropKind::RecountTreasureDrop(BsTreasureDropState& s) {
   std::vector<int> cols(Grid::kCols, 0);
   int left = Grid::kRows * Grid::kCols;
   for (const auto& row : s.grid)
@@ -119,19 +116,19 @@ void BackStageActivityData::RecountTreasureDrop(BsTreasureDropState& s) {
   s.cells_left = left;
 }
 
-bool BackStageActivityData::TreasureCellKnown(int act_id, const BsTreasureDropState& s, int row, int col) {
+bool BsTreasureDropKind::TreasureCellKnown(int act_id, const BsTreasureDropState& s, int row, int col) {
   const bool ok = row >= 1 && row <= Grid::kRows && col >= 1 && col <= Grid::kCols &&
                   static_cast<std::size_t>(row) <= s.grid.size() &&
                   static_cast<std::size_t>(col) <= s.grid[static_cast<std::size_t>(row - 1)].size();
-  if (!ok) LogOnce(act_id, "a result outside the grid ignored");
+  if (!ok) model_.LogOnce(act_id, "a result outside the grid ignored");
   return ok;
 }
 
-bool BackStageActivityData::HasTaken(const BsTreasureDropState& s) {
+bool BsTreasureDropKind::HasTaken(const BsTreasureDropState& s) {
   return s.col_taken && std::any_of(s.col_taken->begin(), s.col_taken->end(), [](int n) { return n > 0; });
 }
 
-void BackStageActivityData::ClearTreasureDrop(BsTreasureDropState& s) {
+void BsTreasureDropKind::ClearTreasureDrop(BsTreasureDropState& s) {
   const std::int64_t active = s.active_val;
   s.timer.Cancel();
   s.cfg.reset();
@@ -149,7 +146,7 @@ void BackStageActivityData::ClearTreasureDrop(BsTreasureDropState& s) {
 
 // ---- Kind 1 ----
 
-void BackStageActivityData::SetTreasureRefill(int add_one_rest_time) {
+void BsTreasureDropKind::SetTreasureRefill(int add_one_rest_time) {
   BsTreasureDropState& s = treasure_drop_;
   if (add_one_rest_time > 0) {
     s.deadline = Status::NowTime + add_one_rest_time;
@@ -160,7 +157,7 @@ void BackStageActivityData::SetTreasureRefill(int add_one_rest_time) {
   }
 }
 
-void BackStageActivityData::SetTreasureDropData(const BsTreasureDropData& d) {
+void BsTreasureDropKind::SetTreasureDropData(const BsTreasureDropData& d) {
   BsTreasureDropState& s = treasure_drop_;
   if (!s.cfg) return;
   s.rest_use_time = d.rest_use_time();
@@ -169,7 +166,7 @@ void BackStageActivityData::SetTreasureDropData(const BsTreasureDropData& d) {
   GlobalEventSystem::Fire(E::TREASURE_DROP_AWARD_POOL_DATA);
 }
 
-void BackStageActivityData::UpdateTreasureDropData(const BsTreasureDropResult& r) {
+void BsTreasureDropKind::UpdateTreasureDropData(const BsTreasureDropResult& r) {
   BsTreasureDropState& s = treasure_drop_;
   if (!s.cfg || !TreasureCellKnown(ID::TREASURE_DROP, s, r.pool_idx(), r.award_pos())) return;
   s.rest_use_time = r.rest_use_time();
@@ -181,29 +178,29 @@ void BackStageActivityData::UpdateTreasureDropData(const BsTreasureDropResult& r
                           (*s.col_taken)[static_cast<std::size_t>(r.award_pos() - 1)]);
 }
 
-std::int64_t BackStageActivityData::GetTreasureDropRefrCost() const {
+std::int64_t BsTreasureDropKind::GetTreasureDropRefrCost() const {
   const BsTreasureDropState& s = treasure_drop_;
   if (!s.cfg || !s.cells_left) return 0;
   return SaturatingMul(s.cfg->refresh_cost, *s.cells_left);
 }
 
-std::optional<std::string> BackStageActivityData::GetTreasureDropAddOneRestTime() const {
+std::optional<std::string> BsTreasureDropKind::GetTreasureDropAddOneRestTime() const {
   const BsTreasureDropState& s = treasure_drop_;
   if (!s.deadline || *s.deadline <= 0) return std::nullopt;
   return Seconds(*s.deadline - Status::NowTime);
 }
 
-void BackStageActivityData::CheckTreasureDropAddOneRestTime() {
+void BsTreasureDropKind::CheckTreasureDropAddOneRestTime() {
   const BsTreasureDropState& s = treasure_drop_;
   if (!s.deadline || *s.deadline <= 0 || WholeSecondsLeft(*s.deadline - Status::NowTime) > 0) return;
-  const std::optional<int> cmd = GetOneOpenActCmdID(ID::TREASURE_DROP);
-  if (cmd && req_act_data) req_act_data(*cmd, ID::TREASURE_DROP);
+  const std::optional<int> cmd = model_.GetOneOpenActCmdID(ID::TREASURE_DROP);
+  if (cmd && model_.req_act_data) model_.req_act_data(*cmd, ID::TREASURE_DROP);
 }
 
 // ---- Kind 2 ----
 
-std::int64_t BackStageActivityData::TreasureOwned(const BsTreasureDropCfg& cfg, std::int64_t counter,
-                                                  std::int64_t active_val) {
+std::int64_t BsTreasureDropKind::TreasureOwned(const BsTreasureDropCfg& cfg, std::int64_t counter,
+                                               std::int64_t active_val) {
   const auto reached = [](const std::vector<std::int64_t>& steps, std::int64_t v) {
     return static_cast<std::int64_t>(std::count_if(steps.begin(), steps.end(), [v](std::int64_t t) { return t <= v; }));
   };
@@ -211,7 +208,7 @@ std::int64_t BackStageActivityData::TreasureOwned(const BsTreasureDropCfg& cfg, 
                        reached(cfg.pre_activity, active_val));
 }
 
-void BackStageActivityData::SetTreasureDropDataTwo(const BsTreasureDropData& d) {
+void BsTreasureDropKind::SetTreasureDropDataTwo(const BsTreasureDropData& d) {
   BsTreasureDropState& s = treasure_drop_two_;
   if (!s.cfg) return;
   s.used = d.rest_use_time();
@@ -223,7 +220,7 @@ void BackStageActivityData::SetTreasureDropDataTwo(const BsTreasureDropData& d) 
   GlobalEventSystem::Fire(E::TREASURE_DROP_AWARD_POOL_DATA2);
 }
 
-void BackStageActivityData::UpdateTreasureDropDataTwo(const BsTreasureDropResult& r) {
+void BsTreasureDropKind::UpdateTreasureDropDataTwo(const BsTreasureDropResult& r) {
   BsTreasureDropState& s = treasure_drop_two_;
   if (!s.cfg) return;
   if (r.oper_type() != 1 && r.oper_type() != 2) return;
@@ -245,7 +242,7 @@ void BackStageActivityData::UpdateTreasureDropDataTwo(const BsTreasureDropResult
                           (*s.col_taken)[static_cast<std::size_t>(r.award_pos() - 1)]);
 }
 
-int BackStageActivityData::GetTreasureDropRestUseTimeTwo() const {
+int BsTreasureDropKind::GetTreasureDropRestUseTimeTwo() const {
   const BsTreasureDropState& s = treasure_drop_two_;
   if (!s.owned || !s.used) return 0;
   return ClampInt(SaturatingSub(*s.owned, *s.used));
@@ -253,7 +250,7 @@ int BackStageActivityData::GetTreasureDropRestUseTimeTwo() const {
 
 // The counter moves first and is compared after: a record already at a threshold has counted
 // it, and must not count it again on the next tick.
-void BackStageActivityData::CheckTreasureDropAddOneRestTimeTwo() {
+void BsTreasureDropKind::CheckTreasureDropAddOneRestTimeTwo() {
   BsTreasureDropState& s = treasure_drop_two_;
   if (!s.counter || !s.cfg) return;
   if (*s.counter < INT64_MAX) ++*s.counter;
@@ -261,10 +258,10 @@ void BackStageActivityData::CheckTreasureDropAddOneRestTimeTwo() {
   if (std::find(steps.begin(), steps.end(), *s.counter) == steps.end()) return;
   s.owned = SaturatingAdd(s.owned.value_or(s.cfg->default_count), 1);
   GlobalEventSystem::Fire(E::TREASURE_DROP_HAD_CNT_ADD2);
-  if (do_remind) do_remind(ID::TREASURE_DROP2);
+  if (model_.do_remind) model_.do_remind(ID::TREASURE_DROP2);
 }
 
-std::optional<std::string> BackStageActivityData::GetTreasureDropAddOneRestTimeTwo() const {
+std::optional<std::string> BsTreasureDropKind::GetTreasureDropAddOneRestTimeTwo() const {
   const BsTreasureDropState& s = treasure_drop_two_;
   if (!s.counter || *s.counter <= 0 || !s.cfg) return std::nullopt;
   for (const std::int64_t t : s.cfg->pre_time)
@@ -272,72 +269,25 @@ std::optional<std::string> BackStageActivityData::GetTreasureDropAddOneRestTimeT
   return std::nullopt;
 }
 
-// ---- Wish well ----
-
-void BackStageActivityData::SetWishWellData(const BsWishWellData& d) {
-  const BsActCfg* cfg = GetActCfgByActID(ID::WISH_WELL);
-  if (!cfg) return;
-  BsWishWellState& w = wish_well_;
-  w.already_get_cnt = d.already_get_cnt();
-  w.rest_wish_cnt = d.rest_wish_cnt();
-  w.next_wish_at = Status::NowTime + std::max(d.add_cnt_rest_time(), 0);
-  if (!w.save_count) {
-    w.save_count = ClampInt(bs_cfg::Int(&cfg->config, "saveCount", kWishWellSaveCount));
-    w.max_count = ClampInt(bs_cfg::Int(&cfg->config, "maxCount", kWishWellMaxCount));
-  }
-  std::vector<BsDrawWinRec> rows;
-  rows.reserve(static_cast<std::size_t>(d.record_list_size()));
-  for (const BsDrawWin& r : d.record_list())
-    rows.push_back({engine::utf8::Valid(r.player_name()), r.item_id(), r.num()});
-  if (!w.records) w.records.emplace();
-  PrependCapped(*w.records, rows, *w.save_count);
-}
-
-std::optional<int> BackStageActivityData::GetWishWellAddCntRestTime() const {
-  if (!wish_well_.next_wish_at) return std::nullopt;
-  return ClampInt(static_cast<std::int64_t>(WholeSecondsLeft(*wish_well_.next_wish_at - Status::NowTime)));
-}
-
-bool BackStageActivityData::IsGetAllWishCnt() const {
-  if (!wish_well_.already_get_cnt) return true;
-  return *wish_well_.already_get_cnt >= GetWishWellMaxCount();
-}
-
-// ---- Registration ----
-
 void RegisterBsTreasureDropSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  // The grids fire their own events (the draw events carry the cell): no data-changed row.
-  {
-    BsHandlerSet s;
-    s.init_cfg = [d] { d->InitTreasureDropCfgInfo(); };
-    s.set_data = [d](const BsActData& a) { d->SetTreasureDropData(a.treasure_drop()); };
-    s.update = [d](const BsActResult& r) { d->UpdateTreasureDropData(r.treasure_drop()); };
-    s.check = [d] { return d->IsTreasureDropNeedRemind(); };
-    s.clear = [d] { d->ClearTreasureDropData(); };
-    s.data_kind = BsActData::kTreasureDrop;
-    s.result_kind = BsActResult::kTreasureDrop;
-    data.RegisterActHandlers(ID::TREASURE_DROP, std::move(s));
-  }
-  {
-    BsHandlerSet s;
-    s.init_cfg = [d] { d->InitTreasureDropCfgInfoTwo(); };
-    s.set_data = [d](const BsActData& a) { d->SetTreasureDropDataTwo(a.treasure_drop()); };
-    s.update = [d](const BsActResult& r) { d->UpdateTreasureDropDataTwo(r.treasure_drop()); };
-    s.check = [d] { return d->IsTreasureDropNeedRemindTwo(); };
-    s.clear = [d] { d->ClearTreasureDropDataTwo(); };
-    s.data_kind = BsActData::kTreasureDrop;
-    s.result_kind = BsActResult::kTreasureDrop;
-    data.RegisterActHandlers(ID::TREASURE_DROP2, std::move(s));
-  }
-  {
-    // A wish's outcome arrives as data: no result handler.
-    BsHandlerSet s;
-    s.set_data = [d](const BsActData& a) { d->SetWishWellData(a.wish_well()); };
-    s.check = [d] { return d->IsWishWellNeedRemind(); };
-    s.clear = [d] { d->ClearWishWellData(); };
-    s.event = &E::WISH_WELL_DATA_CHANGE;
-    s.data_kind = BsActData::kWishWell;
-    data.RegisterActHandlers(ID::WISH_WELL, std::move(s));
-  }
+  auto& k = data.Kind<BsTreasureDropKind>();
+  // The grids fire their own events (the draw events carry the cell): no data-changed event.
+  data.RegisterRow(ID::TREASURE_DROP,
+                   {.init = [&k](int) { k.InitTreasureDropCfgInfo(); },
+                    .set = [&k](const BsActData& a) { k.SetTreasureDropData(a.treasure_drop()); },
+                    .update = [&k](const BsActResult& r) { k.UpdateTreasureDropData(r.treasure_drop()); },
+                    .remind = [&k](int) { return k.IsTreasureDropNeedRemind(); },
+                    .clear = [&k](int) { k.ClearTreasureDropData(); },
+                    .remind_name = RN::BackStageActTreasureDrop,
+                    .data_kind = BsActData::kTreasureDrop,
+                    .result_kind = BsActResult::kTreasureDrop});
+  data.RegisterRow(ID::TREASURE_DROP2,
+                   {.init = [&k](int) { k.InitTreasureDropCfgInfoTwo(); },
+                    .set = [&k](const BsActData& a) { k.SetTreasureDropDataTwo(a.treasure_drop()); },
+                    .update = [&k](const BsActResult& r) { k.UpdateTreasureDropDataTwo(r.treasure_drop()); },
+                    .remind = [&k](int) { return k.IsTreasureDropNeedRemindTwo(); },
+                    .clear = [&k](int) { k.ClearTreasureDropDataTwo(); },
+                    .remind_name = RN::BackStageActTreasureDrop2,
+                    .data_kind = BsActData::kTreasureDrop,
+                    .result_kind = BsActResult::kTreasureDrop});
 }
