@@ -221,8 +221,6 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   void UpdateBackStageActData(const BsActResult& result);
   void FireEventByActId(int act_id);
   void ClearActDataByActID(int act_id);
-  // Logs a kind's complaint about an act once per text.
-  void LogOnce(int act_id, std::string_view what);
   template <class List>
   static void DelListOverFloodCnt2(List& list, int n) {
     for (int i = 0; i < n && !list.empty(); ++i) list.erase(list.begin());
