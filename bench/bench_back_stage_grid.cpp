@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
+#include "game/back_stage_activity/kinds/treasure_drop_kind.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "net/memory_transport.h"
@@ -90,7 +91,7 @@ void BM_TreasureDropGridRecord(benchmark::State& state) {
   for (int r = 1; r <= 4; ++r)
     for (int c = 1; c <= 6; ++c) {
       cells.push_back(page->CellAt(r, c));
-      entries.push_back(data->GetTreasureDropShowAwardList()[r - 1][c - 1]);
+      entries.push_back(data->Kind<BsTreasureDropKind>().GetTreasureDropShowAwardList()[r - 1][c - 1]);
       places.push_back(page->CellAt(r, c)->GetPosition());
     }
   bench::Paired pair(state);

@@ -11,6 +11,7 @@
 #include "bench_support.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/score_wheel_kind.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void BM_WheelRecordsFiftyWinsIntoAFullList(benchmark::State& state) {
   peer->PushBytes(BenchFrame(cfg));
   peer->PushBytes(BenchFrame(WheelData(0)));  // the list starts full
   app->Step();
-  if (data->GetYBWheelRecordList().size() != static_cast<std::size_t>(kWins)) {
+  if (data->Kind<BsScoreWheelKind>().GetYBWheelRecordList().size() != static_cast<std::size_t>(kWins)) {
     state.SkipWithError("the record list is not full");
     return;
   }
@@ -83,8 +84,8 @@ void BM_WheelRecordsFiftyWinsIntoAFullList(benchmark::State& state) {
     peer->TakeSent();
     peer->TakeSentBytes();
   }
-  if (data->GetYBWheelRecordList().size() != static_cast<std::size_t>(kWins) ||
-      data->GetCurOwnYBScore() != msg.act_data().score_wheel().cur_yb_score())
+  if (data->Kind<BsScoreWheelKind>().GetYBWheelRecordList().size() != static_cast<std::size_t>(kWins) ||
+      data->Kind<BsScoreWheelKind>().GetCurOwnYBScore() != msg.act_data().score_wheel().cur_yb_score())
     state.SkipWithError("the message did not reach the model");
 }
 BENCHMARK(BM_WheelRecordsFiftyWinsIntoAFullList)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
+#include "game/back_stage_activity/kinds/boss_treasure_kind.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_back_view.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/common/act_request.h"
@@ -378,7 +379,9 @@ void BackStageActivityCtrl::RoleDataChangeCallback(int key, std::int64_t /*new_v
   }
 }
 
-bool BackStageActivityCtrl::IsBosssuipianItem(int item_id) const { return data && data->IsBosssuipianItem(item_id); }
+bool BackStageActivityCtrl::IsBosssuipianItem(int item_id) const {
+  return data && data->Kind<BsBossTreasureKind>().IsBosssuipianItem(item_id);
+}
 
 void BackStageActivityCtrl::ItemDataChangeCallback(const BagItemChange& change) {
   if (!data) return;

@@ -22,10 +22,10 @@
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_act_id.h"
 #include "game/back_stage_activity/back_stage_kinds.h"
+#include "game/common/activity_fetch_states.h"
 #include "game/common/activity_kind.h"
 #include "game/common/activity_model_core.h"
 #include "game/common/activity_operate_types.h"
-#include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_ptr.h"
 #include "runtime/event_system.h"
@@ -250,26 +250,9 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   BsGiveGiftProgress& GetConsumeGiveOpenInfo() { return consume_give_gift_open_info; }
 
 #include "game/back_stage_activity/back_stage_kind_members.inc"
-#include "game/back_stage_activity/back_stage_spring_members.inc"
-#include "game/back_stage_activity/back_stage_promote_members.inc"
-#include "game/back_stage_activity/back_stage_laber_members.inc"
-#include "game/back_stage_activity/back_stage_laber_paid_members.inc"
-#include "game/back_stage_activity/back_stage_festival_members.inc"
-#include "game/back_stage_activity/back_stage_festival_charge_members.inc"
-#include "game/back_stage_activity/back_stage_kind_members_games.inc"
-#include "game/back_stage_activity/back_stage_kind_members_shops.inc"
-#include "game/back_stage_activity/back_stage_kind_members_pray.inc"
 #include "game/back_stage_activity/back_stage_national_members.inc"
-#include "game/back_stage_activity/back_stage_national_moon_members.inc"
-#include "game/back_stage_activity/back_stage_periphery_members.inc"
-#include "game/back_stage_activity/back_stage_olduser_recommend_members.inc"
 
   // Starting values of fields the later state sets own.
-  int turn_place = 1;
-  std::int64_t boss_treasure_refr_cost_first = 10;
-  std::int64_t boss_treasure_refr_cost_add = 10;
-  int festival_bounty_boss_alive = 1;
-  bool GetFestivalBountyBossAlive() const { return festival_bounty_boss_alive == 1; }
   int is_backplayer = 0;
 
  private:

@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_kind_pages.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
+#include "game/back_stage_activity/kinds/festival_bounty_kind.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
@@ -119,7 +120,8 @@ void BackStageActBtnRender::OnFlush() {
 void BackStageActBtnRender::SetStampVis() {
   if (!stamp_) return;
   const BackStageActivityData* d = Data();
-  stamp_->SetVisible(ActId() == ID::FESTIVAL_SPECIAL_BOUNTY && d && !d->GetFestivalBountyBossAlive());
+  stamp_->SetVisible(ActId() == ID::FESTIVAL_SPECIAL_BOUNTY && d &&
+                     !d->Kind<BsFestivalBountyKind>().GetFestivalBountyBossAlive());
 }
 
 void BackStageActBtnRender::OnSelectChange(bool selected) {

@@ -7,6 +7,8 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
+#include "game/back_stage_activity/kinds/new_conti_addup_charge_kind.h"
 #include "game/common/colours.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -90,8 +92,8 @@ void BackStageActContiAddupChargePage::UpdateData(const nlohmann::json& /*param_
   if (!view_) return;
   RichAt(view_, "rich_conti_addup_c_des", ActDesc(ID::CONTINUOUS_ADDUP_CHARGE), 24, COLOR3B::YELLOW);
   const BackStageActivityData* d = Data();
-  if (d && d->GetContinousAddupChargeData()) {
-    const BsContiAddupRec& r = *d->GetContinousAddupChargeData();
+  if (d && d->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData()) {
+    const BsContiAddupRec& r = *d->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData();
     if (extra_) extra_->SetDataList(r.extr_awards);
     RichAt(view_, "rich_conti_addup_c_extr_awar_title",
            FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 1), r.total_day.value_or(0)), 20,
@@ -111,8 +113,8 @@ void BackStageActContiAddupChargePage::DeleteMe() {
 
 void BackStageActContiAddupChargePage::Refresh() {
   const BackStageActivityData* d = Data();
-  if (!view_ || !d || !d->GetContinousAddupChargeData()) return;
-  const BsContiAddupRec& r = *d->GetContinousAddupChargeData();
+  if (!view_ || !d || !d->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData()) return;
+  const BsContiAddupRec& r = *d->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData();
   const std::vector<BsContiAddupDayRec> days = r.awar_info.value_or(std::vector<BsContiAddupDayRec>{});
   // A day past the plan's end shows the last day's money.
   std::int64_t money = 0;
@@ -128,9 +130,9 @@ void BackStageActContiAddupChargePage::Refresh() {
     b->SetTitleText(LangAt("BackStageActivity", "FetchStateTexts", r.extr_state == 2 ? 2 : 1));
   }
   RichAt(view_, "rich_conti_addup_c_extr_awar_less_day",
-         r.extr_state == 0
-             ? FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 4), d->GetContinousAddupLessDay())
-             : std::string(),
+         r.extr_state == 0 ? FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 4),
+                                        d->Kind<BsContiAddupChargeKind>().GetContinousAddupLessDay())
+                           : std::string(),
          20);
   if (days_) days_->SetDataList(SortedByClientRank(days));
 }
@@ -175,11 +177,12 @@ void BackStageActNewContiAddupChargePage::OnGoCharge() { GoCharge(view_); }
 
 void BackStageActNewContiAddupChargePage::Refresh() {
   const BackStageActivityData* d = Data();
-  if (!view_ || !d || !d->GetNewContinousAddupChargeData()) return;
+  if (!view_ || !d || !d->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeData()) return;
   RichAt(view_, "rich_conti_addup_c_money_new",
-         FormatText(LangAt("BackStageActivity", "DayNumTexts", 4), d->GetNewContinousAddupChargeData()->money), 20,
-         COLOR3B::YELLOW);
-  const BsNewContiPlanRec* plan = d->GetNewContinousAddupChargeAwards(plan_);
+         FormatText(LangAt("BackStageActivity", "DayNumTexts", 4),
+                    d->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeData()->money),
+         20, COLOR3B::YELLOW);
+  const BsNewContiPlanRec* plan = d->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeAwards(plan_);
   RichAt(view_, "rich_conti_addup_c_day_new",
          FormatText(LangAt("BackStageActivity", "DayNumTexts", 9), plan ? plan->day : 0), 20, COLOR3B::YELLOW);
   if (days_) days_->SetDataList(plan ? SortedByClientRank(plan->awar_info) : std::vector<BsNewContiDayRec>{});

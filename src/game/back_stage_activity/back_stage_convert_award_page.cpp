@@ -4,6 +4,7 @@
 
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/convert_award_kind.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
 
@@ -49,5 +50,7 @@ void BackStageConvertAwardPage::Refresh() {
   time_.Flush();
   const BackStageActivityData* d = bs_row::Data();
   if (!list_ || !d) return;
-  list_->SetDataList(d->GetConvertAwardData() ? *d->GetConvertAwardData() : std::vector<BsConvertAwardRec>{});
+  list_->SetDataList(d->Kind<BsConvertAwardKind>().GetConvertAwardData()
+                         ? *d->Kind<BsConvertAwardKind>().GetConvertAwardData()
+                         : std::vector<BsConvertAwardRec>{});
 }

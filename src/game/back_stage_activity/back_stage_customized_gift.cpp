@@ -9,6 +9,7 @@
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/customized_gift_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/colours.h"
@@ -170,8 +171,8 @@ BackStageCustomizedGiftPage::~BackStageCustomizedGiftPage() { DeleteMe(); }
 
 std::vector<BsCustomGiftRow> BackStageCustomizedGiftPage::Rows(const BackStageActivityData& d) {
   std::vector<BsCustomGiftRow> rows;
-  const std::optional<nlohmann::json> gifts = d.GetCustomizedGiftAwardsCfg();
-  const auto& states = d.GetCustomizedGiftData();
+  const std::optional<nlohmann::json> gifts = d.Kind<BsCustomizedGiftKind>().GetCustomizedGiftAwardsCfg();
+  const auto& states = d.Kind<BsCustomizedGiftKind>().GetCustomizedGiftData();
   if (!gifts || !states) return rows;
   for (std::size_t i = 1; i <= gifts->size(); ++i) {
     const nlohmann::json* g = bs_cfg::At(*gifts, i);

@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/day_num_kind.h"
 #include "game/common/colours.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -57,7 +58,8 @@ void BackStageDayNumChargePage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
   const BackStageActivityData* d = bs_row::Data();
   if (charge_) {
-    if (target_) target_->SetNumber(d ? d->GetDayNumRechargeCntCond() : BackStageActivityData::kDayNumRechargeCntCond);
+    if (target_)
+      target_->SetNumber(d ? d->Kind<BsDayNumKind>().GetDayNumRechargeCntCond() : BsDayNumKind::kDayNumRechargeCntCond);
     return;
   }
   const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::DAY_NUM_SPEND) : nullptr;
@@ -69,13 +71,15 @@ void BackStageDayNumChargePage::Refresh() {
   if (!view_) return;
   time_.Flush();
   const BackStageActivityData* d = bs_row::Data();
-  const std::int64_t today = d ? (charge_ ? d->GetDayRechargeNum() : d->GetDaySpendNum()) : 0;
+  const std::int64_t today =
+      d ? (charge_ ? d->Kind<BsDayNumKind>().GetDayRechargeNum() : d->Kind<BsDayNumKind>().GetDaySpendNum()) : 0;
   if (auto* r = view_->GetNode<engine::RichText>(charge_ ? "rich_day_charge_num" : "rich_day_num_spend_num"))
     RichTextUtil::ParseRichText(
         r, FormatText(bs_row::LangAt("BackStageActivity", "DayNumTexts", charge_ ? 4 : 7), today), 20);
   std::vector<BsTierRec> rows;
   if (d)
-    if (const auto& tiers = charge_ ? d->GetDayNumRechargeData() : d->GetDayNumSpendData())
+    if (const auto& tiers =
+            charge_ ? d->Kind<BsDayNumKind>().GetDayNumRechargeData() : d->Kind<BsDayNumKind>().GetDayNumSpendData())
       for (std::size_t i = 0; i < tiers->size(); ++i) {
         const BsDayNumTier& t = (*tiers)[i];
         BsTierRec r;

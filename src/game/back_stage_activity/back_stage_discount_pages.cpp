@@ -7,6 +7,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/discount_shop_kind.h"
 #include "game/common/colours.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -44,7 +45,8 @@ void BackStageDiscountLimitBuyPage::InitPage(XuiBaseView* view) {
 void BackStageDiscountLimitBuyPage::FillGrid() {
   if (!grid_) return;
   const BackStageActivityData* d = bs_row::Data();
-  const std::optional<std::vector<BsDiscountLimitGood>>* goods = d ? &d->GetDiscountLimitShopData() : nullptr;
+  const std::optional<std::vector<BsDiscountLimitGood>>* goods =
+      d ? &d->Kind<BsDiscountShopKind>().GetDiscountLimitShopData() : nullptr;
   grid_->SetDataList(goods && *goods ? **goods : std::vector<BsDiscountLimitGood>{});
   grid_->JumpToTop();
   for (int i = 1; i <= grid_->GetCount(); ++i)
@@ -109,7 +111,8 @@ void BackStageDiscountTreasurePage::Refresh() {
   time_.Flush();
   if (!list_) return;
   const BackStageActivityData* d = bs_row::Data();
-  const std::optional<std::vector<BsDiscountTreasureGood>>* goods = d ? &d->GetDiscountTreasureData() : nullptr;
+  const std::optional<std::vector<BsDiscountTreasureGood>>* goods =
+      d ? &d->Kind<BsDiscountShopKind>().GetDiscountTreasureData() : nullptr;
   list_->SetDataList(goods && *goods ? **goods : std::vector<BsDiscountTreasureGood>{});
   list_->JumpToTop();
   const std::vector<BaseRender*> cells = list_->GetAllItems();

@@ -10,6 +10,8 @@
 #include "game/back_stage_activity/back_stage_discount_pages.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/discount_shop_kind.h"
+#include "game/back_stage_activity/kinds/festival_charge_kind.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
@@ -62,7 +64,7 @@ void BackStageActFestivalNewContiAddupChargePage::InitPage(XuiBaseView* view) {
     ts.normal = ResPath::GetCommon("toggle_2_normal");
     ts.font_size = 18;
     tabbar_->CreateWithNameList(
-        box, ph->x, ph->y, [this](int i) { SelectTab(i); }, BackStageActivityData::GetFestivalNewContiAddupNameTab(),
+        box, ph->x, ph->y, [this](int i) { SelectTab(i); }, BsFestivalChargeKind::GetFestivalNewContiAddupNameTab(),
         false, ts);
     tabbar_->SetSpaceInterval(15);
     tabbar_->ChangeToIndex(1);
@@ -110,7 +112,7 @@ void BackStageActFestivalNewContiAddupChargePage::OnGoCharge() {
 void BackStageActFestivalNewContiAddupChargePage::FlushTabRemind() {
   const BackStageActivityData* d = Data();
   if (!tabbar_ || !d) return;
-  const std::array<int, 2>& flags = d->GetFestivalNewContiAddupAllPlanRemindNum();
+  const std::array<int, 2>& flags = d->Kind<BsFestivalChargeKind>().GetFestivalNewContiAddupAllPlanRemindNum();
   for (int i = 1; i <= 2; ++i) tabbar_->SetRemindByIndex(i, flags[static_cast<std::size_t>(i - 1)] > 0);
 }
 
@@ -122,7 +124,7 @@ void BackStageActFestivalNewContiAddupChargePage::Refresh() {
   if (addup_ && addup_->GetView()) addup_->GetView()->SetVisible(tab_ == 2);
   ListView* list = tab_ == 1 ? days_.get() : addup_.get();
   if (!list) return;
-  list->SetDataList(SortedByClientRank(d->GetFestivalNewContinousAddupChargeAwards(tab_)));
+  list->SetDataList(SortedByClientRank(d->Kind<BsFestivalChargeKind>().GetFestivalNewContinousAddupChargeAwards(tab_)));
   // Named by plan and tier, so the walks find a tier wherever the sort put it.
   for (BaseRender* cell : list->GetAllItems())
     if (const BsFestivalContiDay* r = cell ? cell->GetDataAs<BsFestivalContiDay>() : nullptr)
@@ -172,7 +174,8 @@ void BackStageFestivalDiscountLimitBuyPage::InitPage(XuiBaseView* view) {
     strip_->SetMinCount(3);
     strip_->SetSelectCallBack([this](BaseRender*, int i) { SelectGift(i); });
     // The strip keeps the bags of this moment; later data changes only the time.
-    const std::optional<std::vector<BsFestivalGiftBag>>* bags = d ? &d->GetFestivalDiscountLimitShopData() : nullptr;
+    const std::optional<std::vector<BsFestivalGiftBag>>* bags =
+        d ? &d->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitShopData() : nullptr;
     strip_->SetDataList(bags && *bags ? **bags : std::vector<BsFestivalGiftBag>{});
   }
   data_binding_ = ScopedBinding(GlobalEventSystem::Bind(E::FESTIVAL_LIMIT_BUY_DATA, [this] { time_.Flush(); }));
@@ -199,12 +202,13 @@ void BackStageFestivalDiscountLimitBuyPage::DeleteMe() {
 const BsFestivalGiftBag* BackStageFestivalDiscountLimitBuyPage::Selected() const {
   const BackStageActivityData* d = Data();
   if (!strip_ || !d) return nullptr;
-  return d->GetFestivalDiscountLimitOneItemData(strip_->GetCurSelectIndex());
+  return d->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitOneItemData(strip_->GetCurSelectIndex());
 }
 
 void BackStageFestivalDiscountLimitBuyPage::SelectGift(int position) {
   const BackStageActivityData* d = Data();
-  const BsFestivalGiftBag* b = d ? d->GetFestivalDiscountLimitOneItemData(position) : nullptr;
+  const BsFestivalGiftBag* b =
+      d ? d->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitOneItemData(position) : nullptr;
   if (panel_) panel_->SetDataList(b ? std::vector<BsFestivalGiftBag>{*b} : std::vector<BsFestivalGiftBag>{});
   FlushFigures();
 }

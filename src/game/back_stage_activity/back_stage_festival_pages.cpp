@@ -7,6 +7,8 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/festival_bounty_kind.h"
+#include "game/back_stage_activity/kinds/festival_login_kind.h"
 #include "game/boss/boss_data.h"
 #include "game/common/base_cell.h"
 #include "game/common/layout_list.h"
@@ -80,7 +82,8 @@ void BackStageFestivalAddupLoginPage::OnAddupLoginEvent() {
   if (!view_ || !d) return;
   FlushTime();
   // The model keeps configuration order; the list shows a sorted copy.
-  std::vector<BsTierRec> rows = d->GetFestivalAddupLoginData().value_or(std::vector<BsTierRec>{});
+  std::vector<BsTierRec> rows =
+      d->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginData().value_or(std::vector<BsTierRec>{});
   std::stable_sort(rows.begin(), rows.end(), [](const BsTierRec& a, const BsTierRec& b) {
     if (StateOrder(a.state) != StateOrder(b.state)) return StateOrder(a.state) < StateOrder(b.state);
     return a.idx < b.idx;
@@ -125,7 +128,8 @@ void BackStageActFestivalBountyBossPage::DeleteMe() {
 void BackStageActFestivalBountyBossPage::SetStaticInfo() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
-  const std::optional<BackStageActivityData::FestivalBountyBoss> boss = d->GetFestivalSpecialBountyData();
+  const std::optional<BsFestivalBountyKind::FestivalBountyBoss> boss =
+      d->Kind<BsFestivalBountyKind>().GetFestivalSpecialBountyData();
   if (!boss) return;
   if (awards_) awards_->SetDataList(boss->awards);
   // A monster without a record shows no model.
@@ -137,7 +141,7 @@ void BackStageActFestivalBountyBossPage::SetStaticInfo() {
 void BackStageActFestivalBountyBossPage::FlushRemainTime() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
-  const std::optional<int> cd = d->GetFestivalBountyBossReliveCd();
+  const std::optional<int> cd = d->Kind<BsFestivalBountyKind>().GetFestivalBountyBossReliveCd();
   if (engine::Node* title = view_->GetNode("bounty_boss_time_title")) title->SetVisible(cd.has_value());
   if (auto* t = view_->GetNode<engine::Text>("text_time_festival_boss_bounty"))
     t->SetString(cd ? TimeUtil::FormatSecond2Str(static_cast<double>(*cd), 1) : std::string());

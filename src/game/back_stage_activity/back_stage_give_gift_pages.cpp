@@ -10,6 +10,7 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/festival_sets/twin_source.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/give_gift_kind.h"
 #include "game/common/colours.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -91,7 +92,8 @@ std::optional<std::vector<BsFetchState>> BsGiveGiftPage::States() const {
   }
   const BackStageActivityData* d = Data();
   if (!d) return std::nullopt;
-  return traits_.charge ? d->GetChargeGiveAllFetchStateList() : d->GetConsumeGiveAllFetchStateList();
+  return traits_.charge ? d->Kind<BsGiveGiftKind>().GetChargeGiveAllFetchStateList()
+                        : d->Kind<BsGiveGiftKind>().GetConsumeGiveAllFetchStateList();
 }
 
 std::optional<BsGiveGiftDay> BsGiveGiftPage::DayAwards(int day) const {
@@ -118,7 +120,8 @@ std::optional<BsGiveGiftDay> BsGiveGiftPage::DayAwards(int day) const {
   }
   const BackStageActivityData* d = Data();
   if (!d) return std::nullopt;
-  const BsGiveGiftDay* g = traits_.charge ? d->GetChargeGiveOneDayAwards(day) : d->GetConsumeGiveOneDayAwards(day);
+  const BsGiveGiftDay* g = traits_.charge ? d->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(day)
+                                          : d->Kind<BsGiveGiftKind>().GetConsumeGiveOneDayAwards(day);
   return g ? std::optional<BsGiveGiftDay>(*g) : std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/group_order_kind.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
 #include "game/common/rich_text_util.h"
@@ -86,7 +87,7 @@ std::vector<const BsPinDanMemberRec*> BsPinDanRowBase::Joined(const BsPinDanOrde
 
 const BsPinDanGiftCfg* BsPinDanRowBase::DrawCommon(const BsPinDanOrderRec& o) {
   const BackStageActivityData* d = Data();
-  const BsPinDanGiftCfg* gift = d ? d->GetPinDanQiangGouOneGiftCfg(o.gift_type) : nullptr;
+  const BsPinDanGiftCfg* gift = d ? d->Kind<BsGroupOrderKind>().GetPinDanQiangGouOneGiftCfg(o.gift_type) : nullptr;
   if (!gift) return nullptr;
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     cells_[i]->SetVisible(i < gift->awards.size());
@@ -165,7 +166,8 @@ void BackStagePinDanRender::OnFlush() {
 void BackStagePinDanRender::OnOpenOrder() {
   const BsPinDanOrderRec* o = GetDataAs<BsPinDanOrderRec>();
   const BackStageActivityData* d = Data();
-  const BsPinDanGiftCfg* gift = o && d ? d->GetPinDanQiangGouOneGiftCfg(o->gift_type) : nullptr;
+  const BsPinDanGiftCfg* gift =
+      o && d ? d->Kind<BsGroupOrderKind>().GetPinDanQiangGouOneGiftCfg(o->gift_type) : nullptr;
   if (!gift || !Ctrl()) return;
   Ctrl()->OpenConfirmJoinAlert(1, o->dindan_id, gift->price, o->gift_type);
 }
@@ -173,7 +175,8 @@ void BackStagePinDanRender::OnOpenOrder() {
 void BackStagePinDanRender::OnJoin() {
   const BsPinDanOrderRec* o = GetDataAs<BsPinDanOrderRec>();
   const BackStageActivityData* d = Data();
-  const BsPinDanGiftCfg* gift = o && d ? d->GetPinDanQiangGouOneGiftCfg(o->gift_type) : nullptr;
+  const BsPinDanGiftCfg* gift =
+      o && d ? d->Kind<BsGroupOrderKind>().GetPinDanQiangGouOneGiftCfg(o->gift_type) : nullptr;
   if (!gift || o->dindan_id < 0 || !Ctrl()) return;
   Ctrl()->OpenConfirmJoinAlert(3, o->dindan_id, gift->price, o->gift_type);
 }
@@ -287,8 +290,9 @@ void BackStagePinDanQiangGouPage::Refresh() {
   time_.Flush();
   const BackStageActivityData* d = Data();
   if (!d) return;
-  if (cur_) cur_->SetDataList(d->GetCurPinDanList().value_or(std::vector<BsPinDanOrderRec>{}));
-  if (mine_) mine_->SetDataList(d->GetMyPinDanList().value_or(std::vector<BsPinDanOrderRec>{}));
+  if (cur_) cur_->SetDataList(d->Kind<BsGroupOrderKind>().GetCurPinDanList().value_or(std::vector<BsPinDanOrderRec>{}));
+  if (mine_)
+    mine_->SetDataList(d->Kind<BsGroupOrderKind>().GetMyPinDanList().value_or(std::vector<BsPinDanOrderRec>{}));
 }
 
 void BackStagePinDanQiangGouPage::DeleteMe() {

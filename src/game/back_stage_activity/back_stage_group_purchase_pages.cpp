@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/group_purchase_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/rich_text_util.h"
@@ -72,7 +73,8 @@ void SuperBackStageGroupPurchaseAwardRender::OnFlush() {
   ShowNode(*this, "img_standard", t->state == 2);
   ShowNode(*this, "img_not_standard", t->state == 0);
   SetText(*this, "txt_need_name",
-          t->state == 0 ? NeedText(t->buyCnt, d ? d->GetSuperGroupPurchaseAllBuyTime() : 0) : "");
+          t->state == 0 ? NeedText(t->buyCnt, d ? d->Kind<BsGroupPurchaseKind>().GetSuperGroupPurchaseAllBuyTime() : 0)
+                        : "");
   SetText(*this, "txt_name", FormatText(Texts(3), t->buyCnt));
   awards_.SetAwards(t->awards);
 }
@@ -129,7 +131,7 @@ void BackStageGroupPurchasePage::DeleteMe() {
 // Always enabled: the purchases left are shown, the server enforces them.
 void BackStageGroupPurchasePage::OnBuy() {
   const BackStageActivityData* d = Data();
-  if (d) Operate(ID::GROUP_PURCHASE, d->GetChosenItemIdx(), 1);
+  if (d) Operate(ID::GROUP_PURCHASE, d->Kind<BsGroupPurchaseKind>().GetChosenItemIdx(), 1);
 }
 
 void BackStageGroupPurchasePage::Refresh() {
@@ -137,9 +139,10 @@ void BackStageGroupPurchasePage::Refresh() {
   const BackStageActivityData* d = Data();
   if (!d) return;
   if (auto* r = view_->GetNode<engine::RichText>("rich_total_buy_time"))
-    RichTextUtil::ParseRichText(r, FormatText(Texts(1), d->GetGroupPurchaseAllBuyTime()), 20);
+    RichTextUtil::ParseRichText(r, FormatText(Texts(1), d->Kind<BsGroupPurchaseKind>().GetGroupPurchaseAllBuyTime()),
+                                20);
   time_.Flush();
-  const BsGroupItem item = d->GetGroupPurchaseChosenItem();
+  const BsGroupItem item = d->Kind<BsGroupPurchaseKind>().GetGroupPurchaseChosenItem();
   if (item.item_id != 0) {
     ItemDataWrapper w;
     w.item_id = item.item_id;
@@ -153,11 +156,11 @@ void BackStageGroupPurchasePage::Refresh() {
         t->SetTextColor({c.r, c.g, c.b});
       }
     if (auto* t = view_->GetNode<engine::Text>("txt_group_rest_buy_time"))
-      t->SetString(FormatText(Texts(4), d->GetGroupPurchaseRestBuyTime()));
+      t->SetString(FormatText(Texts(4), d->Kind<BsGroupPurchaseKind>().GetGroupPurchaseRestBuyTime()));
     if (auto* t = view_->GetNode<engine::Text>("txt_cost_price")) t->SetString(std::to_string(item.now_price));
     XUI::SetStrikethrough(view_->GetNode("txt_old_price"), std::to_string(item.old_price), {255, 0, 0});
   }
-  if (list_) list_->SetDataList(TiersOf(d->GetGroupPurchaseStandardData()));
+  if (list_) list_->SetDataList(TiersOf(d->Kind<BsGroupPurchaseKind>().GetGroupPurchaseStandardData()));
 }
 
 // ---- Super group purchase page ----
@@ -194,7 +197,8 @@ void BackStageSuperGroupPurchasePage::InitPage(XuiBaseView* view) {
       },
       "super_group_item_grid");
   if (tiers_) {
-    tiers_->SetDataList(TiersOf(Data() ? Data()->GetSuperGroupPurchaseStandardData() : std::nullopt));
+    tiers_->SetDataList(
+        TiersOf(Data() ? Data()->Kind<BsGroupPurchaseKind>().GetSuperGroupPurchaseStandardData() : std::nullopt));
     tiers_->JumpToTop();
   }
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::SUPER_GROUP_PURCHASE_DATA_CHANGE, [this] { Refresh(); }));
@@ -220,13 +224,13 @@ void BackStageSuperGroupPurchasePage::Refresh() {
   const BackStageActivityData* d = Data();
   if (!d) return;
   time_.Flush();
-  const std::string total = std::to_string(d->GetSuperGroupPurchaseAllBuyTime());
+  const std::string total = std::to_string(d->Kind<BsGroupPurchaseKind>().GetSuperGroupPurchaseAllBuyTime());
   if (auto* r = view_->GetNode<engine::RichText>("rich_super_total_buy_time"))
     RichTextUtil::ParseRichText(r, total, 20);
   if (items_) {
-    items_->SetDataList(d->GetSuperGroupPurchaseChosenItems());
+    items_->SetDataList(d->Kind<BsGroupPurchaseKind>().GetSuperGroupPurchaseChosenItems());
     if (!scrolled_) items_->JumpToTop();
     scrolled_ = true;
   }
-  if (tiers_) tiers_->SetDataList(TiersOf(d->GetSuperGroupPurchaseStandardData()));
+  if (tiers_) tiers_->SetDataList(TiersOf(d->Kind<BsGroupPurchaseKind>().GetSuperGroupPurchaseStandardData()));
 }

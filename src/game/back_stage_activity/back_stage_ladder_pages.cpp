@@ -14,7 +14,7 @@
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
-using D = BackStageActivityData;
+using D = BsLadderKind;
 }  // namespace
 
 const BsLadderPageTraits BackStageActAccumuChargePage::kTraits{ID::ACCUMULATE_RECHARGE,
@@ -121,9 +121,10 @@ void BsLadderPage::Refresh() {
   if (!view_) return;
   const BackStageActivityData* d = bs_row::Data();
   if (d && traits_.sum && !traits_.sum_label.empty())
-    if (auto* t = view_->GetNode<engine::Text>(traits_.sum_label)) t->SetString(std::to_string((d->*traits_.sum)()));
+    if (auto* t = view_->GetNode<engine::Text>(traits_.sum_label))
+      t->SetString(std::to_string((d->Kind<BsLadderKind>().*traits_.sum)()));
   time_.Flush();
-  const std::optional<std::vector<BsLadderTier>>* ladder = d ? &(d->*traits_.ladder)() : nullptr;
+  const std::optional<std::vector<BsLadderTier>>* ladder = d ? &(d->Kind<BsLadderKind>().*traits_.ladder)() : nullptr;
   const std::vector<BsLadderTier>* tiers = ladder && *ladder ? &**ladder : nullptr;
   if (list_) list_->SetDataList(tiers ? *tiers : std::vector<BsLadderTier>{});
   const int target = TargetPosition(tiers);

@@ -10,6 +10,7 @@
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
+#include "game/back_stage_activity/kinds/ladder_kind.h"
 #include "game/common/activity_set_window.h"
 #include "game/common/base_render.h"
 #include "game/common/list_view.h"
@@ -19,7 +20,7 @@
 struct BsLadderPageTraits {
   int act_id;
   const EventId<>* event;
-  const std::optional<std::vector<BsLadderTier>>& (BackStageActivityData::*ladder)() const;
+  const std::optional<std::vector<BsLadderTier>>& (BsLadderKind::*ladder)() const;
   RenderFactory (*cell)();
   std::string_view list_ph;
   std::string_view cell_ph;
@@ -27,7 +28,7 @@ struct BsLadderPageTraits {
   double spacing;
   bool jump_top;               // every fill jumps the list to its top; else the list's default
   std::string_view sum_label;  // empty: no sum shown
-  std::int64_t (BackStageActivityData::*sum)() const;
+  std::int64_t (BsLadderKind::*sum)() const;
   std::string_view button;  // empty: no button
   std::string_view target_view;
   std::string_view time_label;

@@ -6,6 +6,8 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/addup_login_kind.h"
+#include "game/back_stage_activity/kinds/continuous_login_kind.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/obj_attr.h"
 #include "game/common/xui.h"
@@ -63,7 +65,8 @@ void BackStageContinuousLoginPage::CreateEveryDayReward() {
     if (days_->GetView()) days_->GetView()->SetName("ph_conti_day_list_list");
     days_->SetSelectCallBack([this](BaseRender* cell, int index) { SelectRewardList(cell, index); });
     const BackStageActivityData* d = bs_row::Data();
-    if (d && d->GetContinuousLoginBaseInfo()) days_->SetDataList(*d->GetContinuousLoginBaseInfo());
+    if (d && d->Kind<BsContinuousLoginKind>().GetContinuousLoginBaseInfo())
+      days_->SetDataList(*d->Kind<BsContinuousLoginKind>().GetContinuousLoginBaseInfo());
   }
   if (const std::optional<XuiPlaceholder> cell = view_->GetPlaceholder("ph_cn_cell_1")) cell_w_ = cell->w;
   const std::optional<XuiPlaceholder> row = view_->GetPlaceholder("ph_conti_award_list_1");
@@ -92,7 +95,8 @@ void BackStageContinuousLoginPage::OnSevenDaysInfoChange() {
   if (!view_) return;
   const BackStageActivityData* d = bs_row::Data();
   std::vector<BsLoginDayRec> days;
-  if (d && d->GetContinuousLoginBaseInfo()) days = *d->GetContinuousLoginBaseInfo();
+  if (d && d->Kind<BsContinuousLoginKind>().GetContinuousLoginBaseInfo())
+    days = *d->Kind<BsContinuousLoginKind>().GetContinuousLoginBaseInfo();
   if (days_) days_->SetDataList(days);
   const int day = ChooseDay(days, Vip());
   select_delay_ = TimerHandle(GlobalTimerQuest::AddTimesTimer(
@@ -118,8 +122,8 @@ void BackStageContinuousLoginPage::SelectRewardList(BaseRender* cell, int index)
   const BsLoginDayRec day = *rec;
   selected_ = index;
   const BackStageActivityData* d = bs_row::Data();
-  if (const auto normal = d ? d->GetContinuousLoginRewardData(index, 1) : std::nullopt) {
-    const auto extra = d->GetContinuousLoginRewardData(index, 2);
+  if (const auto normal = d ? d->Kind<BsContinuousLoginKind>().GetContinuousLoginRewardData(index, 1) : std::nullopt) {
+    const auto extra = d->Kind<BsContinuousLoginKind>().GetContinuousLoginRewardData(index, 2);
     const std::vector<BsLoginAwardItem> none;
     const std::vector<BsLoginAwardItem>& ex = extra ? *extra : none;
     if (const auto ph = view_->GetPlaceholder("ph_conti_award_list_1"); ph && normal_) {
@@ -204,8 +208,8 @@ void BackStageActAddupLoginPage::OnAddupLoginEvent() {
   time_.Flush();
   std::vector<BsTierRec> tiers;
   const BackStageActivityData* d = bs_row::Data();
-  if (d && d->GetAddupLoginData())
-    for (const auto& [k, t] : *d->GetAddupLoginData()) tiers.push_back(t);
+  if (d && d->Kind<BsAddupLoginKind>().GetAddupLoginData())
+    for (const auto& [k, t] : *d->Kind<BsAddupLoginKind>().GetAddupLoginData()) tiers.push_back(t);
   if (list_) list_->SetDataList(SortedByTierOrder(std::move(tiers)));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/list_view.h"
 #include "game/activity/activity_data.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/lucky_buy_kind.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
@@ -65,7 +66,7 @@ void BackStageLuckyBuyPage::InitPage(XuiBaseView* view) {
 void BackStageLuckyBuyPage::FlushTime() {
   if (!view_) return;
   const BackStageActivityData* d = bs_row::Data();
-  const int award_time = d ? d->GetLuckyBuyAwarOpenTime() : 0;
+  const int award_time = d ? d->Kind<BsLuckyBuyKind>().GetLuckyBuyAwarOpenTime() : 0;
   XUI::SetButtonEnabled(view_->GetNode("btn_lucky_buy"), CanBuy(ActivityData::GetNowShortTime(), award_time));
   if (timer_done_) return;
   const std::string left = d ? d->GetActRemainTimeStrByActId(ID::LUCKY_BUY).first : std::string();
@@ -98,11 +99,11 @@ void BackStageLuckyBuyPage::FlushInfo() {
   if (!view_) return;
   const BackStageActivityData* d = bs_row::Data();
   if (!d) return;
-  const BackStageActivityData::LuckyBuyCnt c = d->GetLuckyBuyCnt();
+  const BsLuckyBuyKind::LuckyBuyCnt c = d->Kind<BsLuckyBuyKind>().GetLuckyBuyCnt();
   Text(view_, "txt_lucky_buy_all_cnt", FormatText(bs_row::LangAt("BackStageActivity", "LuckyBuyTxts", 1), c.all));
   Text(view_, "txt_lucky_buy_my_cnt", FormatText(bs_row::LangAt("BackStageActivity", "LuckyBuyTxts", 2), c.mine));
   Text(view_, "txt_lucky_buy_cost", std::to_string(c.cost));
-  const auto [special, pool] = d->GetAwardsData();
+  const auto [special, pool] = d->Kind<BsLuckyBuyKind>().GetAwardsData();
   if (special && special_) special_->SetData(*special);
   if (pool) pool_.SetAwards(*pool);
 }

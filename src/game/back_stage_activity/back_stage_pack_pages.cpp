@@ -4,6 +4,8 @@
 
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/limit_goods_kind.h"
+#include "game/back_stage_activity/kinds/time_limit_once_charge_kind.h"
 #include "game/common/colours.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -125,10 +127,12 @@ void BsPackPage::FillList() {
   const BackStageActivityData* d = bs_row::Data();
   if (!list_ || !d) return;
   if (traits_.kind == 3) {
-    list_->SetDataList(d->GetTimeLimitOnceData().value_or(std::vector<BsOncePackRec>{}));
+    list_->SetDataList(
+        d->Kind<BsTimeLimitOnceChargeKind>().GetTimeLimitOnceData().value_or(std::vector<BsOncePackRec>{}));
     return;
   }
-  const auto& packs = traits_.kind == 1 ? d->GetLimitGoodsInfo() : d->GetLimitGoodsInfoTwo();
+  const auto& packs = traits_.kind == 1 ? d->Kind<BsLimitGoodsKind>().GetLimitGoodsInfo()
+                                        : d->Kind<BsLimitGoodsKind>().GetLimitGoodsInfoTwo();
   list_->SetDataList(packs.value_or(std::vector<BsPackRec>{}));
 }
 
@@ -141,7 +145,9 @@ void BsPackPage::OnDataChange() {
                                          : o->Kind<OpLimitGoodsKind>().GetLimitGoodsRestCountTwo());
   } else {
     const BackStageActivityData* d = bs_row::Data();
-    if (rest_ && d) rest_->SetNumber(traits_.kind == 1 ? d->GetLimitGoodsRestCount() : d->GetLimitGoodsRestCountTwo());
+    if (rest_ && d)
+      rest_->SetNumber(traits_.kind == 1 ? d->Kind<BsLimitGoodsKind>().GetLimitGoodsRestCount()
+                                         : d->Kind<BsLimitGoodsKind>().GetLimitGoodsRestCountTwo());
   }
   if (traits_.kind != 2) {
     if (traits_.kind == 3) FillList();

@@ -7,6 +7,8 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/addup_payback_kind.h"
+#include "game/back_stage_activity/kinds/multi_payback_kind.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/rich_text_util.h"
@@ -22,11 +24,11 @@ namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 using D = BackStageActivityData;
 
-// A getter of the back-stage model; `none` without the model.
+// A getter of the add-up paybacks; `none` without the model.
 template <class T>
-T Of(T (D::*get)() const, T none) {
+T Of(T (BsAddupPaybackKind::*get)() const, T none) {
   const D* d = bs_row::Data();
-  return d ? (d->*get)() : none;
+  return d ? (d->Kind<BsAddupPaybackKind>().*get)() : none;
 }
 
 std::string Shortest(double v) {
@@ -48,10 +50,10 @@ const BsAddupPaybackTraits BackStageAddupSpendPaybackPage::kTraits{
     "txt_s_stage_back_per_",
     "rich_my_addup_spend",
     "SpendGiveMyMoney",
-    [] { return Of(&D::GetAddupSpendPaybackMoney, std::int64_t{0}); },
+    [] { return Of(&BsAddupPaybackKind::GetAddupSpendPaybackMoney, std::int64_t{0}); },
     "rich_my_s_addup_back_cnt",
-    [] { return Of(&D::GetAddupSpendPaybackCnt, 0.0); },
-    [] { return Of(&D::GetAddupSpendPaybackCfg, std::optional<std::vector<BsPaybackStage>>{}); },
+    [] { return Of(&BsAddupPaybackKind::GetAddupSpendPaybackCnt, 0.0); },
+    [] { return Of(&BsAddupPaybackKind::GetAddupSpendPaybackCfg, std::optional<std::vector<BsPaybackStage>>{}); },
     "addup_spend_pb_rest_time",
 };
 
@@ -65,10 +67,10 @@ const BsAddupPaybackTraits SpringBackStageAddupChargePayPage::kTraits{
     "txt_stage_back_per_",
     "rich_my_addup_charge",
     "ChargeGiveMyMoney",
-    [] { return Of(&D::GetAddupRechargePaybackMoney, std::int64_t{0}); },
+    [] { return Of(&BsAddupPaybackKind::GetAddupRechargePaybackMoney, std::int64_t{0}); },
     "rich_my_addup_back_cnt",
-    [] { return Of(&D::GetAddupRechargePaybackCnt, 0.0); },
-    [] { return Of(&D::GetAddupRechargePaybackCfg, std::optional<std::vector<BsPaybackStage>>{}); },
+    [] { return Of(&BsAddupPaybackKind::GetAddupRechargePaybackCnt, 0.0); },
+    [] { return Of(&BsAddupPaybackKind::GetAddupRechargePaybackCfg, std::optional<std::vector<BsPaybackStage>>{}); },
     "spring_act_rest_time_4",
 };
 
@@ -144,12 +146,12 @@ const MultiStagePaybackTraits BackStageActMultiStagePayback::kTraits{
     [] { return MakeRenderFactory<BackStageActMultiStagePaybackRender>(); },
     [](ListView& list) {
       const BackStageActivityData* d = bs_row::Data();
-      const auto* stages = d ? &d->GetMultiPaybackData() : nullptr;
+      const auto* stages = d ? &d->Kind<BsMultiPaybackKind>().GetMultiPaybackData() : nullptr;
       list.SetDataList(stages && *stages ? **stages : std::vector<BsMultiPaybackStage>{});
     },
     [] {
       const BackStageActivityData* d = bs_row::Data();
-      return d ? d->GetMultiPaybackRestAwarCnt() : 3;
+      return d ? d->Kind<BsMultiPaybackKind>().GetMultiPaybackRestAwarCnt() : 3;
     },
 };
 

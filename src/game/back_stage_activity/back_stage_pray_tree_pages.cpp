@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/pray_tree_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
@@ -26,7 +27,7 @@
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
-using BuyType = BackStageActivityData::PrayMoneyBuyType;
+using BuyType = BsPrayTreeKind::PrayMoneyBuyType;
 
 const BsPrayTreeTraits kFirst{ID::PRAY_MONEY_TREE,  false,           "layout_pray_money_tree", "ph_pray_cell_",
                               "txt_pray_rest_time", "rich_pray_des", "btn_pray_one",           "btn_pray_ten",
@@ -132,7 +133,8 @@ BsPrayTreeInfo BsPrayTreePage::Tree() const {
   if (traits_.source) return traits_.source->tree();
   const BackStageActivityData* d = bs_row::Data();
   if (!d) return {};
-  return traits_.second ? d->GetPrayMoneyTreeCfgInfoTwo() : d->GetPrayMoneyTreeCfgInfo();
+  return traits_.second ? d->Kind<BsPrayTreeKind>().GetPrayMoneyTreeCfgInfoTwo()
+                        : d->Kind<BsPrayTreeKind>().GetPrayMoneyTreeCfgInfo();
 }
 
 void BsPrayTreePage::Send(int award_index, int oper_type, int oper_time) const {
@@ -270,10 +272,10 @@ void BsPrayTreePage::FlushInfo() {
   if (!d) return;
   if (traits_.second) {
     if (auto* s = view_->GetNode<engine::Text>("txt_pray2_my_score"))
-      s->SetString(std::to_string(d->GetPrayMoneyTreeTwoMyScore()));
+      s->SetString(std::to_string(d->Kind<BsPrayTreeKind>().GetPrayMoneyTreeTwoMyScore()));
     return;
   }
-  const auto [all, pool] = d->GetPrayMoneyAllSerData();
+  const auto [all, pool] = d->Kind<BsPrayTreeKind>().GetPrayMoneyAllSerData();
   if (auto* s = view_->GetNode<engine::Text>("txt_all_serv_pray_time")) s->SetString(std::to_string(all));
   if (auto* s = view_->GetNode<engine::Text>("txt_awar_pool_yb_cnt")) s->SetString(std::to_string(pool));
 }
@@ -293,8 +295,8 @@ void BsPrayTreePage::OnDataChange() {
   if (!d) return;
   std::vector<ItemDataWrapper> won;
   std::vector<BsPrayExtraAwardRec> extras;
-  if (traits_.second) won = d->GetPrayMoneyGetAwardsInfoTwo();
-  else std::tie(won, extras) = d->GetPrayMoneyGetAwardsInfo();
+  if (traits_.second) won = d->Kind<BsPrayTreeKind>().GetPrayMoneyGetAwardsInfoTwo();
+  else std::tie(won, extras) = d->Kind<BsPrayTreeKind>().GetPrayMoneyGetAwardsInfo();
   // Extra awards float only beside the awards they came with.
   if (won.empty()) return;
   if (result_) {
@@ -304,8 +306,8 @@ void BsPrayTreePage::OnDataChange() {
   for (const BsPrayExtraAwardRec& e : extras)
     if (SysMsgCtrl::Instance)
       SysMsgCtrl::Instance->FloatingTopRightText(FormatText(bs_row::Lang("PrayExtraAwarTip"), e.buy_idx, e.awar_cnt));
-  if (traits_.second) d->EmptyGetAwardsInfoTwo();
-  else d->EmptyGetAwardsInfo();
+  if (traits_.second) d->Kind<BsPrayTreeKind>().EmptyGetAwardsInfoTwo();
+  else d->Kind<BsPrayTreeKind>().EmptyGetAwardsInfo();
 }
 
 void BsPrayTreePage::OnPrayOneTime() {

@@ -6,6 +6,7 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/kinds/boss_income_kind.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/browse/browse_data.h"
 #include "game/common/base_cell.h"
@@ -47,7 +48,8 @@ void BackStageDefendCityItem::OnFlush() {
     icon->LoadTexture(ResPath::GetBossHead("boss_icon_" + std::to_string(r->icon)));
   // Computed at this flush only: the row runs no timer.
   const BackStageActivityData* d = Data();
-  SetText(*this, "txt_time_cd", d ? d->GetDefendCityRefreshTime(&r->mob_time_list) : std::string());
+  SetText(*this, "txt_time_cd",
+          d ? d->Kind<BsBossIncomeKind>().GetDefendCityRefreshTime(&r->mob_time_list) : std::string());
   if (awards_) awards_->SetDataList(r->awards);
 }
 

@@ -16,6 +16,8 @@
 #include "runtime/format_text.h"
 
 #include "game/back_stage_activity/back_stage_rank_panel.h"
+#include "game/back_stage_activity/kinds/sports_kind.h"
+#include "game/back_stage_activity/kinds/sports_rank_kind.h"
 
 namespace {
 
@@ -33,14 +35,14 @@ std::optional<SportsRankShown> ReadBackStage(int act_id) {
   if (act_id == ID::GREATE_RECHARGE_RANK || act_id == ID::GREATE_SPEND_RANK)
     s.desc_image = act_id == ID::GREATE_RECHARGE_RANK ? "text_50" : "text_51";
   else if (cfg) s.desc = cfg->act_desc;
-  s.rank = d->GetSportsRankMyRankByActID(act_id);
+  s.rank = d->Kind<BsSportsRankKind>().GetSportsRankMyRankByActID(act_id);
   s.need_min = cfg ? bs_cfg::Int(&cfg->config, "needMinValue") : 0;
   s.need_charge = cfg ? bs_cfg::Int(&cfg->config, "needRechargeValue") : 0;
   s.word = BackStageActivityData::GetChargeOrSpendStr(act_id);
   s.type = BackStageActivityData::GetSportsRankType(act_id).value_or(0);
-  s.value = d->GetSportsRankMyValuByActID(act_id);
-  s.attr_name = BackStageActivityData::GetAttrNameByActID(act_id);
-  s.money = d->GetSportsRankMyMoneyByActID(act_id);
+  s.value = d->Kind<BsSportsRankKind>().GetSportsRankMyValuByActID(act_id);
+  s.attr_name = BsSportsKind::GetAttrNameByActID(act_id);
+  s.money = d->Kind<BsSportsRankKind>().GetSportsRankMyMoneyByActID(act_id);
   return s;
 }
 
@@ -52,7 +54,7 @@ const SportsRankPanelTraits kBackStageRankPanel{
     &ReadBackStage,
     [](ListView& list, int act_id) {
       const BackStageActivityData* d = Data();
-      const std::vector<BsRankTier>* tiers = d ? d->GetSportsRankCfgByActID(act_id) : nullptr;
+      const std::vector<BsRankTier>* tiers = d ? d->Kind<BsSportsRankKind>().GetSportsRankCfgByActID(act_id) : nullptr;
       list.SetDataList(tiers ? *tiers : std::vector<BsRankTier>{});
     },
 };

@@ -5,6 +5,8 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/new_repeat_charge_kind.h"
+#include "game/back_stage_activity/kinds/repeat_charge_kind.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -77,9 +79,10 @@ std::optional<RepeatChargePage::State> RepeatChargePage::ReadState() const {
                  d->Kind<OpRepeatChargeKind>().GetRepeatChargeRestCount()};
   }
   const BackStageActivityData* d = ActivitySource::BackStageData();
-  if (!d || !d->GetRepeatChargeBaseData()) return std::nullopt;
-  return State{d->GetRepeatChargeBaseData()->gold, &d->GetRepeatChargeBaseData()->awards,
-               d->GetRepeatChargeRestCount()};
+  if (!d || !d->Kind<BsRepeatChargeKind>().GetRepeatChargeBaseData()) return std::nullopt;
+  return State{d->Kind<BsRepeatChargeKind>().GetRepeatChargeBaseData()->gold,
+               &d->Kind<BsRepeatChargeKind>().GetRepeatChargeBaseData()->awards,
+               d->Kind<BsRepeatChargeKind>().GetRepeatChargeRestCount()};
 }
 
 void RepeatChargePage::Refresh() {
@@ -116,7 +119,8 @@ void BackStageActNewRepeatChargePage::InitPage(XuiBaseView* view) {
   if (!view_) return;
   engine::Node* layout = view_->GetNode("layout_new_repeat_charge");
   const BackStageActivityData* d = bs_row::Data();
-  const BsNewRepeatChargeRec rec = d ? d->GetNewRepeatChargeData() : BsNewRepeatChargeRec{};
+  const BsNewRepeatChargeRec rec =
+      d ? d->Kind<BsNewRepeatChargeKind>().GetNewRepeatChargeData() : BsNewRepeatChargeRec{};
   need_ = BarAt(*view_, layout, "ph_new_repeat_c_num_1", ResPath::GetCommonPath("num_100_"), -5, 90, std::nullopt);
   if (need_) need_->SetNumber(rec.need_money);
   left_ = BarAt(*view_, layout, "ph_new_repeat_c_num_2", ResPath::GetCommonPath("num_100_"), -5, 90, std::nullopt);
@@ -140,7 +144,8 @@ void BackStageActNewRepeatChargePage::InitPage(XuiBaseView* view) {
 void BackStageActNewRepeatChargePage::Refresh() {
   if (!view_) return;
   const BackStageActivityData* d = bs_row::Data();
-  const BsNewRepeatChargeRec rec = d ? d->GetNewRepeatChargeData() : BsNewRepeatChargeRec{};
+  const BsNewRepeatChargeRec rec =
+      d ? d->Kind<BsNewRepeatChargeKind>().GetNewRepeatChargeData() : BsNewRepeatChargeRec{};
   auto rich = [this](std::string_view name, const std::string& text) {
     if (auto* r = view_->GetNode<engine::RichText>(name)) RichTextUtil::ParseRichText(r, text, 22);
   };
@@ -149,7 +154,9 @@ void BackStageActNewRepeatChargePage::Refresh() {
        FormatText(bs_row::LangAt("BackStageActivity", "NewRepeatChargeTxts", 2), rec.used_cnt));
   if (left_) left_->SetNumber(static_cast<std::int64_t>(rec.max_cnt) - rec.own_cnt);
   time_.Flush();
-  if (list_) list_->SetDataList(d ? d->GetNewRepeatChargeAwards() : std::vector<BsNewRepeatChargeAward>{});
+  if (list_)
+    list_->SetDataList(d ? d->Kind<BsNewRepeatChargeKind>().GetNewRepeatChargeAwards()
+                         : std::vector<BsNewRepeatChargeAward>{});
 }
 
 void BackStageActNewRepeatChargePage::DeleteMe() {

@@ -6,6 +6,13 @@
 #include "engine/log.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
+#include "game/back_stage_activity/kinds/day_num_kind.h"
+#include "game/back_stage_activity/kinds/festival_charge_kind.h"
+#include "game/back_stage_activity/kinds/group_purchase_kind.h"
+#include "game/back_stage_activity/kinds/new_conti_addup_charge_kind.h"
+#include "game/back_stage_activity/kinds/new_repeat_charge_kind.h"
+#include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
@@ -92,7 +99,7 @@ namespace {
 
 // The ladder kinds' counters and texts; a cell of another act counts the day's spending.
 const std::vector<BsLadderCellRow>& LadderCellRows() {
-  using D = BackStageActivityData;
+  using D = BsLadderKind;
   static const std::vector<BsLadderCellRow> rows{{ID::ACCUMULATE_RECHARGE, &D::GetRechargeMoney, "", 1},
                                                  {ID::ACCUMULATE_SPEND, &D::GetConsumeMoney, "", 2},
                                                  {ID::DAILY_CHARGE, &D::GetDailyRechargeMoney, "Reward", 2},
@@ -131,7 +138,7 @@ void BsLadderCellBase::OnFlush() {
   if (!t) return;
   const BackStageActivityData* d = Data();
   const BsLadderCellRow& row = LadderCellRow(act_id_);
-  const std::int64_t total = d ? (d->*row.total)() : 0;
+  const std::int64_t total = d ? (d->Kind<BsLadderKind>().*row.total)() : 0;
   // A tier without a threshold has nothing to count towards.
   const std::string need =
       t->money ? FormatText(Language::Text("Limited", "Need"), SaturatingSub(*t->money, total)) : std::string();
@@ -394,8 +401,9 @@ void BackStageTenTimeExplGiveRender::OnFlush() {
   ShowNode(*this, "btn_get_reward", t->state != 2);
   EnableNode(*this, "btn_get_reward", t->state == 1);
   const BackStageActivityData* d = Data();
-  const double unit = d ? d->GetTenTimeExploreGiveUnit() : 1;
-  const double have = d && unit != 0 ? static_cast<double>(d->GetTenTimeExploreGiveCnt()) / unit : 0;
+  const double unit = d ? d->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveUnit() : 1;
+  const double have =
+      d && unit != 0 ? static_cast<double>(d->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveCnt()) / unit : 0;
   const double need = t->need_cnt - have;
   SetText(*this, "txt_need_name", need > 0 ? FormatText(Lang("NeedCntStr"), PlainNumber(need)) : std::string());
   if (awards_) awards_->SetDataList(t->awards);
@@ -449,20 +457,21 @@ std::string BackStageDayNumChargeRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   if (!t.day_cond) return {};
   return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2),
-                    std::int64_t{*t.day_cond} - (d ? d->GetRechargeDayNum() : 0));
+                    std::int64_t{*t.day_cond} - (d ? d->Kind<BsDayNumKind>().GetRechargeDayNum() : 0));
 }
 void BackStageDayNumChargeRender::Titles(const BsTierRec& t) {
   const BackStageActivityData* d = Data();
   SetText(*this, "txt_cond_title",
           t.day_cond ? FormatText(LangAt("BackStageActivity", "DayNumTexts", 8), *t.day_cond,
-                                  d ? d->GetDayNumRechargeCntCond() : BackStageActivityData::kDayNumRechargeCntCond)
+                                  d ? d->Kind<BsDayNumKind>().GetDayNumRechargeCntCond()
+                                    : BsDayNumKind::kDayNumRechargeCntCond)
                      : std::string());
 }
 std::string BackStageDayNumSpendRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   if (!t.day_cond) return {};
   return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2),
-                    std::int64_t{*t.day_cond} - (d ? d->GetSpendDayNum() : 0));
+                    std::int64_t{*t.day_cond} - (d ? d->Kind<BsDayNumKind>().GetSpendDayNum() : 0));
 }
 void BackStageDayNumSpendRender::Titles(const BsTierRec& t) {
   SetText(*this, "txt_name",
@@ -470,7 +479,8 @@ void BackStageDayNumSpendRender::Titles(const BsTierRec& t) {
 }
 std::string BackStageGroupPurchaseAwardRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
-  const std::int64_t left = SaturatingSub(static_cast<std::int64_t>(t.buyCnt), d ? d->GetGroupPurchaseAllBuyTime() : 0);
+  const std::int64_t left = SaturatingSub(static_cast<std::int64_t>(t.buyCnt),
+                                          d ? d->Kind<BsGroupPurchaseKind>().GetGroupPurchaseAllBuyTime() : 0);
   return left <= 0 ? LangAt("BackStageActivity", "GroupPurchaseTexts", 6)
                    : FormatText(LangAt("BackStageActivity", "GroupPurchaseTexts", 2), left);
 }
@@ -526,7 +536,9 @@ void BackStageContiAddupChargeItem::OnFlush() {
   const BsContiAddupDayRec* r = GetDataAs<BsContiAddupDayRec>();
   if (!r) return;
   const BackStageActivityData* d = Data();
-  const int day = d && d->GetContinousAddupChargeData() ? d->GetContinousAddupChargeData()->day : 0;
+  const int day = d && d->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData()
+                      ? d->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData()->day
+                      : 0;
   std::string need;
   if (r->state == 0 && r->idx == day && r->money && *r->money < r->need_num)
     need = FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 2), SaturatingSub(r->need_num, *r->money));
@@ -549,8 +561,11 @@ void NewBackStageContiAddupChargeItem::OnFlush() {
   const BsNewContiDayRec* r = GetDataAs<BsNewContiDayRec>();
   if (!r) return;
   const BackStageActivityData* d = Data();
-  const std::int64_t money = d && d->GetNewContinousAddupChargeData() ? d->GetNewContinousAddupChargeData()->money : 0;
-  const BsNewContiPlanRec* plan = d ? d->GetNewContinousAddupChargeAwards(r->plan) : nullptr;
+  const std::int64_t money = d && d->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeData()
+                                 ? d->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeData()->money
+                                 : 0;
+  const BsNewContiPlanRec* plan =
+      d ? d->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeAwards(r->plan) : nullptr;
   std::string need;
   if (plan && money < plan->gold && r->state == 0 && r->idx == plan->day + 1)
     need = FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 2), SaturatingSub(plan->gold, money));
@@ -567,7 +582,7 @@ void BackStageFestivalContiAddupDayChargeItem::OnFlush() {
   const BsFestivalContiDay* r = GetDataAs<BsFestivalContiDay>();
   if (!r) return;
   const BackStageActivityData* d = Data();
-  const std::int64_t money = d ? d->GetFestivalContiTodayMoney() : 0;
+  const std::int64_t money = d ? d->Kind<BsFestivalChargeKind>().GetFestivalContiTodayMoney() : 0;
   std::string need;
   if (r->state != 2 && std::int64_t{r->day_cond} == std::int64_t{r->day.value_or(0)} + 1 && money < r->gold)
     need = FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 2), SaturatingSub(r->gold, money));
@@ -584,7 +599,7 @@ void BackStageFestivalContiAddupChargeItem::OnFlush() {
   const BsFestivalContiDay* r = GetDataAs<BsFestivalContiDay>();
   if (!r) return;
   const BackStageActivityData* d = Data();
-  const std::int64_t money2 = d ? d->GetFestivalContiTotalMoney() : 0;
+  const std::int64_t money2 = d ? d->Kind<BsFestivalChargeKind>().GetFestivalContiTotalMoney() : 0;
   std::string need;
   // Without an exchange rate the yuan are unknown: no need text rather than "0".
   if (r->state == 0 && money2 < r->gold)
@@ -707,7 +722,7 @@ void BackStageActNewRepeatChargeRender::OnFlush() {
     }
   }
   const BackStageActivityData* d = Data();
-  const BsNewRepeatChargeRec r = d ? d->GetNewRepeatChargeData() : BsNewRepeatChargeRec{};
+  const BsNewRepeatChargeRec r = d ? d->Kind<BsNewRepeatChargeKind>().GetNewRepeatChargeData() : BsNewRepeatChargeRec{};
   EnableNode(*this, "btn_buy", r.used_cnt < r.own_cnt);
 }
 

@@ -14,6 +14,7 @@
 #include "game/back_stage_activity/back_stage_act_id.h"
 #include "game/back_stage_activity/back_stage_kinds.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
+#include "game/back_stage_activity/kinds/ladder_kind.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
 #include "game/common/list_view.h"
@@ -49,7 +50,7 @@ class BackStageActivityData;
 // What a ladder kind's cell counts towards its tiers, and the texts of its threshold.
 struct BsLadderCellRow {
   int act_id;
-  std::int64_t (BackStageActivityData::*total)() const;
+  std::int64_t (BsLadderKind::*total)() const;
   const char* need_text;  // the daily cells' "Limited" text
   int cond_text;          // the add-up cells' "NeedMoneyCond" entry
 };

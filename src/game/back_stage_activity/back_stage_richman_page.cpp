@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/rich_man_kind.h"
 #include "game/common/colours.h"
 #include "game/common/obj_attr.h"
 #include "game/common/rich_text_util.h"
@@ -36,7 +37,7 @@ constexpr int kGotColumns = 5;
 
 const BsRichManRec* Record() {
   const BackStageActivityData* d = Data();
-  return d && d->GetRichManData() ? &*d->GetRichManData() : nullptr;
+  return d && d->Kind<BsRichManKind>().GetRichManData() ? &*d->Kind<BsRichManKind>().GetRichManData() : nullptr;
 }
 
 std::int64_t LinearIndex(const BsRichManRec& r) {
@@ -178,7 +179,7 @@ void BackStageRichmanPage::CreateBoard() {
 
 void BackStageRichmanPage::CreateChests() {
   const BackStageActivityData* d = Data();
-  const std::optional<nlohmann::json> chests = d ? d->GetRichmanCircleAwardsCfg() : std::nullopt;
+  const std::optional<nlohmann::json> chests = d ? d->Kind<BsRichManKind>().GetRichmanCircleAwardsCfg() : std::nullopt;
   engine::Node* page = view_->GetNode("layout_richman");
   for (int i = 1; i <= kChests; ++i) {
     const std::string n = std::to_string(i);
@@ -295,10 +296,10 @@ void BackStageRichmanPage::OnDataChange() {
   SetString(view_, "txt_guzi_num", "X" + std::to_string(DiceLeft()));
   SetString(view_, "txt_my_circle", std::to_string(r->circle));
   if (auto* bar = view_->GetNode<engine::LoadingBar>("prog9_richman_reward")) {
-    const double max = std::max(d->GetRichManMaxCircle(), 1);
+    const double max = std::max(d->Kind<BsRichManKind>().GetRichManMaxCircle(), 1);
     bar->SetPercent(std::clamp(r->circle / max * 100.0, 0.0, 100.0));
   }
-  const std::vector<std::shared_ptr<const ItemDataWrapper>> awards = d->GetRichManShowAwards();
+  const std::vector<std::shared_ptr<const ItemDataWrapper>> awards = d->Kind<BsRichManKind>().GetRichManShowAwards();
   for (int i = 1; i <= kCells; ++i) {
     BaseCell* c = CellAt(i);
     if (!c) continue;
@@ -347,7 +348,7 @@ void BackStageRichmanPage::OnPlayDice() {
        CallFunc::Create([this] {
          face_timer_.Cancel();
          if (const BackStageActivityData* d = Data(); d && Record()) {
-           const int n = d->GetRichManDiceNum();
+           const int n = d->Kind<BsRichManKind>().GetRichManDiceNum();
            if ((n < 1 || n > 6) && engine::logging::FirstTime("BackStageRichman.dice"))
              Log("[BackStageRichmanPage] rolled number ", n, " outside 1..6");
            ShowFace(n);
@@ -416,14 +417,15 @@ void BackStageRichmanPage::OnDiceClick2() {
 
 void BackStageRichmanPage::GetRewardLapByType(int i) {
   const BackStageActivityData* d = Data();
-  const std::optional<std::vector<int>> states = d ? d->GetRichManCircleAwardState() : std::nullopt;
+  const std::optional<std::vector<int>> states =
+      d ? d->Kind<BsRichManKind>().GetRichManCircleAwardState() : std::nullopt;
   if (!view_ || !states || i < 1 || i > kChests) return;
   const std::size_t k = static_cast<std::size_t>(i - 1);
   if (k < states->size() && (*states)[k] == 1) {
     Operate(ID::RICH_MAN, i, 4);
     return;
   }
-  const std::optional<nlohmann::json> chests = d->GetRichmanCircleAwardsCfg();
+  const std::optional<nlohmann::json> chests = d->Kind<BsRichManKind>().GetRichmanCircleAwardsCfg();
   if (!chests || !tip_list_) return;
   const nlohmann::json* entry = bs_cfg::At(*chests, k + 1);
   if (!entry) entry = bs_cfg::At(*chests, 1);
@@ -453,7 +455,8 @@ void BackStageRichmanPage::OnDataChange2(const std::vector<BsRichManCellRec>& ce
   Show(view_, "layout_touch_richman2", true);
   std::vector<ItemDataWrapper> got;
   for (const BsRichManCellRec& c : cells)
-    if (const std::shared_ptr<const ItemDataWrapper> item = d->GetRichManGotAwardCfg(c.circle, c.pos))
+    if (const std::shared_ptr<const ItemDataWrapper> item =
+            d->Kind<BsRichManKind>().GetRichManGotAwardCfg(c.circle, c.pos))
       got.push_back(*item);
   if (got_grid_) got_grid_->SetDataList(got);
   if (!Record()) return;

@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/rising_wheel_kind.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -30,12 +31,12 @@ const BsRisingWheelTraits BackStageActNewLuckTurnPage::kTraits{ID::NEW_LUCK_TURN
                                                                false,
                                                                &E::NEW_LUCK_TURN_WHEEL_DATA_CHANGE,
                                                                &E::NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE,
-                                                               &D::GetNewLuckTurnCfgInfo,
-                                                               &D::GetNewLuckTurnData,
-                                                               &D::GetNewLuckOwnYBScore,
-                                                               &D::GetNewLuckTurnNowCost,
-                                                               &D::GetNewLuckTurnRestCnt,
-                                                               &D::GetNewLuckTurnPlace,
+                                                               &BsRisingWheelKind::GetNewLuckTurnCfgInfo,
+                                                               &BsRisingWheelKind::GetNewLuckTurnData,
+                                                               &BsRisingWheelKind::GetNewLuckOwnYBScore,
+                                                               &BsRisingWheelKind::GetNewLuckTurnNowCost,
+                                                               &BsRisingWheelKind::GetNewLuckTurnRestCnt,
+                                                               &BsRisingWheelKind::GetNewLuckTurnPlace,
                                                                "layout_new_luck_turn",
                                                                "img_newturn_rotate",
                                                                "btn_newturn_rotate",
@@ -58,12 +59,12 @@ const BsRisingWheelTraits BackStageActFestivalNewLuckTurnPage::kTraits{
     true,
     &E::FESTIVAL_NEW_LUCK_TURN_WHEEL_DATA_CHANGE,
     &E::FESTIVAL_NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE,
-    &D::GetFestivalNewLuckTurnCfgInfo,
-    &D::GetFestivalNewLuckTurnData,
-    &D::GetFestivalNewLuckOwnYBScore,
-    &D::GetFestivalNewLuckTurnNowCost,
-    &D::GetFestivalNewLuckTurnRestCnt,
-    &D::GetFestivalNewLuckTurnPlace,
+    &BsRisingWheelKind::GetFestivalNewLuckTurnCfgInfo,
+    &BsRisingWheelKind::GetFestivalNewLuckTurnData,
+    &BsRisingWheelKind::GetFestivalNewLuckOwnYBScore,
+    &BsRisingWheelKind::GetFestivalNewLuckTurnNowCost,
+    &BsRisingWheelKind::GetFestivalNewLuckTurnRestCnt,
+    &BsRisingWheelKind::GetFestivalNewLuckTurnPlace,
     "layout_new_luck_turn_festival",
     "img_newturn_rotate_festival",
     "btn_newturn_rotate_festival",
@@ -102,12 +103,12 @@ void BackStageActNewLuckTurnAwarRender::OnFlush() {
 
 int BackStageActNewLuckTurnAwarRender::StampState() const {
   const D* d = bs_row::Data();
-  return d ? d->GetNewLuckTurnOneState(GetIndex()) : 0;
+  return d ? d->Kind<BsRisingWheelKind>().GetNewLuckTurnOneState(GetIndex()) : 0;
 }
 
 int BackStageActFestivalNewLuckTurnAwarRender::StampState() const {
   const D* d = bs_row::Data();
-  return d ? d->GetFestivalNewLuckTurnOneState(arr_idx_) : 0;
+  return d ? d->Kind<BsRisingWheelKind>().GetFestivalNewLuckTurnOneState(arr_idx_) : 0;
 }
 
 void BackStageActNewLuckTurnAwarRender::SetFetchedStampVis(bool visible) {
@@ -213,7 +214,7 @@ void BsRisingWheelPage::DeleteMe() {
 
 void BsRisingWheelPage::UpdateData(const nlohmann::json& /*param_t*/) {
   const D* d = bs_row::Data();
-  const std::optional<BsNewLuckTurnCfg>* cfg = d ? &(d->*traits_.cfg)() : nullptr;
+  const std::optional<BsNewLuckTurnCfg>* cfg = d ? &(d->Kind<BsRisingWheelKind>().*traits_.cfg)() : nullptr;
   if (!view_ || !cfg || !*cfg) return;
   const std::int64_t values[] = {(*cfg)->chargeFactor, (*cfg)->chargeRate, (*cfg)->spendFactor, (*cfg)->spendRate};
   // The festival wheel's two bars are the spend pair.
@@ -224,7 +225,7 @@ void BsRisingWheelPage::UpdateData(const nlohmann::json& /*param_t*/) {
 
 void BsRisingWheelPage::FlushInfo() {
   const D* d = bs_row::Data();
-  const std::optional<BsNewLuckTurnRec>* info = d ? &(d->*traits_.info)() : nullptr;
+  const std::optional<BsNewLuckTurnRec>* info = d ? &(d->Kind<BsRisingWheelKind>().*traits_.info)() : nullptr;
   if (!view_ || !info || !*info) return;
   auto set = [this](std::string_view node, std::int64_t v) {
     if (node.empty()) return;
@@ -232,9 +233,9 @@ void BsRisingWheelPage::FlushInfo() {
   };
   set(traits_.charge_text, (*info)->charge_money);
   set(traits_.spend_text, (*info)->spend_money);
-  set(traits_.cost_text, (d->*traits_.cost)());
-  set(traits_.points_text, (d->*traits_.points)());
-  set(traits_.rest_text, (d->*traits_.rest)());
+  set(traits_.cost_text, (d->Kind<BsRisingWheelKind>().*traits_.cost)());
+  set(traits_.points_text, (d->Kind<BsRisingWheelKind>().*traits_.points)());
+  set(traits_.rest_text, (d->Kind<BsRisingWheelKind>().*traits_.rest)());
 }
 
 void BsRisingWheelPage::OnDataChange(int position, int state) {
@@ -246,7 +247,7 @@ void BsRisingWheelPage::OnDataChange(int position, int state) {
     return;
   }
   const D* d = bs_row::Data();
-  const std::optional<BsNewLuckTurnCfg>* cfg = d ? &(d->*traits_.cfg)() : nullptr;
+  const std::optional<BsNewLuckTurnCfg>* cfg = d ? &(d->Kind<BsRisingWheelKind>().*traits_.cfg)() : nullptr;
   if (!cfg || !*cfg) return;
   for (auto& c : cells_) {
     const std::size_t i = static_cast<std::size_t>(c->GetIndex());
@@ -259,8 +260,8 @@ void BsRisingWheelPage::OnTurnDataChange() {
   if (!view_ || !d) return;
   if (!traits_.points_text.empty())
     if (auto* t = view_->GetNode<engine::Text>(traits_.points_text))
-      t->SetString(std::to_string((d->*traits_.points)()));
-  RotateToTargetPos((d->*traits_.place)());
+      t->SetString(std::to_string((d->Kind<BsRisingWheelKind>().*traits_.points)()));
+  RotateToTargetPos((d->Kind<BsRisingWheelKind>().*traits_.place)());
 }
 
 void BsRisingWheelPage::RotateToTargetPos(int place) {

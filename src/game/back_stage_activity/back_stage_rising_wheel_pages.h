@@ -10,6 +10,7 @@
 
 #include "engine/anim_sprite.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/rising_wheel_kind.h"
 #include "game/common/activity_set_window.h"
 #include "game/common/base_cell.h"
 #include "game/common/number_bar.h"
@@ -46,12 +47,12 @@ struct BsRisingWheelTraits {
   bool festival;
   const EventId<int, int>* data_event;
   const EventId<>* place_event;
-  const std::optional<BsNewLuckTurnCfg>& (BackStageActivityData::*cfg)() const;
-  const std::optional<BsNewLuckTurnRec>& (BackStageActivityData::*info)() const;
-  std::int64_t (BackStageActivityData::*points)() const;
-  std::int64_t (BackStageActivityData::*cost)() const;
-  int (BackStageActivityData::*rest)() const;
-  int (BackStageActivityData::*place)() const;
+  const std::optional<BsNewLuckTurnCfg>& (BsRisingWheelKind::*cfg)() const;
+  const std::optional<BsNewLuckTurnRec>& (BsRisingWheelKind::*info)() const;
+  std::int64_t (BsRisingWheelKind::*points)() const;
+  std::int64_t (BsRisingWheelKind::*cost)() const;
+  int (BsRisingWheelKind::*rest)() const;
+  int (BsRisingWheelKind::*place)() const;
   std::string_view layout, arrow, start_btn, cancel_area;
   std::string_view cell_prefix;             // + position 1..8
   std::string_view bar_prefix, bar_suffix;  // + bar 1..bars + suffix

@@ -6,6 +6,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/secret_key_treasure_kind.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/node_util.h"
@@ -158,19 +159,29 @@ const SecretKeyTraits BackStageActSecretKeyTreasure::kTraits{
     []() -> std::optional<SecretKeyShown> {
       const BackStageActivityData* d = Data();
       if (!d) return std::nullopt;
-      const BsSecretKeyCfg cfg = d->GetSecretKeyTreasureCfg().value_or(BsSecretKeyCfg{});
-      return SecretKeyShown{d->GetSecretKeyCurNum(), d->GetSecretkeyScore(),  d->GetSecretKeyUsedCnt(),
-                            d->GetSecretKeyGetCnt(), d->GetSecretkeyCanBuy(), d->GetSecretkeyBuyCnt(),
-                            cfg.first_buy_cost,      cfg.per_buy_add_cost};
+      const BsSecretKeyCfg cfg =
+          d->Kind<BsSecretKeyTreasureKind>().GetSecretKeyTreasureCfg().value_or(BsSecretKeyCfg{});
+      return SecretKeyShown{d->Kind<BsSecretKeyTreasureKind>().GetSecretKeyCurNum(),
+                            d->Kind<BsSecretKeyTreasureKind>().GetSecretkeyScore(),
+                            d->Kind<BsSecretKeyTreasureKind>().GetSecretKeyUsedCnt(),
+                            d->Kind<BsSecretKeyTreasureKind>().GetSecretKeyGetCnt(),
+                            d->Kind<BsSecretKeyTreasureKind>().GetSecretkeyCanBuy(),
+                            d->Kind<BsSecretKeyTreasureKind>().GetSecretkeyBuyCnt(),
+                            cfg.first_buy_cost,
+                            cfg.per_buy_add_cost};
     },
     [](GridScroll* grid, const std::vector<engine::RefPtr<BaseRender>>& lines, ListView* events, ListView* secrets) {
       const BackStageActivityData* d = Data();
       if (!d) return;
-      if (grid) grid->SetDataList(d->GetSecretKeyNumPool().value_or(std::vector<BsSecretKeyNum>{}));
-      if (const auto& rows = d->GetSecretKeyLineAwardData())
+      if (grid)
+        grid->SetDataList(
+            d->Kind<BsSecretKeyTreasureKind>().GetSecretKeyNumPool().value_or(std::vector<BsSecretKeyNum>{}));
+      if (const auto& rows = d->Kind<BsSecretKeyTreasureKind>().GetSecretKeyLineAwardData())
         for (std::size_t i = 0; i < rows->size() && i < lines.size(); ++i) lines[i]->SetData((*rows)[i]);
-      if (events) events->SetDataList(d->GetSecretKeyEventData());
-      if (secrets) secrets->SetDataList(d->GetSecretKeyLineAchieveData().value_or(std::vector<BsSecretKeyLine>{}));
+      if (events) events->SetDataList(d->Kind<BsSecretKeyTreasureKind>().GetSecretKeyEventData());
+      if (secrets)
+        secrets->SetDataList(
+            d->Kind<BsSecretKeyTreasureKind>().GetSecretKeyLineAchieveData().value_or(std::vector<BsSecretKeyLine>{}));
     },
 };
 

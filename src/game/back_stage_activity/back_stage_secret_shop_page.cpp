@@ -5,6 +5,7 @@
 
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/secret_shop_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
@@ -146,7 +147,9 @@ const std::vector<Offer>* SSP::Offers() const {
                : nullptr;
   } else {
     const BackStageActivityData* d = Data();
-    return d && d->GetSecretShopItemsData() ? &*d->GetSecretShopItemsData() : nullptr;
+    return d && d->Kind<BsSecretShopKind>().GetSecretShopItemsData()
+               ? &*d->Kind<BsSecretShopKind>().GetSecretShopItemsData()
+               : nullptr;
   }
 }
 
@@ -159,7 +162,7 @@ std::optional<double> SSP::RefreshDue() const {
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return std::nullopt;
-    return d->GetSecretShopRefrCD();
+    return d->Kind<BsSecretShopKind>().GetSecretShopRefrCD();
   }
 }
 
@@ -170,7 +173,7 @@ int SSP::LastCooldown() const {
     return d ? d->Kind<OpSecretShopKind>().GetSecretShopLastRefrCd() : 0;
   } else {
     const BackStageActivityData* d = Data();
-    return d ? d->GetSecretShopLastRefrCd() : 0;
+    return d ? d->Kind<BsSecretShopKind>().GetSecretShopLastRefrCd() : 0;
   }
 }
 
@@ -181,7 +184,7 @@ std::int64_t SSP::RefreshCost() const {
     return d ? d->Kind<OpSecretShopKind>().GetSecretShopRefrCost() : 0;
   } else {
     const BackStageActivityData* d = Data();
-    return d ? d->GetSecretShopRefrCost() : 0;
+    return d ? d->Kind<BsSecretShopKind>().GetSecretShopRefrCost() : 0;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/happy_shop_cart_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -91,7 +92,7 @@ void BackStageHapShopItem::FlushRemind() {
   if (!GetDataAs<BsHapShopGood>()) return;
   if (!mark_) mark_ = Image(this, "img_remind_flag", ResPath::GetMainui("remind_flag"), kW - 14, kH - 14, 20);
   const BackStageActivityData* d = Data();
-  mark_->SetVisible(d && d->GetHappyShopCanInputCnt() > 0);
+  mark_->SetVisible(d && d->Kind<BsHappyShopCartKind>().GetHappyShopCanInputCnt() > 0);
 }
 
 void BackStageHapShopItem::OnAdd() {
@@ -108,7 +109,7 @@ void BackStageActMyShopCartRender::OnFlush() {
   const int* pos = GetDataAs<int>();
   const BackStageActivityData* d = Data();
   if (!pos || !d) return;
-  if (const BsHapShopGood* g = d->GetHappyShopOneItemCfgByIdx(*pos)) ShowGood(*g);
+  if (const BsHapShopGood* g = d->Kind<BsHappyShopCartKind>().GetHappyShopOneItemCfgByIdx(*pos)) ShowGood(*g);
 }
 
 void BackStageActMyShopCartRender::OnRemove() {
@@ -137,7 +138,8 @@ std::vector<Good> HSP::Goods() const {
     return d ? d->Kind<OpHappyShopCartKind>().GetHappyShopCartShopItemList() : std::vector<Good>{};
   } else {
     const BackStageActivityData* d = Data();
-    const std::vector<BsHapShopGood>* goods = d ? d->GetHappyShopCartShopItemList() : nullptr;
+    const std::vector<BsHapShopGood>* goods =
+        d ? d->Kind<BsHappyShopCartKind>().GetHappyShopCartShopItemList() : nullptr;
     return goods ? *goods : std::vector<Good>{};
   }
 }
@@ -149,7 +151,7 @@ int HSP::CartCount() const {
     return d ? d->Kind<OpHappyShopCartKind>().GetHappyShopCartHasCnt() : 0;
   } else {
     const BackStageActivityData* d = Data();
-    return d ? d->GetHappyShopCartHasCnt() : 0;
+    return d ? d->Kind<BsHappyShopCartKind>().GetHappyShopCartHasCnt() : 0;
   }
 }
 
@@ -162,7 +164,7 @@ BsHapShopCost HSP::Cost() const {
     return {m.total, m.discounted, m.shown_discount};
   } else {
     const BackStageActivityData* d = Data();
-    return d ? d->GetHappyShopCartCostMoneyInfo() : BsHapShopCost{};
+    return d ? d->Kind<BsHappyShopCartKind>().GetHappyShopCartCostMoneyInfo() : BsHapShopCost{};
   }
 }
 
@@ -306,16 +308,18 @@ void BackStageShoppingCartView::OnFlush(const nlohmann::json& /*param_t*/, int /
 void BackStageShoppingCartView::Fill() {
   const BackStageActivityData* d = Data();
   static const std::vector<int> kEmpty;
-  const std::vector<int>& cart = d ? d->GetHappyShopCartListData() : kEmpty;
+  const std::vector<int>& cart = d ? d->Kind<BsHappyShopCartKind>().GetHappyShopCartListData() : kEmpty;
   if (engine::Node* e = GetNode("txt_cart_empty")) e->SetVisible(cart.empty());
-  const BsHapShopCost c = d ? d->GetHappyShopCartCostMoneyInfo() : BsHapShopCost{};
+  const BsHapShopCost c = d ? d->Kind<BsHappyShopCartKind>().GetHappyShopCartCostMoneyInfo() : BsHapShopCost{};
   if (auto* r = GetNode<engine::RichText>("rich_cart_total_cost"))
     RichTextUtil::ParseRichText(r, FormatText(CartText(1), c.total), 20);
   if (auto* r = GetNode<engine::RichText>("rich_cart_discount_cost"))
     RichTextUtil::ParseRichText(r, FormatText(CartText(2), c.discounted, ShownDiscount(c.shown)), 20);
   if (auto* r = GetNode<engine::RichText>("rich_cart_rest_cnt"))
-    RichTextUtil::ParseRichText(r, RichTextUtil::Escape(FormatText(CartText(3), d ? d->GetHappyShopCartRestCnt() : 0)),
-                                20);
+    RichTextUtil::ParseRichText(
+        r,
+        RichTextUtil::Escape(FormatText(CartText(3), d ? d->Kind<BsHappyShopCartKind>().GetHappyShopCartRestCnt() : 0)),
+        20);
   if (!list_) return;
   list_->SetDataList(cart);
   for (int i = 1; i <= list_->GetCount(); ++i)

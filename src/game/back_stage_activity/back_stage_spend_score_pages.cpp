@@ -7,6 +7,8 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/spend_exchange_kind.h"
+#include "game/back_stage_activity/kinds/spend_score_kind.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
 #include "game/common/rich_text_util.h"
@@ -99,14 +101,15 @@ void BackStageSpendScorePage::DeleteMe() {
 
 void BackStageSpendScorePage::ShowScore() {
   const BackStageActivityData* d = Data();
-  ShowScoreText(view_, "rich_own_spend_score", d ? d->GetOwnSpendScoreVal() : 0);
+  ShowScoreText(view_, "rich_own_spend_score", d ? d->Kind<BsSpendScoreKind>().GetOwnSpendScoreVal() : 0);
 }
 
 void BackStageSpendScorePage::FillGrid() {
   const BackStageActivityData* d = Data();
   if (!grid_) return;
-  grid_->SetDataList(d && d->GetSpendScoreShopData() ? *d->GetSpendScoreShopData()
-                                                     : std::vector<BsSpendScoreGoodsRec>{});
+  grid_->SetDataList(d && d->Kind<BsSpendScoreKind>().GetSpendScoreShopData()
+                         ? *d->Kind<BsSpendScoreKind>().GetSpendScoreShopData()
+                         : std::vector<BsSpendScoreGoodsRec>{});
 }
 
 void BackStageSpendScorePage::OnUpdateItem(const BsSpendScoreGoodsRec& g) {
@@ -171,10 +174,12 @@ void SEP::Refresh() {
                              : std::vector<Row>{});
   } else {
     const BackStageActivityData* d = Data();
-    ShowScoreText(view_, "rich_spendscore_exch_num", d ? d->GetOwnExchangeSpendscoreNum() : 0, src_);
+    ShowScoreText(view_, "rich_spendscore_exch_num",
+                  d ? d->Kind<BsSpendExchangeKind>().GetOwnExchangeSpendscoreNum() : 0, src_);
     if (grid_)
-      grid_->SetDataList(d && d->GetSpendscoreExchangeItemData() ? *d->GetSpendscoreExchangeItemData()
-                                                                 : std::vector<Row>{});
+      grid_->SetDataList(d && d->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeItemData()
+                             ? *d->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeItemData()
+                             : std::vector<Row>{});
   }
 }
 
@@ -194,7 +199,9 @@ void SEP::OnCheck() {
     if (!d) return;
     ViewManager::Instance->Open(ViewName::SpendscoreExchCheck2);
     if (XuiBaseView* check = ViewManager::Instance->GetView(ViewName::SpendscoreExchCheck2))
-      check->Flush(0, "all", BackStageSpendscoreExchCheckView::RowsParam(d->GetSpendscoreExchangeAwardsInfo()));
+      check->Flush(0, "all",
+                   BackStageSpendscoreExchCheckView::RowsParam(
+                       d->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeAwardsInfo()));
   }
 }
 

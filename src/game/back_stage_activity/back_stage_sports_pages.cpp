@@ -9,6 +9,10 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/boss_income_kind.h"
+#include "game/back_stage_activity/kinds/new_rank_kind.h"
+#include "game/back_stage_activity/kinds/sports_kind.h"
+#include "game/back_stage_activity/kinds/world_cup_boss_kind.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_data.h"
 #include "game/common/colours.h"
@@ -78,8 +82,8 @@ void BackStageSportsItem::CreateChild() {
 void BackStageSportsItem::OnFlush() {
   const BsSportsTier* t = GetDataAs<BsSportsTier>();
   if (!t) return;
-  const std::string icon = ResPath::GetOperateActsRes(
-      "icon_" + std::to_string(BackStageActivityData::GetSportsAndRankIconIDByActID(t->act_id)));
+  const std::string icon =
+      ResPath::GetOperateActsRes("icon_" + std::to_string(BsSportsKind::GetSportsAndRankIconIDByActID(t->act_id)));
   if (!icon_) {
     icon_ = Image(this, "ph_open_cell", icon, 50, kH / 2, 10);
   } else {
@@ -213,8 +217,8 @@ void BackStageSportsRankItem::OnFlush() {
   SetText(*this, "txt_min_des", min);
   ShowNode(*this, "img_rank_des_bg", t->rank_des.has_value());
   SetText(*this, "txt_rank_des", t->rank_des.value_or(""));
-  const std::string icon = ResPath::GetOperateActsRes(
-      "icon_" + std::to_string(BackStageActivityData::GetSportsAndRankIconIDByActID(t->act_id)));
+  const std::string icon =
+      ResPath::GetOperateActsRes("icon_" + std::to_string(BsSportsKind::GetSportsAndRankIconIDByActID(t->act_id)));
   if (!icon_) {
     icon_ = Image(this, "ph_open_cell", icon, 50, kH / 2, 10);
   } else {
@@ -257,10 +261,10 @@ void BackStageSportsActPage::DeleteMe() {
 void BackStageSportsActPage::OnExpSportsDataChange() {
   const BackStageActivityData* d = Data();
   const int act = SelectedAct();
-  const BsSportsState* s = d ? d->GetStandardSportsDataByActId(act) : nullptr;
+  const BsSportsState* s = d ? d->Kind<BsSportsKind>().GetStandardSportsDataByActId(act) : nullptr;
   if (!s || !view_) return;
   SetRich(view_->GetNode<engine::RichText>("rich_get_exp"),
-          FormatText(Lang("HasSome"), s->value, BackStageActivityData::GetAttrNameByActID(act).value_or("")), 20);
+          FormatText(Lang("HasSome"), s->value, BsSportsKind::GetAttrNameByActID(act).value_or("")), 20);
   FlushRemainTime();
   if (list_) {
     list_->SetDataList(s->awards_info);
@@ -320,8 +324,9 @@ void BackStageActNewChargeRankPage::InitPage(XuiBaseView* view) {
 void BackStageActNewChargeRankPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
   const BackStageActivityData* d = Data();
-  const std::optional<BsNewRankAwards>* a =
-      d ? (charge_ ? &d->GetNewChargeRankAwards() : &d->GetNewSpendRankAwards()) : nullptr;
+  const std::optional<BsNewRankAwards>* a = d ? (charge_ ? &d->Kind<BsNewRankKind>().GetNewChargeRankAwards()
+                                                         : &d->Kind<BsNewRankKind>().GetNewSpendRankAwards())
+                                              : nullptr;
   if (a && *a) {
     if (special_list_) special_list_->SetDataList((*a)->special_awards);
     if (rank_list_) rank_list_->SetDataList((*a)->rank_awards);
@@ -343,7 +348,8 @@ void BackStageActNewChargeRankPage::DeleteMe() {
 void BackStageActNewChargeRankPage::ShowMyData() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
-  const std::optional<BsNewRankRecord>& r = charge_ ? d->GetNewChargeRankData() : d->GetNewSpendRankData();
+  const std::optional<BsNewRankRecord>& r =
+      charge_ ? d->Kind<BsNewRankKind>().GetNewChargeRankData() : d->Kind<BsNewRankKind>().GetNewSpendRankData();
   if (!r) return;
   const std::string money = FormatText(LangAt("BackStageActivity", "SportsRankTexts", charge_ ? 7 : 6), r->cur_money);
   SetRich(view_->GetNode<engine::RichText>("rich_new_rank_my"),
@@ -388,7 +394,8 @@ void BackStageBossAtkItem::OnFlush() {
   SetText(*this, "txt_name", r->name);
   // Worked out at each flush only: it moves on when the page is refreshed.
   const BackStageActivityData* d = Data();
-  SetText(*this, "txt_time_cd", d ? d->GetBossAtkIncomeRefreshTime(&r->mob_time_list) : std::string());
+  SetText(*this, "txt_time_cd",
+          d ? d->Kind<BsBossIncomeKind>().GetBossAtkIncomeRefreshTime(&r->mob_time_list) : std::string());
   if (awards_) awards_->SetDataList(r->awards);
 }
 
@@ -416,7 +423,8 @@ void BackStageActBossAtkIncomePage::UpdateData(const nlohmann::json& /*param_t*/
   const std::string scene = cfg ? bs_cfg::Str(&cfg->config, "sceneDesc") : std::string();
   SetRich(view_->GetNode<engine::RichText>("rich_boss_atk_desc_2"), desc + "\n" + scene, 18);
   if (d && list_)
-    if (std::optional<std::vector<BsBossIncomeRow>> rows = d->GetBossAtkIncomeData(); rows && !rows->empty())
+    if (std::optional<std::vector<BsBossIncomeRow>> rows = d->Kind<BsBossIncomeKind>().GetBossAtkIncomeData();
+        rows && !rows->empty())
       list_->SetDataList(*rows);
 }
 
@@ -495,15 +503,16 @@ const WorldCupBossTraits BackStageActWorldCupBossPage::kTraits{
     },
     []() -> std::optional<WorldCupBossScene> {
       const BackStageActivityData* d = Data();
-      const std::optional<BsWorldCupScene>* scene = d ? &d->GetWorldCupBossRefrSceneInfo() : nullptr;
+      const std::optional<BsWorldCupScene>* scene =
+          d ? &d->Kind<BsWorldCupBossKind>().GetWorldCupBossRefrSceneInfo() : nullptr;
       if (!scene || !*scene || !(*scene)->name) return std::nullopt;
       return WorldCupBossScene{*(*scene)->name, (*scene)->pos_x.value_or(0), (*scene)->pos_y.value_or(0)};
     },
     [](ListView& list) {
       const BackStageActivityData* d = Data();
       std::vector<BsWorldCupGoodsRow> rows;
-      if (d && d->GetWorldCupBossData())
-        for (const auto& [idx, row] : *d->GetWorldCupBossData()) rows.push_back(row);
+      if (d && d->Kind<BsWorldCupBossKind>().GetWorldCupBossData())
+        for (const auto& [idx, row] : *d->Kind<BsWorldCupBossKind>().GetWorldCupBossData()) rows.push_back(row);
       list.SetDataList(rows);
     },
 };

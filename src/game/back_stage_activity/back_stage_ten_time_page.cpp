@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
 #include "game/common/colours.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -45,11 +46,12 @@ void BackStageTenTimeExplGivePage::OnDataChangeEvent() {
   time_.Flush();
   const BackStageActivityData* d = bs_row::Data();
   if (!d) return;
-  const double unit = d->GetTenTimeExploreGiveUnit();
-  const double made = unit > 0 ? static_cast<double>(d->GetTenTimeExploreGiveCnt()) / unit : 0;
+  const double unit = d->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveUnit();
+  const double made =
+      unit > 0 ? static_cast<double>(d->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveCnt()) / unit : 0;
   if (auto* r = view_->GetNode<engine::RichText>("rich_10_time_give_des2"))
     RichTextUtil::ParseRichText(r, FormatText(bs_row::Lang("TenExploreCnt"), PlainNumber(made)), 20);
-  if (list_) list_->SetDataList(SortedByTierOrder(d->GetTenTimeExploreGiveData()));
+  if (list_) list_->SetDataList(SortedByTierOrder(d->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveData()));
 }
 
 void BackStageTenTimeExplGivePage::UpdateData(const nlohmann::json& /*param_t*/) {

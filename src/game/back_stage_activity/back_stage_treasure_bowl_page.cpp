@@ -5,6 +5,7 @@
 
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/treasure_bowl_kind.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
@@ -50,7 +51,7 @@ void JvBaoBackStageRecordRender::OnFlush() {
     RichTextUtil::ParseRichText(t, LineText(*r), 18);
 }
 
-JvBaoPenPage::Shown JvBaoPenPage::Compute(ActFramework framework, const BackStageActivityData::JvBaoPenView& v,
+JvBaoPenPage::Shown JvBaoPenPage::Compute(ActFramework framework, const BsTreasureBowlKind::JvBaoPenView& v,
                                           std::int64_t gold) {
   const ActivitySource src{framework, 0};
   Shown s;
@@ -117,11 +118,11 @@ void JvBaoPenPage::CreateRestCntNumberBar() {
   layout->AddChild(rest_bar_.get(), 300);
 }
 
-std::optional<BackStageActivityData::JvBaoPenView> JvBaoPenPage::ReadState() {
+std::optional<BsTreasureBowlKind::JvBaoPenView> JvBaoPenPage::ReadState() {
   if (!src_.IsOperated()) {
     const BackStageActivityData* d = ActivitySource::BackStageData();
     if (!d) return std::nullopt;
-    BackStageActivityData::JvBaoPenView v = d->GetJvBaoPenData();
+    BsTreasureBowlKind::JvBaoPenView v = d->Kind<BsTreasureBowlKind>().GetJvBaoPenData();
     if (records_ && v.records) records_->SetDataList(*v.records);
     return v;
   }
@@ -133,14 +134,14 @@ std::optional<BackStageActivityData::JvBaoPenView> JvBaoPenPage::ReadState() {
   if (records_) records_->SetDataList(lines);
   std::optional<BsJvBaoStep> step;
   if (o.next) step = BsJvBaoStep{o.next->needRechargeGoldNum, o.next->costGoldNum};
-  return BackStageActivityData::JvBaoPenView{o.rest_cnt, step, nullptr, o.money};
+  return BsTreasureBowlKind::JvBaoPenView{o.rest_cnt, step, nullptr, o.money};
 }
 
 void JvBaoPenPage::FlushInfo() {
   if (!view_) return;
-  const std::optional<BackStageActivityData::JvBaoPenView> state = ReadState();
+  const std::optional<BsTreasureBowlKind::JvBaoPenView> state = ReadState();
   if (!state) return;
-  const BackStageActivityData::JvBaoPenView& v = *state;
+  const BsTreasureBowlKind::JvBaoPenView& v = *state;
   const Shown s = Compute(src_.framework, v, RoleGold());
   if (rest_bar_) rest_bar_->SetNumber(s.rest_cnt);
   if (auto* t = view_->GetNode<engine::Text>("txt_jvbao_charge")) t->SetString(s.charge_text);

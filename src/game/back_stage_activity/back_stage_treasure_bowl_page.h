@@ -8,6 +8,7 @@
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
+#include "game/back_stage_activity/kinds/treasure_bowl_kind.h"
 #include "game/common/activity_set_window.h"
 #include "game/back_stage_activity/activity_source.h"
 #include "game/common/base_render.h"
@@ -49,10 +50,10 @@ class JvBaoPenPage : public ActivityPage {
     std::string need_text;
     std::string reason;
   };
-  static Shown Compute(const BackStageActivityData::JvBaoPenView& v, std::int64_t gold) {
+  static Shown Compute(const BsTreasureBowlKind::JvBaoPenView& v, std::int64_t gold) {
     return Compute(ActFramework::BackStage, v, gold);
   }
-  static Shown Compute(ActFramework framework, const BackStageActivityData::JvBaoPenView& v, std::int64_t gold);
+  static Shown Compute(ActFramework framework, const BsTreasureBowlKind::JvBaoPenView& v, std::int64_t gold);
 
   void FlushInfo();
   void OnEarnMoneyClick();
@@ -66,7 +67,7 @@ class JvBaoPenPage : public ActivityPage {
   void CreateRestCntNumberBar();
   // The framework's state in the back-stage shape; the record list is filled on the way (the
   // operated rows take the operated records).
-  std::optional<BackStageActivityData::JvBaoPenView> ReadState();
+  std::optional<BsTreasureBowlKind::JvBaoPenView> ReadState();
 
   ActivitySource src_;
   XuiBaseView* view_ = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/action.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/treasure_drop_kind.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/rich_text_util.h"
@@ -45,7 +46,8 @@ const std::vector<std::vector<Entry>>* TDP::Grid() const {
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return nullptr;
-    return Two() ? &d->GetTreasureDropShowAwardListTwo() : &d->GetTreasureDropShowAwardList();
+    return Two() ? &d->Kind<BsTreasureDropKind>().GetTreasureDropShowAwardListTwo()
+                 : &d->Kind<BsTreasureDropKind>().GetTreasureDropShowAwardList();
   }
 }
 
@@ -57,7 +59,8 @@ int TDP::FreeDraws() const {
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return 0;
-    return Two() ? d->GetTreasureDropRestUseTimeTwo() : d->GetTreasureDropRestUseTime();
+    return Two() ? d->Kind<BsTreasureDropKind>().GetTreasureDropRestUseTimeTwo()
+                 : d->Kind<BsTreasureDropKind>().GetTreasureDropRestUseTime();
   }
 }
 
@@ -69,7 +72,8 @@ std::int64_t TDP::Price() const {
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return 0;
-    return Two() ? d->GetTreasureDropCostMoneyTwo() : d->GetTreasureDropCostMoney();
+    return Two() ? d->Kind<BsTreasureDropKind>().GetTreasureDropCostMoneyTwo()
+                 : d->Kind<BsTreasureDropKind>().GetTreasureDropCostMoney();
   }
 }
 
@@ -81,7 +85,8 @@ std::int64_t TDP::RefreshPrice() const {
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return 0;
-    return Two() ? d->GetTreasureDropRefrCostTwo() : d->GetTreasureDropRefrCost();
+    return Two() ? d->Kind<BsTreasureDropKind>().GetTreasureDropRefrCostTwo()
+                 : d->Kind<BsTreasureDropKind>().GetTreasureDropRefrCost();
   }
 }
 
@@ -95,7 +100,8 @@ std::vector<int> TDP::ColumnCounts() const {
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return {};
-    return Two() ? d->GetTreasureDropPerColFetchedInfoTwo() : d->GetTreasureDropPerColFetchedInfo();
+    return Two() ? d->Kind<BsTreasureDropKind>().GetTreasureDropPerColFetchedInfoTwo()
+                 : d->Kind<BsTreasureDropKind>().GetTreasureDropPerColFetchedInfo();
   }
 }
 
@@ -107,7 +113,8 @@ std::optional<std::string> TDP::RefillTime() const {
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return std::nullopt;
-    return Two() ? d->GetTreasureDropAddOneRestTimeTwo() : d->GetTreasureDropAddOneRestTime();
+    return Two() ? d->Kind<BsTreasureDropKind>().GetTreasureDropAddOneRestTimeTwo()
+                 : d->Kind<BsTreasureDropKind>().GetTreasureDropAddOneRestTime();
   }
 }
 

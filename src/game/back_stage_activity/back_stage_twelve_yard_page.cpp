@@ -11,6 +11,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/twelve_yard_shoot_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
@@ -206,7 +207,7 @@ void BackStageTwelveYardShootPage::FlushTime() {
   const BackStageActivityData* d = Data();
   if (!d) return;
   Text(view_, "txt_12yard_shoot_time", d->GetActRemainTimeStrByActId(ID::TWELVE_YARD_SHOOT).first);
-  const std::optional<BsTwelveYardShootRec>& rec = d->GetTwelveYardShootData();
+  const std::optional<BsTwelveYardShootRec>& rec = d->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData();
   if (!rec) return;
   if (!rec->rest_at) {
     // No countdown: an empty line, and nothing asked.
@@ -221,16 +222,17 @@ void BackStageTwelveYardShootPage::FlushTime() {
 void BackStageTwelveYardShootPage::OnDataChange() {
   if (!view_) return;
   const BackStageActivityData* d = Data();
-  const std::optional<BsTwelveYardShootRec>& rec = d ? d->GetTwelveYardShootData() : std::nullopt;
+  const std::optional<BsTwelveYardShootRec>& rec =
+      d ? d->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData() : std::nullopt;
   if (!rec) return;
-  const auto [height, ball] = d->GetTwelYardShootOneCfg();
+  const auto [height, ball] = d->Kind<BsTwelveYardShootKind>().GetTwelYardShootOneCfg();
   if (!height || !ball) return;
   const int lv = rec->ball_lv.value_or(1);
   Text(view_, "txt_12yard_shoot_awardpool", FormatText(Texts(1), rec->awardpool_n));
   Text(view_, "txt_12yard_shoot_1", FormatText(Texts(3), static_cast<std::int64_t>(bs_cfg::Num(height, "rate") * 100)));
   Text(view_, "txt_12yard_shoot_2", FormatText(Texts(2), rec->obstacle_h));
   Text(view_, "txt_12yard_shoot_3", std::to_string(bs_cfg::Int(ball, "costNum")));
-  Text(view_, "txt_12yard_shoot_4", std::to_string(d->GetTwelveYardShootRefrCost()));
+  Text(view_, "txt_12yard_shoot_4", std::to_string(d->Kind<BsTwelveYardShootKind>().GetTwelveYardShootRefrCost()));
   Text(view_, "txt_12yard_shoot_6", FormatText(Texts(4), GoldRate(*height, *ball, lv) / 100));
   Text(view_, "txt_12yard_shoot_7", FormatText(Texts(6), lv));
   if (award_num_) award_num_->SetNumber(lv);
@@ -241,7 +243,7 @@ void BackStageTwelveYardShootPage::OnDataChange() {
     if (auto* img = view_->GetNode<engine::ImageView>("img_obstacle" + std::to_string(i)))
       img->LoadTexture(ResPath::GetTwelveYardRes("zulan" + std::to_string(pic)));
   if (records_) records_->SetDataList(rec->record_list);
-  const nlohmann::json* cfg = d->GetTwelveYardShootCfg();
+  const nlohmann::json* cfg = d->Kind<BsTwelveYardShootKind>().GetTwelveYardShootCfg();
   Text(view_, "txt_12yard_shoot_9",
        cfg ? ChargeTip(rec->today_charge, bs_cfg::Int(cfg, "dailyRecharge")) : std::string());
 }
@@ -254,15 +256,17 @@ void BackStageTwelveYardShootPage::SetControls(bool on) {
 void BackStageTwelveYardShootPage::OnPlayBallFly() {
   if (!view_ || !ball_) return;
   const BackStageActivityData* d = Data();
-  const std::optional<BsTwelveYardShootRec>& rec = d ? d->GetTwelveYardShootData() : std::nullopt;
+  const std::optional<BsTwelveYardShootRec>& rec =
+      d ? d->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData() : std::nullopt;
   if (!rec) return;
   SetControls(false);
   flying_ = true;
   ball_->SetOpacity(255);
   ball_->StopAllActions();
   const bool goal = rec->get_n > 0;
-  const auto [height, ball] = d->GetTwelYardShootOneCfg();
-  PlayBall(sprite_.get(), "ballRun_", ShownLevel(height, d->GetTwelveYardShootBallLv()), 0.05);
+  const auto [height, ball] = d->Kind<BsTwelveYardShootKind>().GetTwelYardShootOneCfg();
+  PlayBall(sprite_.get(), "ballRun_", ShownLevel(height, d->Kind<BsTwelveYardShootKind>().GetTwelveYardShootBallLv()),
+           0.05);
   const std::optional<int> pic =
       height ? std::optional<int>(static_cast<int>(bs_cfg::OptInt(height, "picNum").value_or(0))) : std::nullopt;
   const int t = goal ? engine::Random::Int(1, kGoalTargets) : engine::Random::Int(kGoalTargets + 1, kTargets);
@@ -289,17 +293,19 @@ void BackStageTwelveYardShootPage::EndFlight(bool goal) {
   OnDataChange();
   ShowResult(goal);
   if (!goal) return;
-  if (BackStageActivityData* d = Data()) d->ResetTwelveYardShootBallLv();
+  if (BackStageActivityData* d = Data()) d->Kind<BsTwelveYardShootKind>().ResetTwelveYardShootBallLv();
   Send(1, 3);
 }
 
 void BackStageTwelveYardShootPage::ShowResult(bool goal) {
   const BackStageActivityData* d = Data();
-  if (switch_on_ || !d || !d->GetTwelveYardShootData()) return;
+  if (switch_on_ || !d || !d->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData()) return;
   if (engine::Node* panel = view_->GetNode("layout_touch_12yard_shoot2")) panel->SetVisible(true);
   Text(view_, "txt_12yard_result_tip1", goal ? "球进了！" : "错失！");
   Text(view_, "txt_12yard_result_tip2",
-       goal ? FormatText("获得%s钻石！！！", std::to_string(d->GetTwelveYardShootData()->get_n)) : "就差一点点！！！");
+       goal ? FormatText("获得%s钻石！！！",
+                         std::to_string(d->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData()->get_n))
+            : "就差一点点！！！");
 }
 
 void BackStageTwelveYardShootPage::OnKickClick() { Send(1, 2); }
@@ -308,8 +314,8 @@ void BackStageTwelveYardShootPage::OnRefrHeiClick() { Send(1, 4); }
 void BackStageTwelveYardShootPage::OnChangeLvClick(int step) {
   const BackStageActivityData* d = Data();
   if (!d || !d->GetOneOpenActCmdID(ID::TWELVE_YARD_SHOOT)) return;
-  const std::optional<BsTwelveYardShootRec>& rec = d->GetTwelveYardShootData();
-  const nlohmann::json* height = d->GetTwelYardShootOneCfg().first;
+  const std::optional<BsTwelveYardShootRec>& rec = d->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData();
+  const nlohmann::json* height = d->Kind<BsTwelveYardShootKind>().GetTwelYardShootOneCfg().first;
   if (!rec || !height) return;
   const std::int64_t next = std::int64_t{rec->ball_lv.value_or(1)} + step;
   const nlohmann::json* balls = bs_cfg::Field(height, "ballList");

@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
+#include "game/back_stage_activity/kinds/score_wheel_kind.h"
 #include "game/common/colours.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -25,7 +26,7 @@
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
-using D = BackStageActivityData;
+using D = BsScoreWheelKind;
 
 void SetRich(engine::RichText* node, const std::string& text, double size, COLOR3B colour = COLOR3B::WHITE) {
   if (node) RichTextUtil::ParseRichText(node, text, size, colour);
@@ -41,7 +42,8 @@ template <auto Cfg, auto Score, auto Records, auto Place, auto Remind>
 std::optional<ScoreWheelShown> ReadBackStage() {
   const BackStageActivityData* d = bs_row::Data();
   if (!d) return std::nullopt;
-  return ScoreWheelShown{(d->*Cfg)(), (d->*Score)(), (d->*Records)(), (d->*Place)(), (d->*Remind)()};
+  const D& k = d->Kind<D>();
+  return ScoreWheelShown{(k.*Cfg)(), (k.*Score)(), (k.*Records)(), (k.*Place)(), (k.*Remind)()};
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
+#include "game/back_stage_activity/kinds/wish_well_kind.h"
 #include "game/common/colours.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -84,11 +85,11 @@ void BackStageWishWellPage::FlushRemainTime(bool from_tick) {
   if (auto* t = view_->GetNode<engine::Text>("text_wish_well_rest_time"))
     t->SetString(d->GetActRemainTimeStrByActId(ID::WISH_WELL).first);
   auto* label = view_->GetNode<engine::RichText>("rich_wish_add_time");
-  if (d->IsGetAllWishCnt()) {
+  if (d->Kind<BsWishWellKind>().IsGetAllWishCnt()) {
     if (label) RichTextUtil::ParseRichText(label, "", 20);
     return;
   }
-  const std::optional<int> left = d->GetWishWellAddCntRestTime();
+  const std::optional<int> left = d->Kind<BsWishWellKind>().GetWishWellAddCntRestTime();
   if (!left) return;
   if (*left > 0) {
     if (label) RichTextUtil::ParseRichText(label, FormatText(Texts(1), TimeUtil::FormatSecond2Str(*left, 1)), 20);
@@ -105,11 +106,14 @@ void BackStageWishWellPage::FlushInfo() {
   const BackStageActivityData* d = Data();
   if (!d) return;
   if (auto* r = view_->GetNode<engine::RichText>("rich_wish_cnt"))
-    RichTextUtil::ParseRichText(r, FormatText(Texts(2), d->GetWishWellRestWishCnt(), d->GetWishWellAlreadyGetCnt()), 20,
-                                COLOR3B::BRIGHT_GREEN);
-  if (records_ && d->GetWishWellRecordData()) {
+    RichTextUtil::ParseRichText(r,
+                                FormatText(Texts(2), d->Kind<BsWishWellKind>().GetWishWellRestWishCnt(),
+                                           d->Kind<BsWishWellKind>().GetWishWellAlreadyGetCnt()),
+                                20, COLOR3B::BRIGHT_GREEN);
+  if (records_ && d->Kind<BsWishWellKind>().GetWishWellRecordData()) {
     std::vector<BsWinRecord> rows;
-    for (const BsDrawWinRec& r : *d->GetWishWellRecordData()) rows.push_back({r.player_name, r.item_id, r.num});
+    for (const BsDrawWinRec& r : *d->Kind<BsWishWellKind>().GetWishWellRecordData())
+      rows.push_back({r.player_name, r.item_id, r.num});
     records_->SetDataList(rows);
   }
 }
@@ -118,7 +122,7 @@ void BackStageWishWellPage::FlushInfo() {
 void BackStageWishWellPage::OnStartWishClick() {
   const BackStageActivityData* d = Data();
   if (!d) return;
-  const int held = d->GetWishWellRestWishCnt();
+  const int held = d->Kind<BsWishWellKind>().GetWishWellRestWishCnt();
   Operate(ID::WISH_WELL, 1);
   if (held > 0) PlayEffec();
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/random.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/worship_tree_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
@@ -207,7 +208,7 @@ void BackStageWorshipTreeView::LoadCallBack(int /*tab*/, int loaded_times) {
   });
   XUI::AddClickEventListener(GetNode("img_check1"), [this](engine::Node*) { OnSwitchClick(); });
   const BackStageActivityData* d = bs_row::Data();
-  if (const nlohmann::json* cfg = d ? d->GetWorshipTreeCfg() : nullptr) {
+  if (const nlohmann::json* cfg = d ? d->Kind<BsWorshipTreeKind>().GetWorshipTreeCfg() : nullptr) {
     if (auto* t = GetNode<engine::Text>("txt_worshiptree_3")) t->SetString(DiamondText(Cost(cfg, 1)));
     if (auto* t = GetNode<engine::Text>("txt_worshiptree_6")) t->SetString(DiamondText(Cost(cfg, 2)));
   }
@@ -231,16 +232,17 @@ void BackStageWorshipTreeView::CloseCallBack() {
 
 void BackStageWorshipTreeView::OnDataChange() {
   const BackStageActivityData* d = bs_row::Data();
-  if (!d || !d->GetWorshipTreeData()) return;
-  const nlohmann::json* cfg = d->GetWorshipTreeCfg();
+  if (!d || !d->Kind<BsWorshipTreeKind>().GetWorshipTreeData()) return;
+  const nlohmann::json* cfg = d->Kind<BsWorshipTreeKind>().GetWorshipTreeCfg();
   if (!cfg) return;
-  const BsWorshipTreeRec& rec = *d->GetWorshipTreeData();
+  const BsWorshipTreeRec& rec = *d->Kind<BsWorshipTreeKind>().GetWorshipTreeData();
   if (auto* t = GetNode<engine::Text>("txt_worshiptree_2")) t->SetString(std::to_string(rec.my_worship_cnt));
   if (auto* r = GetNode<engine::RichText>("rich_worshiptree_des")) {
     const std::int64_t gap = NextThresholdGap(cfg, rec.my_worship_cnt);
     RichTextUtil::ParseRichText(r, gap > 0 ? FormatText(TreeText(2), gap) : std::string(), 20, COLOR3B::GREEN);
   }
-  if (my_list_) my_list_->SetDataList(d->GetWorshipTreeMyRecord().value_or(std::vector<BsWorshipRow>{}));
+  if (my_list_)
+    my_list_->SetDataList(d->Kind<BsWorshipTreeKind>().GetWorshipTreeMyRecord().value_or(std::vector<BsWorshipRow>{}));
   if (all_list_) all_list_->SetDataList(rec.record_list);
   if (auto* t = GetNode<engine::Text>("txt_worshiptree_3")) {
     const std::int64_t cost = Cost(cfg, 1);
@@ -278,9 +280,9 @@ void BackStageWorshipTreeView::FlushMoney() {
   const std::int64_t gold = RoleGold();
   if (auto* t = GetNode<engine::Text>("txt_worshiptree_1")) t->SetString(std::to_string(gold));
   const BackStageActivityData* d = bs_row::Data();
-  const nlohmann::json* cfg = d ? d->GetWorshipTreeCfg() : nullptr;
-  if (!cfg || !d->GetWorshipTreeData()) return;
-  const bool free = d->GetWorshipTreeData()->free_worship_cnt > 0;
+  const nlohmann::json* cfg = d ? d->Kind<BsWorshipTreeKind>().GetWorshipTreeCfg() : nullptr;
+  if (!cfg || !d->Kind<BsWorshipTreeKind>().GetWorshipTreeData()) return;
+  const bool free = d->Kind<BsWorshipTreeKind>().GetWorshipTreeData()->free_worship_cnt > 0;
   SetColour(GetNode<engine::Text>("txt_worshiptree_3"), free || gold >= Cost(cfg, 1) ? COLOR3B::GREEN : COLOR3B::RED);
   SetColour(GetNode<engine::Text>("txt_worshiptree_6"), gold >= Cost(cfg, 2) ? COLOR3B::GREEN : COLOR3B::RED);
 }
@@ -290,9 +292,9 @@ void BackStageWorshipTreeView::FlushTime() {
   if (!d) return;
   if (auto* t = GetNode<engine::Text>("txt_worshiptree_time"))
     t->SetString(d->GetActRemainTimeStrByActId(ID::WORSHIP_TREE).first);
-  if (!d->GetWorshipTreeData()) return;
+  if (!d->Kind<BsWorshipTreeKind>().GetWorshipTreeData()) return;
   auto* t = GetNode<engine::Text>("txt_worshiptree_4");
-  const double rest = d->GetWorshipTreeData()->rest_time;
+  const double rest = d->Kind<BsWorshipTreeKind>().GetWorshipTreeData()->rest_time;
   if (rest == -1) {
     if (t) t->SetString("");
     return;
@@ -310,7 +312,7 @@ void BackStageWorshipTreeView::OnOperateClick(int op) {
   if (!cmd) return;  // closed: nothing goes out, and no show for a worship never made
   bs_row::Ctrl()->ReqBackStageActOpr(*cmd, ID::WORSHIP_TREE, 1, op);
   if (op == 3) return;  // the shake's show comes with the record that follows
-  const nlohmann::json* cfg = d->GetWorshipTreeCfg();
+  const nlohmann::json* cfg = d->Kind<BsWorshipTreeKind>().GetWorshipTreeCfg();
   // A free worship does not count here: only the diamonds reaching the cost start the show.
   if (cfg && RoleGold() >= Cost(cfg, op)) PlayCardEffect();
 }
@@ -328,7 +330,7 @@ void BackStageWorshipTreeView::EndShow() {
 
 void BackStageWorshipTreeView::PlayShowAwardsEffect(int dropped, const std::set<int>& previous) {
   const BackStageActivityData* d = bs_row::Data();
-  if (!d || !d->GetWorshipTreeData()) return;
+  if (!d || !d->Kind<BsWorshipTreeKind>().GetWorshipTreeData()) return;
   SetButtons(false);
   shake_running_ = true;
   BackStageWorshipTreeShowAward* drop = nullptr;
@@ -386,10 +388,10 @@ void BackStageWorshipTreeView::OpenGetAwardsShow() {
   BackStageActivityData* d = bs_row::Data();
   if (!d) return;
   if (switch_on_) {
-    d->EmptyWorshipTreeGetAwards();
+    d->Kind<BsWorshipTreeKind>().EmptyWorshipTreeGetAwards();
     return;
   }
-  const std::vector<BsWorshipRow>& awards = d->GetWorshipTreeGetAwards();
+  const std::vector<BsWorshipRow>& awards = d->Kind<BsWorshipTreeKind>().GetWorshipTreeGetAwards();
   if (awards.empty()) return;
   engine::Node* panel = GetNode("layout_touch_worshiptree");
   if (!panel) return;
@@ -412,7 +414,7 @@ void BackStageWorshipTreeView::OpenGetAwardsShow() {
       one->SetSpecial(awards.front().is_special == 1);
     }
   }
-  d->EmptyWorshipTreeGetAwards();
+  d->Kind<BsWorshipTreeKind>().EmptyWorshipTreeGetAwards();
 }
 
 void BackStageWorshipTreeView::HideAwardPanel() {

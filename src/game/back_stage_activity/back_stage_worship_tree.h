@@ -11,6 +11,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_record_line.h"
+#include "game/back_stage_activity/kinds/worship_tree_kind.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
 #include "game/common/list_view.h"
@@ -66,7 +67,7 @@ class BackStageWorshipTreeView : public XuiBaseView {
  public:
   static constexpr int kTreeEntry = 10;
   static constexpr int kPanelEntry = 11;
-  static constexpr int kSlots = BackStageActivityData::kWorshipTreeSlots;
+  static constexpr int kSlots = BsWorshipTreeKind::kWorshipTreeSlots;
   static constexpr double kCardRise = 300;
   static constexpr double kDropHeight = 110;
   // Seconds of the card show: fade in while rising, hold, fade out.

@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_conti_addup_pages.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
+#include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
 #include "game/common/language.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -101,8 +102,9 @@ TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAn
   auto* page = dynamic_cast<BackStageActContiAddupChargePage*>(Hub()->GetPage(ID::CONTINUOUS_ADDUP_CHARGE));
   ASSERT_TRUE(page && page->GetDayList());
   EXPECT_EQ(Order<BsContiAddupDayRec>(page->GetDayList()), (std::vector<int>{2, 4, 3, 1}));
-  ASSERT_TRUE(data->GetContinousAddupChargeData()->awar_info);
-  EXPECT_EQ((*data->GetContinousAddupChargeData()->awar_info)[0].idx, 1) << "the model keeps configuration order";
+  ASSERT_TRUE(data->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData()->awar_info);
+  EXPECT_EQ((*data->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData()->awar_info)[0].idx, 1)
+      << "the model keeps configuration order";
   EXPECT_EQ(RichOf(*Hub(), "rich_conti_addup_c_money"), Plain(FormatText(Lang("DayNumTexts", 4), 470)))
       << "day 9 of 4 shows day 4's money";
   auto* extra = Hub()->GetNode<engine::Button>("btn_conti_addup_c_sp_awar_get");

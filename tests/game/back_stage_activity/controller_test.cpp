@@ -11,6 +11,7 @@
 
 #include "back_stage_fixture.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/kinds/sports_rank_kind.h"
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -110,10 +111,10 @@ TEST_F(BackStageCtrlTest, DataOfAClosedRankingIsDroppedButStillFlushedAndItsDotR
   const nlohmann::json* pending = ctrl->GetView()->GetPendingFlush(0);
   ASSERT_TRUE(pending);
   EXPECT_EQ((*pending)["flush_sports_rank"]["act_id"], ID::RECHARGE_RANK);
-  EXPECT_EQ(data->GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 0) << "closed: dropped";
+  EXPECT_EQ(data->Kind<BsSportsRankKind>().GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 0) << "closed: dropped";
   OpenActs({{ID::RECHARGE_RANK, 4}});
   Data(d);
-  EXPECT_EQ(data->GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 7) << "open: kept";
+  EXPECT_EQ(data->Kind<BsSportsRankKind>().GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 7) << "open: kept";
 
   // Rankings have no dot of their own: a closed act that has one shows the rerun.
   WatchReminds({RemindName::BackStageActDailyCharge});

@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_convert_award_page.h"
+#include "game/back_stage_activity/kinds/convert_award_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -50,8 +51,9 @@ class BackStageConvertAwardTest : public BackStageTest {
   }
   std::vector<bool> Can() {
     std::vector<bool> out;
-    if (data->GetConvertAwardData())
-      for (const BsConvertAwardRec& e : *data->GetConvertAwardData()) out.push_back(e.can_convert);
+    if (data->Kind<BsConvertAwardKind>().GetConvertAwardData())
+      for (const BsConvertAwardRec& e : *data->Kind<BsConvertAwardKind>().GetConvertAwardData())
+        out.push_back(e.can_convert);
     return out;
   }
   void Purse(std::int64_t bind_gold, std::int64_t gold, std::int64_t coin) {
@@ -70,15 +72,16 @@ TEST_F(BackStageConvertAwardTest, MoneyKindsMapToTheirRoleAttributes) {
                                                              {tagAwardType::qatYuanbao, A::ACTOR_GOLD},
                                                              {tagAwardType::qatExp, std::nullopt},
                                                              {0, std::nullopt}};
-  for (const auto& [type, attr] : rows) EXPECT_EQ(BackStageActivityData::GetMoneyObjAttrIndex(type), attr) << type;
+  for (const auto& [type, attr] : rows) EXPECT_EQ(BsConvertAwardKind::GetMoneyObjAttrIndex(type), attr) << type;
 }
 
 TEST_F(BackStageConvertAwardTest, AnEntryNeedsEveryMoneyAndAnExchangeLeftAndMinusOneNeverBlocks) {
   Open();
-  ASSERT_TRUE(data->GetConvertAwardData());
-  ASSERT_EQ(data->GetConvertAwardData()->size(), 3u);
-  for (const BsConvertAwardRec& e : *data->GetConvertAwardData()) EXPECT_EQ(e.rest_cnt, 0) << "before data";
-  EXPECT_EQ((*data->GetConvertAwardData())[0].convert_money.size(), 2u);
+  ASSERT_TRUE(data->Kind<BsConvertAwardKind>().GetConvertAwardData());
+  ASSERT_EQ(data->Kind<BsConvertAwardKind>().GetConvertAwardData()->size(), 3u);
+  for (const BsConvertAwardRec& e : *data->Kind<BsConvertAwardKind>().GetConvertAwardData())
+    EXPECT_EQ(e.rest_cnt, 0) << "before data";
+  EXPECT_EQ((*data->Kind<BsConvertAwardKind>().GetConvertAwardData())[0].convert_money.size(), 2u);
   Purse(100, 49, 10);
   Data(Rests({{1, -1}, {2, 0}, {3, 2}, {9, 5}}));
   EXPECT_EQ(Can(), (std::vector<bool>{false, false, true})) << "gold short; no exchange left; free";
@@ -95,7 +98,7 @@ TEST_F(BackStageConvertAwardTest, AnEntryNeedsEveryMoneyAndAnExchangeLeftAndMinu
   Purse(99, 50, 10);
   EXPECT_EQ(Dot(), 0);
   Entry(OT::DEL_ACT, ID::CONVERT_AWARD, 7);
-  EXPECT_FALSE(data->GetConvertAwardData());
+  EXPECT_FALSE(data->Kind<BsConvertAwardKind>().GetConvertAwardData());
 }
 
 TEST_F(BackStageConvertAwardTest, ThePageRowsShowTheRestAndEnableByTheRule) {

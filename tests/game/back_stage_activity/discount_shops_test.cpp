@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_discount_pages.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/kinds/discount_shop_kind.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -87,30 +88,30 @@ TEST_F(BackStageDiscountTest, UsedUpGoodsLeaveThePlainShopsButStayAsFestivalBags
   // idx 9 names no good: no shop lists it.
   for (int act : {ID::DISCOUNT_LIMIT_BUY, ID::DISCOUNT_TREASURE, ID::FESTIVAL_LIMIT_BUY})
     Data(Goods(act, {{1, 0}, {2, 3}, {9, 1}}));
-  ASSERT_TRUE(data->GetDiscountLimitShopData());
-  EXPECT_EQ(Idxs(*data->GetDiscountLimitShopData()), std::vector<int>{2});
-  ASSERT_TRUE(data->GetDiscountTreasureData());
-  EXPECT_EQ(Idxs(*data->GetDiscountTreasureData()), std::vector<int>{2});
-  ASSERT_TRUE(data->GetFestivalDiscountLimitShopData());
-  EXPECT_EQ(Idxs(*data->GetFestivalDiscountLimitShopData()), (std::vector<int>{1, 2}));
+  ASSERT_TRUE(data->Kind<BsDiscountShopKind>().GetDiscountLimitShopData());
+  EXPECT_EQ(Idxs(*data->Kind<BsDiscountShopKind>().GetDiscountLimitShopData()), std::vector<int>{2});
+  ASSERT_TRUE(data->Kind<BsDiscountShopKind>().GetDiscountTreasureData());
+  EXPECT_EQ(Idxs(*data->Kind<BsDiscountShopKind>().GetDiscountTreasureData()), std::vector<int>{2});
+  ASSERT_TRUE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitShopData());
+  EXPECT_EQ(Idxs(*data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitShopData()), (std::vector<int>{1, 2}));
 
-  const BsDiscountLimitGood& g = data->GetDiscountLimitShopData()->front();
+  const BsDiscountLimitGood& g = data->Kind<BsDiscountShopKind>().GetDiscountLimitShopData()->front();
   EXPECT_EQ(g.now_price, 20);
   EXPECT_EQ(g.old_price, 50);
   EXPECT_EQ(g.rest_cnt, 3);
   ASSERT_EQ(g.awards_t.size(), 2u);
   EXPECT_EQ(g.awards_t[1].item_id, 1003);
-  const BsDiscountTreasureGood& t = data->GetDiscountTreasureData()->front();
+  const BsDiscountTreasureGood& t = data->Kind<BsDiscountShopKind>().GetDiscountTreasureData()->front();
   EXPECT_EQ(t.desc, "b");
   EXPECT_EQ(t.need_money, 20);
-  const BsFestivalGiftBag* bag = data->GetFestivalDiscountLimitOneItemData(1);
+  const BsFestivalGiftBag* bag = data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitOneItemData(1);
   ASSERT_TRUE(bag);
   ASSERT_EQ(bag->limitNum.size(), 2u);
   EXPECT_EQ(bag->limitNum[1].lo, 4);
   EXPECT_EQ(bag->limitNum[1].hi, 15);
   EXPECT_EQ(bag->limitNum[1].num, 3);
-  EXPECT_FALSE(data->GetFestivalDiscountLimitOneItemData(0));
-  EXPECT_FALSE(data->GetFestivalDiscountLimitOneItemData(3));
+  EXPECT_FALSE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitOneItemData(0));
+  EXPECT_FALSE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitOneItemData(3));
 }
 
 TEST_F(BackStageDiscountTest, AResultRemovesOrUpdatesTheFirstMatchingGoodAndFiresOnlyWhatItChanged) {
@@ -139,14 +140,14 @@ TEST_F(BackStageDiscountTest, AResultRemovesOrUpdatesTheFirstMatchingGoodAndFire
                                               [&](const BsFestivalGiftBag& b) { festival += b.idx; }));
     Result(Rest(c.act, c.idx, c.rest));
     if (c.act == ID::DISCOUNT_LIMIT_BUY) {
-      EXPECT_EQ(Idxs(*data->GetDiscountLimitShopData()), c.want);
+      EXPECT_EQ(Idxs(*data->Kind<BsDiscountShopKind>().GetDiscountLimitShopData()), c.want);
     }
     if (c.act == ID::DISCOUNT_TREASURE) {
-      EXPECT_EQ(Idxs(*data->GetDiscountTreasureData()), c.want);
+      EXPECT_EQ(Idxs(*data->Kind<BsDiscountShopKind>().GetDiscountTreasureData()), c.want);
     }
     if (c.act == ID::FESTIVAL_LIMIT_BUY) {
-      EXPECT_EQ(Idxs(*data->GetFestivalDiscountLimitShopData()), c.want);
-      EXPECT_EQ(data->GetFestivalDiscountLimitOneItemData(2)->rest_cnt, c.rest);
+      EXPECT_EQ(Idxs(*data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitShopData()), c.want);
+      EXPECT_EQ(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitOneItemData(2)->rest_cnt, c.rest);
       EXPECT_EQ(festival, 2);
     }
     EXPECT_EQ(dels, c.dels);
@@ -155,7 +156,7 @@ TEST_F(BackStageDiscountTest, AResultRemovesOrUpdatesTheFirstMatchingGoodAndFire
       EXPECT_EQ(updated_rest, c.rest);
     }
     if (c.act == ID::DISCOUNT_TREASURE && c.rest > 0) {
-      EXPECT_EQ(data->GetDiscountTreasureData()->at(1).rest_cnt, 2);
+      EXPECT_EQ(data->Kind<BsDiscountShopKind>().GetDiscountTreasureData()->at(1).rest_cnt, 2);
     }
   }
 }
@@ -170,25 +171,25 @@ TEST_F(BackStageDiscountTest, AResultBeforeAnyDataChangesNothing) {
     Result(Rest(act, 1, 0));
     EXPECT_EQ(fired, 0) << act;
   }
-  EXPECT_FALSE(data->GetDiscountLimitShopData());
-  EXPECT_FALSE(data->GetDiscountTreasureData());
-  EXPECT_FALSE(data->GetFestivalDiscountLimitShopData());
+  EXPECT_FALSE(data->Kind<BsDiscountShopKind>().GetDiscountLimitShopData());
+  EXPECT_FALSE(data->Kind<BsDiscountShopKind>().GetDiscountTreasureData());
+  EXPECT_FALSE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitShopData());
 }
 
 TEST_F(BackStageDiscountTest, TheFestivalBagCountIsAbsentThenEightThenTheConfiguredCountKeptAfterAClear) {
-  EXPECT_FALSE(data->GetFestivalDiscountLimitItemNum());
+  EXPECT_FALSE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitItemNum());
   OpenShop(ID::FESTIVAL_LIMIT_BUY, "{act_name = 'f', end_time = 4102444800, config = {}}");
   Data(Goods(ID::FESTIVAL_LIMIT_BUY, {{1, 0}}));
-  EXPECT_EQ(data->GetFestivalDiscountLimitItemNum(), 8);
-  ASSERT_TRUE(data->GetFestivalDiscountLimitShopData());
-  EXPECT_TRUE(data->GetFestivalDiscountLimitShopData()->empty());
+  EXPECT_EQ(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitItemNum(), 8);
+  ASSERT_TRUE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitShopData());
+  EXPECT_TRUE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitShopData()->empty());
 
   Config(ID::FESTIVAL_LIMIT_BUY, 5, kShopCfg);
   Data(Goods(ID::FESTIVAL_LIMIT_BUY, {{1, 0}}));
-  EXPECT_EQ(data->GetFestivalDiscountLimitItemNum(), 3);
-  data->ClearFestivalDiscountLimitData();
-  EXPECT_EQ(data->GetFestivalDiscountLimitItemNum(), 3);
-  EXPECT_FALSE(data->GetFestivalDiscountLimitShopData());
+  EXPECT_EQ(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitItemNum(), 3);
+  data->Kind<BsDiscountShopKind>().ClearFestivalDiscountLimitData();
+  EXPECT_EQ(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitItemNum(), 3);
+  EXPECT_FALSE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitShopData());
 }
 
 TEST_F(BackStageDiscountTest, PlainDotsFollowGoldAloneWhileTheFestivalDotWaitsForItsNextRecord) {
@@ -207,7 +208,7 @@ TEST_F(BackStageDiscountTest, PlainDotsFollowGoldAloneWhileTheFestivalDotWaitsFo
   EXPECT_EQ(rm->GetRemind(RemindName::BackStageActDiscountLimitBuy), 1);
   EXPECT_EQ(rm->GetRemind(RemindName::BackStageActDiscountTreasure), 1);
   EXPECT_EQ(rm->GetRemind(RemindName::BackStageFestivalLimitBuy), 0) << "not re-run on gold";
-  EXPECT_TRUE(data->IsFestivalDiscountLimitNeedRemind());
+  EXPECT_TRUE(data->Kind<BsDiscountShopKind>().IsFestivalDiscountLimitNeedRemind());
   Result(Rest(ID::FESTIVAL_LIMIT_BUY, 2, 1));
   EXPECT_EQ(rm->GetRemind(RemindName::BackStageFestivalLimitBuy), 1);
   Result(Rest(ID::FESTIVAL_LIMIT_BUY, 2, 3));
@@ -266,8 +267,8 @@ TEST_F(BackStageDiscountTest, AGoodsCellOpensTheQuickBuyWithItsEntryWhichBuysThr
   ASSERT_TRUE(quick && quick->IsOpen());
   EXPECT_TRUE(quick->IsBackStageOffer());
   EXPECT_EQ(quick->GetRestCount(), 2);
-  const nlohmann::json entry =
-      BackStageDiscountLimitItemRender::QuickBuyEntry(data->GetDiscountLimitShopData()->front());
+  const nlohmann::json entry = BackStageDiscountLimitItemRender::QuickBuyEntry(
+      data->Kind<BsDiscountShopKind>().GetDiscountLimitShopData()->front());
   EXPECT_EQ(entry["idx"], 3);
   EXPECT_EQ(entry["price"], 40);
   EXPECT_EQ(entry["old_price"], 80);
@@ -319,21 +320,21 @@ TEST_F(BackStageDiscountTest, AShorterFestivalBagHidesTheCellsBeyondItsAwardsAnd
   Data(Goods(ID::FESTIVAL_LIMIT_BUY, {{2, 0}, {1, 0}}));
   auto item = engine::MakeRef<FestivalDiscountGiftBagItem>();
   item->Build();
-  item->SetData(*data->GetFestivalDiscountLimitOneItemData(1));  // two awards
+  item->SetData(*data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitOneItemData(1));  // two awards
   auto shown = [&] {
     int n = 0;
     for (const auto& c : item->Cells()) n += c->IsVisible() ? 1 : 0;
     return n;
   };
   EXPECT_EQ(shown(), 2);
-  item->SetData(*data->GetFestivalDiscountLimitOneItemData(2));  // one award
+  item->SetData(*data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitOneItemData(2));  // one award
   EXPECT_EQ(shown(), 1);
   EXPECT_EQ(item->Cells()[0]->GetItem()->item_id, 1001);
 
   auto pic = engine::MakeRef<BackStageFestivalGiftBagRender>();
   pic->Build();
   pic->SetIndex(2);
-  pic->SetData(*data->GetFestivalDiscountLimitOneItemData(2));
+  pic->SetData(*data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitOneItemData(2));
   auto* img = dynamic_cast<engine::ImageView*>(pic->GetChildByName("gift_img"));
   ASSERT_TRUE(img);
   EXPECT_EQ(img->GetPath(), "res/xui/painting/festival_gift_bg2.jpg");

@@ -12,6 +12,7 @@
 #include "game/back_stage_activity/back_stage_festival_view.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/kinds/festival_charge_kind.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -96,7 +97,7 @@ class FestivalChargeLimitTest : public BackStageTest {
 
 TEST_F(FestivalChargeLimitTest, TheConfigurationBuildsBothPlansAndTheServerFillsThemTierByTier) {
   OpenCharge();
-  const auto& st = data->GetFestivalNewContinousAddupChargeData();
+  const auto& st = data->Kind<BsFestivalChargeKind>().GetFestivalNewContinousAddupChargeData();
   ASSERT_TRUE(st);
   EXPECT_EQ(st->plan_num, 4);
   EXPECT_EQ(st->money, 0);
@@ -110,11 +111,11 @@ TEST_F(FestivalChargeLimitTest, TheConfigurationBuildsBothPlansAndTheServerFills
     EXPECT_EQ(r.client_rank, 1);
   }
   EXPECT_EQ(conds, (std::vector<int>{1, 2, 3, 1}));  // the fourth tier has no count: 1
-  const auto& addup = data->GetFestivalNewContinousAddupChargeRows();
+  const auto& addup = data->Kind<BsFestivalChargeKind>().GetFestivalNewContinousAddupChargeRows();
   ASSERT_EQ(addup.size(), 2u);
   EXPECT_EQ(addup[1].gold, 600);
   EXPECT_EQ(addup[1].plan, 0);
-  EXPECT_EQ(data->GetFestivalNewContiAddupAllPlanRemindNum(), (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(data->Kind<BsFestivalChargeKind>().GetFestivalNewContiAddupAllPlanRemindNum(), (std::array<int, 2>{0, 0}));
 
   // A later day entry overwrites an earlier one; states past the rows are dropped.
   Data(Charge(40, 350, {{1, {1, 1, 1, 1, 1, 1}}, {2, {2, 1}}}, {1, 0, 1}));
@@ -151,17 +152,17 @@ TEST_F(FestivalChargeLimitTest, TheConfigurationBuildsBothPlansAndTheServerFills
 
   // The act closing keeps the state; opening again rebuilds it from the new configuration.
   Entry(OT::DEL_ACT, ID::FESTIVAL_CHARGE, 6);
-  ASSERT_TRUE(data->GetFestivalNewContinousAddupChargeData());
-  EXPECT_EQ(data->GetFestivalNewContinousAddupChargeData()->money, 40);
+  ASSERT_TRUE(data->Kind<BsFestivalChargeKind>().GetFestivalNewContinousAddupChargeData());
+  EXPECT_EQ(data->Kind<BsFestivalChargeKind>().GetFestivalNewContinousAddupChargeData()->money, 40);
   OpenActs({{ID::FESTIVAL_CHARGE, 7}});
   Config(ID::FESTIVAL_CHARGE, 7,
          "{act_name = 'c', end_time = 4102444800, config = {Rewards2 = {{Gold = 50, Awards = {" + kA +
              "}}}, Rewards1 = {" + kA + "}, Gold = {70}}}");
-  ASSERT_TRUE(data->GetFestivalNewContinousAddupChargeData());
-  EXPECT_EQ(data->GetFestivalNewContinousAddupChargeData()->plan_num, 1);
-  EXPECT_EQ(data->GetFestivalNewContinousAddupChargeData()->money, 0);
-  EXPECT_EQ(data->GetFestivalNewContinousAddupChargeData()->awards_info[0].gold, 50);
-  EXPECT_EQ(data->GetFestivalNewContinousAddupChargeRows().size(), 1u);
+  ASSERT_TRUE(data->Kind<BsFestivalChargeKind>().GetFestivalNewContinousAddupChargeData());
+  EXPECT_EQ(data->Kind<BsFestivalChargeKind>().GetFestivalNewContinousAddupChargeData()->plan_num, 1);
+  EXPECT_EQ(data->Kind<BsFestivalChargeKind>().GetFestivalNewContinousAddupChargeData()->money, 0);
+  EXPECT_EQ(data->Kind<BsFestivalChargeKind>().GetFestivalNewContinousAddupChargeData()->awards_info[0].gold, 50);
+  EXPECT_EQ(data->Kind<BsFestivalChargeKind>().GetFestivalNewContinousAddupChargeRows().size(), 1u);
 }
 
 TEST_F(FestivalChargeLimitTest, TheDotsNeedTheDaysAndEveryEvaluationTellsTheOpenPage) {
@@ -180,9 +181,10 @@ TEST_F(FestivalChargeLimitTest, TheDotsNeedTheDaysAndEveryEvaluationTellsTheOpen
                         Case{{{0, {0, 0, 0, 0}}}, {2, 1}, {0, 1}}, Case{{{9, {1, 0, 0, 0}}}, {1, 1}, {1, 1}}}) {
     Data(Charge(0, 0, c.days, c.addup));
     told = 0;
-    EXPECT_EQ(data->IsFestivalNewContinousAddupCharNeedRemind(), c.flags[0] + c.flags[1] > 0);
+    EXPECT_EQ(data->Kind<BsFestivalChargeKind>().IsFestivalNewContinousAddupCharNeedRemind(),
+              c.flags[0] + c.flags[1] > 0);
     EXPECT_EQ(told, 1);  // the false answer too
-    EXPECT_EQ(data->GetFestivalNewContiAddupAllPlanRemindNum(), c.flags);
+    EXPECT_EQ(data->Kind<BsFestivalChargeKind>().GetFestivalNewContiAddupAllPlanRemindNum(), c.flags);
     for (int t = 1; t <= 2; ++t)
       EXPECT_EQ(page->GetTabbar()->GetToggle(t)->GetRemind(), c.flags[static_cast<std::size_t>(t - 1)] > 0) << t;
   }
@@ -377,7 +379,7 @@ TEST_F(FestivalChargeLimitTest, BothKindsTakeTheirRecordsAtEachExtremeWithTheirP
       Data(d);
       Result(r);
       h.Step(2);
-      (void)data->IsFestivalNewContinousAddupCharNeedRemind();
+      (void)data->Kind<BsFestivalChargeKind>().IsFestivalNewContinousAddupCharNeedRemind();
       if (auto* page = dynamic_cast<BackStageActFestivalNewContiAddupChargePage*>(Laber()->GetPage(a))) {
         page->SelectTab(2);
         page->SelectTab(1);

@@ -9,6 +9,8 @@
 #include "game/back_stage_activity/back_stage_festival_charge_pages.h"
 #include "game/back_stage_activity/back_stage_festival_pages.h"
 #include "game/back_stage_activity/back_stage_festival_view.h"
+#include "game/back_stage_activity/kinds/festival_bounty_kind.h"
+#include "game/back_stage_activity/kinds/festival_login_kind.h"
 #include "game/common/view_ptr.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
@@ -78,15 +80,15 @@ TEST_F(FestivalLoginBountyTest, LoginTiersListClaimableFirstAndKeepTheirOrderInT
   OpenActs({{ID::FESTIVAL_LOGIN, 3}, {ID::LABER_DAILY_SIGNUP, 4}});
   // Data before the configuration: no tiers, the day count kept, no dot.
   Data(Login(2, {1}));
-  ASSERT_TRUE(data->GetFestivalAddupLoginData());
-  EXPECT_TRUE(data->GetFestivalAddupLoginData()->empty());
+  ASSERT_TRUE(data->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginData());
+  EXPECT_TRUE(data->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginData()->empty());
   EXPECT_EQ(data->GetFestivalAddupLoginDayNum(), 2);
-  EXPECT_FALSE(data->IsFestivalAddupLoginNeedRemind());
+  EXPECT_FALSE(data->Kind<BsFestivalLoginKind>().IsFestivalAddupLoginNeedRemind());
   Config(ID::FESTIVAL_LOGIN, 3,
          "{act_name = 'l', end_time = 4102444800, config = {Awards = {{cond = 1, awards = {" + kAward +
              "}}, {cond = 2, awards = {" + kAward + "}}, {cond = 3, awards = {" + kAward + "}}, {cond = 4, awards = {" +
              kAward + "}}}}}");
-  data->ClearFestivalAddupLoginData();
+  data->Kind<BsFestivalLoginKind>().ClearFestivalAddupLoginData();
   Laber()->Open(ID::FESTIVAL_LOGIN);
   h.Step(6);
   auto* page = dynamic_cast<BackStageFestivalAddupLoginPage*>(Laber()->GetPage(ID::FESTIVAL_LOGIN));
@@ -98,8 +100,8 @@ TEST_F(FestivalLoginBountyTest, LoginTiersListClaimableFirstAndKeepTheirOrderInT
   for (int i = 1; i <= page->GetList()->GetCount(); ++i)
     order.push_back(page->GetList()->GetItemAt(i)->GetDataAs<BsTierRec>()->idx);
   EXPECT_EQ(order, (std::vector<int>{3, 4, 2, 1}));
-  EXPECT_EQ((*data->GetFestivalAddupLoginData())[0].idx, 1);
-  EXPECT_EQ((*data->GetFestivalAddupLoginData())[0].desc, "第1天");
+  EXPECT_EQ((*data->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginData())[0].idx, 1);
+  EXPECT_EQ((*data->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginData())[0].desc, "第1天");
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActFestivalLogin), 1);
   // A tier past the list changes nothing; a claim sends the tier's position.
   BsActResult r;
@@ -107,7 +109,7 @@ TEST_F(FestivalLoginBountyTest, LoginTiersListClaimableFirstAndKeepTheirOrderInT
   r.mutable_idx_state()->set_idx(5);
   r.mutable_idx_state()->set_state(2);
   Result(r);
-  EXPECT_TRUE(data->IsFestivalAddupLoginNeedRemind());
+  EXPECT_TRUE(data->Kind<BsFestivalLoginKind>().IsFestivalAddupLoginNeedRemind());
   Requests();
   auto* row = dynamic_cast<BackStageActFestivalAddupLoginRender*>(page->GetList()->GetItemAt(1));
   ASSERT_TRUE(row);
@@ -118,7 +120,7 @@ TEST_F(FestivalLoginBountyTest, LoginTiersListClaimableFirstAndKeepTheirOrderInT
   EXPECT_EQ(sent[0].act_id(), ID::FESTIVAL_LOGIN);
   // Closing the act forgets tiers and days: the count reads 1.
   Entry(OT::DEL_ACT, ID::FESTIVAL_LOGIN, 3);
-  EXPECT_FALSE(data->GetFestivalAddupLoginData());
+  EXPECT_FALSE(data->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginData());
   EXPECT_EQ(data->GetFestivalAddupLoginDayNum(), 1);
 }
 
@@ -126,38 +128,38 @@ TEST_F(FestivalLoginBountyTest, ADeadBossCountsDownToItsNextSpawnAndAsksOnceWhen
   OpenBounty();
   At(10 * kHour);
   Data(Bounty(0));
-  EXPECT_TRUE(data->FestivalBountyTimerRunning());
-  EXPECT_EQ(data->GetFestivalBountyBossReliveCd(), std::optional<int>(2 * kHour));
+  EXPECT_TRUE(data->Kind<BsFestivalBountyKind>().FestivalBountyTimerRunning());
+  EXPECT_EQ(data->Kind<BsFestivalBountyKind>().GetFestivalBountyBossReliveCd(), std::optional<int>(2 * kHour));
   Requests();
   At(12 * kHour - 1);
-  data->CheckFestivalBountyBossAlive();
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
   EXPECT_EQ(BountyRequests(), 0);
   At(12 * kHour);
-  data->CheckFestivalBountyBossAlive();
-  data->CheckFestivalBountyBossAlive();
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
   EXPECT_EQ(BountyRequests(), 1);
   // Still dead: the countdown runs towards 20:00; a second data starts no second timer.
   Data(Bounty(0));
   At(12 * kHour + 1);
-  data->CheckFestivalBountyBossAlive();
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
   EXPECT_EQ(BountyRequests(), 0);
-  EXPECT_EQ(data->GetFestivalBountyBossReliveCd(), std::optional<int>(8 * kHour - 1));
+  EXPECT_EQ(data->Kind<BsFestivalBountyKind>().GetFestivalBountyBossReliveCd(), std::optional<int>(8 * kHour - 1));
   // The 20:00 spawn asks again; still dead after it, the day has no countdown and no request left.
   At(20 * kHour);
-  data->CheckFestivalBountyBossAlive();
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
   EXPECT_EQ(BountyRequests(), 1);
   Data(Bounty(0));
   At(21 * kHour);
-  data->CheckFestivalBountyBossAlive();
-  EXPECT_FALSE(data->GetFestivalBountyBossReliveCd());
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
+  EXPECT_FALSE(data->Kind<BsFestivalBountyKind>().GetFestivalBountyBossReliveCd());
   EXPECT_EQ(BountyRequests(), 0);
   // Alive: no countdown, no request at a spawn time.
   Data(Bounty(1));
   At(12 * kHour - 1);
-  data->CheckFestivalBountyBossAlive();
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
   At(12 * kHour);
-  data->CheckFestivalBountyBossAlive();
-  EXPECT_FALSE(data->GetFestivalBountyBossReliveCd());
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
+  EXPECT_FALSE(data->Kind<BsFestivalBountyKind>().GetFestivalBountyBossReliveCd());
   EXPECT_EQ(BountyRequests(), 0);
 }
 
@@ -167,15 +169,15 @@ TEST_F(FestivalLoginBountyTest, ASkippedSpawnSecondStillAsksExactlyOnce) {
   Data(Bounty(0));
   Requests();
   // A long frame: the check runs at 11:59:59 and next at 12:00:01.
-  data->CheckFestivalBountyBossAlive();
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
   At(12 * kHour + 1);
-  data->CheckFestivalBountyBossAlive();
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
   At(12 * kHour + 2);
-  data->CheckFestivalBountyBossAlive();
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
   EXPECT_EQ(BountyRequests(), 1);
   // Past midnight the watch starts from 0 again.
   At(0);
-  data->CheckFestivalBountyBossAlive();
+  data->Kind<BsFestivalBountyKind>().CheckFestivalBountyBossAlive();
   EXPECT_EQ(BountyRequests(), 0);
 }
 
@@ -208,8 +210,8 @@ TEST_F(FestivalLoginBountyTest, TheBountyPageShowsTheCountdownAndClosingTheActSt
   // The act closes while the boss is dead: the watch stops within a second, the flag stays dead.
   Entry(OT::DEL_ACT, ID::FESTIVAL_SPECIAL_BOUNTY, 9);
   h.Advance(1.1);
-  EXPECT_FALSE(data->FestivalBountyTimerRunning());
-  EXPECT_FALSE(data->GetFestivalBountyBossAlive());
+  EXPECT_FALSE(data->Kind<BsFestivalBountyKind>().FestivalBountyTimerRunning());
+  EXPECT_FALSE(data->Kind<BsFestivalBountyKind>().GetFestivalBountyBossAlive());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/text.h"
 #include "back_stage_fixture.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/kinds/festival_bounty_kind.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -271,7 +272,7 @@ TEST_F(FestivalSetWindowsTest, TheBountyButtonIsStampedWhileItsBossIsDeadAndTheO
   EXPECT_FALSE(signup->GetStamp());
   for (int alive : {0, 1, 0}) {
     SCOPED_TRACE(alive);
-    data->festival_bounty_boss_alive = alive;
+    data->Kind<BsFestivalBountyKind>().festival_bounty_boss_alive = alive;
     GlobalEventSystem::Fire(BackStageActivityEventType::FESTIVAL_SPECIAL_BOUNTY_DATA);
     EXPECT_EQ(bounty->GetStamp()->IsVisible(), alive == 0);
   }

@@ -9,6 +9,7 @@
 #include "back_stage_fixture.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
+#include "game/back_stage_activity/kinds/firework_kind.h"
 #include "game/common/alert.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -24,7 +25,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace OT = BACK_STAGE_OPERATE_TYPE;
-using Envelop = BackStageActivityData::FireworkEnvelop;
+using Envelop = BsFireworkKind::FireworkEnvelop;
 
 std::string Cfg(const std::string& fields) {
   return "{act_name = '烟花红包', act_desc = '发红包', end_time = 4102444800, config = {" + fields +
@@ -118,21 +119,21 @@ TEST_F(FireworkTest, EnvelopesAreEarnedByFullStepsOfRechargeAndNeverGoBelowNone)
     SCOPED_TRACE(c.name);
     Open(c.fields);
     PushData(c.charge, c.gave);
-    EXPECT_EQ(data->GetFireworkRedEnvelopTotalCnt(), c.earned);
-    EXPECT_EQ(data->GetFireworkRedEnvelopRestCnt(), c.rest);
+    EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopTotalCnt(), c.earned);
+    EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopRestCnt(), c.rest);
     EXPECT_EQ(Dot(), c.rest > 0 ? 1 : 0);
   }
   // A data message before the configuration takes the lists and leaves the counts.
   Entry(OT::DEL_ACT, ID::FIREWORK_RED_ENVELOP, 5);
   Entry(OT::ADD_ACT, ID::FIREWORK_RED_ENVELOP, 5);
   ASSERT_FALSE(data->GetActCfgByActID(ID::FIREWORK_RED_ENVELOP));
-  data->InitFireworkRedEnvelopData();
+  data->Kind<BsFireworkKind>().InitFireworkRedEnvelopData();
   BsFireworkData early;
   early.set_charge_money(900);
   *early.add_give_firework_redenvelop_list() = Env(1, "a", 2, 3);
-  data->SetFireworkRedEnvelopData(early);
-  EXPECT_EQ(data->GetFireworkRedEnvelopList().size(), 1u);
-  EXPECT_EQ(data->GetFireworkRedEnvelopRestCnt(), 0);
+  data->Kind<BsFireworkKind>().SetFireworkRedEnvelopData(early);
+  EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopList().size(), 1u);
+  EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopRestCnt(), 0);
 }
 
 TEST_F(FireworkTest, ASendResultRecountsWhatIsLeftAndAppendsTheNewEnvelope) {
@@ -140,14 +141,14 @@ TEST_F(FireworkTest, ASendResultRecountsWhatIsLeftAndAppendsTheNewEnvelope) {
   PushData(250, 1, {Env(1, "a", 5, 5)});
   ASSERT_EQ(Dot(), 1);
   Send(2, Env(2, "b", 10, 10));
-  EXPECT_EQ(data->GetFireworkRedEnvelopRestCnt(), 0);
+  EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopRestCnt(), 0);
   EXPECT_EQ(Dot(), 0);
-  ASSERT_EQ(data->GetFireworkRedEnvelopList().size(), 2u);
-  EXPECT_EQ(data->GetFireworkRedEnvelopList().back().id, 2);
+  ASSERT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopList().size(), 2u);
+  EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopList().back().id, 2);
   // A sent count of 0 leaves the player's count alone.
   PushData(350, 1);
   Send(0, Env(3, "c", 10, 10));
-  EXPECT_EQ(data->GetFireworkRedEnvelopRestCnt(), 2);
+  EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopRestCnt(), 2);
 }
 
 TEST_F(FireworkTest, ARobChangesOnlyTheFirstEnvelopeOfItsIdAndAlwaysAddsItsRecord) {
@@ -171,14 +172,14 @@ TEST_F(FireworkTest, ARobChangesOnlyTheFirstEnvelopeOfItsIdAndAlwaysAddsItsRecor
     PushData(0, 0, {Env(1, "甲", 2, 5), Env(std::nullopt, "无", 3, 9), Env(2, "乙", 2, 4)}, 2);
     Rob(c.robbed, c.robber, 8, c.total);
     std::vector<std::pair<std::optional<int>, std::int64_t>> left;
-    for (const Envelop& e : data->GetFireworkRedEnvelopList()) left.emplace_back(e.id, e.count);
+    for (const Envelop& e : data->Kind<BsFireworkKind>().GetFireworkRedEnvelopList()) left.emplace_back(e.id, e.count);
     EXPECT_EQ(left, c.left);
-    ASSERT_EQ(data->GetFireworkRedEnvelopRecords().size(), 3u);
-    EXPECT_EQ(data->GetFireworkRedEnvelopRecords().front().rob_name, c.robber);
-    EXPECT_EQ(data->GetFireworkRedEnvelopMyRobMoney(), c.my_total);
-    EXPECT_EQ(data->GetFireworkRedEnvelopCurRobInfo().money, c.my_latest);
+    ASSERT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopRecords().size(), 3u);
+    EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopRecords().front().rob_name, c.robber);
+    EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopMyRobMoney(), c.my_total);
+    EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopCurRobInfo().money, c.my_latest);
     if (c.my_latest > 0) {
-      EXPECT_EQ(data->GetFireworkRedEnvelopCurRobInfo().name, c.robbed.give_name());
+      EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopCurRobInfo().name, c.robbed.give_name());
     }
   }
 }
@@ -198,7 +199,7 @@ TEST_F(FireworkTest, RecordsAreCutToTheSaveCountAndABadCountKeepsThirty) {
     Open(c.fields);
     PushData(0, 0, {}, c.before);
     Rob(Env(9, "x", 1, 1), "新", 1, 0);
-    const auto& recs = data->GetFireworkRedEnvelopRecords();
+    const auto& recs = data->Kind<BsFireworkKind>().GetFireworkRedEnvelopRecords();
     ASSERT_EQ(recs.size(), c.after);
     EXPECT_EQ(recs.front().rob_name, "新");
     // The oldest went.
@@ -222,15 +223,15 @@ TEST_F(FireworkTest, ATierShowsTheLastRowOfTheOpenServerDay) {
                         {4, 5, std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.tier) + "@" + std::to_string(c.day));
-    const auto got = data->GetFireworkTierAwards(c.tier, c.day);
+    const auto got = data->Kind<BsFireworkKind>().GetFireworkTierAwards(c.tier, c.day);
     ASSERT_EQ(got.has_value(), c.ids.has_value());
     if (!got) continue;
     std::vector<int> ids;
     for (const ItemDataWrapper& i : *got) ids.push_back(i.item_id);
     EXPECT_EQ(ids, *c.ids);
   }
-  EXPECT_EQ(data->GetFireworkTierPacketNum(2), 20);
-  EXPECT_EQ(data->GetFireworkTierPacketNum(4), 0);
+  EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkTierPacketNum(2), 20);
+  EXPECT_EQ(data->Kind<BsFireworkKind>().GetFireworkTierPacketNum(4), 0);
 }
 
 TEST_F(FireworkTest, TheRobWindowRobsTheFirstEnvelopeByIdAndShowsNamesAsText) {
@@ -356,8 +357,8 @@ TEST_F(FireworkTest, EveryRecordAtEachExtremeWithThePageAndBothWindowsShowing) {
       Result(r);
     }
     h.Step(2);
-    EXPECT_GE(data->GetFireworkRedEnvelopRestCnt(), 0);
-    EXPECT_LE(data->GetFireworkRedEnvelopRecords().size(), 3u);
+    EXPECT_GE(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopRestCnt(), 0);
+    EXPECT_LE(data->Kind<BsFireworkKind>().GetFireworkRedEnvelopRecords().size(), 3u);
     ctrl->GetFireworkRobView()->OnRob();
   }
 }

@@ -13,6 +13,7 @@
 #include "game/back_stage_activity/back_stage_customized_gift.h"
 #include "game/back_stage_activity/back_stage_pack_pages.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/kinds/limit_goods_kind.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
@@ -253,7 +254,7 @@ TEST_F(BackStageGiftPagesTest, PacksPayTheirPriceAndShowTheRestCountWithTenBefor
       "{{type = 0, id = 1001, count = 2}}}}}";
   Config(ID::TIME_LIMIT_GOODS, 2, cfg);
   Config(ID::TIME_LIMIT_GOODS_2, 3, cfg);
-  EXPECT_EQ(data->GetLimitGoodsRestCount(), 10);
+  EXPECT_EQ(data->Kind<BsLimitGoodsKind>().GetLimitGoodsRestCount(), 10);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActLimitGoods), 0);
   auto* page = Open<BackStageActLimitGoodsPage>(ID::TIME_LIMIT_GOODS);
   ASSERT_TRUE(page && page->GetList() && page->GetRestBar());

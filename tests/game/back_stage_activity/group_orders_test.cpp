@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_group_order_pages.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/kinds/group_order_kind.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -77,7 +78,9 @@ class BackStageGroupOrdersTest : public BackStageTest {
     for (std::int64_t id : members) AddMember(r.mutable_pin_dan()->mutable_info_list(), id, "m");
     return r;
   }
-  const BsPinDanOrderRec& Cur(int gift) { return (*data->GetCurPinDanList())[static_cast<std::size_t>(gift - 1)]; }
+  const BsPinDanOrderRec& Cur(int gift) {
+    return (*data->Kind<BsGroupOrderKind>().GetCurPinDanList())[static_cast<std::size_t>(gift - 1)];
+  }
   template <class Cell>
   engine::RefPtr<Cell> Make(const BsPinDanOrderRec& o) {
     auto cell = engine::MakeRef<Cell>();
@@ -120,10 +123,10 @@ class BackStageGroupOrdersTest : public BackStageTest {
 TEST_F(BackStageGroupOrdersTest, OrdersFollowTheRecordsAndAFinishMovesTheOrderToThePlayers) {
   Open();
   Result(Answer(0, 1, 5, {self}));
-  EXPECT_FALSE(data->GetCurPinDanList()) << "a result before data is ignored";
+  EXPECT_FALSE(data->Kind<BsGroupOrderKind>().GetCurPinDanList()) << "a result before data is ignored";
   Data(Orders(77, 2));
-  ASSERT_TRUE(data->GetCurPinDanList());
-  ASSERT_EQ(data->GetCurPinDanList()->size(), 2u);
+  ASSERT_TRUE(data->Kind<BsGroupOrderKind>().GetCurPinDanList());
+  ASSERT_EQ(data->Kind<BsGroupOrderKind>().GetCurPinDanList()->size(), 2u);
   EXPECT_TRUE(Cur(1).is_self_in);
   EXPECT_EQ(Cur(1).dindan_id, 77);
   EXPECT_EQ(Cur(1).beginner, "<b>开</b>");
@@ -135,26 +138,26 @@ TEST_F(BackStageGroupOrdersTest, OrdersFollowTheRecordsAndAFinishMovesTheOrderTo
   EXPECT_EQ(Cur(1).dindan_id, 77);
   Result(Answer(0, 1, 0, {}));
   EXPECT_FALSE(Cur(1).is_self_in);
-  EXPECT_EQ(data->GetCurPinDanList()->size(), 2u);
+  EXPECT_EQ(data->Kind<BsGroupOrderKind>().GetCurPinDanList()->size(), 2u);
   // Joining both: the dot goes.
   Result(Answer(0, 1, 78, {self, 5001}));
   Result(Answer(0, 2, 79, {self}));
   EXPECT_TRUE(Cur(1).is_self_in && Cur(2).is_self_in);
   EXPECT_EQ(Dot(), 0);
   // A finish appends to the player's orders and empties the gift's current order.
-  ASSERT_TRUE(data->GetMyPinDanList());
-  EXPECT_TRUE(data->GetMyPinDanList()->empty());
+  ASSERT_TRUE(data->Kind<BsGroupOrderKind>().GetMyPinDanList());
+  EXPECT_TRUE(data->Kind<BsGroupOrderKind>().GetMyPinDanList()->empty());
   Result(Answer(1, 1, 78, {self, 5001, 5002}));
-  ASSERT_EQ(data->GetMyPinDanList()->size(), 1u);
-  EXPECT_EQ((*data->GetMyPinDanList())[0].dindan_id, 78);
-  EXPECT_EQ((*data->GetMyPinDanList())[0].gift_type, 1);
+  ASSERT_EQ(data->Kind<BsGroupOrderKind>().GetMyPinDanList()->size(), 1u);
+  EXPECT_EQ((*data->Kind<BsGroupOrderKind>().GetMyPinDanList())[0].dindan_id, 78);
+  EXPECT_EQ((*data->Kind<BsGroupOrderKind>().GetMyPinDanList())[0].gift_type, 1);
   EXPECT_EQ(Cur(1).dindan_id, -1);
   EXPECT_FALSE(Cur(1).info_list);
   EXPECT_FALSE(Cur(1).is_self_in);
   EXPECT_EQ(Dot(), 1);
   Entry(OT::DEL_ACT, ID::PINGDAN_QIANGGOU, 8);
-  EXPECT_FALSE(data->GetCurPinDanList());
-  EXPECT_FALSE(data->GetMyPinDanList());
+  EXPECT_FALSE(data->Kind<BsGroupOrderKind>().GetCurPinDanList());
+  EXPECT_FALSE(data->Kind<BsGroupOrderKind>().GetMyPinDanList());
 }
 
 TEST_F(BackStageGroupOrdersTest, TheCellsPriceAnOrderByItsMembersStepAndTheOwnCellAlwaysShowsItsGrade) {

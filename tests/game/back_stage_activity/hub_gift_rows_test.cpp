@@ -10,9 +10,11 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_customized_gift.h"
 #include "engine/widgets.h"
+#include "game/back_stage_activity/kinds/multi_payback_kind.h"
 #include "game/common/language.h"
 #include "runtime/format_text.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
+#include "game/back_stage_activity/kinds/boss_income_kind.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
@@ -111,7 +113,7 @@ TEST_F(HubGiftRowsTest, StagesLeftAreTheConfiguredStagesLessThoseUsedAndThreeBef
          "{act_name = 'm', end_time = 4102444800, config = {Awards = {{desc = '1', awardFactor = 0.5}, "
          "{desc = '2', awardFactor = 0.4}, {desc = '3', awardFactor = 0.3}, {desc = '4', awardFactor = 0.2}, "
          "{desc = '5', awardFactor = 0.1}}}}");
-  EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), 3);
+  EXPECT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), 3);
   // More used than configured leaves none rather than a negative count.
   for (auto [count, left] : {std::pair{2, 3}, std::pair{0, 5}, std::pair{7, 0}}) {
     BsActData d;
@@ -119,7 +121,7 @@ TEST_F(HubGiftRowsTest, StagesLeftAreTheConfiguredStagesLessThoseUsedAndThreeBef
     d.set_cmd_id(9);
     d.mutable_multi_payback()->set_count(count);
     Data(d);
-    EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), left) << count;
+    EXPECT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), left) << count;
   }
 }
 
@@ -142,7 +144,7 @@ TEST_F(HubGiftRowsTest, TheBossRowShowsItsNameNextRefreshAndAwards) {
     return t ? t->GetString() : std::string("<none>");
   };
   EXPECT_EQ(text("txt_name"), r->name);
-  EXPECT_EQ(text("txt_time_cd"), data->GetBossAtkIncomeRefreshTime(&r->mob_time_list));
+  EXPECT_EQ(text("txt_time_cd"), data->Kind<BsBossIncomeKind>().GetBossAtkIncomeRefreshTime(&r->mob_time_list));
   EXPECT_NE(text("txt_time_cd"), "");
   EXPECT_TRUE(row->FindDescendantByName("ph_awar_list"));
   EXPECT_EQ(r->awards.size(), 2u);

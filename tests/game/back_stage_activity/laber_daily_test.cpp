@@ -10,6 +10,8 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/kinds/laber_active_kind.h"
+#include "game/back_stage_activity/kinds/laber_signup_kind.h"
 #include "game/back_stage_activity/laber_festival_acts/laber_daily_pages.h"
 #include "game/common/alert.h"
 
@@ -109,23 +111,23 @@ class LaberDailyTest : public BackStageTest {
 TEST_F(LaberDailyTest, MakeUpPricesRiseFromTheDayAfterTheLoginsAndClosingMakeUpKeepsTheMarks) {
   OpenSignup();
   // Data before the configuration is dropped: there is no state to apply it to.
-  data->ClearLaberSignupData();
-  data->SetLaberDailySignupData(SignupData(3, 1, 0, {2, 2, 1}).addup_login_gift());
-  EXPECT_FALSE(data->GetLaberSignupData());
-  data->InitLaberDailySignupData();
+  data->Kind<BsLaberSignupKind>().ClearLaberSignupData();
+  data->Kind<BsLaberSignupKind>().SetLaberDailySignupData(SignupData(3, 1, 0, {2, 2, 1}).addup_login_gift());
+  EXPECT_FALSE(data->Kind<BsLaberSignupKind>().GetLaberSignupData());
+  data->Kind<BsLaberSignupKind>().InitLaberDailySignupData();
   Data(SignupData(3, 1, 0, {2, 2, 1}));
   struct Case {
     int day;
     std::int64_t cost;
   };
   for (const Case& c : {Case{4, 20}, Case{5, 30}, Case{6, 40}, Case{7, 50}})
-    EXPECT_EQ(data->GetLaberSignupMakeupCost(c.day), c.cost) << c.day;
-  EXPECT_EQ(data->GetLaberSignupOneKeyMakeupCost(), 140);
-  const auto* rows = data->GetLaberSignupAwardsData();
+    EXPECT_EQ(data->Kind<BsLaberSignupKind>().GetLaberSignupMakeupCost(c.day), c.cost) << c.day;
+  EXPECT_EQ(data->Kind<BsLaberSignupKind>().GetLaberSignupOneKeyMakeupCost(), 140);
+  const auto* rows = data->Kind<BsLaberSignupKind>().GetLaberSignupAwardsData();
   ASSERT_TRUE(rows && rows->size() == 7u);
   EXPECT_EQ((*rows)[0].desc, "第1天");
   for (int i = 0; i < 7; ++i) EXPECT_EQ((*rows)[static_cast<std::size_t>(i)].need_makeup, i >= 3) << i;
-  EXPECT_TRUE(data->IsLaberSignupNeedRemind());
+  EXPECT_TRUE(data->Kind<BsLaberSignupKind>().IsLaberSignupNeedRemind());
   // One make-up done (day 4 now claimable): the one-key sum covers days 5 to 7.
   Result([] {
     BsActResult r;
@@ -134,19 +136,19 @@ TEST_F(LaberDailyTest, MakeUpPricesRiseFromTheDayAfterTheLoginsAndClosingMakeUpK
     *r.mutable_addup_login_gift() = SignupData(3, 1, 1, {2, 2, 2, 1}).addup_login_gift();
     return r;
   }());
-  EXPECT_EQ(data->GetLaberSignupOneKeyMakeupCost(), 120);
-  EXPECT_FALSE((*data->GetLaberSignupAwardsData())[3].need_makeup);
+  EXPECT_EQ(data->Kind<BsLaberSignupKind>().GetLaberSignupOneKeyMakeupCost(), 120);
+  EXPECT_FALSE((*data->Kind<BsLaberSignupKind>().GetLaberSignupAwardsData())[3].need_makeup);
   // Make-up closed: every price is 0, no new mark, the days marked before stay marked.
   Data(SignupData(5, 0, 1, {2, 2, 2, 2, 0, 0, 0}));
-  EXPECT_EQ(data->GetLaberSignupMakeupCost(6), 0);
-  EXPECT_EQ(data->GetLaberSignupOneKeyMakeupCost(), 0);
-  rows = data->GetLaberSignupAwardsData();
+  EXPECT_EQ(data->Kind<BsLaberSignupKind>().GetLaberSignupMakeupCost(6), 0);
+  EXPECT_EQ(data->Kind<BsLaberSignupKind>().GetLaberSignupOneKeyMakeupCost(), 0);
+  rows = data->Kind<BsLaberSignupKind>().GetLaberSignupAwardsData();
   for (int i = 4; i < 7; ++i) EXPECT_TRUE((*rows)[static_cast<std::size_t>(i)].need_makeup) << i;
   EXPECT_FALSE((*rows)[3].need_makeup);
   // A login count of 0 reads 1.
   Data(SignupData(0, 1, 0, {}));
-  EXPECT_EQ(data->GetLaberSignupData()->login_days, 1);
-  EXPECT_EQ(data->GetLaberSignupMakeupCost(2), 20);
+  EXPECT_EQ(data->Kind<BsLaberSignupKind>().GetLaberSignupData()->login_days, 1);
+  EXPECT_EQ(data->Kind<BsLaberSignupKind>().GetLaberSignupMakeupCost(2), 20);
 }
 
 TEST_F(LaberDailyTest, TheLastMarkedDayMakesUpEveryDayLeftAtOnceAndAClosedActSendsNothing) {
@@ -195,12 +197,12 @@ TEST_F(LaberDailyTest, TheLastMarkedDayMakesUpEveryDayLeftAtOnceAndAClosedActSen
 TEST_F(LaberDailyTest, TodaysGoalsFollowTheDayAndTheLastConfiguredDayHidesTomorrow) {
   OpenSignup();
   Data(ActiveData(1, {1, 0}, {}, {}));
-  const auto& s = data->GetLaberDailyActiveData();
+  const auto& s = data->Kind<BsLaberActiveKind>().GetLaberDailyActiveData();
   ASSERT_TRUE(s);
   ASSERT_EQ(s->today_info.size(), 2u);
   EXPECT_EQ(s->today_info[0].state, std::optional<int>(1));
   EXPECT_EQ(s->nextday_show.size(), 1u);
-  EXPECT_TRUE(data->IsLaberActiveNeedRemind());
+  EXPECT_TRUE(data->Kind<BsLaberActiveKind>().IsLaberActiveNeedRemind());
   Laber()->Open(ID::LABER_DAILY_ACTIVE);
   h.Step(6);
   auto* page = dynamic_cast<BackStageLaberDailyActivePage*>(Laber()->GetPage(ID::LABER_DAILY_ACTIVE));
@@ -233,7 +235,7 @@ TEST_F(LaberDailyTest, TheChestChainRunsBackwardsAndAResultFindsItsGoalWhateverT
   for (const Case& c : {Case{{0, 1, 2}, 3, 0}, Case{{0}, 3, 0}, Case{{0}, 1, 2}, Case{{0, 1, 2}, 2, 1}}) {
     SCOPED_TRACE(std::to_string(c.total.size()) + " states, pos " + std::to_string(c.pos));
     Data(ActiveData(1, {}, c.total, {}));
-    const auto& s = data->GetLaberDailyActiveData();
+    const auto& s = data->Kind<BsLaberActiveKind>().GetLaberDailyActiveData();
     ASSERT_EQ(s->total_info.size(), 3u);
     EXPECT_EQ(s->total_info[0].idx, 3);
     EXPECT_EQ(s->total_info[2].idx, 1);
@@ -245,8 +247,8 @@ TEST_F(LaberDailyTest, TheChestChainRunsBackwardsAndAResultFindsItsGoalWhateverT
   Data(ActiveData(1, {0, 0}, {0, 0, 0}, {0, 0}));
   for (const auto& [type, pos] : std::vector<std::pair<int, int>>{{2, 4}, {2, 0}, {1, 3}, {3, -1}, {7, 1}})
     Result(ActiveResult(type, pos, 1));
-  EXPECT_FALSE(data->IsLaberActiveNeedRemind());
-  const auto& s = data->GetLaberDailyActiveData();
+  EXPECT_FALSE(data->Kind<BsLaberActiveKind>().IsLaberActiveNeedRemind());
+  const auto& s = data->Kind<BsLaberActiveKind>().GetLaberDailyActiveData();
   EXPECT_EQ(s->total_info[0].add_val, 7);
   EXPECT_EQ(s->total_info[1].add_val, 0);
   EXPECT_EQ(s->buy_info[0].row.value("extra", 0), 1);
@@ -315,12 +317,12 @@ TEST_F(LaberDailyTest, TheChestClaimsWhenReachedAndShowsItsAwardsOtherwiseAndThe
 TEST_F(LaberDailyTest, DailyActiveDataWithoutAConfigurationKeepsTheDefaults) {
   OpenActs({{ID::LABER_DAILY_ACTIVE, 5}});
   Data(ActiveData(2, {1}, {1}, {0}));
-  const auto& s = data->GetLaberDailyActiveData();
+  const auto& s = data->Kind<BsLaberActiveKind>().GetLaberDailyActiveData();
   ASSERT_TRUE(s);
   EXPECT_EQ(s->total_val, 10);
   EXPECT_EQ(s->today_val, 0);
   EXPECT_TRUE(s->today_info.empty() && s->total_info.empty() && s->buy_info.empty());
-  EXPECT_FALSE(data->IsLaberActiveNeedRemind());
+  EXPECT_FALSE(data->Kind<BsLaberActiveKind>().IsLaberActiveNeedRemind());
 }
 
 }  // namespace

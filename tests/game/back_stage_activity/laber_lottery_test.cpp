@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/kinds/laber_lottery_kind.h"
 #include "game/back_stage_activity/laber_festival_acts/laber_lottery_page.h"
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
@@ -153,7 +154,7 @@ TEST_F(LaberLotteryTest, SkippingShowsTheResultAtOnceAndBadPositionsChangeNothin
   other.mutable_laber_lottery()->mutable_info()->set_lib_idx(2);
   Result(other);
   EXPECT_EQ(page->LitCell(), 9);
-  EXPECT_EQ((*data->GetLaberFuFeiLotteryData())[1].state, 0);
+  EXPECT_EQ((*data->Kind<BsLaberLotteryKind>().GetLaberFuFeiLotteryData())[1].state, 0);
   BsActData wide = Board(24);
   BsLaberLotterySlot* s = wide.mutable_laber_lottery()->add_lottery_info();
   s->set_pos(25);
@@ -162,7 +163,7 @@ TEST_F(LaberLotteryTest, SkippingShowsTheResultAtOnceAndBadPositionsChangeNothin
   bad->set_pos(2);
   bad->set_lib_idx(7);
   Data(wide);
-  EXPECT_EQ(data->GetLaberFuFeiLotteryData()->size(), 24u);
+  EXPECT_EQ(data->Kind<BsLaberLotteryKind>().GetLaberFuFeiLotteryData()->size(), 24u);
 }
 
 TEST_F(LaberLotteryTest, CostsFollowTheDiamondsTheResetAsksFirstAndTheDayCountdownReadsAhead) {

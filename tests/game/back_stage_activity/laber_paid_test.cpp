@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/kinds/laber_shop_kind.h"
 #include "game/back_stage_activity/laber_festival_acts/laber_paid_pages.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -175,7 +176,7 @@ TEST_F(LaberPaidTest, TheMedalDotCountsEveryUnboughtMedalTierAndNeverTheLimitedS
            Case{1000, {{{0, 0}}}, false},                 // no medal-shop state
        }) {
     Data(Shop(c.jifen, c.state));
-    EXPECT_EQ(data->BackStageLaberShopRemind(), c.dot) << c.jifen;
+    EXPECT_EQ(data->Kind<BsLaberShopKind>().BackStageLaberShopRemind(), c.dot) << c.jifen;
     EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageLaberShop), c.dot ? 1 : 0) << c.jifen;
   }
 }
@@ -228,7 +229,7 @@ TEST_F(LaberPaidTest, TheShopBuysTheShownTierAndAnAnswerRefreshesMedalsAndList) 
   for (const auto& [shop, gift, tier] :
        std::vector<std::tuple<int, int, int>>{{3, 1, 1}, {2, 3, 1}, {2, 1, 3}, {0, 1, 1}})
     Result(ShopResult(999, shop, gift, tier, 1));
-  EXPECT_EQ(data->GetLaberFuFeiShopData()->jifen, 60);
+  EXPECT_EQ(data->Kind<BsLaberShopKind>().GetLaberFuFeiShopData()->jifen, 60);
   // The answer: medals down to 10, tier 1 bought; the page shows both.
   Result(ShopResult(10, 2, 1, 1, 1));
   h.Step(2);

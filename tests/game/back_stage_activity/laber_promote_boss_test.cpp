@@ -7,6 +7,9 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/kinds/laber_random_boss_kind.h"
+#include "game/back_stage_activity/kinds/laber_signup_kind.h"
+#include "game/back_stage_activity/kinds/promote_ability_kind.h"
 #include "game/back_stage_activity/laber_festival_acts/laber_boss_promote_pages.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -69,14 +72,14 @@ TEST_F(LaberPromoteBossTest, TiersShowTheirConditionGreenOnceReachedAndResultsSe
   // The mount act's configuration has no tiers: its data is dropped.
   Config(ID::LABER_MOUNT_PROM, 6, "{act_name = 'm', end_time = 4102444800, config = {attrId = 10}}");
   Data(PromoteData(ID::LABER_MOUNT_PROM, 5, {1}));
-  EXPECT_FALSE(data->GetPromoteAbilityAllDataByActId(ID::LABER_MOUNT_PROM));
+  EXPECT_FALSE(data->Kind<BsPromoteAbilityKind>().GetPromoteAbilityAllDataByActId(ID::LABER_MOUNT_PROM));
   Data(PromoteData(ID::LABER_WING_PROM, 30, {1}));
-  const auto* rec = data->GetPromoteAbilityAllDataByActId(ID::LABER_WING_PROM);
+  const auto* rec = data->Kind<BsPromoteAbilityKind>().GetPromoteAbilityAllDataByActId(ID::LABER_WING_PROM);
   ASSERT_TRUE(rec);
   ASSERT_EQ(rec->awards_info.size(), 2u);
   EXPECT_EQ(rec->awards_info[1].state, 0);
   EXPECT_EQ(rec->awards_info[1].cmd_id, 6);
-  EXPECT_TRUE(data->IsPromoteAbilityNeedRemindByActId(ID::LABER_WING_PROM));
+  EXPECT_TRUE(data->Kind<BsPromoteAbilityKind>().IsPromoteAbilityNeedRemindByActId(ID::LABER_WING_PROM));
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageWingProm), 1);
   using Row = BackStageActLaberPromoteAbilityRender;
   EXPECT_EQ(Row::ConditionText(ID::LABER_WING_PROM, 20), "钻石达到{wordcolor;00ff00;30/20}");
@@ -87,7 +90,7 @@ TEST_F(LaberPromoteBossTest, TiersShowTheirConditionGreenOnceReachedAndResultsSe
   Result(PromoteResult(ID::LABER_MOUNT_PROM, 1, 1));
   Result(PromoteResult(ID::LABER_WING_PROM, 1, 2));
   EXPECT_EQ(rec->awards_info[0].state, 2);
-  EXPECT_FALSE(data->IsPromoteAbilityNeedRemindByActId(ID::LABER_WING_PROM));
+  EXPECT_FALSE(data->Kind<BsPromoteAbilityKind>().IsPromoteAbilityNeedRemindByActId(ID::LABER_WING_PROM));
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageWingProm), 0);
 }
 
@@ -116,7 +119,7 @@ TEST_F(LaberPromoteBossTest, DataForAHiddenPromoteTabChangesOnlyTheStateUntilIts
   h.Step(4);
   Data(PromoteData(ID::LABER_WING_PROM, 60, {2, 1}));
   h.Step(2);
-  EXPECT_EQ(data->GetPromoteAbilityAllDataByActId(ID::LABER_WING_PROM)->value, 60);
+  EXPECT_EQ(data->Kind<BsPromoteAbilityKind>().GetPromoteAbilityAllDataByActId(ID::LABER_WING_PROM)->value, 60);
   EXPECT_TRUE(row->FindDescendantByName("btn_get_reward")->IsVisible());
   Requests();
   ASSERT_TRUE(h.Click(Laber()->GetButton(ID::LABER_WING_PROM)));
@@ -128,7 +131,7 @@ TEST_F(LaberPromoteBossTest, DataForAHiddenPromoteTabChangesOnlyTheStateUntilIts
   // The act closes while shown: its record goes and the claim sends nothing.
   Entry(OT::DEL_ACT, ID::LABER_WING_PROM, 6);
   h.Step(3);
-  EXPECT_FALSE(data->GetPromoteAbilityAllDataByActId(ID::LABER_WING_PROM));
+  EXPECT_FALSE(data->Kind<BsPromoteAbilityKind>().GetPromoteAbilityAllDataByActId(ID::LABER_WING_PROM));
   row->OnClickGet();
   EXPECT_TRUE(Requests().empty());
 }
@@ -180,8 +183,8 @@ TEST_F(LaberPromoteBossTest, TheRandomBossPageShowsItsIndexAndRestCountAndAsksFo
   d.set_act_id(ID::LABER_RANDOM_BOSS);
   d.mutable_random_boss()->set_num(4);
   Data(d);
-  ASSERT_TRUE(data->GetLaberRandomBossData());
-  EXPECT_EQ(data->GetLaberRandomBossData()->num, 4);
+  ASSERT_TRUE(data->Kind<BsLaberRandomBossKind>().GetLaberRandomBossData());
+  EXPECT_EQ(data->Kind<BsLaberRandomBossKind>().GetLaberRandomBossData()->num, 4);
   // The act never shows in the labour window: the page is set up by hand.
   BackStageLaberRandomBossPage page;
   Laber()->Open(ID::LABER_DAILY_SIGNUP);
@@ -201,7 +204,7 @@ TEST_F(LaberPromoteBossTest, TheRandomBossPageShowsItsIndexAndRestCountAndAsksFo
   EXPECT_EQ(rest->GetString(), "4");
   // The state outlives the act.
   Entry(OT::DEL_ACT, ID::LABER_RANDOM_BOSS, 8);
-  EXPECT_TRUE(data->GetLaberRandomBossData());
+  EXPECT_TRUE(data->Kind<BsLaberRandomBossKind>().GetLaberRandomBossData());
   page.DeleteMe();
 }
 
@@ -242,7 +245,7 @@ TEST_F(LaberPromoteBossTest, TheLabourKindsTakeTheirRecordsAtEachExtremeWithThei
       Data(d);
       Result(r);
       h.Step(2);
-      (void)data->GetLaberSignupOneKeyMakeupCost();
+      (void)data->Kind<BsLaberSignupKind>().GetLaberSignupOneKeyMakeupCost();
       ASSERT_TRUE(ctrl->GetData());
     }
     Laber()->Close();

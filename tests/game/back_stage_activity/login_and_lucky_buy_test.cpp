@@ -13,6 +13,9 @@
 #include "game/back_stage_activity/back_stage_lucky_buy_page.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_ten_time_page.h"
+#include "game/back_stage_activity/kinds/addup_login_kind.h"
+#include "game/back_stage_activity/kinds/lucky_buy_kind.h"
+#include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -237,7 +240,7 @@ TEST_F(BackStageLoginPagesTest, AddupTiersListClaimableThenNotReachedThenFetched
              "}, {cond = 2, awards = " + Awards(2) + "}, {cond = 3, awards = " + Awards(1) +
              "}, {cond = 5, awards = " + Awards(3) + "}}}}");
   EXPECT_EQ(data->GetAddupLoginDayNum(), 1) << "before data";
-  EXPECT_FALSE(data->GetAddupLoginData());
+  EXPECT_FALSE(data->Kind<BsAddupLoginKind>().GetAddupLoginData());
   auto* page = Open<BackStageActAddupLoginPage>(ID::ADDUP_LOGIN);
   ASSERT_TRUE(page);
   BsActData d;
@@ -281,7 +284,7 @@ TEST_F(BackStageLoginPagesTest, AddupTiersListClaimableThenNotReachedThenFetched
   order.clear();
   for (const std::any& row2 : page->GetList()->GetDataList()) order.push_back(std::any_cast<BsTierRec>(row2).idx);
   EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 4}));
-  EXPECT_EQ(data->GetAddupLoginData()->size(), 4u);
+  EXPECT_EQ(data->Kind<BsAddupLoginKind>().GetAddupLoginData()->size(), 4u);
   Entry(OT::DEL_ACT, ID::ADDUP_LOGIN, 7);
   EXPECT_EQ(data->GetAddupLoginDayNum(), 1);
 }
@@ -323,11 +326,11 @@ class BackStageLuckyBuyTest : public BackStageLoginPagesTest {
 TEST_F(BackStageLuckyBuyTest, TheDayPicksItsEntryAndADayPastTheListsTakesTheLast) {
   Data(Day(2));  // before the configuration: ignored
   OpenLucky();
-  EXPECT_EQ(data->GetLuckyBuyCnt().cost, 0) << "before data";
-  EXPECT_EQ(data->GetLuckyBuyCnt().all, 0);
-  EXPECT_FALSE(data->GetAwardsData().first);
-  EXPECT_FALSE(data->GetAwardsData().second);
-  EXPECT_EQ(data->GetLuckyBuyAwarOpenTime(), 36000);
+  EXPECT_EQ(data->Kind<BsLuckyBuyKind>().GetLuckyBuyCnt().cost, 0) << "before data";
+  EXPECT_EQ(data->Kind<BsLuckyBuyKind>().GetLuckyBuyCnt().all, 0);
+  EXPECT_FALSE(data->Kind<BsLuckyBuyKind>().GetAwardsData().first);
+  EXPECT_FALSE(data->Kind<BsLuckyBuyKind>().GetAwardsData().second);
+  EXPECT_EQ(data->Kind<BsLuckyBuyKind>().GetLuckyBuyAwarOpenTime(), 36000);
   struct Case {
     int day;
     int cost;
@@ -337,18 +340,18 @@ TEST_F(BackStageLuckyBuyTest, TheDayPicksItsEntryAndADayPastTheListsTakesTheLast
   for (const Case& c : {Case{1, 10, 1001, 5}, Case{2, 20, 1002, 3}, Case{3, 30, 1003, 2}, Case{9, 30, 1003, 2},
                         Case{0, 10, 1001, 5}, Case{-3, 10, 1001, 5}}) {
     Data(Day(c.day, 40, 2));
-    EXPECT_EQ(data->GetLuckyBuyCnt().cost, c.cost) << c.day;
-    ASSERT_TRUE(data->GetAwardsData().first) << c.day;
-    EXPECT_EQ(data->GetAwardsData().first->item_id, c.special) << c.day;
-    ASSERT_TRUE(data->GetAwardsData().second);
-    EXPECT_EQ(data->GetAwardsData().second->size(), c.pool) << c.day;
-    EXPECT_EQ(data->GetLuckyBuyDay(), std::max(c.day, 1));
+    EXPECT_EQ(data->Kind<BsLuckyBuyKind>().GetLuckyBuyCnt().cost, c.cost) << c.day;
+    ASSERT_TRUE(data->Kind<BsLuckyBuyKind>().GetAwardsData().first) << c.day;
+    EXPECT_EQ(data->Kind<BsLuckyBuyKind>().GetAwardsData().first->item_id, c.special) << c.day;
+    ASSERT_TRUE(data->Kind<BsLuckyBuyKind>().GetAwardsData().second);
+    EXPECT_EQ(data->Kind<BsLuckyBuyKind>().GetAwardsData().second->size(), c.pool) << c.day;
+    EXPECT_EQ(data->Kind<BsLuckyBuyKind>().GetLuckyBuyDay(), std::max(c.day, 1));
   }
-  EXPECT_EQ(data->GetLuckyBuyCnt().all, 40);
-  EXPECT_EQ(data->GetLuckyBuyCnt().mine, 2);
+  EXPECT_EQ(data->Kind<BsLuckyBuyKind>().GetLuckyBuyCnt().all, 40);
+  EXPECT_EQ(data->Kind<BsLuckyBuyKind>().GetLuckyBuyCnt().mine, 2);
   Entry(OT::DEL_ACT, ID::LUCKY_BUY, 8);
-  EXPECT_EQ(data->GetLuckyBuyAwarOpenTime(), 0);
-  EXPECT_EQ(data->GetLuckyBuyCnt().cost, 0);
+  EXPECT_EQ(data->Kind<BsLuckyBuyKind>().GetLuckyBuyAwarOpenTime(), 0);
+  EXPECT_EQ(data->Kind<BsLuckyBuyKind>().GetLuckyBuyCnt().cost, 0);
 }
 
 TEST(BackStageLuckyBuyRule, BuyingClosesAtTheAwardTimeAndARuleSplitsAtItsMarks) {
@@ -469,9 +472,9 @@ TEST_F(BackStageTenTimeTest, ExploresAreAPlainQuotientAndTiersListClaimableFirst
 TEST_F(BackStageTenTimeTest, AUnitOfZeroOrLessCountsAsOne) {
   for (const char* n : {"0", "-5"}) {
     OpenTen(n);
-    EXPECT_EQ(data->GetTenTimeExploreGiveUnit(), 1) << n;
-    ASSERT_EQ(data->GetTenTimeExploreGiveData().size(), 3u);
-    EXPECT_EQ(data->GetTenTimeExploreGiveData()[0].need_cnt, 50) << n;
+    EXPECT_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveUnit(), 1) << n;
+    ASSERT_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveData().size(), 3u);
+    EXPECT_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveData()[0].need_cnt, 50) << n;
     Entry(OT::DEL_ACT, ID::TEN_TIME_EXPLORE_GIVE, 4);
   }
 }

@@ -13,6 +13,10 @@
 #include "engine/widgets.h"
 #include "game/achieve/achieve_data.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/kinds/moon_signup_kind.h"
+#include "game/back_stage_activity/kinds/moon_worship_kind.h"
+#include "game/back_stage_activity/kinds/national_spend_rank_kind.h"
+#include "game/back_stage_activity/kinds/national_welfare_kind.h"
 #include "game/back_stage_activity/national_day_acts/nati_moon_pages.h"
 #include "game/back_stage_activity/national_day_acts/nati_welfare_pages.h"
 #include "game/common/colours.h"
@@ -165,9 +169,9 @@ class NationalMoonWelfareTest : public NationalWindowTest {
 
 TEST_F(NationalMoonWelfareTest, RedDotsOfTheSignUpAndWelfareFollowTheirPendingStates) {
   OpenActs({{ID::MOON_SIGNUP, 6}, {ID::NATIONAL_WELFARE, 6}, {ID::MOON_WORSHIP, 6}, {ID::NATIONAL_SPENDRANK, 6}});
-  EXPECT_FALSE(data->IsMoonSignupNeedRemind()) << "no record, no dot";
-  EXPECT_FALSE(data->IsNationalWelfareNeedRemind());
-  EXPECT_FALSE(data->IsMoonWorshipNeedRemind());
+  EXPECT_FALSE(data->Kind<BsMoonSignupKind>().IsMoonSignupNeedRemind()) << "no record, no dot";
+  EXPECT_FALSE(data->Kind<BsNationalWelfareKind>().IsNationalWelfareNeedRemind());
+  EXPECT_FALSE(data->Kind<BsMoonWorshipKind>().IsMoonWorshipNeedRemind());
   struct Case {
     std::vector<int> days;
     int left, right;
@@ -180,30 +184,33 @@ TEST_F(NationalMoonWelfareTest, RedDotsOfTheSignUpAndWelfareFollowTheirPendingSt
     SCOPED_TRACE(::testing::PrintToString(c.days) + " " + std::to_string(c.left) + "/" + std::to_string(c.right));
     Data(Signup(c.days, 1, c.left, c.right));
     Data(Welfare(c.days));
-    EXPECT_EQ(data->IsMoonSignupNeedRemind(), c.signup);
-    EXPECT_EQ(data->IsNationalWelfareNeedRemind(), c.welfare) << "a missed welfare day (3) gives no dot";
+    EXPECT_EQ(data->Kind<BsMoonSignupKind>().IsMoonSignupNeedRemind(), c.signup);
+    EXPECT_EQ(data->Kind<BsNationalWelfareKind>().IsNationalWelfareNeedRemind(), c.welfare)
+        << "a missed welfare day (3) gives no dot";
   }
   Data(Worship(-1, -1, 1, 1));
-  EXPECT_TRUE(data->IsMoonWorshipNeedRemind());
+  EXPECT_TRUE(data->Kind<BsMoonWorshipKind>().IsMoonWorshipNeedRemind());
   Data(Worship(-1, -1, 1, 2));
-  EXPECT_FALSE(data->IsMoonWorshipNeedRemind());
+  EXPECT_FALSE(data->Kind<BsMoonWorshipKind>().IsMoonWorshipNeedRemind());
   Data(Rank(1, {"a"}));
-  EXPECT_FALSE(data->IsNationalSpendRankNeedRemind());
+  EXPECT_FALSE(data->Kind<BsNationalSpendRankKind>().IsNationalSpendRankNeedRemind());
   // Closing each act drops its record.
   for (int act : {ID::MOON_SIGNUP, ID::NATIONAL_WELFARE, ID::MOON_WORSHIP, ID::NATIONAL_SPENDRANK})
     Entry(OT::DEL_ACT, act, 6);
-  EXPECT_FALSE(data->GetMoonSignupData());
-  EXPECT_FALSE(data->GetMoonWorshipData());
-  EXPECT_FALSE(data->GetNationalWelfareData());
-  EXPECT_FALSE(data->GetNationalSpendRankData());
+  EXPECT_FALSE(data->Kind<BsMoonSignupKind>().GetMoonSignupData());
+  EXPECT_FALSE(data->Kind<BsMoonWorshipKind>().GetMoonWorshipData());
+  EXPECT_FALSE(data->Kind<BsNationalWelfareKind>().GetNationalWelfareData());
+  EXPECT_FALSE(data->Kind<BsNationalSpendRankKind>().GetNationalSpendRankData());
 }
 
 TEST_F(NationalMoonWelfareTest, AWorshipPurchaseChangesOnlyItsEntryAndPointsAndOtherResultsCopyWhatTheyCarry) {
   OpenActs({{ID::MOON_WORSHIP, 6}});
   Data(Worship(100, 30, 2));
-  ASSERT_TRUE(data->GetMoonWorshipResetTime() && data->GetMoonWorshipRefreshTime());
-  EXPECT_NEAR(*data->GetMoonWorshipResetTime() - Status::NowTime, 100, 1e-6) << "seconds left become a deadline";
-  EXPECT_NEAR(*data->GetMoonWorshipRefreshTime() - Status::NowTime, 30, 1e-6);
+  ASSERT_TRUE(data->Kind<BsMoonWorshipKind>().GetMoonWorshipResetTime() &&
+              data->Kind<BsMoonWorshipKind>().GetMoonWorshipRefreshTime());
+  EXPECT_NEAR(*data->Kind<BsMoonWorshipKind>().GetMoonWorshipResetTime() - Status::NowTime, 100, 1e-6)
+      << "seconds left become a deadline";
+  EXPECT_NEAR(*data->Kind<BsMoonWorshipKind>().GetMoonWorshipRefreshTime() - Status::NowTime, 30, 1e-6);
   int fired = 0;
   ScopedBinding b(GlobalEventSystem::Bind(E::MOONWORSHIP_DATA_UPDATE, [&] { ++fired; }));
   auto result = [](int type) {
@@ -221,7 +228,7 @@ TEST_F(NationalMoonWelfareTest, AWorshipPurchaseChangesOnlyItsEntryAndPointsAndO
   BsMoonWorshipInfo want = Worship(100, 30, 2).moonworship_info();
   want.set_mymoon_value(90);
   want.mutable_item_info(1)->set_state(1);
-  EXPECT_EQ(data->GetMoonWorshipData()->SerializeAsString(), want.SerializeAsString());
+  EXPECT_EQ(data->Kind<BsMoonWorshipKind>().GetMoonWorshipData()->SerializeAsString(), want.SerializeAsString());
   EXPECT_EQ(fired, 1);
   // Entries outside the shop: nothing changes and no event.
   for (int idx : {0, 7, -1}) {
@@ -230,7 +237,7 @@ TEST_F(NationalMoonWelfareTest, AWorshipPurchaseChangesOnlyItsEntryAndPointsAndO
     bad.mutable_moonworship_update()->set_itemidx(idx);
     bad.mutable_moonworship_update()->set_mymoon_value(1);
     Result(bad);
-    EXPECT_EQ(data->GetMoonWorshipData()->SerializeAsString(), want.SerializeAsString());
+    EXPECT_EQ(data->Kind<BsMoonWorshipKind>().GetMoonWorshipData()->SerializeAsString(), want.SerializeAsString());
   }
   EXPECT_EQ(fired, 1);
   // Another type copies the fields it carries, the reset converted, a -1 refresh stopping.
@@ -243,25 +250,25 @@ TEST_F(NationalMoonWelfareTest, AWorshipPurchaseChangesOnlyItsEntryAndPointsAndO
   want.set_cur_exp(70);
   want.set_reset_time(50);
   want.set_itemrefr_time(-1);
-  EXPECT_EQ(data->GetMoonWorshipData()->SerializeAsString(), want.SerializeAsString());
-  EXPECT_NEAR(*data->GetMoonWorshipResetTime() - Status::NowTime, 50, 1e-6);
-  EXPECT_FALSE(data->GetMoonWorshipRefreshTime());
+  EXPECT_EQ(data->Kind<BsMoonWorshipKind>().GetMoonWorshipData()->SerializeAsString(), want.SerializeAsString());
+  EXPECT_NEAR(*data->Kind<BsMoonWorshipKind>().GetMoonWorshipResetTime() - Status::NowTime, 50, 1e-6);
+  EXPECT_FALSE(data->Kind<BsMoonWorshipKind>().GetMoonWorshipRefreshTime());
   // A shop in a result replaces the list.
   BsActResult shop = result(3);
   shop.mutable_moonworship_update()->mutable_moonworship_info()->mutable_item_info()->add_entries()->set_idx1(2);
   Result(shop);
-  EXPECT_EQ(data->GetMoonWorshipData()->item_info_size(), 1);
-  EXPECT_EQ(data->GetMoonWorshipData()->cur_exp(), 70);
+  EXPECT_EQ(data->Kind<BsMoonWorshipKind>().GetMoonWorshipData()->item_info_size(), 1);
+  EXPECT_EQ(data->Kind<BsMoonWorshipKind>().GetMoonWorshipData()->cur_exp(), 70);
 }
 
 TEST_F(NationalMoonWelfareTest, RankedNamesAreMadeValidUtf8) {
   OpenActs({{ID::NATIONAL_SPENDRANK, 6}});
   Data(Rank(0, {std::string("ab\xff\xfe", 4), "国庆"}));
-  ASSERT_TRUE(data->GetNationalSpendRankData());
-  const std::string& name = data->GetNationalSpendRankData()->rank_data(0).name();
+  ASSERT_TRUE(data->Kind<BsNationalSpendRankKind>().GetNationalSpendRankData());
+  const std::string& name = data->Kind<BsNationalSpendRankKind>().GetNationalSpendRankData()->rank_data(0).name();
   EXPECT_EQ(name.find('\xff'), std::string::npos);
   EXPECT_EQ(name.rfind("ab", 0), 0u);
-  EXPECT_EQ(data->GetNationalSpendRankData()->rank_data(1).name(), "国庆");
+  EXPECT_EQ(data->Kind<BsNationalSpendRankKind>().GetNationalSpendRankData()->rank_data(1).name(), "国庆");
 }
 
 // ---- Moon sign-up page ----

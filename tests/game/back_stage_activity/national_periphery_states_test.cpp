@@ -12,6 +12,9 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/kinds/boss_treasure_kind.h"
+#include "game/back_stage_activity/kinds/login_send_gift_kind.h"
+#include "game/back_stage_activity/kinds/rotate_panel_kind.h"
 #include "game/back_stage_activity/national_day_acts/nati_boss_treasure_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_login_send_gift_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_rotate_panel_page.h"
@@ -164,24 +167,24 @@ class NationalPeripheryStatesTest : public BackStageTest {
 // ---- Boss treasure ----
 
 TEST_F(NationalPeripheryStatesTest, TheBossTreasureStockPricesAndFragmentFollowTheConfiguration) {
-  EXPECT_EQ(data->GetBossTreasureRefrCost(), 10) << "before any payload";
+  EXPECT_EQ(data->Kind<BsBossTreasureKind>().GetBossTreasureRefrCost(), 10) << "before any payload";
   OpenActs({{ID::BOSS_TREASURE, 5}});
   // Before the configuration only the countdown and the paid count are kept.
   Data(Boss(30, 3, {{1, 0}}));
-  EXPECT_FALSE(data->GetBossTreasureItemsData());
-  EXPECT_EQ(data->GetBossTreasureBosssuipianId(), 1981);
-  EXPECT_FALSE(data->IsBosssuipianItem(1002));
-  EXPECT_DOUBLE_EQ(data->GetBossTreasureRefrCD(), Status::NowTime + 30);
+  EXPECT_FALSE(data->Kind<BsBossTreasureKind>().GetBossTreasureItemsData());
+  EXPECT_EQ(data->Kind<BsBossTreasureKind>().GetBossTreasureBosssuipianId(), 1981);
+  EXPECT_FALSE(data->Kind<BsBossTreasureKind>().IsBosssuipianItem(1002));
+  EXPECT_DOUBLE_EQ(data->Kind<BsBossTreasureKind>().GetBossTreasureRefrCD(), Status::NowTime + 30);
   Config(ID::BOSS_TREASURE, 5, kBossCfg);
   // The order of items_info is the shown order; an index without a configured good is dropped.
   Data(Boss(30, 3, {{2, 1}, {9, 0}, {1, 2}, {3, 4}}));
-  ASSERT_TRUE(data->GetBossTreasureItemsData());
+  ASSERT_TRUE(data->Kind<BsBossTreasureKind>().GetBossTreasureItemsData());
   std::vector<int> order;
-  for (const auto& e : *data->GetBossTreasureItemsData()) order.push_back(e.index);
+  for (const auto& e : *data->Kind<BsBossTreasureKind>().GetBossTreasureItemsData()) order.push_back(e.index);
   EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
-  EXPECT_EQ(data->GetBossTreasureRefrCost(), 35);  // 20 + 3 x 5
+  EXPECT_EQ(data->Kind<BsBossTreasureKind>().GetBossTreasureRefrCost(), 35);  // 20 + 3 x 5
   // The last good priced in an item names the fragment.
-  EXPECT_EQ(data->GetBossTreasureBosssuipianId(), 1002);
+  EXPECT_EQ(data->Kind<BsBossTreasureKind>().GetBossTreasureBosssuipianId(), 1002);
   EXPECT_TRUE(ctrl->IsBosssuipianItem(1002));
   EXPECT_FALSE(ctrl->IsBosssuipianItem(1003));
 }
@@ -197,21 +200,21 @@ TEST_F(NationalPeripheryStatesTest, TheBossTreasureDotNeedsABuyableGoodThePlayer
   auto dot = [&] { return RemindManager::Instance->GetRemind(RemindName::BackStageActBossTreasure); };
   // Good 1 is sold out (2 of 2); good 2 costs two of the fragment 1003.
   Data(Boss(30, 0, {{1, 2}, {2, 0}}));
-  EXPECT_FALSE(data->IsBossTreasureNeedRemind());
+  EXPECT_FALSE(data->Kind<BsBossTreasureKind>().IsBossTreasureNeedRemind());
   ItemData::Instance->AddOneItem(BagItem(1003, 1, 1), 0);
   h.Step(2);
-  EXPECT_FALSE(data->IsBossTreasureNeedRemind()) << "one fragment of two";
+  EXPECT_FALSE(data->Kind<BsBossTreasureKind>().IsBossTreasureNeedRemind()) << "one fragment of two";
   EXPECT_EQ(dot(), 0);
   ItemData::Instance->AddOneItem(BagItem(1003, 1, 2), 0);
   h.Step(2);
-  EXPECT_TRUE(data->IsBossTreasureNeedRemind());
+  EXPECT_TRUE(data->Kind<BsBossTreasureKind>().IsBossTreasureNeedRemind());
   EXPECT_EQ(dot(), 1) << "a bag change of the fragment re-checks the dot";
   // A money good without a limit counts once the purse holds its price.
   ItemData::Instance->SetDataList({});
   Data(Boss(30, 0, {{3, 7}}));
-  EXPECT_FALSE(data->IsBossTreasureNeedRemind());
+  EXPECT_FALSE(data->Kind<BsBossTreasureKind>().IsBossTreasureNeedRemind());
   RoleData::Instance->SetAttr(*money, 500);
-  EXPECT_TRUE(data->IsBossTreasureNeedRemind());
+  EXPECT_TRUE(data->Kind<BsBossTreasureKind>().IsBossTreasureNeedRemind());
 }
 
 TEST_F(NationalPeripheryStatesTest, TheBossCountdownEndAsksForDataOnceASecondAndOnlyAConfirmedRefreshPays) {
@@ -227,7 +230,7 @@ TEST_F(NationalPeripheryStatesTest, TheBossCountdownEndAsksForDataOnceASecondAnd
   EXPECT_NE(host->GetNode<engine::Text>("txt_refresh_time")->GetString().find("后刷新"), std::string::npos);
   // Past the end: one data request in each client second, the page's timer and extra ticks on
   // every frame together, and never the paid refresh.
-  const double end = data->GetBossTreasureRefrCD();
+  const double end = data->Kind<BsBossTreasureKind>().GetBossTreasureRefrCD();
   std::map<std::int64_t, int> asks_in_second;
   for (int frame = 0; frame < 5 * 60; ++frame) {
     h.Step();
@@ -291,7 +294,7 @@ TEST_F(NationalPeripheryStatesTest, TheBossGridKeepsItsBuiltSizeAndGreysSoldOutG
   Config(ID::BOSS_TREASURE, 5,
          std::string(kBossCfg).replace(std::string(kBossCfg).find("drawNum = 4"), 11, "drawNum = 9"));
   Data(Boss(600, 0, {{1, 2}, {2, 0}, {1, 1}}));
-  EXPECT_EQ(data->GetBossTreasureShowItemNum(), 9);
+  EXPECT_EQ(data->Kind<BsBossTreasureKind>().GetBossTreasureShowItemNum(), 9);
   EXPECT_EQ(page.GetGrid()->GetCellCount(), 6) << "built with the count of its moment";
   {
     NatiBackStageBossTreasurePage later;
@@ -376,30 +379,30 @@ TEST_F(NationalPeripheryStatesTest, TheRotateTurnsTextAndRefreshPriceFollowMoney
   };
   for (const Case& c : {Case{350, 2, 1, text(1, 1)}, Case{300, 3, 0, text(2, 100)}, Case{330, 3, 0, text(2, 30)}}) {
     Data(Rotate(c.money, c.used, 0));
-    EXPECT_EQ(data->GetRotatePanelCanRotateCnt(), c.turns) << c.money;
-    EXPECT_EQ(data->GetRotatePanelTipTxt(), c.tip) << c.money;
-    EXPECT_EQ(data->IsRotatePanelAwardNeedRemind(), c.turns > 0) << c.money;
+    EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelCanRotateCnt(), c.turns) << c.money;
+    EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelTipTxt(), c.tip) << c.money;
+    EXPECT_EQ(data->Kind<BsRotatePanelKind>().IsRotatePanelAwardNeedRemind(), c.turns > 0) << c.money;
   }
   for (const auto& [refr, price] : std::vector<std::pair<int, int>>{{0, 10}, {2, 10}, {3, 20}, {5, 20}, {6, 30}}) {
     Data(Rotate(300, 3, refr));
-    EXPECT_EQ(data->GetRotatePanelRefreNeedMoney(), price) << refr;
+    EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelRefreNeedMoney(), price) << refr;
   }
   // Divisors of 0: no turn and the first price.
   Config(ID::ROTATE_PANEL_AWARD, 6, RotateCfg(0, 0));
   Data(Rotate(900, 0, 7));
-  EXPECT_EQ(data->GetRotatePanelCanRotateCnt(), 0);
-  EXPECT_FALSE(data->IsRotatePanelAwardNeedRemind());
-  EXPECT_EQ(data->GetRotatePanelRefreNeedMoney(), 10);
+  EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelCanRotateCnt(), 0);
+  EXPECT_FALSE(data->Kind<BsRotatePanelKind>().IsRotatePanelAwardNeedRemind());
+  EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelRefreNeedMoney(), 10);
 }
 
 TEST_F(NationalPeripheryStatesTest, TheRotateStateIgnoresEarlyDataAndPositionsOutsideTheSectors) {
   OpenActs({{ID::ROTATE_PANEL_AWARD, 6}});
   Data(Rotate(500, 0, 0));
-  EXPECT_FALSE(data->rotate_panel_award_data) << "data before the configuration";
+  EXPECT_FALSE(data->Kind<BsRotatePanelKind>().rotate_panel_award_data) << "data before the configuration";
   Config(ID::ROTATE_PANEL_AWARD, 6, RotateCfg(100, 3));
   Data(Rotate(500, 0, 0));
-  ASSERT_EQ(data->GetRotatePanelAwardCfgInfo().size(), 10u);
-  EXPECT_EQ(data->GetRotatePanelAwardCfgInfo()[0].idx, 10);
+  ASSERT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo().size(), 10u);
+  EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo()[0].idx, 10);
   int begun = 0;
   std::vector<RotatePanelResult> results;
   ScopedBinding b1(
@@ -408,21 +411,21 @@ TEST_F(NationalPeripheryStatesTest, TheRotateStateIgnoresEarlyDataAndPositionsOu
                                            [&](const RotatePanelResult& r) { results.push_back(r); }));
   RotateResult(1, 7, 1, 0, 0);  // prize 7 sits at sector 4
   EXPECT_EQ(begun, 1);
-  EXPECT_EQ(data->GetRotatePanelTurnTargetIdx(), 4);
-  EXPECT_EQ(data->GetRotatePanelCanRotateCnt(), 4);
+  EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelTurnTargetIdx(), 4);
+  EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelCanRotateCnt(), 4);
   // A prize whose position lies outside the sectors moves nothing and changes no sector.
   BsActData bad = Rotate(500, 1, 0);
   (*bad.mutable_rotate_panel()->mutable_itemidx_to_showidx())[3] = 11;
   Data(bad);
-  data->SetRotatePanelAwardTargetIdx(3);
-  EXPECT_EQ(data->GetRotatePanelTurnTargetIdx(), 4);
+  data->Kind<BsRotatePanelKind>().SetRotatePanelAwardTargetIdx(3);
+  EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelTurnTargetIdx(), 4);
   RotateResult(2, 3, 1, 1, 1);
   EXPECT_TRUE(results.empty());
-  for (const auto& p : data->GetRotatePanelAwardCfgInfo()) EXPECT_EQ(p.state, 0) << p.idx;
+  for (const auto& p : data->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo()) EXPECT_EQ(p.state, 0) << p.idx;
   RotateResult(2, 7, 1, 1, 1);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].position, std::optional<int>(4));
-  EXPECT_EQ(data->GetRotatePanelAwardCfgInfo()[3].state, 1);
+  EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo()[3].state, 1);
 }
 
 TEST_F(NationalPeripheryStatesTest, TheRotatePageSpinsToItsSectorAndShowsResultsAsTheFlagSays) {
@@ -438,7 +441,8 @@ TEST_F(NationalPeripheryStatesTest, TheRotatePageSpinsToItsSectorAndShowsResults
   NatiBackStageRotatePanelAwardPage page;
   ViewPtr<PageHost> host = Host(page, kRotateEntry);
   ASSERT_TRUE(page.GetCell(1) && page.GetCell(10));
-  EXPECT_EQ(page.GetCell(1)->GetItem()->item_id, data->GetRotatePanelOneAwardCfg(10)->item_id);
+  EXPECT_EQ(page.GetCell(1)->GetItem()->item_id,
+            data->Kind<BsRotatePanelKind>().GetRotatePanelOneAwardCfg(10)->item_id);
   auto taken = [&](int pos) {
     engine::Node* flag = page.GetCell(pos)->GetChildByName("rotate_taken_flag");
     return flag && flag->IsVisible();
@@ -468,7 +472,8 @@ TEST_F(NationalPeripheryStatesTest, TheRotatePageSpinsToItsSectorAndShowsResults
   ASSERT_TRUE(page.GetResultWnd());
   EXPECT_TRUE(page.GetResultWnd()->IsOpen());
   ASSERT_EQ(page.GetResultWnd()->GetData().size(), 2u);
-  EXPECT_EQ(page.GetResultWnd()->GetData()[0].item_id, data->GetRotatePanelOneAwardCfg(9)->item_id);
+  EXPECT_EQ(page.GetResultWnd()->GetData()[0].item_id,
+            data->Kind<BsRotatePanelKind>().GetRotatePanelOneAwardCfg(9)->item_id);
   EXPECT_FALSE(taken(2));
   EXPECT_FALSE(taken(3));
   page.GetResultWnd()->Close();
@@ -525,10 +530,10 @@ TEST_F(NationalPeripheryStatesTest, TheLoginGiftGridPagesFiveDaysAndFlagsEarlier
   days[2] = {4000, {2, 0}};  // day 3 still has one to buy
   days[6] = {100, {0, 0}};
   Data(Login(7, days));
-  EXPECT_TRUE(data->IsLoginSendGiftNeedRemind());
-  EXPECT_TRUE(data->GetLoginSendGiftOneDayIsRemind(3));
-  EXPECT_FALSE(data->GetLoginSendGiftOneDayIsRemind(2));
-  EXPECT_EQ(data->GetLoginSendGiftMinMaxRemindPage(), (std::pair<int, int>{1, 1}));
+  EXPECT_TRUE(data->Kind<BsLoginSendGiftKind>().IsLoginSendGiftNeedRemind());
+  EXPECT_TRUE(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftOneDayIsRemind(3));
+  EXPECT_FALSE(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftOneDayIsRemind(2));
+  EXPECT_EQ(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftMinMaxRemindPage(), (std::pair<int, int>{1, 1}));
   NatiBackStageLoginSendGiftPage page;
   ViewPtr<PageHost> host = Host(page, kLoginEntry);
   ASSERT_TRUE(page.GetDayGrid());
@@ -568,7 +573,7 @@ TEST_F(NationalPeripheryStatesTest, TheOnlineTimerAsksOncePerAwardReachedAndStop
   OpenActs({{ID::LOGIN_SEND_GIFT, 8}});
   Config(ID::LOGIN_SEND_GIFT, 8, LoginCfg(3));
   Data(Login(1, {{1700, {0, 0}}}));
-  EXPECT_TRUE(data->LoginSendTimerRuns());
+  EXPECT_TRUE(data->Kind<BsLoginSendGiftKind>().LoginSendTimerRuns());
   Requests();
   h.AdvanceConnected(95);
   EXPECT_EQ(DataAsks(ID::LOGIN_SEND_GIFT), 0);
@@ -576,34 +581,34 @@ TEST_F(NationalPeripheryStatesTest, TheOnlineTimerAsksOncePerAwardReachedAndStop
   EXPECT_EQ(DataAsks(ID::LOGIN_SEND_GIFT), 1) << "1800 s reached";
   // The answer still reports the award unreached: it asks no more.
   Data(Login(1, {{1805, {0, 0}}}));
-  EXPECT_NEAR(data->GetOnlineTime(), 1805, 0.5) << "the reported time";
+  EXPECT_NEAR(data->Kind<BsLoginSendGiftKind>().GetOnlineTime(), 1805, 0.5) << "the reported time";
   h.AdvanceConnected(30);
   EXPECT_EQ(DataAsks(ID::LOGIN_SEND_GIFT), 0);
   // Both reached: the timer stops; a later message with one to reach starts one timer again.
   Data(Login(1, {{3700, {1, 1}}}));
-  EXPECT_EQ(data->GetLoginSendGiftDataByDay(1)->awar_info[1].state, 1);
+  EXPECT_EQ(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDataByDay(1)->awar_info[1].state, 1);
   h.AdvanceConnected(2);
-  EXPECT_FALSE(data->LoginSendTimerRuns());
+  EXPECT_FALSE(data->Kind<BsLoginSendGiftKind>().LoginSendTimerRuns());
   Data(Login(2, {{3700, {2, 2}}, {10, {0, 0}}}));
-  EXPECT_TRUE(data->LoginSendTimerRuns());
+  EXPECT_TRUE(data->Kind<BsLoginSendGiftKind>().LoginSendTimerRuns());
   Data(Login(2, {{3700, {2, 2}}, {10, {0, 0}}}));
-  EXPECT_TRUE(data->LoginSendTimerRuns());
-  EXPECT_EQ(data->GetLoginSendGiftDataByDay(1)->state, 2);
+  EXPECT_TRUE(data->Kind<BsLoginSendGiftKind>().LoginSendTimerRuns());
+  EXPECT_EQ(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDataByDay(1)->state, 2);
   // Negative online times leave the model's time as it was.
   h.AdvanceConnected(20);
   Data(Login(2, {{-1, {2, 2}}, {-1, {0, 0}}}));
-  EXPECT_NEAR(data->GetOnlineTime(), 10, 0.5);
+  EXPECT_NEAR(data->Kind<BsLoginSendGiftKind>().GetOnlineTime(), 10, 0.5);
   // A current day beyond the configured days: no record, no timer, no request.
   Entry(OT::DEL_ACT, ID::LOGIN_SEND_GIFT, 8);
-  EXPECT_FALSE(data->LoginSendTimerRuns()) << "closing stops it";
+  EXPECT_FALSE(data->Kind<BsLoginSendGiftKind>().LoginSendTimerRuns()) << "closing stops it";
   OpenActs({{ID::LOGIN_SEND_GIFT, 8}});
   Config(ID::LOGIN_SEND_GIFT, 8, LoginCfg(3));
   Data(Login(5, {{0, {2, 0}}, {0, {0, 0}}, {0, {0, 0}}}));
-  EXPECT_FALSE(data->LoginSendTimerRuns());
-  EXPECT_FALSE(data->GetLoginSendGiftDataByDay(5));
-  EXPECT_EQ(data->GetLoginSendGiftMinMaxRemindPage(), (std::pair<int, int>{1, 1}));
+  EXPECT_FALSE(data->Kind<BsLoginSendGiftKind>().LoginSendTimerRuns());
+  EXPECT_FALSE(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDataByDay(5));
+  EXPECT_EQ(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftMinMaxRemindPage(), (std::pair<int, int>{1, 1}));
   Requests();
-  data->UpdateLoginSendOnlineAwarInfo();
+  data->Kind<BsLoginSendGiftKind>().UpdateLoginSendOnlineAwarInfo();
   EXPECT_EQ(DataAsks(ID::LOGIN_SEND_GIFT), 0);
 }
 
@@ -635,13 +640,13 @@ TEST_F(NationalPeripheryStatesTest, ALaterReportedDayClaimsAndAResultSettlesItsD
   r.mutable_login_send_gift()->set_awar_idx(3);
   r.mutable_login_send_gift()->set_state(2);
   Result(r);
-  EXPECT_EQ(data->GetLoginSendGiftDataByDay(2)->state, 0);
+  EXPECT_EQ(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDataByDay(2)->state, 0);
   for (int idx : {1, 2}) {
     r.mutable_login_send_gift()->set_awar_idx(idx);
     Result(r);
   }
-  EXPECT_EQ(data->GetLoginSendGiftDataByDay(2)->state, 2);
-  EXPECT_EQ(data->GetLoginSendGiftDataByDay(2)->awar_info[0].client_rank, 0);
+  EXPECT_EQ(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDataByDay(2)->state, 2);
+  EXPECT_EQ(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDataByDay(2)->awar_info[0].client_rank, 0);
 }
 
 }  // namespace

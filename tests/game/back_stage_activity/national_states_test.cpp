@@ -6,6 +6,8 @@
 #include "back_stage_fixture.h"
 #include "engine/platform/utf8.h"
 #include "game/achieve/achieve_data.h"
+#include "game/back_stage_activity/kinds/moon_explore_kind.h"
+#include "game/back_stage_activity/kinds/star_sail_gift_kind.h"
 #include "game/common/obj_attr.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
@@ -189,28 +191,29 @@ TEST_F(NationalStatesTest, AMoonResultOfTypeOneChangesNothingAndLaterTypesCopyTh
   ScopedBinding b(GlobalEventSystem::Bind(E::MOON_EXPLORE_DATA, [&] { ++fired; }));
   Data(Moon(0, -1));
   EXPECT_EQ(fired, 1);
-  EXPECT_TRUE(engine::utf8::IsValid(data->GetMoonExploreData()->arearank(0).name()));
+  EXPECT_TRUE(engine::utf8::IsValid(data->Kind<BsMoonExploreKind>().GetMoonExploreData()->arearank(0).name()));
   BsMoonExploreUpdate u;
   u.set_type(1);
   u.set_rocket(5);
   u.set_explorestate(1);
   Result(MoonResult(u));
   EXPECT_EQ(fired, 1);
-  EXPECT_EQ(data->GetMoonExploreData()->rocket(), 0);
-  EXPECT_FALSE(data->IsMoonExploreNeedRemind());
+  EXPECT_EQ(data->Kind<BsMoonExploreKind>().GetMoonExploreData()->rocket(), 0);
+  EXPECT_FALSE(data->Kind<BsMoonExploreKind>().IsMoonExploreNeedRemind());
   u.set_type(2);
   Result(MoonResult(u));
   EXPECT_EQ(fired, 2);
-  EXPECT_EQ(data->GetMoonExploreData()->rocket(), 5);
-  EXPECT_EQ(data->GetMoonExploreData()->explorevalue(), 50) << "a field the result lacks stays";
-  EXPECT_TRUE(data->IsMoonExploreNeedRemind());
+  EXPECT_EQ(data->Kind<BsMoonExploreKind>().GetMoonExploreData()->rocket(), 5);
+  EXPECT_EQ(data->Kind<BsMoonExploreKind>().GetMoonExploreData()->explorevalue(), 50)
+      << "a field the result lacks stays";
+  EXPECT_TRUE(data->Kind<BsMoonExploreKind>().IsMoonExploreNeedRemind());
   // One rocket and nothing to claim still shows the dot.
   u = {};
   u.set_type(4);
   u.set_rocket(1);
   u.set_explorestate(0);
   Result(MoonResult(u));
-  EXPECT_TRUE(data->IsMoonExploreNeedRemind());
+  EXPECT_TRUE(data->Kind<BsMoonExploreKind>().IsMoonExploreNeedRemind());
 }
 
 TEST_F(NationalStatesTest, TheAreaInWorkItsBarAndItsPrice) {
@@ -226,19 +229,19 @@ TEST_F(NationalStatesTest, TheAreaInWorkItsBarAndItsPrice) {
                         Case{3, 3, 100, "50/--", 60}, Case{9, 3, 100, "50/--", 60}, Case{-4, 1, 50, "50/100", 20}}) {
     SCOPED_TRACE(c.explored);
     Data(Moon(c.explored, -1));
-    EXPECT_EQ(data->GetMoonExploreArea(), c.area);
-    const auto [pct, text] = data->GetMoonExploreProgress();
+    EXPECT_EQ(data->Kind<BsMoonExploreKind>().GetMoonExploreArea(), c.area);
+    const auto [pct, text] = data->Kind<BsMoonExploreKind>().GetMoonExploreProgress();
     EXPECT_DOUBLE_EQ(pct, c.pct);
     EXPECT_EQ(text, c.text);
-    EXPECT_EQ(data->GetMoonExploreFinishPrice(61), c.price61);
-    EXPECT_EQ(data->GetMoonExploreFinishPrice(0), 0);
+    EXPECT_EQ(data->Kind<BsMoonExploreKind>().GetMoonExploreFinishPrice(61), c.price61);
+    EXPECT_EQ(data->Kind<BsMoonExploreKind>().GetMoonExploreFinishPrice(0), 0);
   }
 }
 
 TEST_F(NationalStatesTest, PassedCountdownsAskOncePerSecondUntilNewDataAndNothingOnceClosed) {
   Open(ID::MOON_EXPLORE, kMoonCfg);
   Data(Moon(0, 2));
-  EXPECT_TRUE(data->MoonExploreTimerRuns());
+  EXPECT_TRUE(data->Kind<BsMoonExploreKind>().MoonExploreTimerRuns());
   h.Advance(1.5);
   EXPECT_EQ(Asks(ID::MOON_EXPLORE), 0);
   h.Advance(1.0);
@@ -249,14 +252,14 @@ TEST_F(NationalStatesTest, PassedCountdownsAskOncePerSecondUntilNewDataAndNothin
   h.Advance(3.0);
   EXPECT_EQ(Asks(ID::MOON_EXPLORE), 3);
   Data(Moon(0, -1));
-  EXPECT_FALSE(data->MoonExploreTimerRuns());
+  EXPECT_FALSE(data->Kind<BsMoonExploreKind>().MoonExploreTimerRuns());
   h.Advance(3.0);
   EXPECT_EQ(Asks(ID::MOON_EXPLORE), 0);
   Data(Moon(0, 0));
   Entry(OT::DEL_ACT, ID::MOON_EXPLORE, 6);
   Requests();
-  EXPECT_FALSE(data->MoonExploreTimerRuns());
-  EXPECT_FALSE(data->GetMoonExploreData());
+  EXPECT_FALSE(data->Kind<BsMoonExploreKind>().MoonExploreTimerRuns());
+  EXPECT_FALSE(data->Kind<BsMoonExploreKind>().GetMoonExploreData());
   data->RequestActDataThrottled(ID::MOON_EXPLORE);
   h.Advance(3.0);
   EXPECT_EQ(Asks(ID::MOON_EXPLORE), 0);
@@ -292,16 +295,16 @@ TEST_F(NationalStatesTest, StarSailPacksFollowTheOpenServerDayAndTheDotNeedsStoc
   // Data before the configuration: an empty list.
   OpenActs({{ID::STAR_SAIL_GIFT, 6}});
   Data(Star({{1, 1}}));
-  ASSERT_TRUE(data->GetStarSailGiftData());
-  EXPECT_TRUE(data->GetStarSailGiftData()->empty());
+  ASSERT_TRUE(data->Kind<BsStarSailGiftKind>().GetStarSailGiftData());
+  EXPECT_TRUE(data->Kind<BsStarSailGiftKind>().GetStarSailGiftData()->empty());
   Config(ID::STAR_SAIL_GIFT, 6, kStarCfg);
   // Day 2: pack 2 (days 4-9) and unknown indexes are left out; a missing name reads the hint.
   Data(Star({{3, -1}, {2, 5}, {1, 1}, {9, 1}, {0, 1}}));
   std::vector<int> idx;
-  for (const auto& p : *data->GetStarSailGiftData()) idx.push_back(p.idx);
+  for (const auto& p : *data->Kind<BsStarSailGiftKind>().GetStarSailGiftData()) idx.push_back(p.idx);
   EXPECT_EQ(idx, (std::vector<int>{3, 1}));
-  EXPECT_EQ(data->GetStarSailGiftData()->front().name, "请配置giftName");
-  EXPECT_EQ(data->GetStarSailGiftData()->back().now_price, 100);
+  EXPECT_EQ(data->Kind<BsStarSailGiftKind>().GetStarSailGiftData()->front().name, "请配置giftName");
+  EXPECT_EQ(data->Kind<BsStarSailGiftKind>().GetStarSailGiftData()->back().now_price, 100);
   struct Case {
     std::int64_t gold;
     int rest1, rest3;
@@ -312,7 +315,7 @@ TEST_F(NationalStatesTest, StarSailPacksFollowTheOpenServerDayAndTheDotNeedsStoc
     SCOPED_TRACE(c.gold);
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, c.gold);
     Data(Star({{3, c.rest3}, {1, c.rest1}}));
-    EXPECT_EQ(data->IsStarSailGiftNeedRemind(), c.dot);
+    EXPECT_EQ(data->Kind<BsStarSailGiftKind>().IsStarSailGiftNeedRemind(), c.dot);
   }
   // A purchase's result: the pack at that index takes its count.
   BsActResult r;
@@ -321,7 +324,7 @@ TEST_F(NationalStatesTest, StarSailPacksFollowTheOpenServerDayAndTheDotNeedsStoc
   r.mutable_idx_rest()->set_idx(1);
   r.mutable_idx_rest()->set_rest_cnt(0);
   Result(r);
-  EXPECT_EQ(data->GetStarSailGiftData()->back().rest_cnt, 0);
+  EXPECT_EQ(data->Kind<BsStarSailGiftKind>().GetStarSailGiftData()->back().rest_cnt, 0);
 }
 
 }  // namespace

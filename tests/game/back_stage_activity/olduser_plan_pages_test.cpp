@@ -12,6 +12,7 @@
 #include "back_stage_fixture.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/back_stage_activity/kinds/old_user_invest_plan_kind.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_back_view.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_plan_pages.h"
 #include "game/common/alert.h"
@@ -85,7 +86,7 @@ TEST_F(OldUserPlanPagesTest, TheInvestDaysListInClaimOrderAndTheBuyHidesOnceBoug
   ASSERT_TRUE(page && page->GetList());
   std::vector<int> days;
   for (BaseRender* c : page->GetList()->GetAllItems())
-    days.push_back(c->GetDataAs<BackStageActivityData::OldUserInvestRow>()->idx);
+    days.push_back(c->GetDataAs<BsOldUserInvestPlanKind::OldUserInvestRow>()->idx);
   EXPECT_EQ(days, (std::vector<int>{2, 4, 3, 1, 5}));
   auto* buy = Back()->GetNode<engine::Button>("btn_olduser_investplan_1");
   ASSERT_TRUE(buy);

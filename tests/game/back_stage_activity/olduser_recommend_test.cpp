@@ -12,6 +12,7 @@
 #include "back_stage_fixture.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/back_stage_activity/kinds/old_user_recommend_kind.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_back_view.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_recommend_page.h"
 #include "game/society/society_data.h"
@@ -91,27 +92,28 @@ class OldUserRecommendTest : public BackStageTest {
 TEST_F(OldUserRecommendTest, TheStateNeedsItsConfigurationAndAReturningPlayer) {
   OpenActs({{ID::OLDUSERBACK_RECOMMEND, 4}});
   Result(Recommended(1, 501, "甲"));
-  EXPECT_FALSE(data->GetOldUserRecommendData()) << "a result without a record makes none";
+  EXPECT_FALSE(data->Kind<BsOldUserRecommendKind>().GetOldUserRecommendData())
+      << "a result without a record makes none";
   Data(Recommend(1, {501}));
-  EXPECT_FALSE(data->GetOldUserRecommendData()) << "no configuration yet";
+  EXPECT_FALSE(data->Kind<BsOldUserRecommendKind>().GetOldUserRecommendData()) << "no configuration yet";
   EXPECT_EQ(data->is_backplayer, 0) << "nor is the category stored";
   Config(ID::OLDUSERBACK_RECOMMEND, 4, kRecommendCfg);
   Data(Recommend(2, {501}));
   EXPECT_EQ(data->is_backplayer, 2);
-  EXPECT_FALSE(data->GetOldUserRecommendData()) << "an active player keeps nothing";
-  EXPECT_TRUE(data->GetOldUserRecommendFriendList().empty());
+  EXPECT_FALSE(data->Kind<BsOldUserRecommendKind>().GetOldUserRecommendData()) << "an active player keeps nothing";
+  EXPECT_TRUE(data->Kind<BsOldUserRecommendKind>().GetOldUserRecommendFriendList().empty());
 
   Data(Recommend(1, {503, 501, 999}, 0, std::string("名\xff", 4)));
-  const auto* rec = data->GetOldUserRecommendData();
+  const auto* rec = data->Kind<BsOldUserRecommendKind>().GetOldUserRecommendData();
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->need_lv, 50);
   std::vector<std::int64_t> ids;
-  for (const auto& f : data->GetOldUserRecommendFriendList()) ids.push_back(f.role_id);
+  for (const auto& f : data->Kind<BsOldUserRecommendKind>().GetOldUserRecommendFriendList()) ids.push_back(f.role_id);
   EXPECT_EQ(ids, (std::vector<std::int64_t>{503, 501, 999})) << "the server's order";
   EXPECT_EQ(rec->recom_name, "名\xEF\xBF\xBD") << "made valid UTF-8";
 
   Result(Recommended(1, 501, "甲"));
-  rec = data->GetOldUserRecommendData();
+  rec = data->Kind<BsOldUserRecommendKind>().GetOldUserRecommendData();
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->relate, 1);
   EXPECT_EQ(rec->recom_roleid, 501);

@@ -11,6 +11,7 @@
 #include "back_stage_fixture.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/back_stage_activity/kinds/old_user_shop_kind.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_back_view.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_shop_page.h"
 #include "game/common/alert.h"
@@ -79,21 +80,21 @@ TEST_F(OldUserShopTest, TheStateKeepsTheServersOrderAndDatesTheRefreshOnTheClien
   // The category is stored before the configuration is looked for; an active player keeps nothing.
   Data(Shop(2, 30, {{1, 0}}));
   EXPECT_EQ(data->is_backplayer, 2);
-  EXPECT_FALSE(data->GetOldUserBackShopItemsData());
-  EXPECT_DOUBLE_EQ(data->GetOldUserBackShopRefrCD(), Status::NowTime) << "now before data";
+  EXPECT_FALSE(data->Kind<BsOldUserShopKind>().GetOldUserBackShopItemsData());
+  EXPECT_DOUBLE_EQ(data->Kind<BsOldUserShopKind>().GetOldUserBackShopRefrCD(), Status::NowTime) << "now before data";
   Data(Shop(1, 30, {{1, 0}}));
-  EXPECT_FALSE(data->GetOldUserBackShopItemsData()) << "no configuration yet";
+  EXPECT_FALSE(data->Kind<BsOldUserShopKind>().GetOldUserBackShopItemsData()) << "no configuration yet";
   Config(ID::OLDUSERBACK_SHOP, 4, kShopCfg);
   Data(Shop(1, 30, {{3, 1}, {9, 0}, {1, 2}}));
-  const auto& goods = data->GetOldUserBackShopItemsData();
+  const auto& goods = data->Kind<BsOldUserShopKind>().GetOldUserBackShopItemsData();
   ASSERT_TRUE(goods);
   std::vector<std::pair<int, std::int64_t>> seen;
   for (const auto& g : *goods) seen.emplace_back(g.index, g.buy_num);
   EXPECT_EQ(seen, (std::vector<std::pair<int, std::int64_t>>{{3, 1}, {1, 2}})) << "position 9 is not configured";
   EXPECT_EQ((*goods)[1].cfg_data.value("price", 0), 100);
-  EXPECT_NEAR(data->GetOldUserBackShopRefrCD(), Status::NowTime + 30, 0.5);
-  EXPECT_EQ(data->GetOldUserBackShopRefrCost(), 50);
-  EXPECT_TRUE(data->IsOldUserBackShopNeedRemind());
+  EXPECT_NEAR(data->Kind<BsOldUserShopKind>().GetOldUserBackShopRefrCD(), Status::NowTime + 30, 0.5);
+  EXPECT_EQ(data->Kind<BsOldUserShopKind>().GetOldUserBackShopRefrCost(), 50);
+  EXPECT_TRUE(data->Kind<BsOldUserShopKind>().IsOldUserBackShopNeedRemind());
 }
 
 TEST_F(OldUserShopTest, ADueFreeRefreshAsksForDataAndOnlyTheConfirmedPressSendsThePaidRefresh) {

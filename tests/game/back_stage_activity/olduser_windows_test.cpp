@@ -12,6 +12,9 @@
 #include "back_stage_fixture.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/back_stage_activity/kinds/old_user_active_kind.h"
+#include "game/back_stage_activity/kinds/old_user_promote_kind.h"
+#include "game/back_stage_activity/kinds/old_user_recharge_kind.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_back_view.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_tier_pages.h"
 #include "game/common/remind_name.h"
@@ -252,7 +255,7 @@ TEST_F(OldUserWindowsTest, TheLadderScrollsToTheFirstClaimableTierOnceWithinTheD
   // The tiers keep their configured order.
   std::vector<int> order;
   for (BaseRender* c : page->GetList()->GetAllItems())
-    order.push_back(c->GetDataAs<BackStageActivityData::OldUserRechargeRow>()->idx);
+    order.push_back(c->GetDataAs<BsOldUserRechargeKind::OldUserRechargeRow>()->idx);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
@@ -362,13 +365,13 @@ TEST_F(OldUserWindowsTest, ThePromoteProgressIsGreenFromTheThresholdAndTheListWa
   EXPECT_EQ(ActsOf(OT::ACT_DATA), std::vector<int>{ID::OLDUSERBACK_PROMOTE2});
   ASSERT_TRUE(CellOf<BackStageActOldUserPromoteAbilityRender>(page, "promote", 1));
   EXPECT_EQ(CellOf<BackStageActOldUserPromoteAbilityRender>(page, "promote", 1)
-                ->GetDataAs<BackStageActivityData::OldUserPromoteRow>()
+                ->GetDataAs<BsOldUserPromoteKind::OldUserPromoteRow>()
                 ->act_id,
             ID::OLDUSERBACK_PROMOTE1);
   Data(Promote(ID::OLDUSERBACK_PROMOTE2, 3, {0, 0}));
   h.Step(2);
   EXPECT_EQ(CellOf<BackStageActOldUserPromoteAbilityRender>(page, "promote", 1)
-                ->GetDataAs<BackStageActivityData::OldUserPromoteRow>()
+                ->GetDataAs<BsOldUserPromoteKind::OldUserPromoteRow>()
                 ->act_id,
             ID::OLDUSERBACK_PROMOTE2);
 }
@@ -398,16 +401,18 @@ TEST_F(OldUserWindowsTest, TheActiveLaddersHoldReachedTiersClaimableAndOnlyForAn
   OpenConfigured({{ID::OLDUSERBACK_CALLBACK, kCallbackCfg}, {ID::OLDUSERBACK_BACKFRIENDCHARGE, kFriendChargeCfg}});
   // A returning player's record is not kept.
   Data(Callback(1, 4, {0, 0, 0}));
-  EXPECT_FALSE(data->GetOldUserCallbackFriendData());
+  EXPECT_FALSE(data->Kind<BsOldUserActiveKind>().GetOldUserCallbackFriendData());
   Data(Callback(2, 3, {2, 0, 0}));
-  ASSERT_TRUE(data->GetOldUserCallbackFriendData());
+  ASSERT_TRUE(data->Kind<BsOldUserActiveKind>().GetOldUserCallbackFriendData());
   std::vector<int> states;
-  for (const auto& t : data->GetOldUserCallbackFriendData()->awards_info) states.push_back(t.state);
+  for (const auto& t : data->Kind<BsOldUserActiveKind>().GetOldUserCallbackFriendData()->awards_info)
+    states.push_back(t.state);
   EXPECT_EQ(states, (std::vector<int>{2, 1, 0})) << "3 recommended: tier 2 (3) reached, tier 3 (5) not";
-  EXPECT_TRUE(data->IsOldUserCallbackFriendNeedRemind());
+  EXPECT_TRUE(data->Kind<BsOldUserActiveKind>().IsOldUserCallbackFriendNeedRemind());
   Data(FriendCharge(2, 500, {0, 0, 0}));
   states.clear();
-  for (const auto& t : data->GetOldUserBackFriendRechargeData()->awards_info) states.push_back(t.state);
+  for (const auto& t : data->Kind<BsOldUserActiveKind>().GetOldUserBackFriendRechargeData()->awards_info)
+    states.push_back(t.state);
   EXPECT_EQ(states, (std::vector<int>{1, 1, 0}));
   // A claim's result moves the tier; one for an unknown tier changes nothing.
   BsActResult r;
@@ -419,16 +424,17 @@ TEST_F(OldUserWindowsTest, TheActiveLaddersHoldReachedTiersClaimableAndOnlyForAn
   r.mutable_idx_state()->set_idx(9);
   Result(r);
   states.clear();
-  for (const auto& t : data->GetOldUserBackFriendRechargeData()->awards_info) states.push_back(t.state);
+  for (const auto& t : data->Kind<BsOldUserActiveKind>().GetOldUserBackFriendRechargeData()->awards_info)
+    states.push_back(t.state);
   EXPECT_EQ(states, (std::vector<int>{1, 2, 0}));
-  EXPECT_EQ(data->GetOldUserBackFriendRechargeMoney(), 500);
+  EXPECT_EQ(data->Kind<BsOldUserActiveKind>().GetOldUserBackFriendRechargeMoney(), 500);
   // Neither act has a clear: closed, both keep their tiers until their next data.
   Entry(OT::DEL_ACT, ID::OLDUSERBACK_CALLBACK, 4);
   Entry(OT::DEL_ACT, ID::OLDUSERBACK_BACKFRIENDCHARGE, 4);
-  ASSERT_TRUE(data->GetOldUserCallbackFriendData());
-  ASSERT_TRUE(data->GetOldUserBackFriendRechargeData());
-  EXPECT_EQ(data->GetOldUserBackFriendRechargeData()->awards_info.size(), 3u);
-  EXPECT_EQ(data->GetOldUserBackFriendRechargeMoney(), 500);
+  ASSERT_TRUE(data->Kind<BsOldUserActiveKind>().GetOldUserCallbackFriendData());
+  ASSERT_TRUE(data->Kind<BsOldUserActiveKind>().GetOldUserBackFriendRechargeData());
+  EXPECT_EQ(data->Kind<BsOldUserActiveKind>().GetOldUserBackFriendRechargeData()->awards_info.size(), 3u);
+  EXPECT_EQ(data->Kind<BsOldUserActiveKind>().GetOldUserBackFriendRechargeMoney(), 500);
 }
 
 TEST_F(OldUserWindowsTest, TheActivePagesShowTheirCountsAndClaimWithTheirOperTypes) {

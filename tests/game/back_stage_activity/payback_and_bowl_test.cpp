@@ -12,6 +12,10 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
+#include "game/back_stage_activity/kinds/addup_payback_kind.h"
+#include "game/back_stage_activity/kinds/customized_gift_kind.h"
+#include "game/back_stage_activity/kinds/multi_payback_kind.h"
+#include "game/back_stage_activity/kinds/treasure_bowl_kind.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -87,13 +91,13 @@ TEST(BackStagePaybackCount, TheFirstReachedStageInListOrderPaysItsShareUnrounded
       {&low_first, 6000, 600},
   };
   for (const Case& c : cases)
-    EXPECT_DOUBLE_EQ(BackStageActivityData::PaybackCnt(c.money, *c.stages), c.payback)
+    EXPECT_DOUBLE_EQ(BsAddupPaybackKind::PaybackCnt(c.money, *c.stages), c.payback)
         << (c.money ? *c.money : -1) << " over " << c.stages->front().rechargeLimitNum;
-  EXPECT_EQ(BackStageActivityData::PaybackCnt(3000, std::nullopt), 0);
-  EXPECT_EQ(BackStageActivityData::PaybackCnt(3000, std::vector<BsPaybackStage>{}), 0);
+  EXPECT_EQ(BsAddupPaybackKind::PaybackCnt(3000, std::nullopt), 0);
+  EXPECT_EQ(BsAddupPaybackKind::PaybackCnt(3000, std::vector<BsPaybackStage>{}), 0);
 
   const std::vector<BsPaybackStage> one{{"", "", 0, 0.15}};
-  EXPECT_EQ(BsAddupPaybackPage::AmountText(BackStageActivityData::PaybackCnt(1234, one)), "185.1");
+  EXPECT_EQ(BsAddupPaybackPage::AmountText(BsAddupPaybackKind::PaybackCnt(1234, one)), "185.1");
   const std::pair<double, std::string> shares[] = {{0.15, "15"}, {0.07, "7"}, {0.075, "7.5"}, {0.2, "20"}, {0, "0"}};
   for (const auto& [f, text] : shares) EXPECT_EQ(BsAddupPaybackPage::PercentText(f), text) << f;
 }
@@ -101,7 +105,7 @@ TEST(BackStagePaybackCount, TheFirstReachedStageInListOrderPaysItsShareUnrounded
 TEST_F(BackStagePaybackTest, TheSpendPaybackPageShowsItsStagesAsksForDataAndLeadsToTheShop) {
   OpenActs({{ID::ADDUP_SPEND_PAYBACK, 7}});
   Config(ID::ADDUP_SPEND_PAYBACK, 7, kStagesHighFirst);
-  EXPECT_TRUE(data->IsAddupSpendPaybackNeedRemind());
+  EXPECT_TRUE(data->Kind<BsAddupPaybackKind>().IsAddupSpendPaybackNeedRemind());
   Requests();
   OpenHub(ID::ADDUP_SPEND_PAYBACK);
   EXPECT_EQ(TextOf("txt_s_stage_title_1"), "五千");
@@ -113,7 +117,7 @@ TEST_F(BackStagePaybackTest, TheSpendPaybackPageShowsItsStagesAsksForDataAndLead
   EXPECT_TRUE(asked) << "every flush asks for the data";
 
   Data(Money(ID::ADDUP_SPEND_PAYBACK, 3000));
-  EXPECT_EQ(data->GetAddupSpendPaybackMoney(), 3000);
+  EXPECT_EQ(data->Kind<BsAddupPaybackKind>().GetAddupSpendPaybackMoney(), 3000);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActAddupSpendPayback), 1);
   EXPECT_EQ(RichOf("rich_my_addup_spend"), FormatText(Lang("SpendGiveMyMoney"), 3000));
   EXPECT_EQ(RichOf("rich_my_s_addup_back_cnt"), FormatText(Lang("AddChargePayback"), "450"));
@@ -144,21 +148,21 @@ TEST_F(BackStagePaybackTest, TheChargePaybackPageLeadsToRechargeAndKeepsTheSumAf
               cap.Contains("no window registered as [ChargePlatForm]"));
 
   Entry(OT::DEL_ACT, ID::ADDUP_CHARGE_PAYBACK, 7);
-  EXPECT_EQ(data->GetAddupRechargePaybackMoney(), 2222);
-  EXPECT_EQ(data->GetAddupRechargePaybackCnt(), 0) << "the configuration is gone";
-  EXPECT_FALSE(data->IsAddupChargePaybackNeedRemind());
+  EXPECT_EQ(data->Kind<BsAddupPaybackKind>().GetAddupRechargePaybackMoney(), 2222);
+  EXPECT_EQ(data->Kind<BsAddupPaybackKind>().GetAddupRechargePaybackCnt(), 0) << "the configuration is gone";
+  EXPECT_FALSE(data->Kind<BsAddupPaybackKind>().IsAddupChargePaybackNeedRemind());
 }
 
 TEST_F(BackStagePaybackTest, TheSpringPaybackReadsZeroBeforeDataAndAfterTheActCloses) {
   OpenActs({{ID::SPRING_ADDUP_CHARGE_PAYBACK, 8}});
   Config(ID::SPRING_ADDUP_CHARGE_PAYBACK, 8, kStagesHighFirst);
-  EXPECT_EQ(data->GetSpringAddupRechargePaybackCnt(), 0);
-  EXPECT_TRUE(data->IsSpringAddupChargePaybackNeedRemind());
+  EXPECT_EQ(data->Kind<BsAddupPaybackKind>().GetSpringAddupRechargePaybackCnt(), 0);
+  EXPECT_TRUE(data->Kind<BsAddupPaybackKind>().IsSpringAddupChargePaybackNeedRemind());
   Data(Money(ID::SPRING_ADDUP_CHARGE_PAYBACK, 2000));
-  EXPECT_DOUBLE_EQ(data->GetSpringAddupRechargePaybackCnt(), 300);
+  EXPECT_DOUBLE_EQ(data->Kind<BsAddupPaybackKind>().GetSpringAddupRechargePaybackCnt(), 300);
   Entry(OT::DEL_ACT, ID::SPRING_ADDUP_CHARGE_PAYBACK, 8);
-  EXPECT_EQ(data->GetSpringAddupRechargePaybackCnt(), 0);
-  EXPECT_FALSE(data->IsSpringAddupChargePaybackNeedRemind());
+  EXPECT_EQ(data->Kind<BsAddupPaybackKind>().GetSpringAddupRechargePaybackCnt(), 0);
+  EXPECT_FALSE(data->Kind<BsAddupPaybackKind>().IsSpringAddupChargePaybackNeedRemind());
 }
 
 // ---- Multi-stage payback ----
@@ -169,9 +173,10 @@ TEST_F(BackStagePaybackTest, MultiStageStagesLeftStateAndClaims) {
          "{act_name = 'm', act_desc = '多段返还', end_time = 4102444800, config = {Awards = {"
          "{desc = '一', awardFactor = 0.5}, {desc = '二', awardFactor = 0.3}, {desc = '三', awardFactor = 0.2},"
          "{desc = '四', awardFactor = 0.1}}}}");
-  ASSERT_TRUE(data->GetMultiPaybackData());
-  ASSERT_EQ(data->GetMultiPaybackData()->size(), 4u);
-  EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), 3) << "3 until the first data record, whatever the stages";
+  ASSERT_TRUE(data->Kind<BsMultiPaybackKind>().GetMultiPaybackData());
+  ASSERT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackData()->size(), 4u);
+  EXPECT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), 3)
+      << "3 until the first data record, whatever the stages";
   OpenHub(ID::MULTI_STAGE_PAYBACK);
   auto* page = PageOf<BackStageActMultiStagePayback>(ID::MULTI_STAGE_PAYBACK);
   ASSERT_TRUE(page && page->GetList());
@@ -191,12 +196,12 @@ TEST_F(BackStagePaybackTest, MultiStageStagesLeftStateAndClaims) {
     e->set_money(money);
   }
   Data(d);
-  EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), 3);
-  const std::vector<BsMultiPaybackStage>& stages = *data->GetMultiPaybackData();
+  EXPECT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), 3);
+  const std::vector<BsMultiPaybackStage>& stages = *data->Kind<BsMultiPaybackKind>().GetMultiPaybackData();
   EXPECT_EQ(stages[0].client_rank, 0);
   EXPECT_EQ(stages[1].client_rank, 2);
   EXPECT_EQ(stages[2].client_rank, 1);
-  EXPECT_TRUE(data->IsMultiPaybackNeedRemind());
+  EXPECT_TRUE(data->Kind<BsMultiPaybackKind>().IsMultiPaybackNeedRemind());
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActMultiPayback), 1);
 
   // Stage 2's row: money 333 at 0.3 pays 99 (rounded down); its claim sends the stage's idx.
@@ -217,16 +222,16 @@ TEST_F(BackStagePaybackTest, MultiStageStagesLeftStateAndClaims) {
   r.mutable_idx_state()->set_idx(2);
   r.mutable_idx_state()->set_state(2);
   Result(r);
-  EXPECT_EQ(data->GetMultiPaybackData()->at(1).state, 2);
-  EXPECT_FALSE(data->IsMultiPaybackNeedRemind());
+  EXPECT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackData()->at(1).state, 2);
+  EXPECT_FALSE(data->Kind<BsMultiPaybackKind>().IsMultiPaybackNeedRemind());
   r.mutable_idx_state()->set_idx(5);
   r.mutable_idx_state()->set_state(1);
   Result(r);  // no such stage
-  EXPECT_FALSE(data->IsMultiPaybackNeedRemind());
+  EXPECT_FALSE(data->Kind<BsMultiPaybackKind>().IsMultiPaybackNeedRemind());
 
   d.mutable_multi_payback()->set_count(7);
   Data(d);
-  EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), 0) << "never below 0";
+  EXPECT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), 0) << "never below 0";
 }
 
 // ---- Treasure bowl ----
@@ -258,16 +263,16 @@ class BackStageBowlTest : public BackStagePaybackTest {
 };
 
 TEST_F(BackStageBowlTest, UsesLeftStepAndRecordsFollowTheData) {
-  EXPECT_EQ(data->GetJvBaoPenData().rest_cnt, 10);
+  EXPECT_EQ(data->Kind<BsTreasureBowlKind>().GetJvBaoPenData().rest_cnt, 10);
   OpenActs({{ID::JVBAO_PEN, 4}});
   Data(Bowl(100, 0, {"x"}));  // before the configuration: ignored
-  EXPECT_FALSE(data->GetJvBaoPenData().records);
+  EXPECT_FALSE(data->Kind<BsTreasureBowlKind>().GetJvBaoPenData().records);
   OpenBowl();
-  EXPECT_EQ(data->GetJvBaoPenData().rest_cnt, 3);
-  EXPECT_FALSE(data->GetJvBaoPenData().step);
+  EXPECT_EQ(data->Kind<BsTreasureBowlKind>().GetJvBaoPenData().rest_cnt, 3);
+  EXPECT_FALSE(data->Kind<BsTreasureBowlKind>().GetJvBaoPenData().step);
 
   Data(Bowl(600, 1, {"a", "b", "c"}));
-  BackStageActivityData::JvBaoPenView v = data->GetJvBaoPenData();
+  BsTreasureBowlKind::JvBaoPenView v = data->Kind<BsTreasureBowlKind>().GetJvBaoPenData();
   EXPECT_EQ(v.rest_cnt, 2);
   EXPECT_EQ(v.charge_money, 600);
   ASSERT_TRUE(v.step);
@@ -277,27 +282,27 @@ TEST_F(BackStageBowlTest, UsesLeftStepAndRecordsFollowTheData) {
   EXPECT_EQ((*v.records)[0].player_name, "c");
   EXPECT_EQ((*v.records)[1].player_name, "b");
   Data(Bowl(600, 1, {"d"}));
-  EXPECT_EQ(data->GetJvBaoPenData().records->front().player_name, "d");
-  EXPECT_EQ(data->GetJvBaoPenData().records->back().player_name, "c");
+  EXPECT_EQ(data->Kind<BsTreasureBowlKind>().GetJvBaoPenData().records->front().player_name, "d");
+  EXPECT_EQ(data->Kind<BsTreasureBowlKind>().GetJvBaoPenData().records->back().player_name, "c");
 
   Gold(1000);
-  EXPECT_TRUE(data->IsJvBaoPenNeedRemind());
+  EXPECT_TRUE(data->Kind<BsTreasureBowlKind>().IsJvBaoPenNeedRemind());
   Gold(199);
-  EXPECT_FALSE(data->IsJvBaoPenNeedRemind());
+  EXPECT_FALSE(data->Kind<BsTreasureBowlKind>().IsJvBaoPenNeedRemind());
 
   Data(Bowl(5000, 3));
-  v = data->GetJvBaoPenData();
+  v = data->Kind<BsTreasureBowlKind>().GetJvBaoPenData();
   EXPECT_EQ(v.rest_cnt, 0);
   EXPECT_FALSE(v.step);
   Gold(100000);
-  EXPECT_FALSE(data->IsJvBaoPenNeedRemind());
+  EXPECT_FALSE(data->Kind<BsTreasureBowlKind>().IsJvBaoPenNeedRemind());
   Data(Bowl(5000, 99));  // past the steps
-  EXPECT_FALSE(data->GetJvBaoPenData().step);
+  EXPECT_FALSE(data->Kind<BsTreasureBowlKind>().GetJvBaoPenData().step);
   Data(Bowl(5000, -5));
-  EXPECT_FALSE(data->GetJvBaoPenData().step);
+  EXPECT_FALSE(data->Kind<BsTreasureBowlKind>().GetJvBaoPenData().step);
 
   Entry(OT::DEL_ACT, ID::JVBAO_PEN, 4);
-  v = data->GetJvBaoPenData();
+  v = data->Kind<BsTreasureBowlKind>().GetJvBaoPenData();
   EXPECT_EQ(v.rest_cnt, 0);
   EXPECT_FALSE(v.records);
   EXPECT_EQ(v.charge_money, 0);
@@ -437,26 +442,26 @@ TEST_F(BackStagePaybackTest, TheCustomizedGiftClosesOnceEveryGiftIsFetchedToItsL
   choice->set_slot(1);
   choice->set_option(3);
   Result(r);
-  ASSERT_TRUE(data->GetCustomizedGiftData());
-  const BsCustomGiftState& two = data->GetCustomizedGiftData()->at(2);
+  ASSERT_TRUE(data->Kind<BsCustomizedGiftKind>().GetCustomizedGiftData());
+  const BsCustomGiftState& two = data->Kind<BsCustomizedGiftKind>().GetCustomizedGiftData()->at(2);
   EXPECT_EQ(two.can_fetch_cnt, 0);
   EXPECT_EQ(two.extra_info.at(1), 3);
-  EXPECT_FALSE(data->IsCustomizedGiftNeedRemind()) << "an unpaid gift lights nothing";
+  EXPECT_FALSE(data->Kind<BsCustomizedGiftKind>().IsCustomizedGiftNeedRemind()) << "an unpaid gift lights nothing";
   r.mutable_customized_gift()->set_idx1(9);  // no such gift
   Result(r);
-  EXPECT_FALSE(data->GetCustomizedGiftData()->count(9));
+  EXPECT_FALSE(data->Kind<BsCustomizedGiftKind>().GetCustomizedGiftData()->count(9));
   r.mutable_customized_gift()->set_idx1(1);
   r.mutable_customized_gift()->set_oper_type(2);
   r.mutable_customized_gift()->set_can_fetch_cnt(1);
   r.mutable_customized_gift()->set_fetched_cnt(0);
   Result(r);
-  EXPECT_TRUE(data->IsCustomizedGiftNeedRemind());
+  EXPECT_TRUE(data->Kind<BsCustomizedGiftKind>().IsCustomizedGiftNeedRemind());
   EXPECT_TRUE(data->CheckActIsOpen(ID::CUSTOMIZED_GIFT));
 
   // Without a configuration nothing closes, whatever the states.
   Entry(OT::DEL_ACT, ID::CUSTOMIZED_GIFT, 8);
   OpenActs({{ID::CUSTOMIZED_GIFT, 8}});
-  EXPECT_FALSE(data->IsCustomizedGiftFetchedAll());
+  EXPECT_FALSE(data->Kind<BsCustomizedGiftKind>().IsCustomizedGiftFetchedAll());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_pray_tree_pages.h"
+#include "game/back_stage_activity/kinds/pray_tree_kind.h"
 #include "game/common/desc_tip.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -105,7 +106,8 @@ class BackStagePrayTreeTest : public BackStageTest {
 
 TEST_F(BackStagePrayTreeTest, ATierForAnotherProfessionHasNoAwardsButItsTipNamesEveryAward) {
   OpenTrees();
-  for (const BsPrayTreeInfo& t : {data->GetPrayMoneyTreeCfgInfo(), data->GetPrayMoneyTreeCfgInfoTwo()}) {
+  for (const BsPrayTreeInfo& t : {data->Kind<BsPrayTreeKind>().GetPrayMoneyTreeCfgInfo(),
+                                  data->Kind<BsPrayTreeKind>().GetPrayMoneyTreeCfgInfoTwo()}) {
     ASSERT_EQ(t.yb_pool_info.size(), 8u);
     const BsPrayPoolTier& other = t.yb_pool_info[0];
     EXPECT_TRUE(other.awards.empty());
@@ -123,58 +125,59 @@ TEST_F(BackStagePrayTreeTest, ATierForAnotherProfessionHasNoAwardsButItsTipNames
     ASSERT_EQ(t.show_item_list.size(), 2u);
     EXPECT_EQ(t.show_item_list[1].num, 2);
   }
-  EXPECT_EQ(data->GetPrayMoneyTreeCfgInfo().yb_pool_info[2].buy_cnt, 30);
-  EXPECT_EQ(data->GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[2].buy_cnt, 30) << "needScore on the second tree";
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyTreeCfgInfo().yb_pool_info[2].buy_cnt, 30);
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[2].buy_cnt, 30)
+      << "needScore on the second tree";
 }
 
 TEST_F(BackStagePrayTreeTest, ResultsKeepTheirOwnTreeAndAFetchChangesOnlyItsTier) {
   OpenTrees();
   Data(TreeData(ID::PRAY_MONEY_TREE, {{2, 1}, {9, 1}, {0, 1}}, 5));
   Data(TreeData(ID::PRAY_MONEY_TREE_2, {{3, 2}}, 5));
-  EXPECT_EQ(data->GetPrayMoneyAllSerData(), (std::pair<std::int64_t, std::int64_t>{5, 10}));
-  EXPECT_EQ(data->GetPrayMoneyTreeTwoMyScore(), 15);
-  EXPECT_EQ(data->GetPrayMoneyTreeCfgInfo().yb_pool_info[1].state, 1);
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyAllSerData(), (std::pair<std::int64_t, std::int64_t>{5, 10}));
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyTreeTwoMyScore(), 15);
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyTreeCfgInfo().yb_pool_info[1].state, 1);
   Result(Pray(ID::PRAY_MONEY_TREE, {1001, 1002}, {{3, 8}}));
   Result(Fetch(ID::PRAY_MONEY_TREE, 2, 2));
   Result(Fetch(ID::PRAY_MONEY_TREE, 9, 2));  // no such tier: ignored
-  const BsPrayTreeInfo one = data->GetPrayMoneyTreeCfgInfo();
+  const BsPrayTreeInfo one = data->Kind<BsPrayTreeKind>().GetPrayMoneyTreeCfgInfo();
   EXPECT_EQ(one.yb_pool_info[1].state, 2);
   for (std::size_t i = 0; i < one.yb_pool_info.size(); ++i)
     if (i != 1) {
       EXPECT_EQ(one.yb_pool_info[i].state, 0) << i;
     }
-  EXPECT_EQ(data->GetPrayMoneyAllSerData(), (std::pair<std::int64_t, std::int64_t>{11, 22}))
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyAllSerData(), (std::pair<std::int64_t, std::int64_t>{11, 22}))
       << "a fetch keeps the counts";
-  EXPECT_EQ(data->GetPrayMoneyGetAwardsInfo().first.size(), 2u) << "and the last pray";
-  ASSERT_EQ(data->GetPrayMoneyExtraAwardsInfo().size(), 1u);
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyGetAwardsInfo().first.size(), 2u) << "and the last pray";
+  ASSERT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyExtraAwardsInfo().size(), 1u);
 
   // Closing the first tree leaves the second as it was, and the reverse.
   Entry(OT::DEL_ACT, ID::PRAY_MONEY_TREE, 4);
-  EXPECT_TRUE(data->GetPrayMoneyTreeCfgInfo().yb_pool_info.empty());
-  EXPECT_EQ(data->GetPrayMoneyAllSerData(), (std::pair<std::int64_t, std::int64_t>{0, 0}));
-  EXPECT_EQ(data->GetPrayMoneyTreeTwoMyScore(), 15);
-  EXPECT_EQ(data->GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[2].state, 2);
+  EXPECT_TRUE(data->Kind<BsPrayTreeKind>().GetPrayMoneyTreeCfgInfo().yb_pool_info.empty());
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyAllSerData(), (std::pair<std::int64_t, std::int64_t>{0, 0}));
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyTreeTwoMyScore(), 15);
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[2].state, 2);
   OpenTrees();
   Data(TreeData(ID::PRAY_MONEY_TREE, {}, 7));
   Entry(OT::DEL_ACT, ID::PRAY_MONEY_TREE_2, 4);
-  EXPECT_EQ(data->GetPrayMoneyTreeTwoMyScore(), 0);
-  EXPECT_EQ(data->GetPrayMoneyAllSerData().first, 7);
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyTreeTwoMyScore(), 0);
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyAllSerData().first, 7);
 }
 
 TEST_F(BackStagePrayTreeTest, TheDotIsAFetchableTierOrGoldForOnePrayWhateverTheMoneyType) {
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 49);
-  EXPECT_FALSE(data->IsPrayMoneyTreeRemind()) << "no record";
+  EXPECT_FALSE(data->Kind<BsPrayTreeKind>().IsPrayMoneyTreeRemind()) << "no record";
   OpenTrees();
   Data(TreeData(ID::PRAY_MONEY_TREE, {}));
-  EXPECT_FALSE(data->IsPrayMoneyTreeRemind());
+  EXPECT_FALSE(data->Kind<BsPrayTreeKind>().IsPrayMoneyTreeRemind());
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActPrayTree), 0);
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 50);
-  EXPECT_TRUE(data->IsPrayMoneyTreeRemind());
+  EXPECT_TRUE(data->Kind<BsPrayTreeKind>().IsPrayMoneyTreeRemind());
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 0);
   Data(TreeData(ID::PRAY_MONEY_TREE_2, {{4, 1}}));
-  EXPECT_TRUE(data->IsPrayMoneyTreeRemindTwo());
+  EXPECT_TRUE(data->Kind<BsPrayTreeKind>().IsPrayMoneyTreeRemindTwo());
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActPrayTree2), 1);
-  EXPECT_FALSE(data->IsPrayMoneyTreeRemind());
+  EXPECT_FALSE(data->Kind<BsPrayTreeKind>().IsPrayMoneyTreeRemind());
 }
 
 TEST_F(BackStagePrayTreeTest, APrayWithAwardsOpensTheResultOnceAndFloatsEachExtraWithoutAwardsNeither) {
@@ -193,8 +196,8 @@ TEST_F(BackStagePrayTreeTest, APrayWithAwardsOpensTheResultOnceAndFloatsEachExtr
   EXPECT_TRUE(page->GetResultWnd()->IsOpen());
   EXPECT_EQ(page->GetResultWnd()->GetData().size(), 3u);
   EXPECT_EQ(SysMsgCtrl::Instance->GetTopRightTexts().size(), floats + 2);
-  EXPECT_TRUE(data->GetPrayMoneyGetAwardsInfo().first.empty()) << "shown once";
-  EXPECT_TRUE(data->GetPrayMoneyExtraAwardsInfo().empty());
+  EXPECT_TRUE(data->Kind<BsPrayTreeKind>().GetPrayMoneyGetAwardsInfo().first.empty()) << "shown once";
+  EXPECT_TRUE(data->Kind<BsPrayTreeKind>().GetPrayMoneyExtraAwardsInfo().empty());
   // A data record afterwards opens nothing again.
   page->GetResultWnd()->Close();
   h.Step(2);

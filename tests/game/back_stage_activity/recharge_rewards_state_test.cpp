@@ -3,6 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "back_stage_fixture.h"
+#include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
+#include "game/back_stage_activity/kinds/continuous_login_kind.h"
+#include "game/back_stage_activity/kinds/give_gift_kind.h"
+#include "game/back_stage_activity/kinds/ladder_kind.h"
+#include "game/back_stage_activity/kinds/limit_goods_kind.h"
+#include "game/back_stage_activity/kinds/new_conti_addup_charge_kind.h"
+#include "game/back_stage_activity/kinds/new_repeat_charge_kind.h"
+#include "game/back_stage_activity/kinds/repeat_charge_kind.h"
+#include "game/back_stage_activity/kinds/secret_key_treasure_kind.h"
+#include "game/back_stage_activity/kinds/spend_score_kind.h"
+#include "game/back_stage_activity/kinds/spring_explore_kind.h"
+#include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
+#include "game/back_stage_activity/kinds/time_limit_once_charge_kind.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -41,69 +54,69 @@ constexpr const char* kLadderCfg =
 class BackStageRewardStateTest : public BackStageTest {};
 
 TEST_F(BackStageRewardStateTest, LaddersRebuildFromEachDataAndTakeOnlyTiersThatExist) {
-  EXPECT_EQ(data->GetRechargeMoney(), 0);
-  EXPECT_FALSE(data->GetRechargeData());
+  EXPECT_EQ(data->Kind<BsLadderKind>().GetRechargeMoney(), 0);
+  EXPECT_FALSE(data->Kind<BsLadderKind>().GetRechargeData());
   OpenActs({{ID::ACCUMULATE_RECHARGE, 2}, {ID::SPRING_SPEND_STANDARD, 2}, {ID::DAILY_SPEND, 2}});
   Config(ID::ACCUMULATE_RECHARGE, 2, kLadderCfg);
   Data(Ladder(ID::ACCUMULATE_RECHARGE, 250, {2, 0, 0}));
-  ASSERT_TRUE(data->GetRechargeData());
-  EXPECT_EQ(data->GetRechargeMoney(), 250);
-  EXPECT_EQ(data->GetRechargeData()->at(1).money, 300);
+  ASSERT_TRUE(data->Kind<BsLadderKind>().GetRechargeData());
+  EXPECT_EQ(data->Kind<BsLadderKind>().GetRechargeMoney(), 250);
+  EXPECT_EQ(data->Kind<BsLadderKind>().GetRechargeData()->at(1).money, 300);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActAccuCharge), 0);
   for (int bad : {0, 4}) Result(IdxState(ID::ACCUMULATE_RECHARGE, bad, 1));
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActAccuCharge), 0);
   Result(IdxState(ID::ACCUMULATE_RECHARGE, 2, 1));
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActAccuCharge), 1);
-  EXPECT_EQ(data->GetRechargeMoney(), 250);  // a result leaves the total
+  EXPECT_EQ(data->Kind<BsLadderKind>().GetRechargeMoney(), 250);  // a result leaves the total
   // The next data replaces every state, the one the result changed too.
   Data(Ladder(ID::ACCUMULATE_RECHARGE, 260, {2}));
-  EXPECT_EQ(data->GetRechargeData()->at(1).state, std::nullopt);
+  EXPECT_EQ(data->Kind<BsLadderKind>().GetRechargeData()->at(1).state, std::nullopt);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActAccuCharge), 0);
   // A spring tier without a threshold has no need text; no Rewards: an empty ladder, total kept.
   Config(ID::SPRING_SPEND_STANDARD, 2,
          "{act_name = 's', config = {Gold = {10}, Rewards = {{{type = 0, id = 1001, count = 1}}, {}}}}");
   Data(Ladder(ID::SPRING_SPEND_STANDARD, 5, {1, 1}));
-  ASSERT_EQ(data->GetSpringSpendStandardData()->size(), 2u);
-  EXPECT_TRUE(data->GetSpringSpendStandardData()->at(0).desc);
-  EXPECT_FALSE(data->GetSpringSpendStandardData()->at(1).desc);
+  ASSERT_EQ(data->Kind<BsLadderKind>().GetSpringSpendStandardData()->size(), 2u);
+  EXPECT_TRUE(data->Kind<BsLadderKind>().GetSpringSpendStandardData()->at(0).desc);
+  EXPECT_FALSE(data->Kind<BsLadderKind>().GetSpringSpendStandardData()->at(1).desc);
   Config(ID::DAILY_SPEND, 2, "{act_name = 'd', config = {}}");
   Data(Ladder(ID::DAILY_SPEND, 70, {1}));
-  EXPECT_TRUE(data->GetDailyConsumeData()->empty());
-  EXPECT_EQ(data->GetDailyConsumeMoney(), 70);
-  EXPECT_FALSE(data->IsDailyConsumeNeedRemind());
+  EXPECT_TRUE(data->Kind<BsLadderKind>().GetDailyConsumeData()->empty());
+  EXPECT_EQ(data->Kind<BsLadderKind>().GetDailyConsumeMoney(), 70);
+  EXPECT_FALSE(data->Kind<BsLadderKind>().IsDailyConsumeNeedRemind());
   // Closed and opened again: built from the new configuration only.
   Entry(BACK_STAGE_OPERATE_TYPE::DEL_ACT, ID::ACCUMULATE_RECHARGE, 2);
-  EXPECT_FALSE(data->GetRechargeData());
-  EXPECT_EQ(data->GetRechargeMoney(), 0);
+  EXPECT_FALSE(data->Kind<BsLadderKind>().GetRechargeData());
+  EXPECT_EQ(data->Kind<BsLadderKind>().GetRechargeMoney(), 0);
   OpenActs({{ID::ACCUMULATE_RECHARGE, 3}});
   Config(ID::ACCUMULATE_RECHARGE, 3, "{act_name = 'l', config = {Gold = {5}, Rewards = {{}}}}");
   Data(Ladder(ID::ACCUMULATE_RECHARGE, 1, {}));
-  ASSERT_EQ(data->GetRechargeData()->size(), 1u);
-  EXPECT_EQ(data->GetRechargeData()->at(0).money, 5);
+  ASSERT_EQ(data->Kind<BsLadderKind>().GetRechargeData()->size(), 1u);
+  EXPECT_EQ(data->Kind<BsLadderKind>().GetRechargeData()->at(0).money, 5);
 }
 
 TEST_F(BackStageRewardStateTest, PacksRepeatChargeAndTheSpendScoreShop) {
-  EXPECT_EQ(data->GetLimitGoodsRestCount(), 10);
-  EXPECT_EQ(data->GetRepeatChargeRestCount(), 10);
-  EXPECT_FALSE(data->IsLimitGoodsNeedRemind());
-  EXPECT_FALSE(data->IsRepeatChargeNeedRemind());
-  const BsNewRepeatChargeRec standby = data->GetNewRepeatChargeData();
+  EXPECT_EQ(data->Kind<BsLimitGoodsKind>().GetLimitGoodsRestCount(), 10);
+  EXPECT_EQ(data->Kind<BsRepeatChargeKind>().GetRepeatChargeRestCount(), 10);
+  EXPECT_FALSE(data->Kind<BsLimitGoodsKind>().IsLimitGoodsNeedRemind());
+  EXPECT_FALSE(data->Kind<BsRepeatChargeKind>().IsRepeatChargeNeedRemind());
+  const BsNewRepeatChargeRec standby = data->Kind<BsNewRepeatChargeKind>().GetNewRepeatChargeData();
   EXPECT_EQ(standby.max_cnt, 10);
   EXPECT_EQ(standby.need_money, 100);
   EXPECT_EQ(standby.own_cnt, 0);
   OpenActs({{ID::TIME_LIMIT_GOODS, 1}, {ID::TIME_LIMIT_ONCE_CHARGE, 1}, {ID::SPEND_SCORE, 1}});
   Config(ID::TIME_LIMIT_GOODS, 1,
          "{act_name = 'g', config = {Money = {6, 6.5, 1e12}, Gold = {60, 65, 1}, Rewards = {{}, {}, {}}}}");
-  ASSERT_EQ(data->GetLimitGoodsInfo()->size(), 3u);
-  EXPECT_EQ(data->GetLimitGoodsInfo()->at(0).money, 6);
-  EXPECT_FALSE(data->GetLimitGoodsInfo()->at(1).money);  // not a whole number of yuan
-  EXPECT_FALSE(data->GetLimitGoodsInfo()->at(2).money);
+  ASSERT_EQ(data->Kind<BsLimitGoodsKind>().GetLimitGoodsInfo()->size(), 3u);
+  EXPECT_EQ(data->Kind<BsLimitGoodsKind>().GetLimitGoodsInfo()->at(0).money, 6);
+  EXPECT_FALSE(data->Kind<BsLimitGoodsKind>().GetLimitGoodsInfo()->at(1).money);  // not a whole number of yuan
+  EXPECT_FALSE(data->Kind<BsLimitGoodsKind>().GetLimitGoodsInfo()->at(2).money);
   for (const auto& [left, dot] : std::vector<std::pair<int, bool>>{{0, false}, {1, true}}) {
     BsActData d;
     d.set_act_id(ID::TIME_LIMIT_GOODS);
     d.mutable_rest_time()->set_rest_time(left);
     Data(d);
-    EXPECT_EQ(data->IsLimitGoodsNeedRemind(), dot) << left;
+    EXPECT_EQ(data->Kind<BsLimitGoodsKind>().IsLimitGoodsNeedRemind(), dot) << left;
   }
   // One-off packs: a full state list wins over idx.
   Config(ID::TIME_LIMIT_ONCE_CHARGE, 1,
@@ -116,9 +129,9 @@ TEST_F(BackStageRewardStateTest, PacksRepeatChargeAndTheSpendScoreShop) {
   once.mutable_once_charge()->set_idx(1);
   once.mutable_once_charge()->set_state(2);
   Data(once);
-  EXPECT_EQ(data->GetTimeLimitOnceData()->at(0).state, 0);
-  EXPECT_EQ(data->GetTimeLimitOnceData()->at(1).state, 1);
-  EXPECT_TRUE(data->IsTimeLimitOnceChargeNeedRemind());
+  EXPECT_EQ(data->Kind<BsTimeLimitOnceChargeKind>().GetTimeLimitOnceData()->at(0).state, 0);
+  EXPECT_EQ(data->Kind<BsTimeLimitOnceChargeKind>().GetTimeLimitOnceData()->at(1).state, 1);
+  EXPECT_TRUE(data->Kind<BsTimeLimitOnceChargeKind>().IsTimeLimitOnceChargeNeedRemind());
   // The shop keeps only goods with copies left; the last copy goes with its delete event first.
   Config(ID::SPEND_SCORE, 1,
          "{act_name = 's', config = {itemList = {{limitNum = 2, needScore = 50, award = {{type = 0, id = 1001,"
@@ -132,12 +145,12 @@ TEST_F(BackStageRewardStateTest, PacksRepeatChargeAndTheSpendScoreShop) {
     g->set_rest_cnt(rest);
   }
   Data(shop);
-  EXPECT_TRUE(data->GetSpendScoreShopData()->empty());
-  EXPECT_EQ(data->GetOwnSpendScoreVal(), 80);
-  EXPECT_FALSE(data->IsSpendScoreNeedRemind());
+  EXPECT_TRUE(data->Kind<BsSpendScoreKind>().GetSpendScoreShopData()->empty());
+  EXPECT_EQ(data->Kind<BsSpendScoreKind>().GetOwnSpendScoreVal(), 80);
+  EXPECT_FALSE(data->Kind<BsSpendScoreKind>().IsSpendScoreNeedRemind());
   shop.mutable_spend_score()->mutable_awar_info(1)->set_rest_cnt(1);
   Data(shop);
-  EXPECT_TRUE(data->IsSpendScoreNeedRemind());  // score equal to the cost
+  EXPECT_TRUE(data->Kind<BsSpendScoreKind>().IsSpendScoreNeedRemind());  // score equal to the cost
   // A purchase that leaves copies hands the changed good to its listeners.
   int updated_rest = -1;
   ScopedBinding upd(GlobalEventSystem::Bind(E::SPEND_SCORE_UPDATE_ITEM,
@@ -151,7 +164,7 @@ TEST_F(BackStageRewardStateTest, PacksRepeatChargeAndTheSpendScoreShop) {
   one.mutable_spend_score()->set_rest_cnt(1);
   Result(one);
   EXPECT_EQ(updated_rest, 1);
-  EXPECT_EQ(data->GetSpendScoreShopData()->at(0).rest_cnt, 1);
+  EXPECT_EQ(data->Kind<BsSpendScoreKind>().GetSpendScoreShopData()->at(0).rest_cnt, 1);
   std::vector<std::string> order;
   ScopedBinding del(GlobalEventSystem::Bind(E::SPEND_SCORE_DEL_ITEM, [&] { order.push_back("del"); }));
   ScopedBinding change(GlobalEventSystem::Bind(E::SPEND_SCORE_DATA_CHANGE, [&] { order.push_back("change"); }));
@@ -162,11 +175,11 @@ TEST_F(BackStageRewardStateTest, PacksRepeatChargeAndTheSpendScoreShop) {
   buy.mutable_spend_score()->set_rest_cnt(0);
   Result(buy);
   EXPECT_EQ(order, (std::vector<std::string>{"del", "change"}));
-  EXPECT_TRUE(data->GetSpendScoreShopData()->empty());
+  EXPECT_TRUE(data->Kind<BsSpendScoreKind>().GetSpendScoreShopData()->empty());
 }
 
 TEST_F(BackStageRewardStateTest, ContinuousChargeAndLogin) {
-  EXPECT_EQ(data->GetContinousAddupLessDay(), 1);
+  EXPECT_EQ(data->Kind<BsContiAddupChargeKind>().GetContinousAddupLessDay(), 1);
   OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE, 1}, {ID::CONTINUOUS_ADDUP_CHARGE_NEW, 1}, {ID::CONTINUOUS_LOGIN, 1}});
   Config(ID::CONTINUOUS_ADDUP_CHARGE, 1,
          "{act_name = 'c', config = {Awards = {{dailyRechargeNum = 60}, {dailyRechargeNum = 60}}, exAwards = {}}}");
@@ -175,11 +188,11 @@ TEST_F(BackStageRewardStateTest, ContinuousChargeAndLogin) {
   c.mutable_conti_addup()->set_extr_state(1);
   c.mutable_conti_addup()->set_day(1);
   Data(c);
-  EXPECT_EQ(data->GetContinousAddupLessDay(), 2);                                              // no day reached
+  EXPECT_EQ(data->Kind<BsContiAddupChargeKind>().GetContinousAddupLessDay(), 2);               // no day reached
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActContiAddupCharge), 1);  // extra alone
   Config(ID::CONTINUOUS_ADDUP_CHARGE, 1, "{act_name = 'c', config = {Awards = {{dailyRechargeNum = 1}}}}");
   Data(c);
-  EXPECT_EQ(data->GetContinousAddupChargeData()->awar_info->size(), 2u);
+  EXPECT_EQ(data->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData()->awar_info->size(), 2u);
   // Two plans: a claimable day of plan 2 alone keeps the dot off.
   Config(ID::CONTINUOUS_ADDUP_CHARGE_NEW, 1,
          "{act_name = 'n', config = {Rewards = {{Gold = 60, Awards = {{}, {}}}, {Gold = 100, Awards = {{}}}}}}");
@@ -191,7 +204,7 @@ TEST_F(BackStageRewardStateTest, ContinuousChargeAndLogin) {
   st->set_pos(1);
   st->set_state(1);
   Data(n);
-  EXPECT_EQ(data->GetNewContinousAddupChargeAwards(2)->awar_info[0].state, 1);
+  EXPECT_EQ(data->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeAwards(2)->awar_info[0].state, 1);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActNewContiAddupCharge), 0);
   // A VIP extra award lights the dot only once the grade reaches its condition.
   Config(ID::CONTINUOUS_LOGIN, 1,
@@ -205,11 +218,11 @@ TEST_F(BackStageRewardStateTest, ContinuousChargeAndLogin) {
   day->set_state_2(SEVEN_DAYS_LOGIN_FETCH_STATE::CAN);
   l.mutable_continuous_login()->set_login_days(-4);
   Data(l);
-  EXPECT_FALSE(data->IsContinuousLoginGetGiftNeedRemind());
+  EXPECT_FALSE(data->Kind<BsContinuousLoginKind>().IsContinuousLoginGetGiftNeedRemind());
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 3);
-  EXPECT_TRUE(data->IsContinuousLoginGetGiftNeedRemind());
-  EXPECT_EQ(data->GetContinuousLoginDays(), 1);
-  const auto awards = data->GetContinuousLoginRewardData(1, 1);
+  EXPECT_TRUE(data->Kind<BsContinuousLoginKind>().IsContinuousLoginGetGiftNeedRemind());
+  EXPECT_EQ(data->Kind<BsContinuousLoginKind>().GetContinuousLoginDays(), 1);
+  const auto awards = data->Kind<BsContinuousLoginKind>().GetContinuousLoginRewardData(1, 1);
   ASSERT_TRUE(awards);
   ASSERT_EQ(awards->size(), 1u);  // the other profession's award is left out
   EXPECT_EQ(awards->front().item_id, 1001);
@@ -221,10 +234,10 @@ TEST_F(BackStageRewardStateTest, GiveGiftDaysKeepTheirProgressRecord) {
          "{act_name = 'g', config = {rechargeGoldNum = 100, dailyReward = {"
          "{{type = 0, id = 1001, count = 1, job = 99}, {type = 0, id = 1002, count = 1, is_special = 1}},"
          "{{type = 0, id = 1003, count = 2}}, {}}}}");
-  ASSERT_TRUE(data->GetChargeGiveOneDayAwards(1));
-  EXPECT_TRUE(data->GetChargeGiveOneDayAwards(1)->normal_awards.empty());
-  EXPECT_EQ(data->GetChargeGiveOneDayAwards(1)->special_award->item_id, 1002);
-  EXPECT_FALSE(data->GetChargeGiveOneDayAwards(4));
+  ASSERT_TRUE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(1));
+  EXPECT_TRUE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(1)->normal_awards.empty());
+  EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(1)->special_award->item_id, 1002);
+  EXPECT_FALSE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(4));
   BsActData d;
   d.set_act_id(ID::CHARGE_GIVE_GIFT);
   d.mutable_give_gift()->set_my_money(150);
@@ -235,7 +248,7 @@ TEST_F(BackStageRewardStateTest, GiveGiftDaysKeepTheirProgressRecord) {
   s->set_state(1);
   Data(d);
   EXPECT_EQ(data->GetChargeGiveOpenInfo().my_money, 150);
-  EXPECT_EQ(data->GetChargeGiveAllFetchStateList().at(0).state, 1);
+  EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveAllFetchStateList().at(0).state, 1);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActChargeGiveGift), 1);  // not today's day
   BsActResult r;
   r.set_act_id(ID::CHARGE_GIVE_GIFT);
@@ -244,7 +257,7 @@ TEST_F(BackStageRewardStateTest, GiveGiftDaysKeepTheirProgressRecord) {
   Result(r);
   EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 9);
   EXPECT_EQ(data->GetChargeGiveOpenInfo().my_money, 150);  // a result never resets the progress
-  EXPECT_EQ(data->GetChargeGiveAllFetchStateList().at(0).state, 1);
+  EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveAllFetchStateList().at(0).state, 1);
 }
 
 TEST_F(BackStageRewardStateTest, ExploreGiftsAndTheSecretKeyTotals) {
@@ -253,14 +266,15 @@ TEST_F(BackStageRewardStateTest, ExploreGiftsAndTheSecretKeyTotals) {
   early.set_act_id(ID::TEN_TIME_EXPLORE_GIVE);
   early.mutable_ladder()->set_count(40);
   Data(early);  // before the configuration: not even the count
-  EXPECT_EQ(data->GetTenTimeExploreGiveCnt(), 0);
+  EXPECT_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveCnt(), 0);
   Config(ID::TEN_TIME_EXPLORE_GIVE, 1,
          "{act_name = 't', config = {nCount = 10, Gold = {100, 55}, Rewards = {{}, {}}, Describe = {'a'}}}");
-  EXPECT_DOUBLE_EQ(data->GetTenTimeExploreGiveData().at(0).need_cnt, 10);
-  EXPECT_DOUBLE_EQ(data->GetTenTimeExploreGiveData().at(1).need_cnt, 5.5);
-  EXPECT_EQ(data->GetTenTimeExploreGiveData().at(1).desc, "");
+  EXPECT_DOUBLE_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveData().at(0).need_cnt, 10);
+  EXPECT_DOUBLE_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveData().at(1).need_cnt, 5.5);
+  EXPECT_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveData().at(1).desc, "");
   Config(ID::TEN_TIME_EXPLORE_GIVE, 1, "{act_name = 't', config = {nCount = 0, Gold = {100}, Rewards = {{}}}}");
-  EXPECT_DOUBLE_EQ(data->GetTenTimeExploreGiveData().at(0).need_cnt, 100);  // a unit of 0 counts as 1
+  EXPECT_DOUBLE_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveData().at(0).need_cnt,
+                   100);  // a unit of 0 counts as 1
   Config(ID::SPRING_EXPLORE_GIFT, 1,
          "{act_name = 's', config = {Awards = {{needValue = 5, maxCount = 0}, {needValue = 9, maxCount = 3}}}}");
   BsActData sp;
@@ -270,9 +284,9 @@ TEST_F(BackStageRewardStateTest, ExploreGiftsAndTheSecretKeyTotals) {
   t2->set_state(1);
   t2->set_rest_cnt(0);
   Data(sp);
-  EXPECT_FALSE(data->IsSpringExploreGiveNeedRemind());
+  EXPECT_FALSE(data->Kind<BsSpringExploreKind>().IsSpringExploreGiveNeedRemind());
   Result(IdxState(ID::SPRING_EXPLORE_GIFT, 1, 1));
-  EXPECT_TRUE(data->IsSpringExploreGiveNeedRemind());  // no copy limit
+  EXPECT_TRUE(data->Kind<BsSpringExploreKind>().IsSpringExploreGiveNeedRemind());  // no copy limit
   Config(ID::SECRET_KEY_TREASURE, 1, "{act_name = 'k', config = {eventList = {{eventType = 1, eventNum = 10}}}}");
   BsActData k;
   k.set_act_id(ID::SECRET_KEY_TREASURE);
@@ -281,10 +295,10 @@ TEST_F(BackStageRewardStateTest, ExploreGiftsAndTheSecretKeyTotals) {
   k.mutable_secret_key()->set_today_active_degree(10);
   for (int n : {0, 17, 50}) k.mutable_secret_key()->add_got_number_info()->set_pos(n);
   Data(k);
-  EXPECT_EQ(data->GetSecretKeyUsedCnt(), 3);
-  EXPECT_EQ(data->GetSecretKeyNumPool()->at(16).state, 1);
-  EXPECT_EQ(data->GetSecretKeyEvents().at(0).state, 1);
-  EXPECT_FALSE(data->IsSecretKeyTreasureNeedRemind());
+  EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyUsedCnt(), 3);
+  EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyNumPool()->at(16).state, 1);
+  EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyEvents().at(0).state, 1);
+  EXPECT_FALSE(data->Kind<BsSecretKeyTreasureKind>().IsSecretKeyTreasureNeedRemind());
   BsActResult kr;
   kr.set_act_id(ID::SECRET_KEY_TREASURE);
   *kr.mutable_secret_key() = k.secret_key();
@@ -292,14 +306,14 @@ TEST_F(BackStageRewardStateTest, ExploreGiftsAndTheSecretKeyTotals) {
   kr.mutable_secret_key()->set_get_num(50);  // outside the pool: ignored
   kr.mutable_secret_key()->clear_got_number_info();
   Result(kr);
-  EXPECT_EQ(data->GetSecretKeyCurNum(), 0);
-  EXPECT_TRUE(data->IsSecretKeyTreasureNeedRemind());
+  EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyCurNum(), 0);
+  EXPECT_TRUE(data->Kind<BsSecretKeyTreasureKind>().IsSecretKeyTreasureNeedRemind());
   // Every number drawn: no dot though draws remain.
   for (int n = 1; n <= 49; ++n) k.mutable_secret_key()->add_got_number_info()->set_pos(n);
   k.mutable_secret_key()->set_used_cnt(1);
   Data(k);
-  EXPECT_TRUE(data->IsSecretKeyAllNumFetched());
-  EXPECT_FALSE(data->IsSecretKeyTreasureNeedRemind());
+  EXPECT_TRUE(data->Kind<BsSecretKeyTreasureKind>().IsSecretKeyAllNumFetched());
+  EXPECT_FALSE(data->Kind<BsSecretKeyTreasureKind>().IsSecretKeyTreasureNeedRemind());
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/kinds/day_num_kind.h"
+#include "game/back_stage_activity/kinds/new_repeat_charge_kind.h"
+#include "game/back_stage_activity/kinds/repeat_charge_kind.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -97,8 +100,8 @@ TEST_F(BackStageRepeatDayTest, RepeatChargeShowsTenBeforeDataAndStillLeadsToRech
   Config(ID::REPEAT_CHARGE, 5,
          "{act_name = 'r', end_time = 4102444800, config = {Gold = 600, LimitCount = 5, Rewards = "
          "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 1}, {type = 0, id = 1003, count = 1}}}}");
-  EXPECT_EQ(data->GetRepeatChargeRestCount(), 10);
-  EXPECT_FALSE(data->IsRepeatChargeNeedRemind());
+  EXPECT_EQ(data->Kind<BsRepeatChargeKind>().GetRepeatChargeRestCount(), 10);
+  EXPECT_FALSE(data->Kind<BsRepeatChargeKind>().IsRepeatChargeNeedRemind());
   OpenHub(ID::REPEAT_CHARGE);
   auto* page = PageOf<BackStageRepeatChargePage>(ID::REPEAT_CHARGE);
   ASSERT_TRUE(page && page->GetSumBar() && page->GetRestBar());
@@ -113,7 +116,7 @@ TEST_F(BackStageRepeatDayTest, RepeatChargeShowsTenBeforeDataAndStillLeadsToRech
   Data(Rest(0));
   EXPECT_EQ(page->GetRestBar()->GetNumber(), 0);
   EXPECT_FALSE(btn->IsBright());
-  EXPECT_FALSE(data->IsRepeatChargeNeedRemind());
+  EXPECT_FALSE(data->Kind<BsRepeatChargeKind>().IsRepeatChargeNeedRemind());
   ASSERT_TRUE(h.Click(btn));
   h.Step(3);
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
@@ -133,7 +136,7 @@ TEST_F(BackStageRepeatDayTest, NewRepeatChargeChoicesOpenWhileAnEarnedClaimIsLef
   ASSERT_EQ(page->GetList()->GetCount(), 3);
 
   Data(Counts(3, 1));
-  EXPECT_TRUE(data->IsNewRepeatChargeNeedRemind());
+  EXPECT_TRUE(data->Kind<BsNewRepeatChargeKind>().IsNewRepeatChargeNeedRemind());
   EXPECT_EQ(page->GetLeftBar()->GetNumber(), 8 - 3);
   for (int i = 1; i <= 3; ++i) {
     auto* b = dynamic_cast<engine::Button*>(page->GetList()->GetItemAt(i)->GetChildByName("btn_buy"));
@@ -147,7 +150,7 @@ TEST_F(BackStageRepeatDayTest, NewRepeatChargeChoicesOpenWhileAnEarnedClaimIsLef
   EXPECT_EQ(sent[0].award_index(), 2);
 
   Data(Counts(3, 3));
-  EXPECT_FALSE(data->IsNewRepeatChargeNeedRemind());
+  EXPECT_FALSE(data->Kind<BsNewRepeatChargeKind>().IsNewRepeatChargeNeedRemind());
   for (int i = 1; i <= 3; ++i) {
     auto* b = dynamic_cast<engine::Button*>(page->GetList()->GetItemAt(i)->GetChildByName("btn_buy"));
     EXPECT_FALSE(b->IsEnabled()) << i;
@@ -158,14 +161,14 @@ TEST_F(BackStageRepeatDayTest, NewRepeatChargeChoicesOpenWhileAnEarnedClaimIsLef
 
 TEST_F(BackStageRepeatDayTest, DayCountTiersFollowTheirDataAndOnlyTheClaimedTierChanges) {
   OpenActs({{ID::DAY_NUM_CHARGE, 6}});
-  EXPECT_EQ(data->GetDayNumRechargeCntCond(), 1980);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeCntCond(), 1980);
   Data(DayNum(ID::DAY_NUM_CHARGE, 2, 500, {2, 1, 0}));  // before the configuration: ignored
-  EXPECT_FALSE(data->GetDayNumRechargeData());
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().GetDayNumRechargeData());
   Config(ID::DAY_NUM_CHARGE, 6, DayCfg(true));
-  EXPECT_EQ(data->GetDayNumRechargeCntCond(), 680);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeCntCond(), 680);
   Data(DayNum(ID::DAY_NUM_CHARGE, 2, 500, {2, 1, 0}));
-  ASSERT_TRUE(data->GetDayNumRechargeData());
-  EXPECT_TRUE(data->IsDayNumRechargeNeedRemind());
+  ASSERT_TRUE(data->Kind<BsDayNumKind>().GetDayNumRechargeData());
+  EXPECT_TRUE(data->Kind<BsDayNumKind>().IsDayNumRechargeNeedRemind());
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActDayNumCharge), 1);
 
   OpenHub(ID::DAY_NUM_CHARGE);
@@ -183,27 +186,27 @@ TEST_F(BackStageRepeatDayTest, DayCountTiersFollowTheirDataAndOnlyTheClaimedTier
   EXPECT_EQ(TextIn(*t1, "txt_cond_title"), FormatText(DayText(8), 1, 680));
 
   Result(Claim(ID::DAY_NUM_CHARGE, 2, 2));
-  EXPECT_EQ(data->GetDayNumRechargeData()->at(1).state, 2);
-  EXPECT_EQ(data->GetDayNumRechargeData()->at(0).state, 2);
-  EXPECT_EQ(data->GetDayNumRechargeData()->at(2).state, 0);
-  EXPECT_EQ(data->GetRechargeDayNum(), 2);
-  EXPECT_EQ(data->GetDayRechargeNum(), 500);
-  EXPECT_FALSE(data->IsDayNumRechargeNeedRemind());
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeData()->at(1).state, 2);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeData()->at(0).state, 2);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeData()->at(2).state, 0);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetRechargeDayNum(), 2);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayRechargeNum(), 500);
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().IsDayNumRechargeNeedRemind());
   Result(Claim(ID::DAY_NUM_CHARGE, 4, 1));  // no such tier
-  EXPECT_FALSE(data->IsDayNumRechargeNeedRemind());
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().IsDayNumRechargeNeedRemind());
 
   Entry(OT::DEL_ACT, ID::DAY_NUM_CHARGE, 6);
-  EXPECT_FALSE(data->GetDayNumRechargeData());
-  EXPECT_EQ(data->GetRechargeDayNum(), 0);
-  EXPECT_EQ(data->GetDayNumRechargeCntCond(), 1980);
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().GetDayNumRechargeData());
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetRechargeDayNum(), 0);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeCntCond(), 1980);
 }
 
 TEST_F(BackStageRepeatDayTest, ATierWithoutADayTargetShowsNoNeedAndNoTitle) {
   OpenActs({{ID::DAY_NUM_SPEND, 6}});
   Config(ID::DAY_NUM_SPEND, 6, DayCfg(false));
   Data(DayNum(ID::DAY_NUM_SPEND, 1, 90, {0, 0, 0}));
-  ASSERT_TRUE(data->GetDayNumSpendData());
-  EXPECT_FALSE(data->GetDayNumSpendData()->at(0).day_cond);
+  ASSERT_TRUE(data->Kind<BsDayNumKind>().GetDayNumSpendData());
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().GetDayNumSpendData()->at(0).day_cond);
   OpenHub(ID::DAY_NUM_SPEND);
   auto* page = PageOf<BackStageDayNumSpendPage>(ID::DAY_NUM_SPEND);
   ASSERT_TRUE(page && page->GetList());

@@ -8,6 +8,8 @@
 #include "engine/services.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/kinds/group_purchase_kind.h"
+#include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
@@ -227,7 +229,7 @@ TEST_F(BackStageRewardCellsTest, TierRowsContinuousRowsAndDayBoxes) {
   d.set_act_id(ID::GROUP_PURCHASE);
   d.mutable_group_purchase()->set_all_server_buy_time(12);
   Data(d);
-  ASSERT_EQ(data->GetGroupPurchaseAllBuyTime(), 12);
+  ASSERT_EQ(data->Kind<BsGroupPurchaseKind>().GetGroupPurchaseAllBuyTime(), 12);
   auto group = Make<BackStageGroupPurchaseAwardRender>(t);
   EXPECT_EQ(TextOf(*group, "txt_need_name"), Language::Get("BackStageActivity", "GroupPurchaseTexts", 6).value());
   t.awards = {Item(1001), Item(1002), Item(1003), Item(1001)};
@@ -307,7 +309,7 @@ TEST_F(BackStageRewardCellsTest, TheTenTimeRowCountsInUnits) {
   d.set_act_id(ID::TEN_TIME_EXPLORE_GIVE);
   d.mutable_ladder()->set_count(35);
   Data(d);
-  auto row = Make<BackStageTenTimeExplGiveRender>(data->GetTenTimeExploreGiveData().at(0));
+  auto row = Make<BackStageTenTimeExplGiveRender>(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveData().at(0));
   EXPECT_EQ(TextOf(*row, "txt_need_name"), FormatText(Language::Text("BackStageActivity", "NeedCntStr"), "6.5"));
   EXPECT_FALSE(Enabled(*row, "btn_get_reward"));
   d.mutable_ladder()->set_count(100);

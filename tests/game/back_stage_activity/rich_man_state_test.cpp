@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "game/back_stage_activity/kinds/rich_man_kind.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
@@ -55,11 +56,11 @@ class BackStageRichManStateTest : public BackStageTest {
 
 TEST_F(BackStageRichManStateTest, DiceComeFromTheRechargeAndAClaimableChestLightsTheDotWithoutDice) {
   Data(Board(250, 2, 0, 22, {0, 0, 0, 0, 0}));
-  EXPECT_FALSE(data->GetRichManData()) << "a record before the configuration is dropped";
+  EXPECT_FALSE(data->Kind<BsRichManKind>().GetRichManData()) << "a record before the configuration is dropped";
   Open();
   Data(Board(250, 2, 0, 22, {0, 0, 0, 0, 0}));
-  ASSERT_TRUE(data->GetRichManData());
-  EXPECT_EQ(data->GetRichManData()->own_dice, 2) << "2.5 times everyRechargeNum";
+  ASSERT_TRUE(data->Kind<BsRichManKind>().GetRichManData());
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManData()->own_dice, 2) << "2.5 times everyRechargeNum";
   EXPECT_EQ(Dot(), 0) << "two dice, two used";
   Data(Board(250, 2, 0, 22, {2, 0, 1, 0, 0}));
   EXPECT_EQ(Dot(), 1);
@@ -72,23 +73,24 @@ TEST_F(BackStageRichManStateTest, DiceComeFromTheRechargeAndAClaimableChestLight
   };
   for (const Case& c : {Case{1, {1001, 1001, 1001}}, Case{2, {1002, 1002, 0}}, Case{7, {1002, 1002, 0}}}) {
     Data(Board(350, 2, c.circle, 3, {}));
-    const std::vector<std::shared_ptr<const ItemDataWrapper>> cells = data->GetRichManShowAwards();
+    const std::vector<std::shared_ptr<const ItemDataWrapper>> cells =
+        data->Kind<BsRichManKind>().GetRichManShowAwards();
     ASSERT_EQ(cells.size(), 20u) << c.circle;
     for (std::size_t i = 0; i < c.firsts.size(); ++i)
       EXPECT_EQ(cells[i] ? cells[i]->item_id : 0, c.firsts[i]) << c.circle << " cell " << i + 1;
   }
-  EXPECT_EQ(data->GetRichManGotAwardCfg(9, 2)->item_id, 1002);
-  EXPECT_FALSE(data->GetRichManGotAwardCfg(9, 3));
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManGotAwardCfg(9, 2)->item_id, 1002);
+  EXPECT_FALSE(data->Kind<BsRichManKind>().GetRichManGotAwardCfg(9, 3));
   // A cell outside the board is dropped.
   Data(Board(350, 2, 0, 25, {}));
-  EXPECT_EQ(data->GetRichManData()->pos, 3);
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManData()->pos, 3);
 }
 
 TEST_F(BackStageRichManStateTest, EachAnswerFiresItsOwnEventAndAnOutsideCellOrChestChangesNothing) {
   Open(0);
   Data(Board(250, 0, 0, 22, {1, 0, 0, 0, 0}));
-  ASSERT_TRUE(data->GetRichManData());
-  EXPECT_EQ(data->GetRichManData()->own_dice, 0) << "everyRechargeNum 0 gives no dice";
+  ASSERT_TRUE(data->Kind<BsRichManKind>().GetRichManData());
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManData()->own_dice, 0) << "everyRechargeNum 0 gives no dice";
   std::vector<std::string> fired;
   std::vector<ScopedBinding> spy;
   spy.emplace_back(GlobalEventSystem::Bind(E::RICH_MAN_DICES, [&] { fired.push_back("dices"); }));
@@ -96,7 +98,7 @@ TEST_F(BackStageRichManStateTest, EachAnswerFiresItsOwnEventAndAnOutsideCellOrCh
   spy.emplace_back(GlobalEventSystem::Bind(E::RICH_MAN_DATA2, [&](const std::vector<BsRichManCellRec>& cells) {
     fired.push_back("data2 " + std::to_string(cells.size()));
   }));
-  EXPECT_EQ(data->GetRichManDiceNum(), 1) << "before a roll";
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManDiceNum(), 1) << "before a roll";
   BsActResult roll = Answer(1);
   roll.mutable_rich_man()->set_num(4);
   roll.mutable_rich_man()->set_used_cnt(1);
@@ -104,9 +106,9 @@ TEST_F(BackStageRichManStateTest, EachAnswerFiresItsOwnEventAndAnOutsideCellOrCh
   roll.mutable_rich_man()->set_pos(2);
   Result(roll);
   EXPECT_EQ(fired, (std::vector<std::string>{"dices"}));
-  EXPECT_EQ(data->GetRichManDiceNum(), 4);
-  EXPECT_EQ(data->GetRichManData()->circle, 1);
-  EXPECT_EQ(data->GetRichManData()->pos, 2);
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManDiceNum(), 4);
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManData()->circle, 1);
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManData()->pos, 2);
   fired.clear();
   roll.mutable_rich_man()->set_pos(25);
   roll.mutable_rich_man()->set_num(6);
@@ -116,7 +118,7 @@ TEST_F(BackStageRichManStateTest, EachAnswerFiresItsOwnEventAndAnOutsideCellOrCh
   chest.mutable_rich_man()->set_state(2);
   Result(chest);
   EXPECT_TRUE(fired.empty()) << "cell 25 and chest 6 change nothing and fire nothing";
-  EXPECT_EQ(data->GetRichManDiceNum(), 4);
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManDiceNum(), 4);
   chest.mutable_rich_man()->set_idx(1);
   Result(chest);
   BsActResult buy = Answer(3);
@@ -133,12 +135,12 @@ TEST_F(BackStageRichManStateTest, EachAnswerFiresItsOwnEventAndAnOutsideCellOrCh
   Result(second);
   Result(Answer(2));
   EXPECT_EQ(fired, (std::vector<std::string>{"data", "data", "data2 2"}));
-  EXPECT_EQ((*data->GetRichManCircleAwardState())[0], 2);
-  EXPECT_EQ(data->GetRichManData()->buy_cnt, 3);
-  EXPECT_EQ(data->GetRichManData()->pos, 5);
+  EXPECT_EQ((*data->Kind<BsRichManKind>().GetRichManCircleAwardState())[0], 2);
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManData()->buy_cnt, 3);
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManData()->pos, 5);
   // The record outlives the act.
   Entry(BACK_STAGE_OPERATE_TYPE::DEL_ACT, ID::RICH_MAN, 4);
-  EXPECT_TRUE(data->GetRichManData());
+  EXPECT_TRUE(data->Kind<BsRichManKind>().GetRichManData());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "game/back_stage_activity/kinds/rising_wheel_kind.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace {
@@ -99,7 +100,8 @@ TEST_F(BackStageRisingWheelTest, PointsAreRechargeAndSpendStepsLessWhatWasUsedAn
   };
   for (const Case& c : cases) {
     Data(Info(ID::NEW_LUCK_TURN, c.charge, c.spend, c.used, {}));
-    EXPECT_EQ(data->GetNewLuckOwnYBScore(), c.want) << c.charge << "/" << c.spend << "/" << c.used;
+    EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckOwnYBScore(), c.want)
+        << c.charge << "/" << c.spend << "/" << c.used;
   }
   // A factor of 0 makes its term 0.
   Config(ID::NEW_LUCK_TURN, 4,
@@ -107,31 +109,31 @@ TEST_F(BackStageRisingWheelTest, PointsAreRechargeAndSpendStepsLessWhatWasUsedAn
                   "goldRechargeScoreFactor = 0, goldRechargeFactorScore = 10, goldConsumeScoreFactor = 200, "
                   "goldConsumeFactorScore = 5"));
   Data(Info(ID::NEW_LUCK_TURN, 950, 450, 0, {}));
-  EXPECT_EQ(data->GetNewLuckOwnYBScore(), 10);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckOwnYBScore(), 10);
 }
 
 TEST_F(BackStageRisingWheelTest, WonAwardsSetTheNextTurnTheAwardsLeftAndTheCost) {
   Open(ID::NEW_LUCK_TURN, WheelCfg(false, "10, 20, 40, 80", kFactors));
-  EXPECT_EQ(data->GetNewLuckTurnNowCost(), 0);  // before data
-  EXPECT_FALSE(data->IsNewLuckTurnNeedRemind());
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnNowCost(), 0);  // before data
+  EXPECT_FALSE(data->Kind<BsRisingWheelKind>().IsNewLuckTurnNeedRemind());
   Data(Info(ID::NEW_LUCK_TURN, 950, 450, 0, {1, 0, 1, 0, 0, 0, 0, 0}));
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}}));
-  EXPECT_EQ(data->GetNewLuckTurnFetchedCnt(), 2);
-  EXPECT_EQ(data->GetNewLuckTurnCurTime(), 3);
-  EXPECT_EQ(data->GetNewLuckTurnRestCnt(), 6);
-  EXPECT_EQ(data->GetNewLuckTurnNowCost(), 40);
-  EXPECT_TRUE(data->IsNewLuckTurnNeedRemind());  // 100 points against 40
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnFetchedCnt(), 2);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnCurTime(), 3);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnRestCnt(), 6);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnNowCost(), 40);
+  EXPECT_TRUE(data->Kind<BsRisingWheelKind>().IsNewLuckTurnNeedRemind());  // 100 points against 40
 
   // The state result of a spin: only that cell, once.
   seen.clear();
   Result(Res(ID::NEW_LUCK_TURN, 2, 4, 1));
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{4, 1}}));
-  EXPECT_EQ(data->GetNewLuckTurnOneState(4), 1);
-  EXPECT_EQ(data->GetNewLuckTurnNowCost(), 80);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnOneState(4), 1);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnNowCost(), 80);
   Result(Res(ID::NEW_LUCK_TURN, 2, 4, 1));  // repeated: no second count
-  EXPECT_EQ(data->GetNewLuckTurnFetchedCnt(), 3);
-  EXPECT_EQ(data->GetNewLuckTurnRestCnt(), 5);
-  EXPECT_EQ(data->GetNewLuckTurnNowCost(), 80);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnFetchedCnt(), 3);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnRestCnt(), 5);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnNowCost(), 80);
 
   // Outside the wheel: ignored, nothing fired.
   seen.clear();
@@ -139,53 +141,54 @@ TEST_F(BackStageRisingWheelTest, WonAwardsSetTheNextTurnTheAwardsLeftAndTheCost)
   Result(Res(ID::NEW_LUCK_TURN, 1, 0));
   EXPECT_TRUE(seen.empty());
   EXPECT_EQ(place_events, 0);
-  EXPECT_EQ(data->GetNewLuckTurnFetchedCnt(), 3);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnFetchedCnt(), 3);
 
   // A turn: the place and the points used; the cost waits for the state result.
   Result(Res(ID::NEW_LUCK_TURN, 1, 6, std::nullopt, 40));
   EXPECT_EQ(place_events, 1);
-  EXPECT_EQ(data->GetNewLuckTurnPlace(), 6);
-  EXPECT_EQ(data->GetNewLuckOwnYBScore(), 100 - 40);
-  EXPECT_EQ(data->GetNewLuckTurnNowCost(), 80);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnPlace(), 6);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckOwnYBScore(), 100 - 40);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnNowCost(), 80);
 
   // A shorter cost list holds its last entry.
   Config(ID::NEW_LUCK_TURN, 4, WheelCfg(false, "10, 20", kFactors));
-  EXPECT_FALSE(data->GetNewLuckTurnData());  // a new configuration drops the record
+  EXPECT_FALSE(data->Kind<BsRisingWheelKind>().GetNewLuckTurnData());  // a new configuration drops the record
   Data(Info(ID::NEW_LUCK_TURN, 0, 0, 0, {1, 1, 1, 1, 1, 1, 1, 1}));
-  EXPECT_EQ(data->GetNewLuckTurnRestCnt(), 0);
-  EXPECT_EQ(data->GetNewLuckTurnNowCost(), 20);
-  EXPECT_FALSE(data->IsNewLuckTurnNeedRemind());
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnRestCnt(), 0);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnNowCost(), 20);
+  EXPECT_FALSE(data->Kind<BsRisingWheelKind>().IsNewLuckTurnNeedRemind());
 }
 
 TEST_F(BackStageRisingWheelTest, RecordsBeforeTheirPrerequisitesAndAClearStartOver) {
   OpenActs({{ID::NEW_LUCK_TURN, 4}});
   Data(Info(ID::NEW_LUCK_TURN, 950, 450, 0, {1}));
   EXPECT_TRUE(seen.empty());
-  EXPECT_FALSE(data->GetNewLuckTurnData());
+  EXPECT_FALSE(data->Kind<BsRisingWheelKind>().GetNewLuckTurnData());
   Config(ID::NEW_LUCK_TURN, 4, WheelCfg(false, "10, 20", kFactors));
   Result(Res(ID::NEW_LUCK_TURN, 1, 3));  // before any data
   EXPECT_EQ(place_events, 0);
   Data(Info(ID::NEW_LUCK_TURN, 950, 450, 0, {1, 1}));
-  EXPECT_EQ(data->GetNewLuckTurnCurTime(), 3);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnCurTime(), 3);
   Entry(OT::DEL_ACT, ID::NEW_LUCK_TURN, 4);
-  EXPECT_FALSE(data->GetNewLuckTurnCfgInfo());
-  EXPECT_EQ(data->GetNewLuckTurnCurTime(), 1);
-  EXPECT_EQ(data->GetNewLuckOwnYBScore(), 0);
-  EXPECT_EQ(data->GetNewLuckTurnRestCnt(), 0);
+  EXPECT_FALSE(data->Kind<BsRisingWheelKind>().GetNewLuckTurnCfgInfo());
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnCurTime(), 1);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckOwnYBScore(), 0);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetNewLuckTurnRestCnt(), 0);
 }
 
 TEST_F(BackStageRisingWheelTest, TheFestivalWheelPlacesItsAwardsByTheirIdx) {
   Open(ID::FESTIVAL_LUCK_TURN, WheelCfg(true, "10, 20", kFactors));
-  const auto& cfg = data->GetFestivalNewLuckTurnCfgInfo();
+  const auto& cfg = data->Kind<BsRisingWheelKind>().GetFestivalNewLuckTurnCfgInfo();
   ASSERT_TRUE(cfg);
   ASSERT_TRUE(cfg->icons_bag[2]);
   EXPECT_EQ(cfg->icons_bag[2]->arr_idx, 11);  // showpos 3
   Data(Info(ID::FESTIVAL_LUCK_TURN, 100000, 450, 0, {1, 0, 0}, 11));
-  EXPECT_EQ(data->GetFestivalNewLuckTurnFetchedCnt(), 0) << "counted from index 1, which the festival list lacks";
-  EXPECT_EQ(data->GetFestivalNewLuckTurnOneState(11), 1);
-  EXPECT_EQ(data->GetFestivalNewLuckOwnYBScore(), 2 * 5) << "recharging gives no points";
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetFestivalNewLuckTurnFetchedCnt(), 0)
+      << "counted from index 1, which the festival list lacks";
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetFestivalNewLuckTurnOneState(11), 1);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetFestivalNewLuckOwnYBScore(), 2 * 5) << "recharging gives no points";
   Result(Res(ID::FESTIVAL_LUCK_TURN, 1, 14));
-  EXPECT_EQ(data->GetFestivalNewLuckTurnPlace(), 8);  // idx 14 stands at showpos 8
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetFestivalNewLuckTurnPlace(), 8);  // idx 14 stands at showpos 8
   festival_seen.clear();
   Result(Res(ID::FESTIVAL_LUCK_TURN, 2, 14, 1));
   EXPECT_EQ(festival_seen, (std::vector<std::pair<int, int>>{{8, 1}}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "back_stage_fixture.h"
+#include "game/back_stage_activity/kinds/legendry_reputation_kind.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -108,12 +109,14 @@ class BackStageLegendTest : public BackStageTest {
 }  // namespace
 
 TEST_F(BackStageLegendTest, UnconfiguredTheMinimumIs5000AndPlacesOneToFiveRank) {
-  EXPECT_EQ(data->GetLegendryReputationNeddMinCond(), FormatText(Legend(1), 5000));
-  EXPECT_EQ(data->GetLegendryReputationMyRank(), Language::Text("BackStageActivity", "NotInRank")) << "no data";
+  EXPECT_EQ(data->Kind<BsLegendryReputationKind>().GetLegendryReputationNeddMinCond(), FormatText(Legend(1), 5000));
+  EXPECT_EQ(data->Kind<BsLegendryReputationKind>().GetLegendryReputationMyRank(),
+            Language::Text("BackStageActivity", "NotInRank"))
+      << "no data";
   OpenActs({{ID::LEGENDRY_REPUTATION, 7}});
   Data(Record(10, 3, {}, {}));  // before any configuration: ignored
-  EXPECT_EQ(data->GetLegendryReputationMyMoneyCnt(), 0);
-  EXPECT_FALSE(data->GetLegendryReputationAllSerInfo());
+  EXPECT_EQ(data->Kind<BsLegendryReputationKind>().GetLegendryReputationMyMoneyCnt(), 0);
+  EXPECT_FALSE(data->Kind<BsLegendryReputationKind>().GetLegendryReputationAllSerInfo());
 }
 
 TEST_F(BackStageLegendTest, ThresholdsFillTheLastTiersPlacesBeyondTheRowsAreNotRankedAndTheDotFollowsStates) {
@@ -123,8 +126,8 @@ TEST_F(BackStageLegendTest, ThresholdsFillTheLastTiersPlacesBeyondTheRowsAreNotR
          "{{type = 0, id = 1001, count = 1}}, {{type = 0, id = 1002, count = 1}}, {{type = 0, id = 1003, count = 1}},"
          " {{type = 0, id = 1001, count = 2}}}, Awards = {{awards = {{type = 0, id = 1001, count = 1}}}, "
          "{awards = {}}, {awards = {}}, {awards = {}}, {awards = {}}}}}");
-  EXPECT_EQ(data->GetLegendryReputationNeddMinCond(), FormatText(Legend(1), 800));
-  const auto& tiers = data->GetLegendryReputationPersonalInfo();
+  EXPECT_EQ(data->Kind<BsLegendryReputationKind>().GetLegendryReputationNeddMinCond(), FormatText(Legend(1), 800));
+  const auto& tiers = data->Kind<BsLegendryReputationKind>().GetLegendryReputationPersonalInfo();
   ASSERT_TRUE(tiers);
   ASSERT_EQ(tiers->size(), 4u);
   const std::vector<std::int64_t> want{100, 300, 300, 300};
@@ -139,13 +142,13 @@ TEST_F(BackStageLegendTest, ThresholdsFillTheLastTiersPlacesBeyondTheRowsAreNotR
   for (const auto& [place, ranked] :
        {std::pair{1, true}, std::pair{5, true}, std::pair{6, false}, std::pair{0, false}}) {
     Data(Record(900, place, {0, 1}, {"{openlink;x}", "b"}));
-    EXPECT_EQ(data->GetLegendryReputationMyRank(),
+    EXPECT_EQ(data->Kind<BsLegendryReputationKind>().GetLegendryReputationMyRank(),
               ranked ? FormatText(Legend(3), place) : Language::Text("BackStageActivity", "NotInRank"))
         << place;
   }
   EXPECT_EQ(all, 4);
-  EXPECT_EQ(data->GetLegendryReputationMyMoney(), FormatText(Legend(2), 900));
-  const auto& rows = *data->GetLegendryReputationAllSerInfo();
+  EXPECT_EQ(data->Kind<BsLegendryReputationKind>().GetLegendryReputationMyMoney(), FormatText(Legend(2), 900));
+  const auto& rows = *data->Kind<BsLegendryReputationKind>().GetLegendryReputationAllSerInfo();
   EXPECT_EQ(rows[0].player_name, "{openlink;x}") << "kept as the server sent it; escaped where shown";
   EXPECT_EQ(rows[2].player_name, "") << "a shorter list fills only the first rows";
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActLegendryReputation), 1);
@@ -165,7 +168,8 @@ TEST_F(BackStageLegendTest, AnEmptyGoldLeavesTheThresholdsAbsent) {
   Config(
       ID::LEGENDRY_REPUTATION, 7,
       "{act_name = 'l', end_time = 4102444800, config = {Gold = {}, Rewards = {{{type = 0, id = 1001, count = 1}}}}}");
-  ASSERT_TRUE(data->GetLegendryReputationPersonalInfo());
-  EXPECT_FALSE(data->GetLegendryReputationPersonalInfo()->front().gold_cond);
-  EXPECT_EQ(data->GetLegendryReputationMyRank(), Language::Text("BackStageActivity", "NotInRank"));
+  ASSERT_TRUE(data->Kind<BsLegendryReputationKind>().GetLegendryReputationPersonalInfo());
+  EXPECT_FALSE(data->Kind<BsLegendryReputationKind>().GetLegendryReputationPersonalInfo()->front().gold_cond);
+  EXPECT_EQ(data->Kind<BsLegendryReputationKind>().GetLegendryReputationMyRank(),
+            Language::Text("BackStageActivity", "NotInRank"));
 }

@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_secret_key_page.h"
+#include "game/back_stage_activity/kinds/secret_key_treasure_kind.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -65,29 +66,30 @@ class BackStageSecretKeyTest : public BackStageTest {
 
 TEST_F(BackStageSecretKeyTest, TheConfigurationBuildsThePoolLinesSecretAwardsAndEvents) {
   Open();
-  ASSERT_TRUE(data->GetSecretKeyTreasureCfg());
-  EXPECT_EQ(data->GetSecretKeyTreasureCfg()->first_buy_cost, 100);
-  EXPECT_EQ(data->GetSecretKeyTreasureCfg()->per_buy_add_cost, 50);
-  EXPECT_EQ(data->GetSecretKeyTreasureCfg()->chose_num_cost, 30);
-  ASSERT_TRUE(data->GetSecretKeyNumPool());
-  EXPECT_EQ(data->GetSecretKeyNumPool()->size(), 49u);
-  ASSERT_TRUE(data->GetSecretKeyLineAwardData());
-  ASSERT_EQ(data->GetSecretKeyLineAwardData()->size(), 2u);
-  EXPECT_EQ((*data->GetSecretKeyLineAwardData())[0].award.size(), 1u) << "a line shows its first award";
-  ASSERT_TRUE(data->GetSecretKeyLineAchieveData());
-  ASSERT_EQ(data->GetSecretKeyLineAchieveData()->size(), 1u);
-  const BsSecretKeyLine& secret = (*data->GetSecretKeyLineAchieveData())[0];
+  ASSERT_TRUE(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyTreasureCfg());
+  EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyTreasureCfg()->first_buy_cost, 100);
+  EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyTreasureCfg()->per_buy_add_cost, 50);
+  EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyTreasureCfg()->chose_num_cost, 30);
+  ASSERT_TRUE(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyNumPool());
+  EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyNumPool()->size(), 49u);
+  ASSERT_TRUE(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyLineAwardData());
+  ASSERT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyLineAwardData()->size(), 2u);
+  EXPECT_EQ((*data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyLineAwardData())[0].award.size(), 1u)
+      << "a line shows its first award";
+  ASSERT_TRUE(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyLineAchieveData());
+  ASSERT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyLineAchieveData()->size(), 1u);
+  const BsSecretKeyLine& secret = (*data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyLineAchieveData())[0];
   EXPECT_EQ(secret.award.size(), 2u);
   EXPECT_EQ(secret.line_num, 2);
   EXPECT_EQ(secret.str, FormatText(Language::Text("BackStageActivity", "SecretKeyTreasureLineAchieve"), 2));
-  ASSERT_EQ(data->GetSecretKeyEventData().size(), 2u);
-  EXPECT_EQ(data->GetSecretKeyEventData()[0].text,
+  ASSERT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyEventData().size(), 2u);
+  EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyEventData()[0].text,
             FormatText(Language::Get("BackStageActivity", "SecretKeyTreasureEventStr", 2).value_or("?"), 1000));
   // Spending 999 does not reach an event of 1000; 1000 does.
   Data(Keys(2, 5, 0, 0, 999));
-  EXPECT_EQ(data->GetSecretKeyEventData()[0].state, 0);
+  EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyEventData()[0].state, 0);
   Data(Keys(2, 5, 0, 0, 1000));
-  EXPECT_EQ(data->GetSecretKeyEventData()[0].state, 1);
+  EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyEventData()[0].state, 1);
 }
 
 TEST_F(BackStageSecretKeyTest, ADrawWithoutKeysAsksThePriceOfTheNextKeyAndAFlushForgetsTheChosenNumber) {
@@ -154,7 +156,7 @@ TEST_F(BackStageSecretKeyTest, ADrawnNumberIsMarkedAndShownAndTheKeysReadUsedOfE
   EXPECT_EQ(Text("txt_secret_key_use_time"), "2/5");
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActSecretKey), 1);
   std::vector<int> drawn;
-  for (const BsSecretKeyNum& n : *data->GetSecretKeyNumPool())
+  for (const BsSecretKeyNum& n : *data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyNumPool())
     if (n.state == 1) drawn.push_back(n.num);
   EXPECT_EQ(drawn, (std::vector<int>{3, 9})) << "a number outside 1..49 marks nothing";
   BsActResult r;
@@ -162,7 +164,7 @@ TEST_F(BackStageSecretKeyTest, ADrawnNumberIsMarkedAndShownAndTheKeysReadUsedOfE
   *r.mutable_secret_key() = Keys(5, 3, 0, 0).secret_key();
   r.mutable_secret_key()->set_get_num(17);
   Result(r);
-  EXPECT_EQ((*data->GetSecretKeyNumPool())[16].state, 1);
+  EXPECT_EQ((*data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyNumPool())[16].state, 1);
   EXPECT_EQ(Text("txt_secret_key_cur_num"), "17");
   ASSERT_EQ(page->GetGrid()->GetCount(), 49);
   BaseRender* cell = page->GetGrid()->GetItemAt(17);

@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
+#include "game/back_stage_activity/kinds/secret_shop_kind.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
@@ -71,8 +72,8 @@ class BackStageSecretShopTest : public BackStageTest {
 
 TEST_F(BackStageSecretShopTest, OneAutomaticRefreshGoesOutPerDueTime) {
   OpenShop();
-  EXPECT_DOUBLE_EQ(data->GetSecretShopRefrCD(), Status::NowTime);  // cooldown 0 before data
-  EXPECT_TRUE(data->IsSecretShopNeedRemind());
+  EXPECT_DOUBLE_EQ(data->Kind<BsSecretShopKind>().GetSecretShopRefrCD(), Status::NowTime);  // cooldown 0 before data
+  EXPECT_TRUE(data->Kind<BsSecretShopKind>().IsSecretShopNeedRemind());
   h.Advance(2.5);
   EXPECT_EQ(Refreshes(), 0);
 

@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
+#include "game/back_stage_activity/kinds/happy_shop_cart_kind.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -62,8 +63,8 @@ class BackStageCartTest : public BackStageTest {
 };
 
 TEST_F(BackStageCartTest, TheCostUsesTheDiscountOfExactlyTheCountRoundedUp) {
-  EXPECT_EQ(data->GetHappyShopCartCostMoneyInfo().total, 0);
-  EXPECT_EQ(data->GetHappyShopCartRestCnt(), 0);
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopCartCostMoneyInfo().total, 0);
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopCartRestCnt(), 0);
   OpenCart();
   struct Case {
     std::vector<int> cart;
@@ -78,20 +79,22 @@ TEST_F(BackStageCartTest, TheCostUsesTheDiscountOfExactlyTheCountRoundedUp) {
   };
   for (const Case& c : cases) {
     Cart(c.cart);
-    const BsHapShopCost cost = data->GetHappyShopCartCostMoneyInfo();
+    const BsHapShopCost cost = data->Kind<BsHappyShopCartKind>().GetHappyShopCartCostMoneyInfo();
     EXPECT_EQ(cost.total, c.total) << c.cart.size();
     EXPECT_EQ(cost.discounted, c.discounted) << c.cart.size();
     EXPECT_DOUBLE_EQ(cost.shown, c.shown) << c.cart.size();
   }
   Cart({1, 2, 3, 1});
-  EXPECT_EQ(BackStageActHappyShoppingPage::CostLine(data->GetHappyShopCartCostMoneyInfo()),
+  EXPECT_EQ(BackStageActHappyShoppingPage::CostLine(data->Kind<BsHappyShopCartKind>().GetHappyShopCartCostMoneyInfo()),
             FormatText(Language::Get("BackStageActivity", "HappyShoppingCart", 4).value(), 70, 70))
       << "without a discount the line shows the total twice";
 
   OpenCart("{num = 1, discount = 0.9}, {num = 1, discount = 0.55}");  // the later entry holds
-  EXPECT_EQ(data->GetHappyShopCartHasCnt(), 0) << "a config init empties the cart until the data";
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopCartHasCnt(), 0)
+      << "a config init empties the cart until the data";
   Cart({4});
-  EXPECT_EQ(data->GetHappyShopCartCostMoneyInfo().discounted, 56) << "100 x 0.55 lies just above 55";
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopCartCostMoneyInfo().discounted, 56)
+      << "100 x 0.55 lies just above 55";
 }
 
 TEST_F(BackStageCartTest, AddsAndRemovesFollowTheAnswersAndTheCountsStayInRange) {
@@ -99,31 +102,32 @@ TEST_F(BackStageCartTest, AddsAndRemovesFollowTheAnswersAndTheCountsStayInRange)
   Cart({2}, 1);
   Answer(1, 2);
   Answer(1, 3);
-  EXPECT_EQ(data->GetHappyShopCartListData(), (std::vector<int>{2, 2, 3}));
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopCartListData(), (std::vector<int>{2, 2, 3}));
   Answer(2, 2);
-  EXPECT_EQ(data->GetHappyShopCartListData(), (std::vector<int>{2, 3})) << "one remove takes one";
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopCartListData(), (std::vector<int>{2, 3}))
+      << "one remove takes one";
   Answer(2, 4);  // not in the cart
   Answer(3, 1);  // a settle changes nothing until the data
-  EXPECT_EQ(data->GetHappyShopCartListData(), (std::vector<int>{2, 3}));
-  EXPECT_EQ(data->GetHappyShopCanInputCnt(), 3);
-  EXPECT_EQ(data->GetHappyShopCartRestCnt(), 1);
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopCartListData(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopCanInputCnt(), 3);
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopCartRestCnt(), 1);
   Cart({1, 1, 1, 1, 1, 1}, 5);
-  EXPECT_EQ(data->GetHappyShopCartRestCnt(), 0) << "never below 0";
-  EXPECT_EQ(data->GetHappyShopCanInputCnt(), -1) << "not clamped";
-  EXPECT_EQ(data->GetHappyShopOneItemCfgByIdx(2)->itemIdx, 12);
-  EXPECT_FALSE(data->GetHappyShopOneItemCfgByIdx(5));
-  EXPECT_FALSE(data->GetHappyShopOneItemCfgByIdx(0));
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopCartRestCnt(), 0) << "never below 0";
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopCanInputCnt(), -1) << "not clamped";
+  EXPECT_EQ(data->Kind<BsHappyShopCartKind>().GetHappyShopOneItemCfgByIdx(2)->itemIdx, 12);
+  EXPECT_FALSE(data->Kind<BsHappyShopCartKind>().GetHappyShopOneItemCfgByIdx(5));
+  EXPECT_FALSE(data->Kind<BsHappyShopCartKind>().GetHappyShopOneItemCfgByIdx(0));
 }
 
 TEST_F(BackStageCartTest, TheDotFollowsGoldAgainstTheCheapestGoodWhateverTheCart) {
   OpenCart();
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 9);
   Cart({});
-  EXPECT_FALSE(data->IsHappyShopCartNeedRemind());
+  EXPECT_FALSE(data->Kind<BsHappyShopCartKind>().IsHappyShopCartNeedRemind());
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActHappyShopCart), 0);
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 10);  // no server message
   h.Step();
-  EXPECT_TRUE(data->IsHappyShopCartNeedRemind());
+  EXPECT_TRUE(data->Kind<BsHappyShopCartKind>().IsHappyShopCartNeedRemind());
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActHappyShopCart), 1);
 }
 

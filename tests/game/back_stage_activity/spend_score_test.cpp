@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_spend_score_pages.h"
+#include "game/back_stage_activity/kinds/spend_exchange_kind.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
@@ -65,8 +66,9 @@ class BackStageSpendScoreTest : public BackStageTest {
   }
   std::vector<int> Rests() {
     std::vector<int> out;
-    if (data->GetSpendscoreExchangeItemData())
-      for (const BsSpendscoreExchItem& e : *data->GetSpendscoreExchangeItemData()) out.push_back(e.restNum);
+    if (data->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeItemData())
+      for (const BsSpendscoreExchItem& e : *data->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeItemData())
+        out.push_back(e.restNum);
     return out;
   }
   BackStageActivityView* Hub() { return ctrl->GetView(); }
@@ -94,8 +96,8 @@ class BackStageSpendScoreTest : public BackStageTest {
 
 TEST_F(BackStageSpendScoreTest, TheExchangeTakesTheLastMatchingRateOrThirtyAndMissingTicketsCountAsNone) {
   OpenExchange();
-  ASSERT_TRUE(data->GetSpendscoreExchangeItemData());
-  const std::vector<BsSpendscoreExchItem>& items = *data->GetSpendscoreExchangeItemData();
+  ASSERT_TRUE(data->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeItemData());
+  const std::vector<BsSpendscoreExchItem>& items = *data->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeItemData();
   ASSERT_EQ(items.size(), 3u);
   const std::vector<std::pair<std::int64_t, std::string>> want{
       {20, Title(3, 10, "20%")}, {50, Title(3, 30, "50%")}, {30, Title(3, 50, "30%")}};
@@ -104,11 +106,11 @@ TEST_F(BackStageSpendScoreTest, TheExchangeTakesTheLastMatchingRateOrThirtyAndMi
     EXPECT_EQ(items[i].titleTxt, want[i].second) << i;
   }
   EXPECT_EQ(Rests(), (std::vector<int>{2, 1, 3})) << "the limits before data";
-  EXPECT_EQ(data->GetOwnExchangeSpendscoreNum(), 0);
+  EXPECT_EQ(data->Kind<BsSpendExchangeKind>().GetOwnExchangeSpendscoreNum(), 0);
   // A short item_info keeps the rest's counts; a short payback_info holds no tickets of the rest.
   Data(Exch(500, {0, 1}, {{4}}));
   EXPECT_EQ(Rests(), (std::vector<int>{0, 1, 3}));
-  const std::vector<BsSpendscoreExchItem> rows = data->GetSpendscoreExchangeAwardsInfo();
+  const std::vector<BsSpendscoreExchItem> rows = data->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeAwardsInfo();
   ASSERT_EQ(rows.size(), 5u);
   const std::vector<std::pair<std::string, int>> tickets{{Title(1, 10, "20%"), 4},
                                                          {Title(1, 10, "25%"), 0},
@@ -128,15 +130,15 @@ TEST_F(BackStageSpendScoreTest, TheExchangeTakesTheLastMatchingRateOrThirtyAndMi
   r.set_act_id(ID::SPENDSCORE_EXCH_PAYBACK);
   *r.mutable_spendscore_exch() = Exch(700, {2, 1, 3}, {{1, 1}}).spendscore_exch();
   Result(r);
-  EXPECT_EQ(data->GetOwnExchangeSpendscoreNum(), 700);
-  EXPECT_EQ(data->GetSpendscoreExchangeAwardsInfo()[1].restNum, 1);
+  EXPECT_EQ(data->Kind<BsSpendExchangeKind>().GetOwnExchangeSpendscoreNum(), 700);
+  EXPECT_EQ(data->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeAwardsInfo()[1].restNum, 1);
   EXPECT_EQ(Dot(), 1);
   // The clear drops the entries: the dot goes though the score stays.
   Entry(OT::DEL_ACT, ID::SPENDSCORE_EXCH_PAYBACK, 6);
-  EXPECT_FALSE(data->GetSpendscoreExchangeItemData());
-  EXPECT_TRUE(data->GetSpendscoreExchangeAwardsInfo().empty());
-  EXPECT_EQ(data->GetOwnExchangeSpendscoreNum(), 700);
-  EXPECT_FALSE(data->IsSpnedscoreExchangeNeedRemind());
+  EXPECT_FALSE(data->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeItemData());
+  EXPECT_TRUE(data->Kind<BsSpendExchangeKind>().GetSpendscoreExchangeAwardsInfo().empty());
+  EXPECT_EQ(data->Kind<BsSpendExchangeKind>().GetOwnExchangeSpendscoreNum(), 700);
+  EXPECT_FALSE(data->Kind<BsSpendExchangeKind>().IsSpnedscoreExchangeNeedRemind());
   EXPECT_EQ(Dot(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
+#include "game/back_stage_activity/kinds/sports_rank_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
@@ -213,7 +214,7 @@ TEST_F(BackStageSportsPagesTest, TheRankingPanelLinesAndItsTierRows) {
   EXPECT_TRUE(Visible(*second, "txt_item_name_2"));
   EXPECT_FALSE(Visible(*second, "txt_item_name"));
   // The same row given two awards keeps two cells in a 162-wide container; none removes them.
-  BsRankTier two = data->GetSportsRankCfgByActID(ID::RECHARGE_RANK)->at(0);
+  BsRankTier two = data->Kind<BsSportsRankKind>().GetSportsRankCfgByActID(ID::RECHARGE_RANK)->at(0);
   two.awards.resize(2);
   row->SetData(two);
   EXPECT_EQ(row->CellCount(), 2u);

@@ -12,6 +12,9 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_gift_pages.h"
+#include "game/back_stage_activity/kinds/pretty_gift_kind.h"
+#include "game/back_stage_activity/kinds/prospery_red_enve_kind.h"
+#include "game/back_stage_activity/kinds/spring_explore_kind.h"
 #include "game/common/base_cell.h"
 #include "game/other/other_data.h"
 #include "support/message_extremes.h"
@@ -20,7 +23,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace OT = BACK_STAGE_OPERATE_TYPE;
-using Group = BackStageActivityData::PrettyGroup;
+using Group = BsPrettyGiftKind::PrettyGroup;
 
 class SpringGiftPagesTest : public BackStageTest {
  protected:
@@ -199,11 +202,11 @@ class SpringPrettyTest : public SpringGiftPagesTest {
 TEST_F(SpringPrettyTest, AGroupOffersItsFirstGoodsNotBoughtAndASoldOutGroupItsLastRewards) {
   Configure({{"", "", 3}, {"", "", 2}, {"", "", 0}});
   Bought({{1, {1, 2}}, {2, {1, 2}}, {9, {1}}});
-  ASSERT_EQ(data->GetPrettyGiftBagData().size(), 3u);
-  ASSERT_TRUE(data->GetPrettyGiftNowInfo(1));
-  EXPECT_EQ(data->GetPrettyGiftNowInfo(1)->idx, 3);
-  EXPECT_FALSE(data->GetPrettyGiftNowInfo(2));
-  EXPECT_FALSE(data->GetPrettyGiftNowInfo(4));
+  ASSERT_EQ(data->Kind<BsPrettyGiftKind>().GetPrettyGiftBagData().size(), 3u);
+  ASSERT_TRUE(data->Kind<BsPrettyGiftKind>().GetPrettyGiftNowInfo(1));
+  EXPECT_EQ(data->Kind<BsPrettyGiftKind>().GetPrettyGiftNowInfo(1)->idx, 3);
+  EXPECT_FALSE(data->Kind<BsPrettyGiftKind>().GetPrettyGiftNowInfo(2));
+  EXPECT_FALSE(data->Kind<BsPrettyGiftKind>().GetPrettyGiftNowInfo(4));
   auto* page = Show<BackStageSpringPrettyGiftPage>(ID::SPRING_PRETTY_GIFT);
   ASSERT_TRUE(page && page->GetList());
   ASSERT_EQ(page->GetList()->GetCount(), 3);
@@ -268,16 +271,16 @@ TEST_F(SpringPrettyTest, ABuyNamesTheGoodsAndItsGroupAndAResultMovesTheGroupOn) 
     Result(r);
   }
   h.Step(2);
-  EXPECT_EQ(data->GetPrettyGiftNowInfo(2)->idx, 3);
+  EXPECT_EQ(data->Kind<BsPrettyGiftKind>().GetPrettyGiftNowInfo(2)->idx, 3);
   EXPECT_EQ(Text(page->GetList()->GetItemAt(2), "txt_need_name"), "消费300钻石");
   // Closed: nothing is sent, and the groups stay until the next data.
   Entry(OT::DEL_ACT, ID::SPRING_PRETTY_GIFT, 8);
   row->GetReward();
   EXPECT_TRUE(Requests().empty());
-  EXPECT_EQ(data->GetPrettyGiftBagData().size(), 2u);
+  EXPECT_EQ(data->Kind<BsPrettyGiftKind>().GetPrettyGiftBagData().size(), 2u);
   // Data without configuration keeps them too.
   Bought({});
-  EXPECT_EQ(data->GetPrettyGiftNowInfo(2)->idx, 3);
+  EXPECT_EQ(data->Kind<BsPrettyGiftKind>().GetPrettyGiftNowInfo(2)->idx, 3);
 }
 
 // ---- Records at their extremes ----
@@ -296,14 +299,15 @@ TEST_F(SpringGiftPagesTest, TheSpringGiftAndEnvelopRecordsAtEachExtremeWithTheir
     int act;
     std::function<std::size_t()> rows;
   };
-  const std::vector<Case> cases{{ID::PROSPERY_RED_EVEV,
-                                 [this] {
-                                   const auto& rows = data->GetProsperyRedEnveAwards();
-                                   return rows ? rows->size() : 0;
-                                 }},
-                                {ID::SPRING_PRETTY_GIFT, [this] { return data->GetPrettyGiftBagData().size(); }},
-                                {ID::SPRING_EXPLORE_GIFT, [this] { return data->GetSpringExploreGiveData().size(); }},
-                                {ID::MONEY_SEND_GOD_COME, nullptr}};
+  const std::vector<Case> cases{
+      {ID::PROSPERY_RED_EVEV,
+       [this] {
+         const auto& rows = data->Kind<BsProsperyRedEnveKind>().GetProsperyRedEnveAwards();
+         return rows ? rows->size() : 0;
+       }},
+      {ID::SPRING_PRETTY_GIFT, [this] { return data->Kind<BsPrettyGiftKind>().GetPrettyGiftBagData().size(); }},
+      {ID::SPRING_EXPLORE_GIFT, [this] { return data->Kind<BsSpringExploreKind>().GetSpringExploreGiveData().size(); }},
+      {ID::MONEY_SEND_GOD_COME, nullptr}};
   std::vector<std::pair<int, int>> open;
   for (const Case& c : cases) open.push_back({c.act, 3});
   OpenActs(open);
@@ -343,7 +347,7 @@ TEST_F(SpringGiftPagesTest, TheSpringGiftAndEnvelopRecordsAtEachExtremeWithTheir
         send(e, false);
         EXPECT_EQ(c.rows(), 2u) << "the record adds or drops no row";
       }
-      (void)data->IsProsperyRedEnveNeedRemind();
+      (void)data->Kind<BsProsperyRedEnveKind>().IsProsperyRedEnveNeedRemind();
       ASSERT_TRUE(Spring()->IsOpen());
       EXPECT_EQ(Spring()->GetShowIndex(), a);
       EXPECT_TRUE(Spring()->GetPage(a)) << "the page still shows";

@@ -12,6 +12,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_login_page.h"
+#include "game/back_stage_activity/kinds/spring_addup_login_kind.h"
 #include "game/common/alert.h"
 #include "game/common/number_bar.h"
 #include "game/common/obj_attr.h"
@@ -58,7 +59,7 @@ class SpringLoginTest : public BackStageTest {
     }
     Data(d);
   }
-  static std::vector<bool> Marks(const std::vector<BackStageActivityData::LoginDay>& days) {
+  static std::vector<bool> Marks(const std::vector<BsSpringAddupLoginKind::LoginDay>& days) {
     std::vector<bool> out;
     for (const auto& d : days) out.push_back(d.need_makeup);
     return out;
@@ -69,21 +70,21 @@ TEST_F(SpringLoginTest, SevenDaysWithMakeUpMarkTheDaysBeyondTheLoginsAndPriceThe
   const std::vector<int> states{ST::FETCHED, ST::FETCHED, ST::CAN, ST::CANNOT, ST::CANNOT, ST::CANNOT, ST::CANNOT};
   Open(ID::ADDUP_LOGIN_GET_GIFT2);
   Days(ID::ADDUP_LOGIN_GET_GIFT2, 3, 1, 2, states);
-  const auto& days = data->GetAddupLoginBaseInfoTwo();
+  const auto& days = data->Kind<BsSpringAddupLoginKind>().GetAddupLoginBaseInfoTwo();
   ASSERT_TRUE(days);
   ASSERT_EQ(days->size(), 7u);
   EXPECT_EQ((*days)[0].icon, 101);
   EXPECT_EQ(Marks(*days), (std::vector<bool>{false, false, false, true, true, true, true}));
-  EXPECT_EQ(data->GetMakeupCostTwo(), 20);
+  EXPECT_EQ(data->Kind<BsSpringAddupLoginKind>().GetMakeupCostTwo(), 20);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActAddupLoginGetGift2), 1);
-  EXPECT_TRUE(data->IsSevenDaysLoginShowTwo());
+  EXPECT_TRUE(data->Kind<BsSpringAddupLoginKind>().IsSevenDaysLoginShowTwo());
   // Make-up closed after a new configuration: nothing marked, no price, day 3 still claimable.
   Config(ID::ADDUP_LOGIN_GET_GIFT2, 4, SevenDays());
   Days(ID::ADDUP_LOGIN_GET_GIFT2, 3, 0, 2, states);
-  EXPECT_EQ(Marks(*data->GetAddupLoginBaseInfoTwo()), std::vector<bool>(7, false));
-  EXPECT_EQ(data->GetMakeupCostTwo(), 0);
-  EXPECT_EQ((*data->GetAddupLoginBaseInfoTwo())[2].state, ST::CAN);
-  EXPECT_TRUE(data->IsAddupLoginGetGiftNeedRemindTwo());
+  EXPECT_EQ(Marks(*data->Kind<BsSpringAddupLoginKind>().GetAddupLoginBaseInfoTwo()), std::vector<bool>(7, false));
+  EXPECT_EQ(data->Kind<BsSpringAddupLoginKind>().GetMakeupCostTwo(), 0);
+  EXPECT_EQ((*data->Kind<BsSpringAddupLoginKind>().GetAddupLoginBaseInfoTwo())[2].state, ST::CAN);
+  EXPECT_TRUE(data->Kind<BsSpringAddupLoginKind>().IsAddupLoginGetGiftNeedRemindTwo());
 }
 
 TEST_F(SpringLoginTest, BadDayCountsAndExtraStatesAreReadSafely) {
@@ -103,16 +104,16 @@ TEST_F(SpringLoginTest, BadDayCountsAndExtraStatesAreReadSafely) {
     SCOPED_TRACE(c.name);
     Open(ID::ADDUP_LOGIN_GET_GIFT2);
     Days(ID::ADDUP_LOGIN_GET_GIFT2, c.login_days, 1, 0, c.states);
-    EXPECT_EQ(data->GetAddLoginTimesTwo(), c.times);
-    ASSERT_TRUE(data->GetAddupLoginBaseInfoTwo());
-    EXPECT_EQ(data->GetAddupLoginBaseInfoTwo()->size(), 7u);
-    EXPECT_EQ(Marks(*data->GetAddupLoginBaseInfoTwo()), c.marks);
+    EXPECT_EQ(data->Kind<BsSpringAddupLoginKind>().GetAddLoginTimesTwo(), c.times);
+    ASSERT_TRUE(data->Kind<BsSpringAddupLoginKind>().GetAddupLoginBaseInfoTwo());
+    EXPECT_EQ(data->Kind<BsSpringAddupLoginKind>().GetAddupLoginBaseInfoTwo()->size(), 7u);
+    EXPECT_EQ(Marks(*data->Kind<BsSpringAddupLoginKind>().GetAddupLoginBaseInfoTwo()), c.marks);
   }
   // Everything claimed: no dot, nothing left.
   Open(ID::ADDUP_LOGIN_GET_GIFT2);
   Days(ID::ADDUP_LOGIN_GET_GIFT2, 7, 1, 0, std::vector<int>(7, ST::FETCHED));
-  EXPECT_FALSE(data->IsAddupLoginGetGiftNeedRemindTwo());
-  EXPECT_FALSE(data->IsSevenDaysLoginShowTwo());
+  EXPECT_FALSE(data->Kind<BsSpringAddupLoginKind>().IsAddupLoginGetGiftNeedRemindTwo());
+  EXPECT_FALSE(data->Kind<BsSpringAddupLoginKind>().IsSevenDaysLoginShowTwo());
 }
 
 TEST_F(SpringLoginTest, RewardsFitTheRolesSexAndProfessionAndAMissingDayHasNone) {
@@ -125,7 +126,7 @@ TEST_F(SpringLoginTest, RewardsFitTheRolesSexAndProfessionAndAMissingDayHasNone)
       "}, {id = 1004, count = 1, job = " + std::to_string(prof) +
       ", bind = 1}, {id = 1005, count = 1, job = " + std::to_string(prof + 1) + "}}}}}}";
   Open(ID::ADDUP_LOGIN_GET_GIFT, cfg);
-  const auto rewards = data->GetLoginRewardData(1);
+  const auto rewards = data->Kind<BsSpringAddupLoginKind>().GetLoginRewardData(1);
   std::vector<int> ids;
   for (const auto& r : rewards) ids.push_back(r.item.item_id);
   EXPECT_EQ(ids, (std::vector<int>{1001, 1002, 1004}));
@@ -133,26 +134,26 @@ TEST_F(SpringLoginTest, RewardsFitTheRolesSexAndProfessionAndAMissingDayHasNone)
   EXPECT_EQ(rewards[1].sp_effect_id, 7);
   EXPECT_EQ(rewards[1].item.num, 2);
   EXPECT_EQ(rewards[2].item.is_bind, 1);
-  EXPECT_TRUE(data->GetLoginRewardData(2).empty());
-  EXPECT_TRUE(data->GetLoginRewardData(0).empty());
+  EXPECT_TRUE(data->Kind<BsSpringAddupLoginKind>().GetLoginRewardData(2).empty());
+  EXPECT_TRUE(data->Kind<BsSpringAddupLoginKind>().GetLoginRewardData(0).empty());
 }
 
 TEST_F(SpringLoginTest, DataBeforeTheConfigurationIsIgnoredAndClosingKeepsOnlyTheSecondActsDays) {
   // Both acts open, without configurations yet: the days stay absent.
   OpenActs({{ID::ADDUP_LOGIN_GET_GIFT, 4}, {ID::ADDUP_LOGIN_GET_GIFT2, 4}});
-  data->SetAddUpLoginGetGiftDataTwo(BsAddupLoginGiftData{});
-  EXPECT_FALSE(data->GetAddupLoginBaseInfoTwo());
+  data->Kind<BsSpringAddupLoginKind>().SetAddUpLoginGetGiftDataTwo(BsAddupLoginGiftData{});
+  EXPECT_FALSE(data->Kind<BsSpringAddupLoginKind>().GetAddupLoginBaseInfoTwo());
   for (int act : {ID::ADDUP_LOGIN_GET_GIFT, ID::ADDUP_LOGIN_GET_GIFT2}) {
     Config(act, 4, SevenDays());
     Days(act, 2, 1, 1, {ST::FETCHED, ST::CAN});
   }
-  EXPECT_EQ(data->GetMakeupCost(), 15);
+  EXPECT_EQ(data->Kind<BsSpringAddupLoginKind>().GetMakeupCost(), 15);
   Entry(OT::DEL_ACT, ID::ADDUP_LOGIN_GET_GIFT, 4);
   Entry(OT::DEL_ACT, ID::ADDUP_LOGIN_GET_GIFT2, 4);
-  EXPECT_FALSE(data->GetAddupLoginBaseInfo());
-  ASSERT_TRUE(data->GetAddupLoginBaseInfoTwo());
-  EXPECT_EQ(data->GetAddupLoginState(1).makeup_flag, 0);
-  EXPECT_EQ(data->GetMakeupCostTwo(), 0);
+  EXPECT_FALSE(data->Kind<BsSpringAddupLoginKind>().GetAddupLoginBaseInfo());
+  ASSERT_TRUE(data->Kind<BsSpringAddupLoginKind>().GetAddupLoginBaseInfoTwo());
+  EXPECT_EQ(data->Kind<BsSpringAddupLoginKind>().GetAddupLoginState(1).makeup_flag, 0);
+  EXPECT_EQ(data->Kind<BsSpringAddupLoginKind>().GetMakeupCostTwo(), 0);
 }
 
 TEST_F(SpringLoginTest, ThePageSelectsTheFirstDayLeftAndClaimsOrMakesUpTheSelectedDay) {

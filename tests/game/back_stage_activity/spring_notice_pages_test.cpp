@@ -7,24 +7,25 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
-#include "support/rich_plain.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_kind_pages.h"
-#include "game/common/view_name.h"
-#include "game/common/tab_index.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_notice_pages.h"
+#include "game/back_stage_activity/kinds/prospery_red_enve_kind.h"
 #include "game/common/obj_attr.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_name.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "support/rich_plain.h"
 
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace OT = BACK_STAGE_OPERATE_TYPE;
-using Envelop = BackStageActivityData::ProsperyEnvelop;
+using Envelop = BsProsperyRedEnveKind::ProsperyEnvelop;
 
 std::string Awards(int n) {
   std::string s = "{";
@@ -186,8 +187,9 @@ class ProsperyTest : public SpringNoticePagesTest {
   }
   std::vector<int> SortIdx() const {
     std::vector<int> out;
-    if (data->GetProsperyRedEnveAwards())
-      for (const Envelop& e : *data->GetProsperyRedEnveAwards()) out.push_back(e.sort_idx);
+    if (data->Kind<BsProsperyRedEnveKind>().GetProsperyRedEnveAwards())
+      for (const Envelop& e : *data->Kind<BsProsperyRedEnveKind>().GetProsperyRedEnveAwards())
+        out.push_back(e.sort_idx);
     return out;
   }
   std::int64_t now = 0;
@@ -206,7 +208,7 @@ TEST_F(ProsperyTest, EachEnvelopIsClassedByItsStateWindowAndGrade) {
   States({0, 0, 0, 1, 0, 0, 0});
   EXPECT_EQ(SortIdx(), (std::vector<int>{0, 0, 2, 1, 2, 2, 2}));
   // The first open, unfetched envelope has no condition: lit.
-  EXPECT_TRUE(data->IsProsperyRedEnveNeedRemind());
+  EXPECT_TRUE(data->Kind<BsProsperyRedEnveKind>().IsProsperyRedEnveNeedRemind());
   // A result for a place without an envelope changes nothing.
   BsActResult r;
   r.set_act_id(ID::PROSPERY_RED_EVEV);
@@ -220,7 +222,7 @@ TEST_F(ProsperyTest, EachEnvelopIsClassedByItsStateWindowAndGrade) {
   EXPECT_EQ(SortIdx(), (std::vector<int>{1, 0, 2, 1, 2, 2, 2}));
   // Closing drops the envelopes.
   Entry(OT::DEL_ACT, ID::PROSPERY_RED_EVEV, 6);
-  EXPECT_FALSE(data->GetProsperyRedEnveAwards());
+  EXPECT_FALSE(data->Kind<BsProsperyRedEnveKind>().GetProsperyRedEnveAwards());
 }
 
 TEST_F(ProsperyTest, TheFirstOpenEnvelopDecidesTheDotAndAnSvipRiseBringsTheClaimWithTheNextData) {
@@ -229,14 +231,14 @@ TEST_F(ProsperyTest, TheFirstOpenEnvelopDecidesTheDotAndAnSvipRiseBringsTheClaim
   States({0, 0, 0});
   EXPECT_EQ(SortIdx(), (std::vector<int>{2, 2, 0}));
   // A later envelope is claimable, but the first open one needs SVIP 3.
-  EXPECT_FALSE(data->IsProsperyRedEnveNeedRemind());
+  EXPECT_FALSE(data->Kind<BsProsperyRedEnveKind>().IsProsperyRedEnveNeedRemind());
   Requests();
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SVIP_GRADE, 3);
   h.Step();
   EXPECT_EQ(ActsOf(OT::ACT_DATA), std::vector<int>{ID::PROSPERY_RED_EVEV});
   // The class waits for the data the rise asked for.
   EXPECT_EQ(SortIdx(), (std::vector<int>{2, 2, 0}));
-  EXPECT_TRUE(data->IsProsperyRedEnveNeedRemind());
+  EXPECT_TRUE(data->Kind<BsProsperyRedEnveKind>().IsProsperyRedEnveNeedRemind());
   States({0, 0, 0});
   EXPECT_EQ(SortIdx(), (std::vector<int>{2, 0, 0}));
 }
@@ -281,8 +283,8 @@ TEST_F(ProsperyTest, ThePageListsClaimableThenFetchedThenTheRestAndClaimsByConfi
 TEST_F(ProsperyTest, DataBeforeTheConfigurationIsIgnored) {
   OpenActs({{ID::PROSPERY_RED_EVEV, 6}});
   States({1, 1});
-  EXPECT_FALSE(data->GetProsperyRedEnveAwards());
-  EXPECT_FALSE(data->IsProsperyRedEnveNeedRemind());
+  EXPECT_FALSE(data->Kind<BsProsperyRedEnveKind>().GetProsperyRedEnveAwards());
+  EXPECT_FALSE(data->Kind<BsProsperyRedEnveKind>().IsProsperyRedEnveNeedRemind());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/back_stage_activity/back_stage_kind_pages.h"
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
+#include "game/back_stage_activity/kinds/score_wheel_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -448,13 +449,14 @@ class BackStageWheelTest : public BackStagePagesTest {
 TEST_F(BackStageWheelTest, RecordsGoInFrontNewestFirstAndTheListKeepsItsSaveCount) {
   OpenWheel(ID::YB_WHEEL, 10, 4);
   Data(WheelData(ID::YB_WHEEL, 3, {"y", "x"}));
-  EXPECT_EQ(Names(data->GetYBWheelRecordList()), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(Names(data->Kind<BsScoreWheelKind>().GetYBWheelRecordList()), (std::vector<std::string>{"x", "y"}));
   Data(WheelData(ID::YB_WHEEL, 3, {"a", "b", "c"}));
-  EXPECT_EQ(Names(data->GetYBWheelRecordList()), (std::vector<std::string>{"c", "b", "a", "x"}));
+  EXPECT_EQ(Names(data->Kind<BsScoreWheelKind>().GetYBWheelRecordList()),
+            (std::vector<std::string>{"c", "b", "a", "x"}));
   // A bad name is made valid text at the handler.
   Data(WheelData(ID::YB_WHEEL, 3, {std::string("\xff\xfe", 2)}));
-  EXPECT_FALSE(data->GetYBWheelRecordList().front().player_name.empty());
-  EXPECT_EQ(data->GetYBWheelRecordList().size(), 4u);
+  EXPECT_FALSE(data->Kind<BsScoreWheelKind>().GetYBWheelRecordList().front().player_name.empty());
+  EXPECT_EQ(data->Kind<BsScoreWheelKind>().GetYBWheelRecordList().size(), 4u);
 }
 
 TEST_F(BackStageWheelTest, DataBeforeTheConfigurationAndPlacesOutsideTheWheelChangeNothing) {
@@ -466,32 +468,32 @@ TEST_F(BackStageWheelTest, DataBeforeTheConfigurationAndPlacesOutsideTheWheelCha
       GlobalEventSystem::Bind(BackStageActivityEventType::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE, [&] { ++places; }));
   Data(WheelData(ID::LUCK_TURN, 50, {"a"}));
   EXPECT_EQ(records, 0);
-  EXPECT_TRUE(data->GetLuckTurnRecordList().empty());
-  EXPECT_EQ(data->GetLuckOwnYBScore(), 0);
+  EXPECT_TRUE(data->Kind<BsScoreWheelKind>().GetLuckTurnRecordList().empty());
+  EXPECT_EQ(data->Kind<BsScoreWheelKind>().GetLuckOwnYBScore(), 0);
   Config(ID::LUCK_TURN, 9, WheelCfg(10, 5));
   Result(Turn(ID::LUCK_TURN, 1, 13, 40));
   Result(Turn(ID::LUCK_TURN, 3, 0, 40));
   EXPECT_EQ(places, 0);
-  EXPECT_EQ(data->GetLuckTurnPlace(), 1);
-  EXPECT_EQ(data->GetLuckOwnYBScore(), 0);
+  EXPECT_EQ(data->Kind<BsScoreWheelKind>().GetLuckTurnPlace(), 1);
+  EXPECT_EQ(data->Kind<BsScoreWheelKind>().GetLuckOwnYBScore(), 0);
   Result(Turn(ID::LUCK_TURN, 1, 12, 40));
   EXPECT_EQ(places, 1);
-  EXPECT_EQ(data->GetLuckTurnPlace(), 12);
+  EXPECT_EQ(data->Kind<BsScoreWheelKind>().GetLuckTurnPlace(), 12);
   Result(Turn(ID::LUCK_TURN, 2, 0, 30));  // the end of a spin: the score only
   EXPECT_EQ(places, 1);
-  EXPECT_EQ(data->GetLuckOwnYBScore(), 30);
+  EXPECT_EQ(data->Kind<BsScoreWheelKind>().GetLuckOwnYBScore(), 30);
   Config(ID::YB_WHEEL, 9, WheelCfg(10, 5));
   Result(Turn(ID::YB_WHEEL, 1, 9, 40));
-  EXPECT_EQ(data->GetYBWheelTurnPlace(), 1);
+  EXPECT_EQ(data->Kind<BsScoreWheelKind>().GetYBWheelTurnPlace(), 1);
 }
 
 TEST_F(BackStageWheelTest, TheDotNeedsTheScoreOfOneTurn) {
   OpenWheel(ID::YB_WHEEL, 10);
-  EXPECT_FALSE(data->IsYBWheelNeedRemind());
+  EXPECT_FALSE(data->Kind<BsScoreWheelKind>().IsYBWheelNeedRemind());
   Data(WheelData(ID::YB_WHEEL, 9, {}));
-  EXPECT_FALSE(data->IsYBWheelNeedRemind());
+  EXPECT_FALSE(data->Kind<BsScoreWheelKind>().IsYBWheelNeedRemind());
   Data(WheelData(ID::YB_WHEEL, 10, {}));
-  EXPECT_TRUE(data->IsYBWheelNeedRemind());
+  EXPECT_TRUE(data->Kind<BsScoreWheelKind>().IsYBWheelNeedRemind());
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActYBWheel), 1);
 }
 

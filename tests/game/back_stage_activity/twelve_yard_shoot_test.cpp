@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_twelve_yard_page.h"
+#include "game/back_stage_activity/kinds/twelve_yard_shoot_kind.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
@@ -119,31 +120,31 @@ TEST(BackStageTwelveYardRules, FlightsGoldRatesAndTheChargeLine) {
 
 TEST_F(BackStageTwelveYardTest, TheRecordMergesPerAnswerAndTheRefreshCostCountsRefreshes) {
   OpenActs({{ID::TWELVE_YARD_SHOOT, 9}});
-  EXPECT_EQ(data->GetTwelveYardShootRefrCost(), 0) << "unconfigured";
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootRefrCost(), 0) << "unconfigured";
   Config(ID::TWELVE_YARD_SHOOT, 9, kCfg);
-  EXPECT_EQ(data->GetTwelveYardShootRefrCost(), 10) << "before data";
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootRefrCost(), 10) << "before data";
   int fired_data = 0, fired_play = 0;
   ScopedBinding a(GlobalEventSystem::Bind(E::TWELVEYARD_SHOOT_DATA, [&] { ++fired_data; }));
   ScopedBinding b(GlobalEventSystem::Bind(E::TWELVEYARD_SHOOT_PLAY, [&] { ++fired_play; }));
   Data(Shoot(2, 30, 30));
-  EXPECT_EQ(data->GetTwelveYardShootRefrCost(), 25);
-  EXPECT_EQ(data->GetTwelveYardShootData()->get_n, 0) << "the first record's get_n";
-  EXPECT_EQ(data->GetTwelveYardShootData()->record_list.size(), 30u);
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootRefrCost(), 25);
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData()->get_n, 0) << "the first record's get_n";
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData()->record_list.size(), 30u);
   EXPECT_EQ(fired_data, 1);
   // A later record appends its rows and keeps refr_n.
   Data(Shoot(3, 30, 20, 9));
-  EXPECT_EQ(data->GetTwelveYardShootData()->record_list.size(), 50u);
-  EXPECT_EQ(data->GetTwelveYardShootData()->record_list.front().name, "p0");
-  EXPECT_EQ(data->GetTwelveYardShootRefrCost(), 25);
-  EXPECT_EQ(data->GetTwelveYardShootBallLv(), 3);
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData()->record_list.size(), 50u);
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData()->record_list.front().name, "p0");
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootRefrCost(), 25);
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootBallLv(), 3);
   // A kick of three more rows drops the three oldest and leaves the level copy.
   Result(Kick(40, 3));
-  const auto& rows = data->GetTwelveYardShootData()->record_list;
+  const auto& rows = data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData()->record_list;
   ASSERT_EQ(rows.size(), 50u);
   EXPECT_EQ(rows.front().name, "p3");
   EXPECT_EQ(rows.back().name, "k2");
-  EXPECT_EQ(data->GetTwelveYardShootData()->ball_lv, 2);
-  EXPECT_EQ(data->GetTwelveYardShootBallLv(), 3);
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData()->ball_lv, 2);
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootBallLv(), 3);
   EXPECT_EQ(fired_play, 1);
   EXPECT_EQ(fired_data, 2);
   BsActResult refresh;
@@ -152,12 +153,12 @@ TEST_F(BackStageTwelveYardTest, TheRecordMergesPerAnswerAndTheRefreshCostCountsR
   refresh.mutable_twelveyard_shoot()->set_refr_n(4);
   refresh.mutable_twelveyard_shoot()->set_ball_lv(1);
   Result(refresh);
-  EXPECT_EQ(data->GetTwelveYardShootRefrCost(), 30);
-  EXPECT_EQ(data->GetTwelveYardShootBallLv(), 1);
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootRefrCost(), 30);
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootBallLv(), 1);
   EXPECT_EQ(fired_data, 3);
   // The record outlives the act.
   Entry(OT::DEL_ACT, ID::TWELVE_YARD_SHOOT, 9);
-  EXPECT_TRUE(data->GetTwelveYardShootData());
+  EXPECT_TRUE(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootData());
 }
 
 TEST_F(BackStageTwelveYardTest, AGoalWithTheSwitchOnShowsNoPanelResetsTheLevelCopyAndReportsTheGoal) {
@@ -189,7 +190,7 @@ TEST_F(BackStageTwelveYardTest, AGoalWithTheSwitchOnShowsNoPanelResetsTheLevelCo
   EXPECT_LE(page->LastTarget(), 24);
   h.Advance(Page::kFlightSeconds + Page::kResetDelay + 0.1);
   EXPECT_FALSE(Shown("layout_touch_12yard_shoot2"));
-  EXPECT_EQ(data->GetTwelveYardShootBallLv(), 1);
+  EXPECT_EQ(data->Kind<BsTwelveYardShootKind>().GetTwelveYardShootBallLv(), 1);
   const auto sent = Of(OT::ACT_HANDLE);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 1);

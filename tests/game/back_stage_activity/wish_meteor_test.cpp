@@ -9,6 +9,7 @@
 #include "app/autopilot.h"
 #include "back_stage_fixture.h"
 #include "engine/text.h"
+#include "game/back_stage_activity/kinds/wish_meteor_kind.h"
 #include "game/back_stage_activity/national_day_acts/wish_explore_view.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -112,21 +113,23 @@ TEST_F(WishMeteorTest, TheFirstRecordIsTakenWholeLaterOnesMergeAndTheListsKeepTh
   // A summon before any record: its awards wait, no record is made.
   Result(Awards(2));
   EXPECT_EQ(fired, 1);
-  EXPECT_EQ(data->GetWishMeteorGetAwards().size(), 2u);
-  EXPECT_FALSE(data->GetWishMeteorData());
+  EXPECT_EQ(data->Kind<BsWishMeteorKind>().GetWishMeteorGetAwards().size(), 2u);
+  EXPECT_FALSE(data->Kind<BsWishMeteorKind>().GetWishMeteorData());
 
   BsActData first = Wish(60, 5, 0, {}, 49);
   *first.mutable_wish_meteor_info()->add_world_record() = Rec("bad\xff");
   Data(first);
   EXPECT_EQ(fired, 2);
-  ASSERT_TRUE(data->GetWishMeteorData());
-  EXPECT_EQ(data->GetWishMeteorData()->world_record_size(), 61) << "the first record keeps every row";
-  EXPECT_EQ(data->GetWishMeteorData()->world_record(60).player_name(), "bad\xEF\xBF\xBD") << "names made valid";
+  ASSERT_TRUE(data->Kind<BsWishMeteorKind>().GetWishMeteorData());
+  EXPECT_EQ(data->Kind<BsWishMeteorKind>().GetWishMeteorData()->world_record_size(), 61)
+      << "the first record keeps every row";
+  EXPECT_EQ(data->Kind<BsWishMeteorKind>().GetWishMeteorData()->world_record(60).player_name(), "bad\xEF\xBF\xBD")
+      << "names made valid";
 
   BsActData later = Wish(3, 7, 1002, {1001}, 10);
   later.mutable_wish_meteor_info()->mutable_world_record(2)->set_player_name("newest");
   Data(later);
-  const BsWishMeteorInfo& s = *data->GetWishMeteorData();
+  const BsWishMeteorInfo& s = *data->Kind<BsWishMeteorKind>().GetWishMeteorData();
   EXPECT_EQ(s.my_callnum(), 7);
   EXPECT_EQ(s.today_id(), 1002);
   EXPECT_TRUE(s.my_special_record().contains(1001));
@@ -137,17 +140,18 @@ TEST_F(WishMeteorTest, TheFirstRecordIsTakenWholeLaterOnesMergeAndTheListsKeepTh
 
   Result(Awards(3));
   EXPECT_EQ(fired, 4) << "the summon's result fires the window's event itself";
-  EXPECT_EQ(data->GetWishMeteorGetAwards().size(), 3u) << "replacing the awards still pending";
-  ASSERT_EQ(data->GetWishMeteorData()->my_record_size(), 50);
-  EXPECT_EQ(data->GetWishMeteorData()->my_record(0).num(), 3) << "the two oldest own rows left";
-  EXPECT_EQ(data->GetWishMeteorData()->my_record(49).item_id(), 1003);
-  EXPECT_FALSE(data->GetWishMeteorData()->my_record(49).has_player_name());
-  EXPECT_FALSE(data->IsWishMeteorNeedRemind());
+  EXPECT_EQ(data->Kind<BsWishMeteorKind>().GetWishMeteorGetAwards().size(), 3u) << "replacing the awards still pending";
+  ASSERT_EQ(data->Kind<BsWishMeteorKind>().GetWishMeteorData()->my_record_size(), 50);
+  EXPECT_EQ(data->Kind<BsWishMeteorKind>().GetWishMeteorData()->my_record(0).num(), 3)
+      << "the two oldest own rows left";
+  EXPECT_EQ(data->Kind<BsWishMeteorKind>().GetWishMeteorData()->my_record(49).item_id(), 1003);
+  EXPECT_FALSE(data->Kind<BsWishMeteorKind>().GetWishMeteorData()->my_record(49).has_player_name());
+  EXPECT_FALSE(data->Kind<BsWishMeteorKind>().IsWishMeteorNeedRemind());
 
   // The act's close drops the record; the awards still wait.
   Entry(OT::DEL_ACT, ID::WISH_METEOR, kCmd);
-  EXPECT_FALSE(data->GetWishMeteorData());
-  EXPECT_EQ(data->GetWishMeteorGetAwards().size(), 3u);
+  EXPECT_FALSE(data->Kind<BsWishMeteorKind>().GetWishMeteorData());
+  EXPECT_EQ(data->Kind<BsWishMeteorKind>().GetWishMeteorGetAwards().size(), 3u);
 }
 
 TEST_F(WishMeteorTest, TheWishButtonFollowsTodaysWishAndTheFeaturedCellsTheirStamps) {
@@ -262,7 +266,7 @@ TEST_F(WishMeteorTest, TheResultPanelShowsOneOrTheFirstTenAndTheSwitchKeepsAward
   EXPECT_FALSE(v->GetResultCell(11)->IsVisible());
   EXPECT_TRUE(v->GetResultCell(1)->GetFlag()->IsVisible()) << "special";
   EXPECT_FALSE(v->GetResultCell(2)->GetFlag()->IsVisible());
-  EXPECT_TRUE(data->GetWishMeteorGetAwards().empty());
+  EXPECT_TRUE(data->Kind<BsWishMeteorKind>().GetWishMeteorGetAwards().empty());
   v->OnCloseResult();
   EXPECT_FALSE(Shown(v, "layout_wishexplore_result"));
 
@@ -278,7 +282,7 @@ TEST_F(WishMeteorTest, TheResultPanelShowsOneOrTheFirstTenAndTheSwitchKeepsAward
   v->OnCloseResult();
   Result(Awards(3));
   EXPECT_FALSE(Shown(v, "layout_wishexplore_result"));
-  EXPECT_EQ(data->GetWishMeteorGetAwards().size(), 3u);
+  EXPECT_EQ(data->Kind<BsWishMeteorKind>().GetWishMeteorGetAwards().size(), 3u);
   // The box outlives the window's release.
   ViewManager::Instance->Close(ViewName::BackStageWishExplore);
   h.Advance(12);

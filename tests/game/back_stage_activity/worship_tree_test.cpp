@@ -9,6 +9,7 @@
 #include "back_stage_fixture.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_worship_tree.h"
+#include "game/back_stage_activity/kinds/worship_tree_kind.h"
 #include "game/common/colours.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
@@ -113,10 +114,12 @@ TEST_F(BackStageWorshipTreeTest, TheTreeRecordDropsTheLowestMissingSlotAndCapsIt
   Data(first);
   EXPECT_TRUE(plays.empty()) << "a first record never plays";
   EXPECT_EQ(datas, 1);
-  ASSERT_TRUE(data->GetWorshipTreeData());
-  EXPECT_EQ(data->GetWorshipTreeData()->shake_show, (std::set<int>{1, 2, 3})) << "slots outside 1-10 are ignored";
-  EXPECT_EQ(data->GetWorshipTreeData()->record_list.size(), 60u) << "the first list is taken whole";
-  EXPECT_TRUE(data->IsWorshipTreeNeedRemind());
+  ASSERT_TRUE(data->Kind<BsWorshipTreeKind>().GetWorshipTreeData());
+  EXPECT_EQ(data->Kind<BsWorshipTreeKind>().GetWorshipTreeData()->shake_show, (std::set<int>{1, 2, 3}))
+      << "slots outside 1-10 are ignored";
+  EXPECT_EQ(data->Kind<BsWorshipTreeKind>().GetWorshipTreeData()->record_list.size(), 60u)
+      << "the first list is taken whole";
+  EXPECT_TRUE(data->Kind<BsWorshipTreeKind>().IsWorshipTreeNeedRemind());
 
   Data(Tree(Slots(1, 10), 30, 0));
   EXPECT_TRUE(plays.empty()) << "slots shown again drop nothing";
@@ -124,25 +127,26 @@ TEST_F(BackStageWorshipTreeTest, TheTreeRecordDropsTheLowestMissingSlotAndCapsIt
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0].first, 4);
   EXPECT_EQ(plays[0].second, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(data->GetWorshipTreeCurI(), 4);
-  EXPECT_EQ(data->GetWorshipTreeData()->record_list.size(), 50u) << "later rows append with the cap";
-  EXPECT_EQ(data->GetWorshipTreeData()->record_list.back().player_name, "p2");
+  EXPECT_EQ(data->Kind<BsWorshipTreeKind>().GetWorshipTreeCurI(), 4);
+  EXPECT_EQ(data->Kind<BsWorshipTreeKind>().GetWorshipTreeData()->record_list.size(), 50u)
+      << "later rows append with the cap";
+  EXPECT_EQ(data->Kind<BsWorshipTreeKind>().GetWorshipTreeData()->record_list.back().player_name, "p2");
 
   // Own records start on the first result and keep the newest 50.
-  EXPECT_FALSE(data->GetWorshipTreeMyRecord());
+  EXPECT_FALSE(data->Kind<BsWorshipTreeKind>().GetWorshipTreeMyRecord());
   Result(Awards(50));
   Result(Awards(1, 1003));
-  ASSERT_TRUE(data->GetWorshipTreeMyRecord());
-  EXPECT_EQ(data->GetWorshipTreeMyRecord()->size(), 50u);
-  EXPECT_EQ(data->GetWorshipTreeMyRecord()->front().num, 2) << "the oldest left";
-  EXPECT_EQ(data->GetWorshipTreeMyRecord()->back().item_id, 1003);
-  EXPECT_EQ(data->GetWorshipTreeGetAwards().size(), 1u) << "the last result's awards to show";
+  ASSERT_TRUE(data->Kind<BsWorshipTreeKind>().GetWorshipTreeMyRecord());
+  EXPECT_EQ(data->Kind<BsWorshipTreeKind>().GetWorshipTreeMyRecord()->size(), 50u);
+  EXPECT_EQ(data->Kind<BsWorshipTreeKind>().GetWorshipTreeMyRecord()->front().num, 2) << "the oldest left";
+  EXPECT_EQ(data->Kind<BsWorshipTreeKind>().GetWorshipTreeMyRecord()->back().item_id, 1003);
+  EXPECT_EQ(data->Kind<BsWorshipTreeKind>().GetWorshipTreeGetAwards().size(), 1u) << "the last result's awards to show";
 
   // The act's clear drops the tree record only.
   Entry(OT::DEL_ACT, ID::WORSHIP_TREE, 8);
-  EXPECT_FALSE(data->GetWorshipTreeData());
-  EXPECT_FALSE(data->IsWorshipTreeNeedRemind());
-  EXPECT_TRUE(data->GetWorshipTreeMyRecord());
+  EXPECT_FALSE(data->Kind<BsWorshipTreeKind>().GetWorshipTreeData());
+  EXPECT_FALSE(data->Kind<BsWorshipTreeKind>().IsWorshipTreeNeedRemind());
+  EXPECT_TRUE(data->Kind<BsWorshipTreeKind>().GetWorshipTreeMyRecord());
 }
 
 TEST(BackStageWorshipTreeRules, TheNextThresholdAndTheCosts) {
@@ -220,7 +224,7 @@ TEST_F(BackStageWorshipTreeTest, AWorshipShowsItsCardOnlyWhenSentAndPaidAndThePa
   EXPECT_FALSE(v->GetAwardCell(11)->IsVisible());
   EXPECT_TRUE(v->GetAwardCell(1)->GetFlag()->IsVisible()) << "special";
   EXPECT_FALSE(v->GetAwardCell(2)->GetFlag()->IsVisible());
-  EXPECT_TRUE(data->GetWorshipTreeGetAwards().empty());
+  EXPECT_TRUE(data->Kind<BsWorshipTreeKind>().GetWorshipTreeGetAwards().empty());
   v->HideAwardPanel();
 
   v->OnOperateClick(1);
@@ -239,7 +243,7 @@ TEST_F(BackStageWorshipTreeTest, AWorshipShowsItsCardOnlyWhenSentAndPaidAndThePa
   Result(Awards(3));
   h.Advance(2);
   EXPECT_FALSE(PanelShown(v));
-  EXPECT_TRUE(data->GetWorshipTreeGetAwards().empty());
+  EXPECT_TRUE(data->Kind<BsWorshipTreeKind>().GetWorshipTreeGetAwards().empty());
   v->OnSwitchClick();
   EXPECT_FALSE(v->SwitchOn());
 

@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/firework_kind.h"
 #include "game/common/alert.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
@@ -42,7 +43,7 @@ const BsActCfg* Cfg() {
 void SetCount(XuiBaseView* view) {
   const BackStageActivityData* d = Data();
   if (auto* t = view ? view->GetNode<engine::Text>("txt_firework_cnt") : nullptr)
-    t->SetString(std::to_string(d ? d->GetFireworkRedEnvelopRestCnt() : 0));
+    t->SetString(std::to_string(d ? d->Kind<BsFireworkKind>().GetFireworkRedEnvelopRestCnt() : 0));
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ void SpringFireworkRedEnvelopPage::FlushCount() {
   SetCount(view_);
   const BackStageActivityData* d = Data();
   if (engine::Node* send = view_->GetNode("btn_spring_fireworkred_send"))
-    send->SetVisible(d && d->GetFireworkRedEnvelopRestCnt() > 0);
+    send->SetVisible(d && d->Kind<BsFireworkKind>().GetFireworkRedEnvelopRestCnt() > 0);
 }
 
 void SpringFireworkRedEnvelopPage::OnGo() {
@@ -103,7 +104,7 @@ void BackStageFireworkRedEnvelopRender::CreateChild() {
 }
 
 void BackStageFireworkRedEnvelopRender::OnFlush() {
-  const auto* e = GetDataAs<BackStageActivityData::FireworkEnvelop>();
+  const auto* e = GetDataAs<BsFireworkKind::FireworkEnvelop>();
   if (!e) return;
   if (auto* t = FindNode<engine::Text>("txt_count")) t->SetString(std::to_string(e->count));
   if (auto* r = FindNode<engine::RichText>("txt_name"))
@@ -113,7 +114,7 @@ void BackStageFireworkRedEnvelopRender::OnFlush() {
 void BackStageFireworkRedEnvelopRecordItem::CreateChild() { BuildFromLayout(); }
 
 void BackStageFireworkRedEnvelopRecordItem::OnFlush() {
-  const auto* r = GetDataAs<BackStageActivityData::FireworkRecord>();
+  const auto* r = GetDataAs<BsFireworkKind::FireworkRecord>();
   if (!r) return;
   if (auto* rich = FindNode<engine::RichText>("rich_content"))
     RichTextUtil::ParseRichText(
@@ -161,14 +162,14 @@ void RobFireworkRedEnvelopView::OnFlush(const nlohmann::json& param_t, int /*tab
 void RobFireworkRedEnvelopView::FlushInfo() {
   const BackStageActivityData* d = Data();
   if (!d) return;
-  if (records_) records_->SetDataList(d->GetFireworkRedEnvelopRecords());
+  if (records_) records_->SetDataList(d->Kind<BsFireworkKind>().GetFireworkRedEnvelopRecords());
   if (grid_) {
-    grid_->SetDataList(d->GetFireworkRedEnvelopList());
+    grid_->SetDataList(d->Kind<BsFireworkKind>().GetFireworkRedEnvelopList());
     grid_->JumpToTop();
   }
   if (auto* t = GetNode<engine::Text>("spring_firework_allrobmoney"))
-    t->SetString(FormatText(Lang("Diamond"), d->GetFireworkRedEnvelopMyRobMoney()));
-  const BackStageActivityData::FireworkCurRob& cur = d->GetFireworkRedEnvelopCurRobInfo();
+    t->SetString(FormatText(Lang("Diamond"), d->Kind<BsFireworkKind>().GetFireworkRedEnvelopMyRobMoney()));
+  const BsFireworkKind::FireworkCurRob& cur = d->Kind<BsFireworkKind>().GetFireworkRedEnvelopCurRobInfo();
   if (cur.money > 0 && cur.name)
     if (auto* r = GetNode<engine::RichText>("rich_spring_firework_des2"))
       RichTextUtil::ParseRichText(r, FormatText(Texts(2), RichTextUtil::Escape(*cur.name), cur.money), 20,
@@ -180,7 +181,7 @@ void RobFireworkRedEnvelopView::OnRob() {
   if (!d) return;
   const std::optional<int> cmd = d->GetOneOpenActCmdID(ID::FIREWORK_RED_ENVELOP);
   BaseRender* first = grid_ ? grid_->GetItemAt(1) : nullptr;
-  const auto* e = first ? first->GetDataAs<BackStageActivityData::FireworkEnvelop>() : nullptr;
+  const auto* e = first ? first->GetDataAs<BsFireworkKind::FireworkEnvelop>() : nullptr;
   // An envelope without an id names none: robbing it would rob another envelope.
   if (!e || !e->id) {
     SysMsgCtrl::Float(Texts(5));
@@ -223,7 +224,7 @@ void SendFireworkRedEnvelopView::LoadCallBack(int /*tab*/, int loaded_times) {
     if (auto* b = GetNode<engine::Button>("btn_" + n)) {
       b->SetScale9Enabled(true);
       b->SetContentSize({180, 49});
-      b->SetTitleText(FormatText(Texts(4), d->GetFireworkTierPacketNum(tier)));
+      b->SetTitleText(FormatText(Texts(4), d->Kind<BsFireworkKind>().GetFireworkTierPacketNum(tier)));
       XUI::AddClickEventListener(b, [this, tier](engine::Node*) { OnSend(tier); });
     }
     auto list = MakeLayoutList(*this, layout, "ph_list" + n, MakeRenderFactory<BaseCell>(),
@@ -244,7 +245,7 @@ void SendFireworkRedEnvelopView::FlushAwards(bool keep_without_row) {
   for (int tier = 1; tier <= kTiers; ++tier) {
     ListView* list = GetRowList(tier);
     if (!list) continue;
-    std::optional<std::vector<ItemDataWrapper>> row = d->GetFireworkTierAwards(tier, day);
+    std::optional<std::vector<ItemDataWrapper>> row = d->Kind<BsFireworkKind>().GetFireworkTierAwards(tier, day);
     if (!row && keep_without_row) continue;
     list->SetDataList(row.value_or(std::vector<ItemDataWrapper>{}));
   }
@@ -266,7 +267,7 @@ void SendFireworkRedEnvelopView::OnSend(int tier) {
     alert_ = MakeView<Alert>();
     alert_->SetShowCheckBox(true);
   }
-  alert_->SetLableString(FormatText(Texts(6), d->GetFireworkTierPacketNum(tier)));
+  alert_->SetLableString(FormatText(Texts(6), d->Kind<BsFireworkKind>().GetFireworkTierPacketNum(tier)));
   // The server decides whether an envelope is left; a closed act sends nothing.
   alert_->SetOkFunc([tier] { Operate(ID::FIREWORK_RED_ENVELOP, tier, 1); });
   alert_->Open();

@@ -6,6 +6,8 @@
 
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/pretty_gift_kind.h"
+#include "game/back_stage_activity/kinds/spring_explore_kind.h"
 #include "game/bag/bag_grid_cell.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -21,8 +23,8 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 using namespace bs_row;
-using Group = BackStageActivityData::PrettyGroup;
-using Goods = BackStageActivityData::PrettyGoods;
+using Group = BsPrettyGiftKind::PrettyGroup;
+using Goods = BsPrettyGiftKind::PrettyGoods;
 
 std::string CommonText(std::string_view key) { return Language::Text("Common", key); }
 
@@ -66,7 +68,7 @@ void BackStageSpringExploreGiveRender::OnFlush() {
     btn->SetVisible(t->state != 2);
     XUI::SetButtonEnabled(btn, t->state == 1 && (t->max_cnt <= 0 || t->rest_cnt > 0));
   }
-  const double missing = t->need_cnt - static_cast<double>(d->GetSpringExploreGiveCnt());
+  const double missing = t->need_cnt - static_cast<double>(d->Kind<BsSpringExploreKind>().GetSpringExploreGiveCnt());
   if (auto* need = FindNode<engine::Text>("txt_need_name"))
     need->SetString(missing > 0 ? FormatText(Lang("NeedCntStr"), PlainNumber(missing)) : std::string());
   if (cells_) cells_->SetDataList(t->awards);
@@ -106,8 +108,9 @@ void BackStageSpringExploreGivePage::OnDataChangeEvent() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
   if (auto* r = view_->GetNode<engine::RichText>("rich_spring_10_time_give_des2"))
-    RichTextUtil::ParseRichText(r, FormatText(Lang("TenExploreCnt"), d->GetSpringExploreGiveCnt()), 20);
-  if (list_) list_->SetDataList(SortedByTierOrder(d->GetSpringExploreGiveData()));
+    RichTextUtil::ParseRichText(
+        r, FormatText(Lang("TenExploreCnt"), d->Kind<BsSpringExploreKind>().GetSpringExploreGiveCnt()), 20);
+  if (list_) list_->SetDataList(SortedByTierOrder(d->Kind<BsSpringExploreKind>().GetSpringExploreGiveData()));
 }
 
 void BackStageSpringExploreGivePage::DeleteMe() {
@@ -143,7 +146,7 @@ void BackStageSpringPrettyGiftRender::OnFlush() {
   if (!g || !d) return;
   if (std::string name = "pretty_group_" + std::to_string(g->idx); GetName() != name) SetName(std::move(name));
   if (title_) title_->LoadTexture(ResPath::GetSpringActRes("pretty_gift_name" + std::to_string(g->idx)));
-  const Goods* now = d->GetPrettyGiftNowInfo(g->idx);
+  const Goods* now = d->Kind<BsPrettyGiftKind>().GetPrettyGiftNowInfo(g->idx);
   if (auto* need = FindNode<engine::Text>("txt_need_name"))
     need->SetString(now ? FormatText(Lang("Diamond"), now->need_gold) : CommonText("No"));
   if (engine::Node* btn = FindNode("btn_get_reward")) XUI::SetButtonEnabled(btn, now != nullptr);
@@ -160,7 +163,8 @@ void BackStageSpringPrettyGiftRender::GetReward() {
   const auto* g = GetDataAs<Group>();
   const BackStageActivityData* d = Data();
   if (!g || !d) return;
-  if (const Goods* now = d->GetPrettyGiftNowInfo(g->idx)) Operate(ID::SPRING_PRETTY_GIFT, now->idx, g->idx);
+  if (const Goods* now = d->Kind<BsPrettyGiftKind>().GetPrettyGiftNowInfo(g->idx))
+    Operate(ID::SPRING_PRETTY_GIFT, now->idx, g->idx);
 }
 
 // ---- Pretty gift page ----
@@ -194,7 +198,7 @@ void BackStageSpringPrettyGiftPage::OnDataChangeEvent() {
   if (!view_ || !d || !list_) return;
   const std::int64_t day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   std::vector<Group> shown;
-  for (const Group& g : d->GetPrettyGiftBagData())
+  for (const Group& g : d->Kind<BsPrettyGiftKind>().GetPrettyGiftBagData())
     if (!g.openday || *g.openday <= day) shown.push_back(g);
   std::stable_sort(shown.begin(), shown.end(), [](const Group& a, const Group& b) {
     return a.priority != b.priority ? a.priority < b.priority : a.idx < b.idx;

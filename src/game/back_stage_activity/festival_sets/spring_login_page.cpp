@@ -23,7 +23,7 @@ namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 namespace ST = SEVEN_DAYS_LOGIN_FETCH_STATE;
 using namespace bs_row;
-using Day = BackStageActivityData::LoginDay;
+using Day = BsSpringAddupLoginKind::LoginDay;
 
 constexpr double kFirstSelectDelay = 0.03;
 constexpr double kHubSelectDelay = 0.025;
@@ -165,22 +165,23 @@ std::optional<std::vector<Day>> SpringLoginDaysPage::Days() const {
   }
   const BackStageActivityData* d = Data();
   if (!d) return std::nullopt;
-  return d->GetAddupLoginState(row_.which).days;
+  return d->Kind<BsSpringAddupLoginKind>().GetAddupLoginState(row_.which).days;
 }
 
-std::vector<BackStageActivityData::LoginReward> SpringLoginDaysPage::Rewards(int day) const {
+std::vector<BsSpringAddupLoginKind::LoginReward> SpringLoginDaysPage::Rewards(int day) const {
   if (row_.framework == ActFramework::Operated) {
     const OperateActivityData* d = ActivitySource::OperatedData();
     const std::optional<std::vector<LoginAwardItem>> items =
         d ? d->Kind<OpAddupLoginGetGiftKind>().GetLoginRewardData(day) : std::nullopt;
-    std::vector<BackStageActivityData::LoginReward> out;
+    std::vector<BsSpringAddupLoginKind::LoginReward> out;
     for (const LoginAwardItem& i : items.value_or(std::vector<LoginAwardItem>{}))
       out.push_back({i.AsItem(), i.sp_effect_id.value_or(0)});
     return out;
   }
   const BackStageActivityData* d = Data();
   if (!d) return {};
-  return row_.which == 1 ? d->GetLoginRewardDataTwo(day) : d->GetLoginRewardData(day);
+  return row_.which == 1 ? d->Kind<BsSpringAddupLoginKind>().GetLoginRewardDataTwo(day)
+                         : d->Kind<BsSpringAddupLoginKind>().GetLoginRewardData(day);
 }
 
 std::int64_t SpringLoginDaysPage::MakeupCost() const {
@@ -189,7 +190,9 @@ std::int64_t SpringLoginDaysPage::MakeupCost() const {
     return d ? d->Kind<OpAddupLoginGetGiftKind>().GetMakeupCost() : 0;
   }
   const BackStageActivityData* d = Data();
-  return !d ? 0 : row_.which == 1 ? d->GetMakeupCostTwo() : d->GetMakeupCost();
+  return !d                ? 0
+         : row_.which == 1 ? d->Kind<BsSpringAddupLoginKind>().GetMakeupCostTwo()
+                           : d->Kind<BsSpringAddupLoginKind>().GetMakeupCost();
 }
 
 void SpringLoginDaysPage::DeleteMe() {
@@ -299,7 +302,7 @@ void SpringLoginDaysPage::ShowRewards(int day) {
   if (!view_) return;
   const ActivitySource src = Source();
   if (src.IsOperated() ? !ActivitySource::OperatedData() : !Data()) return;
-  const std::vector<BackStageActivityData::LoginReward> rewards = Rewards(day);
+  const std::vector<BsSpringAddupLoginKind::LoginReward> rewards = Rewards(day);
   // Without configuration or a tier for the day the cells of the last day stay.
   if (rewards.empty() && !twin_source::HasRecord(src)) return;
   while (cells_.size() > rewards.size()) {

@@ -9,6 +9,7 @@
 
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/spring_addup_login_kind.h"
 #include "game/common/activity_set_window.h"
 #include "game/back_stage_activity/activity_source.h"
 #include "game/common/base_cell.h"
@@ -87,8 +88,8 @@ class SpringLoginDaysPage : public ActivityPage {
   void ShowRewards(int day);
   void ShowDayNumber(int day);
   ActivitySource Source() const { return {row_.framework, row_.act_id}; }
-  std::optional<std::vector<BackStageActivityData::LoginDay>> Days() const;
-  std::vector<BackStageActivityData::LoginReward> Rewards(int day) const;
+  std::optional<std::vector<BsSpringAddupLoginKind::LoginDay>> Days() const;
+  std::vector<BsSpringAddupLoginKind::LoginReward> Rewards(int day) const;
   std::int64_t MakeupCost() const;
 
   const SpringAddupLoginRow& row_;
@@ -96,7 +97,7 @@ class SpringLoginDaysPage : public ActivityPage {
   engine::RefPtr<NumberBar> day_num_;
   std::unique_ptr<ListView> days_;
   std::vector<engine::RefPtr<BaseCell>> cells_;
-  std::optional<BackStageActivityData::LoginDay> current_;
+  std::optional<BsSpringAddupLoginKind::LoginDay> current_;
   int selected_pos_ = 1;
   bool first_change_ = true;
   ViewPtr<Alert> alert_;

@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/festival_sets/twin_source.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/prospery_red_enve_kind.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
 #include "game/common/rich_text_util.h"
@@ -22,7 +23,7 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 using namespace bs_row;
-using Envelop = BackStageActivityData::ProsperyEnvelop;
+using Envelop = BsProsperyRedEnveKind::ProsperyEnvelop;
 }  // namespace
 
 // ---- Notice pages ----
@@ -183,7 +184,8 @@ void ProsperyRedEnvePage::OnInfoChange() {
   }
   const BackStageActivityData* d = Data();
   std::vector<Envelop> rows;
-  if (d && d->GetProsperyRedEnveAwards()) rows = *d->GetProsperyRedEnveAwards();
+  if (d && d->Kind<BsProsperyRedEnveKind>().GetProsperyRedEnveAwards())
+    rows = *d->Kind<BsProsperyRedEnveKind>().GetProsperyRedEnveAwards();
   std::stable_sort(rows.begin(), rows.end(), [](const Envelop& a, const Envelop& b) {
     return a.sort_idx != b.sort_idx ? a.sort_idx < b.sort_idx : a.idx < b.idx;
   });

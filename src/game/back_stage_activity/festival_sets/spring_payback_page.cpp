@@ -4,6 +4,7 @@
 
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/addup_payback_kind.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -51,14 +52,16 @@ void BackStageSpringChargePaybackPage::DeleteMe() {
 void BackStageSpringChargePaybackPage::OnInfoChange() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
-  SetText(view_, "txt_spring_charpayback_mymoney", std::to_string(d->GetSpringAddupRechargePaybackMoney()));
-  SetText(view_, "txt_spring_back_money", FormatText("%s", d->GetSpringAddupRechargePaybackCnt()));
+  SetText(view_, "txt_spring_charpayback_mymoney",
+          std::to_string(d->Kind<BsAddupPaybackKind>().GetSpringAddupRechargePaybackMoney()));
+  SetText(view_, "txt_spring_back_money",
+          FormatText("%s", d->Kind<BsAddupPaybackKind>().GetSpringAddupRechargePaybackCnt()));
 }
 
 void BackStageSpringChargePaybackPage::FlushCfgInfo() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
-  const auto tiers = d->GetSpringAddupRechargePaybackCfg();
+  const auto tiers = d->Kind<BsAddupPaybackKind>().GetSpringAddupRechargePaybackCfg();
   if (!tiers) return;
   for (std::size_t i = 0; i < tiers->size(); ++i) {
     const std::string n = std::to_string(i + 1);

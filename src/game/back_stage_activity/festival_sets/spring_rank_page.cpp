@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/spring_charge_rank_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
@@ -101,13 +102,14 @@ void SpringAddupChargeRankPage::OnDataBackChange() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
   if (auto* t = view_->GetNode<engine::Text>("txt_spring_char_rank_mymoney"))
-    t->SetString(std::to_string(ItemData::DiamondToRmbYuan(d->GetSpringChargeRankMyMoney())) +
-                 Language::Text("Common", "Yuan"));
+    t->SetString(
+        std::to_string(ItemData::DiamondToRmbYuan(d->Kind<BsSpringChargeRankKind>().GetSpringChargeRankMyMoney())) +
+        Language::Text("Common", "Yuan"));
   if (auto* t = view_->GetNode<engine::Text>("txt_spring_char_rank_myrank")) {
-    const int mine = d->GetSpringChargeRankMyRank();
+    const int mine = d->Kind<BsSpringChargeRankKind>().GetSpringChargeRankMyRank();
     t->SetString(mine > 0 ? std::to_string(mine) : Lang("NotRank"));
   }
-  const std::optional<BsSpringChargeRank>& rank = d->GetSpringChargeRankData();
+  const std::optional<BsSpringChargeRank>& rank = d->Kind<BsSpringChargeRankKind>().GetSpringChargeRankData();
   if (!rank) return;
   auto [first, rows] = BuildRows(*rank);
   if (first_) first_->SetData(first);

@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/ladder_kind.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
@@ -50,7 +51,7 @@ void BackStageSpringAddupSpendStandardItem::OnFlush() {
   if (engine::Node* stamp = FindNode("img_stamp")) stamp->SetVisible(state == ST::FETCHED);
   if (auto* need = FindNode<engine::Text>("txt_need_name")) {
     const BackStageActivityData* d = Data();
-    const std::int64_t spent = d ? d->GetSpringSpendStandardMoney() : 0;
+    const std::int64_t spent = d ? d->Kind<BsLadderKind>().GetSpringSpendStandardMoney() : 0;
     need->SetString(state == ST::CNNOT ? FormatText(Lang("Need"), Shortfall(t->money.value_or(0), spent))
                                        : std::string());
   }
@@ -101,6 +102,7 @@ void SpringAddupSpendPage::OnDataBackChange() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
   if (auto* t = view_->GetNode<engine::Text>("txt_spring_addupspend_mymoney"))
-    t->SetString(std::to_string(d->GetSpringSpendStandardMoney()));
-  if (list_ && d->GetSpringSpendStandardData()) list_->SetDataList(*d->GetSpringSpendStandardData());
+    t->SetString(std::to_string(d->Kind<BsLadderKind>().GetSpringSpendStandardMoney()));
+  if (list_ && d->Kind<BsLadderKind>().GetSpringSpendStandardData())
+    list_->SetDataList(*d->Kind<BsLadderKind>().GetSpringSpendStandardData());
 }

@@ -6,6 +6,8 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/laber_random_boss_kind.h"
+#include "game/back_stage_activity/kinds/promote_ability_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
@@ -23,7 +25,7 @@ namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 namespace ST = DAILY_CHARGE_FETCH_ST;
 using namespace bs_row;
-using Tier = BackStageActivityData::PromoteTier;
+using Tier = BsPromoteAbilityKind::PromoteTier;
 
 bool IsPromote(int act_id) {
   return BackStageActivityData::GetBackStageActBigType(act_id) ==
@@ -48,7 +50,8 @@ using node_util::Show;
 
 std::string BackStageActLaberPromoteAbilityRender::ConditionText(int act_id, std::int64_t cond) {
   const BackStageActivityData* d = Data();
-  return PromoteConditionText(d ? d->GetPromoteAbilityAllDataByActId(act_id) : nullptr, cond);
+  return PromoteConditionText(d ? d->Kind<BsPromoteAbilityKind>().GetPromoteAbilityAllDataByActId(act_id) : nullptr,
+                              cond);
 }
 
 void BackStageActLaberPromoteAbilityRender::CreateChild() {
@@ -139,7 +142,7 @@ void BackStageLaberPromoteAbilityPage::OnDataChange() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d || !list_) return;
   FlushTime();
-  const std::vector<Tier>* tiers = d->GetPromoteAbilityDataByActId(SelectedAct());
+  const std::vector<Tier>* tiers = d->Kind<BsPromoteAbilityKind>().GetPromoteAbilityDataByActId(SelectedAct());
   if (!tiers) return;
   list_->SetDataList(*tiers);
   int target = 1;
@@ -236,7 +239,7 @@ void BackStageLaberBossPage::OnDataChange() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
   remain_.Flush();
-  if (const auto& boss = d->GetLaberRandomBossData())
+  if (const auto& boss = d->Kind<BsLaberRandomBossKind>().GetLaberRandomBossData())
     if (auto* t = view_->GetNode<engine::Text>("txt_random_boss_rest_cnt")) t->SetString(std::to_string(boss->num));
 }
 

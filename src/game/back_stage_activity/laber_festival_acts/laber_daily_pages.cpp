@@ -8,6 +8,8 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/laber_active_kind.h"
+#include "game/back_stage_activity/kinds/laber_signup_kind.h"
 #include "game/common/alert.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
@@ -24,8 +26,8 @@ namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 namespace ST = DAILY_CHARGE_FETCH_ST;
 using namespace bs_row;
-using Day = BackStageActivityData::LaberSignupDay;
-using Goal = BackStageActivityData::LaberActiveGoal;
+using Day = BsLaberSignupKind::LaberSignupDay;
+using Goal = BsLaberActiveKind::LaberActiveGoal;
 
 constexpr double kScrollDelay = 0.2;
 constexpr int kChestEffect = 29;
@@ -101,9 +103,11 @@ void BackStageActLaberDailySignupRender::OnFlush() {
   Show(*this, "btn_makeup", day->need_makeup);
   Show(*this, "img_cost", day->need_makeup);
   // The last day's make-up is the one-key make-up of every day left.
-  const bool one_key = day->need_makeup && day->idx == d->GetLaberSignupMaxCnt();
+  const bool one_key = day->need_makeup && day->idx == d->Kind<BsLaberSignupKind>().GetLaberSignupMaxCnt();
   std::int64_t cost = 0;
-  if (day->need_makeup) cost = one_key ? d->GetLaberSignupOneKeyMakeupCost() : d->GetLaberSignupMakeupCost(day->idx);
+  if (day->need_makeup)
+    cost = one_key ? d->Kind<BsLaberSignupKind>().GetLaberSignupOneKeyMakeupCost()
+                   : d->Kind<BsLaberSignupKind>().GetLaberSignupMakeupCost(day->idx);
   if (auto* b = FindNode<engine::Button>("btn_makeup"))
     b->SetTitleText(LangAt("BackStageActivity", "MakeUpTxts", one_key ? 2 : 1));
   SetString(*this, "txt_money", cost > 0 ? std::to_string(cost) : std::string());
@@ -119,7 +123,7 @@ void BackStageActLaberDailySignupRender::OnClickMakeup() {
   const auto* day = GetDataAs<Day>();
   const BackStageActivityData* d = Data();
   if (!day || !d) return;
-  Operate(ID::LABER_DAILY_SIGNUP, day->idx, day->idx == d->GetLaberSignupMaxCnt() ? 3 : 2);
+  Operate(ID::LABER_DAILY_SIGNUP, day->idx, day->idx == d->Kind<BsLaberSignupKind>().GetLaberSignupMaxCnt() ? 3 : 2);
 }
 
 // ---- Sign-up page ----
@@ -154,7 +158,7 @@ void BackStageLaberDailySignupPage::OnDataChange() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d || !list_) return;
   remain_.Flush();
-  const std::vector<Day>* rows = d->GetLaberSignupAwardsData();
+  const std::vector<Day>* rows = d->Kind<BsLaberSignupKind>().GetLaberSignupAwardsData();
   list_->SetDataList(rows ? *rows : std::vector<Day>{});
   int target = 1;
   if (rows)
@@ -184,7 +188,8 @@ void BackStageActLaberDailyActiveRender::OnFlush() {
   if (g->state) {
     Show(*this, "btn_get_reward", *g->state == ST::CAN);
     SetStamp(*this, *g->state != ST::CAN, *g->state == ST::CNNOT ? "stamp_3" : "stamp_9");
-    if (d->GetLaberDailyActiveData()) progress = d->GetLaberDailyActiveData()->today_val;
+    if (d->Kind<BsLaberActiveKind>().GetLaberDailyActiveData())
+      progress = d->Kind<BsLaberActiveKind>().GetLaberDailyActiveData()->today_val;
   } else {
     // Tomorrow's goal: not reachable yet.
     Show(*this, "btn_get_reward", false);
@@ -327,9 +332,9 @@ void BackStageLaberDailyActivePage::OnDataChange() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
   remain_.Flush();
-  const auto& s = d->GetLaberDailyActiveData();
+  const auto& s = d->Kind<BsLaberActiveKind>().GetLaberDailyActiveData();
   if (!s) return;
-  const BackStageActivityData::LaberActivePack* pack = nullptr;
+  const BsLaberActiveKind::LaberActivePack* pack = nullptr;
   for (const auto& p : s->buy_info)
     if (p.state == 0) {
       pack = &p;
@@ -357,9 +362,10 @@ void BackStageLaberDailyActivePage::OnDataChange() {
 
 void BackStageLaberDailyActivePage::OnClickBuy() {
   BackStageActivityData* d = Data();
-  if (!d || !d->GetLaberDailyActiveData() || !d->GetOneOpenActCmdID(ID::LABER_DAILY_ACTIVE)) return;
-  const BackStageActivityData::LaberActivePack* pack = nullptr;
-  for (const auto& p : d->GetLaberDailyActiveData()->buy_info)
+  if (!d || !d->Kind<BsLaberActiveKind>().GetLaberDailyActiveData() || !d->GetOneOpenActCmdID(ID::LABER_DAILY_ACTIVE))
+    return;
+  const BsLaberActiveKind::LaberActivePack* pack = nullptr;
+  for (const auto& p : d->Kind<BsLaberActiveKind>().GetLaberDailyActiveData()->buy_info)
     if (p.state == 0) {
       pack = &p;
       break;
@@ -370,8 +376,8 @@ void BackStageLaberDailyActivePage::OnClickBuy() {
   // The pack current when OK is pressed is bought (none left: nothing).
   buy_alert_->SetOkFunc([] {
     const BackStageActivityData* dd = Data();
-    if (!dd || !dd->GetLaberDailyActiveData()) return;
-    for (const auto& p : dd->GetLaberDailyActiveData()->buy_info)
+    if (!dd || !dd->Kind<BsLaberActiveKind>().GetLaberDailyActiveData()) return;
+    for (const auto& p : dd->Kind<BsLaberActiveKind>().GetLaberDailyActiveData()->buy_info)
       if (p.state == 0) {
         Operate(ID::LABER_DAILY_ACTIVE, p.idx, 3);
         return;

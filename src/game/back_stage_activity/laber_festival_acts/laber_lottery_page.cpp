@@ -9,6 +9,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/laber_lottery_kind.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
 #include "game/common/obj_attr.h"
@@ -159,13 +160,13 @@ void LaberFestivalFuFeiPage4::SendOper(int oper_type) {
 void LaberFestivalFuFeiPage4::SetAwardsData() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d || !has_cfg_) return;
-  const auto& slots = d->GetLaberFuFeiLotteryData();
+  const auto& slots = d->Kind<BsLaberLotteryKind>().GetLaberFuFeiLotteryData();
   if (!slots) return;
   const std::optional<nlohmann::json> pools[2] = {bs_cfg::List(&cfg_, "itemList"),
                                                   bs_cfg::List(&cfg_, "itemSpeicialList")};
   light_count_ = static_cast<int>(std::min(slots->size(), cells_.size()));
   for (std::size_t i = 0; i < static_cast<std::size_t>(light_count_); ++i) {
-    const BackStageActivityData::LaberLotterySlot& s = (*slots)[i];
+    const BsLaberLotteryKind::LaberLotterySlot& s = (*slots)[i];
     const std::optional<nlohmann::json>& pool = pools[s.lib_idx == 1 ? 1 : 0];
     const nlohmann::json* e = pool && s.id >= 1 ? bs_cfg::At(*pool, static_cast<std::size_t>(s.id)) : nullptr;
     if (e) {

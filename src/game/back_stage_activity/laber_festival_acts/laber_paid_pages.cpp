@@ -9,6 +9,8 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/laber_rank_kind.h"
+#include "game/back_stage_activity/kinds/laber_shop_kind.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
 #include "game/common/node_util.h"
@@ -166,7 +168,8 @@ void LaberFestivalFuFeiRankPage::DeleteMe() {
 void LaberFestivalFuFeiRankPage::OnData() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
-  const auto& s = row_.spend ? d->GetLaberFuFeiCostData() : d->GetLaberFuFeiChargeData();
+  const auto& s = row_.spend ? d->Kind<BsLaberRankKind>().GetLaberFuFeiCostData()
+                             : d->Kind<BsLaberRankKind>().GetLaberFuFeiChargeData();
   if (!s) return;
   if (auto* t = view_->GetNode<engine::Text>(row_.my_money))
     t->SetString(row_.spend
@@ -220,7 +223,10 @@ void LaberFestivalFuFeiShopCell::OnFlush() {
     XUI::SetStrikethrough(FindNode("old_price"), std::to_string(bs_cfg::Int(tier, "preNeedGoldNum")),
                           {COLOR3B::RED.r, COLOR3B::RED.g, COLOR3B::RED.b});
   SetString(*this, "text_price2", limited ? "现价：" : "勋章：");
-  const std::int64_t have = limited ? Gold() : (d->GetLaberFuFeiShopData() ? d->GetLaberFuFeiShopData()->jifen : 0);
+  const std::int64_t have = limited ? Gold()
+                                    : (d->Kind<BsLaberShopKind>().GetLaberFuFeiShopData()
+                                           ? d->Kind<BsLaberShopKind>().GetLaberFuFeiShopData()->jifen
+                                           : 0);
   if (auto* cur = FindNode<engine::Text>("cur_price")) {
     cur->SetString(std::to_string(price));
     const COLOR3B c = have >= price ? COLOR3B::GREEN : COLOR3B::RED;
@@ -295,8 +301,9 @@ void LaberFestivalFuFeiPage3::ShowMoney() {
 void LaberFestivalFuFeiPage3::Refresh() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
-  if (engine::Node* dot = view_->GetNode("img_duihuan_remind")) dot->SetVisible(d->BackStageLaberShopRemind());
-  const auto& s = d->GetLaberFuFeiShopData();
+  if (engine::Node* dot = view_->GetNode("img_duihuan_remind"))
+    dot->SetVisible(d->Kind<BsLaberShopKind>().BackStageLaberShopRemind());
+  const auto& s = d->Kind<BsLaberShopKind>().GetLaberFuFeiShopData();
   if (auto* t = view_->GetNode<engine::Text>("page3_myXunzhang")) t->SetString(std::to_string(s ? s->jifen : 0));
   if (!list_) return;
   std::vector<LaberShopGiftRow> rows;

@@ -6,6 +6,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/boss_treasure_kind.h"
 #include "game/back_stage_activity/national_day_acts/periphery_events.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_shop_page.h"
 #include "game/bag/item_data.h"
@@ -28,7 +29,7 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 using namespace bs_row;
-using Entry = BackStageActivityData::BossTreasureEntry;
+using Entry = BsBossTreasureKind::BossTreasureEntry;
 
 constexpr int kColumns = 3;
 constexpr int kRows = 2;
@@ -139,7 +140,7 @@ void NatiBackStageBossTreasurePage::InitPage(XuiBaseView* view) {
     cfg.direction = BaseGrid::Direction::Vertical;
     cfg.itemRender = LayoutRowFactory<BackStageBossTreasureRender>(item->template_node);
     // The cell count of this moment: a later drawNum leaves the grid as built.
-    cfg.cell_count = d ? d->GetBossTreasureShowItemNum() : 4;
+    cfg.cell_count = d ? d->Kind<BsBossTreasureKind>().GetBossTreasureShowItemNum() : 4;
     grid_ = std::make_unique<BaseGrid>();
     grid_->CreateCells(cfg);
     grid_->SetGridName("boss_treasure_grid");
@@ -159,7 +160,8 @@ void NatiBackStageBossTreasurePage::InitPage(XuiBaseView* view) {
       }));
   bag_binding_ = ScopedBinding(GlobalEventSystem::Bind(BagItemEventType::DATA_CHANGE, [this](const BagItemChange& c) {
     const BackStageActivityData* data = Data();
-    if (data && c.item_id && *c.item_id == data->GetBossTreasureBosssuipianId()) FlushFragment();
+    if (data && c.item_id && *c.item_id == data->Kind<BsBossTreasureKind>().GetBossTreasureBosssuipianId())
+      FlushFragment();
   }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
   OnDataChange();
@@ -191,7 +193,7 @@ void NatiBackStageBossTreasurePage::DeleteMe() {
 void NatiBackStageBossTreasurePage::OnDataChange() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d || !grid_) return;
-  const auto& goods = d->GetBossTreasureItemsData();
+  const auto& goods = d->Kind<BsBossTreasureKind>().GetBossTreasureItemsData();
   grid_->SetDataList(goods ? *goods : std::vector<Entry>{});
 }
 
@@ -206,7 +208,8 @@ void NatiBackStageBossTreasurePage::FlushFragment() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d || !ItemData::Instance) return;
   SetLabel(view_, "label_boss_sp_num",
-           std::to_string(ItemData::Instance->GetItemNumInBagById(d->GetBossTreasureBosssuipianId())));
+           std::to_string(
+               ItemData::Instance->GetItemNumInBagById(d->Kind<BsBossTreasureKind>().GetBossTreasureBosssuipianId())));
 }
 
 void NatiBackStageBossTreasurePage::FlushTime() {
@@ -214,7 +217,7 @@ void NatiBackStageBossTreasurePage::FlushTime() {
   if (!view_ || !d) return;
   SetLabel(view_, "txt_rest_time",
            Language::Text("Common", "RemainTime") + "：" + d->GetActRemainTimeStrByActId(ID::BOSS_TREASURE).first);
-  const double left = d->GetBossTreasureRefrCD() - Status::NowTime;
+  const double left = d->Kind<BsBossTreasureKind>().GetBossTreasureRefrCD() - Status::NowTime;
   if (left < 0) {
     // The stock is due for renewal: fresh data bring it. The paid refresh is never sent unasked.
     d->RequestActDataThrottled(ID::BOSS_TREASURE);
@@ -231,7 +234,7 @@ void NatiBackStageBossTreasurePage::OnClickRefresh() {
     alert_ = MakeView<Alert>();
     alert_->SetOkFunc([] { Operate(ID::BOSS_TREASURE, 1, 2); });
   }
-  alert_->SetLableString(
-      FormatText(Language::Text("CombineServerActivity", "Refresh_Tips"), d->GetBossTreasureRefrCost()));
+  alert_->SetLableString(FormatText(Language::Text("CombineServerActivity", "Refresh_Tips"),
+                                    d->Kind<BsBossTreasureKind>().GetBossTreasureRefrCost()));
   alert_->Open();
 }

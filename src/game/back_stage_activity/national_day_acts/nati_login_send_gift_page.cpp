@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/login_send_gift_kind.h"
 #include "game/back_stage_activity/national_day_acts/periphery_events.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
@@ -19,10 +20,10 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 using namespace bs_row;
-using Day = BackStageActivityData::LoginSendDay;
-using Award = BackStageActivityData::LoginSendAward;
+using Day = BsLoginSendGiftKind::LoginSendDay;
+using Award = BsLoginSendGiftKind::LoginSendAward;
 
-constexpr int kPerPage = BackStageActivityData::LoginSendGiftPerPageCnt;
+constexpr int kPerPage = BsLoginSendGiftKind::LoginSendGiftPerPageCnt;
 constexpr int kFetched = 2;
 
 int PageOf(int day) { return (std::max(day, 1) + kPerPage - 1) / kPerPage; }
@@ -64,7 +65,8 @@ void BackStageNationDayLoginAwardRender::OnFlush() {
   const auto* day = GetDataAs<Day>();
   const BackStageActivityData* d = Data();
   if (!day || !d) return;
-  if (engine::Node* n = FindNode("img_remind_flag")) n->SetVisible(d->GetLoginSendGiftOneDayIsRemind(day->day));
+  if (engine::Node* n = FindNode("img_remind_flag"))
+    n->SetVisible(d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftOneDayIsRemind(day->day));
   if (!award_icon_) {
     const ItemConfigPtr item = ItemData::Config(day->show_id);
     award_icon_ = engine::ImageView::Create(ResPath::GetItem(item ? item->icon : 0));
@@ -103,15 +105,17 @@ void BackStageNatiDayOnlineRender::OnFlush() {
   auto* btn = FindNode<engine::Button>("btn_fetch");
   if (btn) btn->SetTitleText(LangAt("BackStageActivity", "FetchStateTexts", a->state == kFetched ? 2 : 1));
   if (cells_) cells_->SetDataList(a->awards);
-  const int cur_day = d->GetLoginSendGiftCurDay();
+  const int cur_day = d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftCurDay();
   std::string text;
   if (a->day == cur_day) {
     if (a->rest_time > 0 && a->state == 0) text = TimeUtil::FormatSecond(static_cast<double>(a->rest_time), 3);
     if (a->state == kFetched) text = LangAt("BackStageActivity", "LoginSendGift", 2);
-    bar_.SetPercent(a->online > 0 ? std::min(100.0, d->GetOnlineTime() / static_cast<double>(a->online) * 100) : 100);
+    bar_.SetPercent(a->online > 0 ? std::min(100.0, d->Kind<BsLoginSendGiftKind>().GetOnlineTime() /
+                                                        static_cast<double>(a->online) * 100)
+                                  : 100);
     if (btn) XUI::SetButtonEnabled(btn, a->state == 1);
   } else {
-    const Day* day = d->GetLoginSendGiftDataByDay(a->day);
+    const Day* day = d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDataByDay(a->day);
     if (btn) XUI::SetButtonEnabled(btn, !(day && day->online_time == -2) && a->state != kFetched);
     if (a->day < cur_day) text = a->state == kFetched ? LangAt("BackStageActivity", "LoginSendGift", 2) : "";
     else text = LangAt("BackStageActivity", "LoginSendGift", 3);
@@ -126,7 +130,7 @@ void BackStageNatiDayOnlineRender::OnFetchAward() {
   if (!a || !d || !d->GetOneOpenActCmdID(ID::LOGIN_SEND_GIFT)) return;
   const int idx = a->idx;
   const int day = a->day;
-  const bool purchase = a->day < d->GetLoginSendGiftCurDay() && a->state == 0;
+  const bool purchase = a->day < d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftCurDay() && a->state == 0;
   auto send = [idx, day, purchase] {
     BackStageActivityData* data = Data();
     const std::optional<int> cmd = data ? data->GetOneOpenActCmdID(ID::LOGIN_SEND_GIFT) : std::nullopt;
@@ -174,7 +178,7 @@ void NatiBackStageLoginSendGiftPage::CreateEveryDayReward() {
   cfg.h = area->h;
   cfg.direction = BaseGrid::Direction::Horizontal;
   cfg.itemRender = LayoutRowFactory<BackStageNationDayLoginAwardRender>(item->template_node);
-  cfg.cell_count = d ? d->GetLoginSendGiftTotalDay() : 10;
+  cfg.cell_count = d ? d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftTotalDay() : 10;
   day_reward_list_ = std::make_unique<BaseGrid>();
   day_reward_list_->CreateCells(cfg);
   day_reward_list_->SetGridName("login_send_day_grid");
@@ -186,7 +190,7 @@ void NatiBackStageLoginSendGiftPage::CreateEveryDayReward() {
   day_reward_list_->SetSelectCallBack([this](BaseRender* cell) { SelectRewardList(cell); });
   day_reward_list_->SetPageChangeCallBack([this](BaseGrid*, int page) { OnPageChangeCallBack(page); });
   cur_page_idx_ = day_reward_list_->GetCurPageIndex();
-  if (d) day_reward_list_->SetDataList(d->GetLoginSendGiftDayListData());
+  if (d) day_reward_list_->SetDataList(d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDayListData());
 }
 
 void NatiBackStageLoginSendGiftPage::CreateAwarItemList() {
@@ -225,8 +229,8 @@ void NatiBackStageLoginSendGiftPage::DeleteMe() {
 void NatiBackStageLoginSendGiftPage::UpdateData(const nlohmann::json& /*param_t*/) {
   const BackStageActivityData* d = Data();
   if (!view_ || !d || !day_reward_list_) return;
-  day_reward_list_->SetDataList(d->GetLoginSendGiftDayListData());
-  const int cur = d->GetLoginSendGiftCurDay();
+  day_reward_list_->SetDataList(d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDayListData());
+  const int cur = d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftCurDay();
   day_reward_list_->SelectCellByIndex(cur - 1);
   day_reward_list_->ChangeToPage(PageOf(cur));
   cur_page_idx_ = day_reward_list_->GetCurPageIndex();
@@ -235,10 +239,11 @@ void NatiBackStageLoginSendGiftPage::UpdateData(const nlohmann::json& /*param_t*
 
 void NatiBackStageLoginSendGiftPage::UpdateOnlineAwarInfo() {
   BackStageActivityData* d = Data();
-  if (!view_ || !d || selec_item_index_ != d->GetLoginSendGiftCurDay()) return;
-  const Day* today = d->GetLoginSendGiftDataByDay(d->GetLoginSendGiftCurDay());
+  if (!view_ || !d || selec_item_index_ != d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftCurDay()) return;
+  const Day* today =
+      d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDataByDay(d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftCurDay());
   if (!today || today->state == kFetched || today->check_num <= 0) daily_online_timer_.Cancel();
-  d->ClientSetOnlinAwarRestTime(d->GetOnlineTime());
+  d->Kind<BsLoginSendGiftKind>().ClientSetOnlinAwarRestTime(d->Kind<BsLoginSendGiftKind>().GetOnlineTime());
   SetRewardCellData();
 }
 
@@ -262,7 +267,7 @@ void NatiBackStageLoginSendGiftPage::OnClickMoveRightHandler() {
 void NatiBackStageLoginSendGiftPage::FlushBtn() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d || !day_reward_list_) return;
-  const auto [first, latest] = d->GetLoginSendGiftMinMaxRemindPage();
+  const auto [first, latest] = d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftMinMaxRemindPage();
   if (remind_lef_) remind_lef_->SetVisible(first > 0 && first < cur_page_idx_);
   if (remind_rig_) remind_rig_->SetVisible(latest > 0 && cur_page_idx_ < latest);
   if (btn_left_move_) btn_left_move_->SetVisible(cur_page_idx_ != 1);
@@ -271,7 +276,8 @@ void NatiBackStageLoginSendGiftPage::FlushBtn() {
 
 void NatiBackStageLoginSendGiftPage::SetRewardCellData() {
   const BackStageActivityData* d = Data();
-  if (d && award_list_) award_list_->SetDataList(d->GetLoginSendGiftAwards(selec_item_index_));
+  if (d && award_list_)
+    award_list_->SetDataList(d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftAwards(selec_item_index_));
 }
 
 void NatiBackStageLoginSendGiftPage::SelectRewardList(BaseRender* cell) {
@@ -280,15 +286,16 @@ void NatiBackStageLoginSendGiftPage::SelectRewardList(BaseRender* cell) {
   if (!day || !d) return;
   selec_item_index_ = day->day;
   SetRewardCellData();
-  if (selec_item_index_ == d->GetLoginSendGiftCurDay()) UpdateOnlineAwarInfo();
+  if (selec_item_index_ == d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftCurDay()) UpdateOnlineAwarInfo();
 }
 
 void NatiBackStageLoginSendGiftPage::OnSevenDaysInfoChange() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d || !day_reward_list_) return;
-  day_reward_list_->SetDataList(d->GetLoginSendGiftDayListData());
+  day_reward_list_->SetDataList(d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDayListData());
   day_reward_list_->SelectCellByIndex(selec_item_index_ - 1);
-  const Day* today = d->GetLoginSendGiftDataByDay(d->GetLoginSendGiftCurDay());
+  const Day* today =
+      d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftDataByDay(d->Kind<BsLoginSendGiftKind>().GetLoginSendGiftCurDay());
   if (!daily_online_timer_.Active() && today && today->check_num > 0) StartTimer();
   FlushBtn();
 }

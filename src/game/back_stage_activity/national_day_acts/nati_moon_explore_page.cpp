@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/moon_explore_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
@@ -62,8 +63,8 @@ void NatiBackStageMoonExplorePage::InitPage(XuiBaseView* view) {
   CreateElement();
   InitEvent();
   const BackStageActivityData* d = Data();
-  const nlohmann::json* cfg = d ? d->GetMoonExploreCfg() : nullptr;
-  max_area_ = d ? d->GetMoonExploreMaxArea() : 0;
+  const nlohmann::json* cfg = d ? d->Kind<BsMoonExploreKind>().GetMoonExploreCfg() : nullptr;
+  max_area_ = d ? d->Kind<BsMoonExploreKind>().GetMoonExploreMaxArea() : 0;
   rank1_cfg_ = cfg ? RankPositions(*cfg) : std::vector<BsMoonRankTier>{};
   SetText(view_, "txt_exploremoon_rank1_1", FormatText(Lang("MoonRankLimit"), bs_cfg::Int(cfg, "rankLimit")));
 }
@@ -131,11 +132,13 @@ void NatiBackStageMoonExplorePage::UpdateData(const nlohmann::json& /*param_t*/)
 
 void NatiBackStageMoonExplorePage::OnDataChange() {
   BackStageActivityData* d = Data();
-  if (!view_ || !d || !d->GetMoonExploreCfg() || !d->GetMoonExploreData()) return;
-  const BsMoonExploreInfo& s = *d->GetMoonExploreData();
-  max_area_ = d->GetMoonExploreMaxArea();
-  const int area = d->GetMoonExploreArea();
-  const nlohmann::json* ac = d->GetMoonExploreAreaCfg();
+  if (!view_ || !d || !d->Kind<BsMoonExploreKind>().GetMoonExploreCfg() ||
+      !d->Kind<BsMoonExploreKind>().GetMoonExploreData())
+    return;
+  const BsMoonExploreInfo& s = *d->Kind<BsMoonExploreKind>().GetMoonExploreData();
+  max_area_ = d->Kind<BsMoonExploreKind>().GetMoonExploreMaxArea();
+  const int area = d->Kind<BsMoonExploreKind>().GetMoonExploreArea();
+  const nlohmann::json* ac = d->Kind<BsMoonExploreKind>().GetMoonExploreAreaCfg();
   auto area_name = [&s](int a) {
     return a >= 1 && a <= s.arearank_size() && !s.arearank(a - 1).name().empty() ? s.arearank(a - 1).name() : ZanWu();
   };
@@ -143,7 +146,7 @@ void NatiBackStageMoonExplorePage::OnDataChange() {
   SetText(view_, "txt_exploremoon2", area_name(area));
   SetText(view_, "txt_exploremoon3", std::to_string(s.rocket()));
   SetText(view_, "txt_exploremoon4", std::to_string(s.fuel()));
-  const auto [pct, bar_text] = d->GetMoonExploreProgress();
+  const auto [pct, bar_text] = d->Kind<BsMoonExploreKind>().GetMoonExploreProgress();
   if (auto* bar = Node<engine::LoadingBar>(view_, "prog_exploremoon")) bar->SetPercent(pct);
   SetText(view_, "txt_exploremoonexp", bar_text);
   if (auto* bg = Node<engine::ImageView>(view_, "img_exploremoonbg"))
@@ -208,10 +211,13 @@ void NatiBackStageMoonExplorePage::OnDataChange() {
 
 void NatiBackStageMoonExplorePage::FlushTime() {
   BackStageActivityData* d = Data();
-  if (!view_ || !d || !d->GetMoonExploreCfg() || !d->GetMoonExploreData()) return;
-  if (d->GetMoonExploreData()->rest_time() != -1) {
-    const double left = d->GetMoonExploreDeadline().value_or(Status::NowTime) - Status::NowTime;
-    const std::int64_t price = d->GetMoonExploreFinishPrice(left);
+  if (!view_ || !d || !d->Kind<BsMoonExploreKind>().GetMoonExploreCfg() ||
+      !d->Kind<BsMoonExploreKind>().GetMoonExploreData())
+    return;
+  if (d->Kind<BsMoonExploreKind>().GetMoonExploreData()->rest_time() != -1) {
+    const double left =
+        d->Kind<BsMoonExploreKind>().GetMoonExploreDeadline().value_or(Status::NowTime) - Status::NowTime;
+    const std::int64_t price = d->Kind<BsMoonExploreKind>().GetMoonExploreFinishPrice(left);
     // The model's timer asks too; the throttle lets one request a second through.
     if (left <= 1e-3) d->RequestActDataThrottled(ID::MOON_EXPLORE);
     SetText(view_, "txt_exploremoon6", TimeUtil::FormatSecond2Str(std::max(left, 0.0)));

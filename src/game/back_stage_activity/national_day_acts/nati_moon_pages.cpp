@@ -11,6 +11,8 @@
 #include "game/achieve/achieve_ctrl.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/moon_signup_kind.h"
+#include "game/back_stage_activity/kinds/moon_worship_kind.h"
 #include "game/back_stage_activity/national_day_acts/nati_task_rows.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
@@ -181,9 +183,9 @@ void NatiBackStageMoonSignupPage::UpdateData(const nlohmann::json& /*param_t*/) 
 
 void NatiBackStageMoonSignupPage::OnShopItemUpdate() {
   const BackStageActivityData* d = Data();
-  const nlohmann::json* cfg = d ? d->GetMoonSignupCfg() : nullptr;
-  if (!view_ || !cfg || !d->GetMoonSignupData()) return;
-  const BsMoonSignupInfo& s = *d->GetMoonSignupData();
+  const nlohmann::json* cfg = d ? d->Kind<BsMoonSignupKind>().GetMoonSignupCfg() : nullptr;
+  if (!view_ || !cfg || !d->Kind<BsMoonSignupKind>().GetMoonSignupData()) return;
+  const BsMoonSignupInfo& s = *d->Kind<BsMoonSignupKind>().GetMoonSignupData();
   const std::optional<nlohmann::json> days = bs_cfg::List(cfg, "awardList");
   if (day_list_)
     day_list_->SetDataList(SortedDayRows(days.value_or(nlohmann::json::array()),
@@ -273,7 +275,7 @@ void NatiBackStageMoonWorshipPage::CreateElement() {
       *view_, page, "ph_moonworship_shop_list", "ph_moonworship_shop_item",
       {.name = "moonworship_shop_list", .interval = 8, .direction = ListView::Direction::Horizontal, .z = 5});
   const BackStageActivityData* d = Data();
-  const nlohmann::json* cfg = d ? d->GetMoonWorshipCfg() : nullptr;
+  const nlohmann::json* cfg = d ? d->Kind<BsMoonWorshipKind>().GetMoonWorshipCfg() : nullptr;
   if (engine::Node* panel = Node(view_, kFullPanel)) {
     panel->SetVisible(false);
     panel->SetLocalZOrder(1000);
@@ -349,9 +351,9 @@ void NatiBackStageMoonWorshipPage::UpdateData(const nlohmann::json& /*param_t*/)
 
 void NatiBackStageMoonWorshipPage::OnShopItemUpdate() {
   const BackStageActivityData* d = Data();
-  const nlohmann::json* cfg = d ? d->GetMoonWorshipCfg() : nullptr;
-  if (!view_ || !cfg || !d->GetMoonWorshipData()) return;
-  const BsMoonWorshipInfo& s = *d->GetMoonWorshipData();
+  const nlohmann::json* cfg = d ? d->Kind<BsMoonWorshipKind>().GetMoonWorshipCfg() : nullptr;
+  if (!view_ || !cfg || !d->Kind<BsMoonWorshipKind>().GetMoonWorshipData()) return;
+  const BsMoonWorshipInfo& s = *d->Kind<BsMoonWorshipKind>().GetMoonWorshipData();
   const std::optional<nlohmann::json> lists = bs_cfg::List(cfg, "itemList");
   std::vector<BsMoonShopRow> shop;
   for (int i = 0; i < s.item_info_size(); ++i) {
@@ -402,8 +404,8 @@ std::vector<BsMoonTaskRow> NatiBackStageMoonWorshipPage::TaskRows(const nlohmann
 
 void NatiBackStageMoonWorshipPage::OnAchieveChange() {
   const BackStageActivityData* d = Data();
-  const nlohmann::json* cfg = d ? d->GetMoonWorshipCfg() : nullptr;
-  if (!view_ || !cfg || !d->GetMoonWorshipData() || !task_list_) return;
+  const nlohmann::json* cfg = d ? d->Kind<BsMoonWorshipKind>().GetMoonWorshipCfg() : nullptr;
+  if (!view_ || !cfg || !d->Kind<BsMoonWorshipKind>().GetMoonWorshipData() || !task_list_) return;
   task_list_->SetDataList(TaskRows(*cfg));
 }
 
@@ -420,10 +422,12 @@ void NatiBackStageMoonWorshipPage::FlushCounts() {
 
 void NatiBackStageMoonWorshipPage::FlushTime() {
   BackStageActivityData* d = Data();
-  if (!view_ || !d || !d->GetMoonWorshipCfg() || !d->GetMoonWorshipData()) return;
+  if (!view_ || !d || !d->Kind<BsMoonWorshipKind>().GetMoonWorshipCfg() ||
+      !d->Kind<BsMoonWorshipKind>().GetMoonWorshipData())
+    return;
   // Both countdowns ask for fresh data once over, at most once a second, until new values come.
   // A 1 ms allowance for the frame clock's float sums: the tick at the deadline is due.
-  const std::optional<double> reset = d->GetMoonWorshipResetTime();
+  const std::optional<double> reset = d->Kind<BsMoonWorshipKind>().GetMoonWorshipResetTime();
   Show(view_, "layout_moonworship_reset", reset.has_value());
   if (reset) {
     const double left = *reset - Status::NowTime;
@@ -431,7 +435,7 @@ void NatiBackStageMoonWorshipPage::FlushTime() {
     if (left <= 1e-3) d->RequestActDataThrottled(ID::MOON_WORSHIP);
   }
   std::string refresh;
-  if (const std::optional<double> at = d->GetMoonWorshipRefreshTime()) {
+  if (const std::optional<double> at = d->Kind<BsMoonWorshipKind>().GetMoonWorshipRefreshTime()) {
     const double left = *at - Status::NowTime;
     if (left <= 1e-3) d->RequestActDataThrottled(ID::MOON_WORSHIP);
     const std::string cd = TimeUtil::FormatSecond2Str(std::max(left, 0.0));

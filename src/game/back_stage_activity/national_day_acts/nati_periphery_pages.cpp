@@ -8,6 +8,8 @@
 #include "game/back_stage_activity/back_stage_rank_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/boss_income_kind.h"
+#include "game/back_stage_activity/kinds/legendry_reputation_kind.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
@@ -91,7 +93,7 @@ void NatiBackStageLegendryReputationPage::UpdateData(const nlohmann::json& /*par
   Rich(view_, "rich_md_desc", ActDesc(ID::LEGENDRY_REPUTATION), 22, COLOR3B::YELLOW);
   bs_row::AskData(ID::LEGENDRY_REPUTATION);
   if (const BackStageActivityData* d = bs_row::Data())
-    Rich(view_, "rich_md_tip", d->GetLegendryReputationNeddMinCond(), 20);
+    Rich(view_, "rich_md_tip", d->Kind<BsLegendryReputationKind>().GetLegendryReputationNeddMinCond(), 20);
   FlushTime();
 }
 
@@ -100,17 +102,17 @@ void NatiBackStageLegendryReputationPage::OnAllDataChange() {
   if (!view_ || !d) return;
   if (can_reward_avtivity_list_)
     can_reward_avtivity_list_->SetDataList(
-        d->GetLegendryReputationAllSerInfo().value_or(std::vector<BsLegendRankRow>{}));
+        d->Kind<BsLegendryReputationKind>().GetLegendryReputationAllSerInfo().value_or(std::vector<BsLegendRankRow>{}));
   OnPersonalDataChange();
-  Rich(view_, "rich_my_yb_md", d->GetLegendryReputationMyMoney(), 20);
-  Rich(view_, "rich_my_rank", d->GetLegendryReputationMyRank(), 20);
+  Rich(view_, "rich_my_yb_md", d->Kind<BsLegendryReputationKind>().GetLegendryReputationMyMoney(), 20);
+  Rich(view_, "rich_my_rank", d->Kind<BsLegendryReputationKind>().GetLegendryReputationMyRank(), 20);
 }
 
 void NatiBackStageLegendryReputationPage::OnPersonalDataChange() {
   const BackStageActivityData* d = bs_row::Data();
   if (!view_ || !d || !can_reward_avtivity_list_2_) return;
   can_reward_avtivity_list_2_->SetDataList(
-      d->GetLegendryReputationPersonalInfo().value_or(std::vector<BsLegendTier>{}));
+      d->Kind<BsLegendryReputationKind>().GetLegendryReputationPersonalInfo().value_or(std::vector<BsLegendTier>{}));
 }
 
 void NatiBackStageLegendryReputationPage::FlushTime() {
@@ -159,7 +161,8 @@ void BackStageActLegendryRepuRender::OnFlush() {
     const BackStageActivityData* d = bs_row::Data();
     if (tier)
       t->SetString(FormatText(bs_row::LangAt("BackStageActivity", "LegendryReputation", 4),
-                              d ? d->GetLegendryReputationMyMoneyCnt() : 0, tier->gold_cond.value_or(0)));
+                              d ? d->Kind<BsLegendryReputationKind>().GetLegendryReputationMyMoneyCnt() : 0,
+                              tier->gold_cond.value_or(0)));
     else t->SetString(rank->player_name.empty() ? bs_row::Lang("NeedSomeOne") : rank->player_name);
   }
 }
@@ -200,7 +203,8 @@ void NatiBackStageDefendCityPage::UpdateData(const nlohmann::json& /*param_t*/) 
   const nlohmann::json* cfg = c ? &c->config : nullptr;
   Rich(view_, "rich_boss_desc1", bs_cfg::Str(cfg, "desc") + "\n" + bs_cfg::Str(cfg, "sceneDesc"), 18);
   if (d && list_)
-    if (const std::optional<std::vector<BsBossIncomeRow>> rows = d->GetDefendCityData()) list_->SetDataList(*rows);
+    if (const std::optional<std::vector<BsBossIncomeRow>> rows = d->Kind<BsBossIncomeKind>().GetDefendCityData())
+      list_->SetDataList(*rows);
 }
 
 void NatiBackStageDefendCityPage::FlushTime() {

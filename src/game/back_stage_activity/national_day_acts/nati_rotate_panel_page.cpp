@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/rotate_panel_kind.h"
 #include "game/back_stage_activity/national_day_acts/periphery_events.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
@@ -122,7 +123,8 @@ BaseCell* NatiBackStageRotatePanelAwardPage::GetCell(int position) const {
 void NatiBackStageRotatePanelAwardPage::FlushView() {
   BackStageActivityData* d = Data();
   if (!view_ || !d) return;
-  const std::vector<BackStageActivityData::RotatePanelPrize> prizes = d->GetRotatePanelAwardCfgInfo();
+  const std::vector<BsRotatePanelKind::RotatePanelPrize> prizes =
+      d->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo();
   for (int pos = 1; pos <= kSectors; ++pos) {
     BaseCell* cell = GetCell(pos);
     if (!cell) continue;
@@ -135,9 +137,9 @@ void NatiBackStageRotatePanelAwardPage::FlushView() {
     MarkTaken(cell, p.state == 1);
   }
   if (auto* r = view_->GetNode<engine::RichText>("rich_get_cnt_tip"))
-    RichTextUtil::ParseRichText(r, d->GetRotatePanelTipTxt(), 20);
+    RichTextUtil::ParseRichText(r, d->Kind<BsRotatePanelKind>().GetRotatePanelTipTxt(), 20);
   if (auto* t = view_->GetNode<engine::Text>("txt_tota_refre_cost"))
-    t->SetString(FormatText(Lang("JvBaoYBNum"), d->GetRotatePanelRefreNeedMoney()));
+    t->SetString(FormatText(Lang("JvBaoYBNum"), d->Kind<BsRotatePanelKind>().GetRotatePanelRefreNeedMoney()));
 }
 
 void NatiBackStageRotatePanelAwardPage::FlushTime() {
@@ -152,8 +154,8 @@ void NatiBackStageRotatePanelAwardPage::OnBeginRotate() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
   if (auto* r = view_->GetNode<engine::RichText>("rich_get_cnt_tip"))
-    RichTextUtil::ParseRichText(r, Data()->GetRotatePanelTipTxt(), 20);
-  RotateToTargetPos(d->GetRotatePanelTurnTargetIdx());
+    RichTextUtil::ParseRichText(r, Data()->Kind<BsRotatePanelKind>().GetRotatePanelTipTxt(), 20);
+  RotateToTargetPos(d->Kind<BsRotatePanelKind>().GetRotatePanelTurnTargetIdx());
 }
 
 void NatiBackStageRotatePanelAwardPage::RotateToTargetPos(int position) {
@@ -203,8 +205,8 @@ void NatiBackStageRotatePanelAwardPage::OnRefefrePanelClick() {
     alert_->SetCheckBoxFunc([this](bool ticked) { is_nolonger_alert = ticked; });
     alert_->SetOkFunc([] { SendOper(3); });
   }
-  alert_->SetLableString(
-      FormatText(LangAt("BackStageActivity", "RotatePanelAward", 3), d->GetRotatePanelRefreNeedMoney()));
+  alert_->SetLableString(FormatText(LangAt("BackStageActivity", "RotatePanelAward", 3),
+                                    d->Kind<BsRotatePanelKind>().GetRotatePanelRefreNeedMoney()));
   alert_->Open();
 }
 
@@ -227,7 +229,8 @@ void NatiBackStageRotatePanelAwardPage::OnRotateResultBack(const RotatePanelResu
     }
   } else {
     for (int idx : r.indexes)
-      if (const ItemDataWrapper* item = d->GetRotatePanelOneAwardCfg(idx)) items.push_back(*item);
+      if (const ItemDataWrapper* item = d->Kind<BsRotatePanelKind>().GetRotatePanelOneAwardCfg(idx))
+        items.push_back(*item);
   }
   result_wnd_->SetData(std::move(items));
   result_wnd_->Open();

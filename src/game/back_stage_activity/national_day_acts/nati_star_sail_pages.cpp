@@ -7,6 +7,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/star_sail_gift_kind.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
@@ -20,7 +21,7 @@
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
-using Pack = BackStageActivityData::StarSailPack;
+using Pack = BsStarSailGiftKind::StarSailPack;
 
 std::string RemainText(int act_id) {
   const BackStageActivityData* d = bs_row::Data();
@@ -54,7 +55,7 @@ void NatiBackStageStarSailGiftPage::DeleteMe() {
 void NatiBackStageStarSailGiftPage::FlushList() {
   const BackStageActivityData* d = bs_row::Data();
   if (!list_ || !d) return;
-  list_->SetDataList(d->GetStarSailGiftData().value_or(std::vector<Pack>{}));
+  list_->SetDataList(d->Kind<BsStarSailGiftKind>().GetStarSailGiftData().value_or(std::vector<Pack>{}));
 }
 
 void NatiBackStageStarSailGiftPage::UpdateData(const nlohmann::json& /*param_t*/) {

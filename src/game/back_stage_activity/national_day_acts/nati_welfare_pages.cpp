@@ -9,6 +9,8 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/national_spend_rank_kind.h"
+#include "game/back_stage_activity/kinds/national_welfare_kind.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
@@ -83,10 +85,11 @@ void NatiBackStageNationalWelfarePage::UpdateData(const nlohmann::json& /*param_
 
 void NatiBackStageNationalWelfarePage::OnShopItemUpdate() {
   const BackStageActivityData* d = Data();
-  const nlohmann::json* cfg = d ? d->GetNationalWelfareCfg() : nullptr;
-  if (!view_ || !cfg || !d->GetNationalWelfareData() || !day_list_) return;
+  const nlohmann::json* cfg = d ? d->Kind<BsNationalWelfareKind>().GetNationalWelfareCfg() : nullptr;
+  if (!view_ || !cfg || !d->Kind<BsNationalWelfareKind>().GetNationalWelfareData() || !day_list_) return;
   std::vector<int> states;
-  for (const BsNationalWelfareDay& day : d->GetNationalWelfareData()->days()) states.push_back(day.state());
+  for (const BsNationalWelfareDay& day : d->Kind<BsNationalWelfareKind>().GetNationalWelfareData()->days())
+    states.push_back(day.state());
   day_list_->SetDataList(SortedDayRows(bs_cfg::List(cfg, "awardList").value_or(nlohmann::json::array()), states));
 }
 
@@ -150,7 +153,7 @@ void NationalSpendRankPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view_) return;
   const BackStageActivityData* d = Data();
-  const nlohmann::json* cfg = d ? d->GetNationalSpendRankCfg() : nullptr;
+  const nlohmann::json* cfg = d ? d->Kind<BsNationalSpendRankKind>().GetNationalSpendRankCfg() : nullptr;
   rows_ = cfg ? RowTemplate(*cfg) : std::vector<BsSpendRankTier>{};
   SetText(view_, "txt_spendrank_tip", FormatText(Lang("SpendRankLimit"), bs_cfg::Int(cfg, "needMinValue")));
   engine::Node* page = Node(view_, "layout_spendrank");
@@ -191,8 +194,8 @@ void NationalSpendRankPage::UpdateData(const nlohmann::json& /*param_t*/) {
 
 void NationalSpendRankPage::OnDataChange() {
   const BackStageActivityData* d = Data();
-  if (!view_ || !d || !d->GetNationalSpendRankData()) return;
-  const BsNationalSpendRankInfo& s = *d->GetNationalSpendRankData();
+  if (!view_ || !d || !d->Kind<BsNationalSpendRankKind>().GetNationalSpendRankData()) return;
+  const BsNationalSpendRankInfo& s = *d->Kind<BsNationalSpendRankKind>().GetNationalSpendRankData();
   SetText(view_, "txt_spendrank_myrank",
           s.my_rank() == 0 ? Lang("SpendRankNone") : FormatText(Lang("SpendRankMine"), s.my_rank()));
   SetText(view_, "txt_spendrank_money", FormatText(Lang("SpendRankMoney"), s.money()));

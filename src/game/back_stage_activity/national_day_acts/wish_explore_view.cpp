@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/wish_meteor_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/desc_tip.h"
 #include "game/common/node_util.h"
@@ -181,14 +182,17 @@ void WishExploreView::LoadCallBack(int /*tab*/, int loaded_times) {
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
   FlushTime();
   const BackStageActivityData* d = bs_row::Data();
-  const nlohmann::json* cfg = d ? d->GetWishMeteorCfg() : nullptr;
-  if (!cfg || !d->GetWishMeteorData()) return;  // built at the next load after a release
+  const nlohmann::json* cfg = d ? d->Kind<BsWishMeteorKind>().GetWishMeteorCfg() : nullptr;
+  if (!cfg || !d->Kind<BsWishMeteorKind>().GetWishMeteorData()) return;  // built at the next load after a release
   act_cfg_ = *cfg;
   built_ = true;
   engine::Node* layout = GetNode("layout_wishexplore");
   const std::optional<nlohmann::json> pools = bs_cfg::List(&*act_cfg_, "treasure");
   const nlohmann::json* pool =
-      pools ? bs_cfg::At(*pools, static_cast<std::size_t>(std::max(0, d->GetWishMeteorData()->pool_i()))) : nullptr;
+      pools
+          ? bs_cfg::At(*pools,
+                       static_cast<std::size_t>(std::max(0, d->Kind<BsWishMeteorKind>().GetWishMeteorData()->pool_i())))
+          : nullptr;
   const std::vector<ItemDataWrapper> featured = bs_cfg::Items(pool, "items", "wish meteor pool");
   for (int i = 1; i <= kShown; ++i) {
     const std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_wishexplore_cell" + std::to_string(i));
@@ -260,8 +264,8 @@ void WishExploreView::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
 
 void WishExploreView::OnDataChange() {
   const BackStageActivityData* d = bs_row::Data();
-  if (!d || !d->GetWishMeteorData() || !act_cfg_ || !built_) return;
-  const BsWishMeteorInfo& rec = *d->GetWishMeteorData();
+  if (!d || !d->Kind<BsWishMeteorKind>().GetWishMeteorData() || !act_cfg_ || !built_) return;
+  const BsWishMeteorInfo& rec = *d->Kind<BsWishMeteorKind>().GetWishMeteorData();
   const bool no_wish = rec.today_id() <= 0;
   XUI::SetButtonEnabled(GetNode("btn_wishexplore3"), no_wish);
   if (engine::Node* q = GetNode("img_wishexplore_ques")) q->SetVisible(no_wish);
@@ -308,7 +312,7 @@ void WishExploreView::FlushTime() {
 void WishExploreView::OpenGetAwardsShow() {
   BackStageActivityData* d = bs_row::Data();
   if (!d || is_no_award_tip_) return;
-  const std::vector<BsWishAward>& awards = d->GetWishMeteorGetAwards();
+  const std::vector<BsWishAward>& awards = d->Kind<BsWishMeteorKind>().GetWishMeteorGetAwards();
   if (awards.empty()) return;
   SetPanel(kResultPanel, true);
   const bool single = awards.size() == 1;
@@ -329,7 +333,7 @@ void WishExploreView::OpenGetAwardsShow() {
       one->SetSpecial(awards.front().is_special() == 1);
     }
   }
-  d->EmptyWishMeteorGetAwards();
+  d->Kind<BsWishMeteorKind>().EmptyWishMeteorGetAwards();
 }
 
 void WishExploreView::SelectItemCallBack(BaseRender* cell) {

@@ -7,6 +7,8 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/old_user_invest_plan_kind.h"
+#include "game/back_stage_activity/kinds/old_user_up_level_kind.h"
 #include "game/common/alert.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
@@ -90,7 +92,7 @@ void BackStageInvestPlanRender::CreateChild() {
 }
 
 void BackStageInvestPlanRender::OnFlush() {
-  const auto* t = GetDataAs<Data_::OldUserInvestRow>();
+  const auto* t = GetDataAs<BsOldUserInvestPlanKind::OldUserInvestRow>();
   if (!t) return;
   if (std::string name = "investplan_day_" + std::to_string(t->idx); GetName() != name) SetName(std::move(name));
   if (cells_) cells_->SetDataList(t->awards);
@@ -104,7 +106,8 @@ void BackStageInvestPlanRender::OnFlush() {
 }
 
 void BackStageInvestPlanRender::OnClickFetch() {
-  if (const auto* t = GetDataAs<Data_::OldUserInvestRow>()) Operate(ID::OLDUSERBACK_INVESTPLAN, t->idx);
+  if (const auto* t = GetDataAs<BsOldUserInvestPlanKind::OldUserInvestRow>())
+    Operate(ID::OLDUSERBACK_INVESTPLAN, t->idx);
 }
 
 BackStageOldUserInvestPlanPage::~BackStageOldUserInvestPlanPage() { DeleteMe(); }
@@ -138,19 +141,21 @@ void BackStageOldUserInvestPlanPage::OnDataChange() {
   const Data_* d = Data();
   if (!view_ || !d) return;
   remain_.Flush();
-  const std::optional<Data_::OldUserInvestPlan>& plan = d->GetOldUserInvestPlanData();
+  const std::optional<BsOldUserInvestPlanKind::OldUserInvestPlan>& plan =
+      d->Kind<BsOldUserInvestPlanKind>().GetOldUserInvestPlanData();
   if (!plan) return;
   if (auto* b = view_->GetNode<engine::Button>("btn_olduser_investplan_1")) {
     b->SetVisible(plan->charge_flg != 1);
-    b->SetTitleText(FormatText(LangAt("Vip", "BlackDiamondBtnText", 1), d->GetOldUserInvestPlanRmb().value_or(0)));
+    b->SetTitleText(FormatText(LangAt("Vip", "BlackDiamondBtnText", 1),
+                               d->Kind<BsOldUserInvestPlanKind>().GetOldUserInvestPlanRmb().value_or(0)));
   }
-  if (list_) list_->SetDataList(d->GetOldUserInvestPlanAwardsData());
+  if (list_) list_->SetDataList(d->Kind<BsOldUserInvestPlanKind>().GetOldUserInvestPlanAwardsData());
 }
 
 void BackStageOldUserInvestPlanPage::OnClickCharge() {
   const Data_* d = Data();
   if (!view_ || !d) return;
-  if (d->BuyOldUserInvestPlan()) view_->Close();
+  if (d->Kind<BsOldUserInvestPlanKind>().BuyOldUserInvestPlan()) view_->Close();
 }
 
 // ---- Level-up boost ----
@@ -191,9 +196,10 @@ void BackStageOldUserUpLevelPage::OnDataChange() {
   const Data_* d = Data();
   if (!view_ || !d) return;
   remain_.Flush();
-  const std::optional<Data_::OldUserUpLevel>& rec = d->GetOldUserUpLevelData();
-  const nlohmann::json* free_list = d->GetOldUserUpLevelCurCfg1();
-  const nlohmann::json* paid_list = d->GetOldUserUpLevelCurCfg2();
+  const std::optional<BsOldUserUpLevelKind::OldUserUpLevel>& rec =
+      d->Kind<BsOldUserUpLevelKind>().GetOldUserUpLevelData();
+  const nlohmann::json* free_list = d->Kind<BsOldUserUpLevelKind>().GetOldUserUpLevelCurCfg1();
+  const nlohmann::json* paid_list = d->Kind<BsOldUserUpLevelKind>().GetOldUserUpLevelCurCfg2();
   if (!rec || !free_list || !paid_list) return;
   const nlohmann::json* one = CurrentEntry(free_list, rec->free_usedcnt);
   if (bar1_) bar1_->SetNumber(FirstCount(one, "awards"));
@@ -224,8 +230,9 @@ void BackStageOldUserUpLevelPage::OnClickOperate(int option) {
     alert_ = MakeView<Alert>();
     alert_->SetShowCheckBox(true);
   }
-  const std::optional<Data_::OldUserUpLevel>& rec = d->GetOldUserUpLevelData();
-  const nlohmann::json* paid_list = d->GetOldUserUpLevelCurCfg2();
+  const std::optional<BsOldUserUpLevelKind::OldUserUpLevel>& rec =
+      d->Kind<BsOldUserUpLevelKind>().GetOldUserUpLevelData();
+  const nlohmann::json* paid_list = d->Kind<BsOldUserUpLevelKind>().GetOldUserUpLevelCurCfg2();
   if (!rec || !paid_list) return;
   const nlohmann::json* two = CurrentEntry(paid_list, rec->cost_usedcnt);
   alert_->SetLableString(

@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/old_user_recommend_kind.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
 #include "game/common/node_util.h"
@@ -19,7 +20,7 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 using namespace bs_row;
-using Record = BackStageActivityData::OldUserRecommendRecord;
+using Record = BsOldUserRecommendKind::OldUserRecommendRecord;
 
 // Names and guilds are other players' text: they only ever go into plain text nodes.
 using node_util::SetText;
@@ -93,11 +94,11 @@ void BackStageOldUserRecommendFriendPage::DeleteMe() {
 
 std::vector<SocietyRole> BackStageOldUserRecommendFriendPage::PickableFriends() {
   const BackStageActivityData* d = Data();
-  const Record* rec = d ? d->GetOldUserRecommendData() : nullptr;
+  const Record* rec = d ? d->Kind<BsOldUserRecommendKind>().GetOldUserRecommendData() : nullptr;
   if (!rec || !SocietyData::Instance) return {};
   std::vector<SocietyRole> out;
   std::set<std::int64_t> listed;
-  for (const BackStageActivityData::OldUserRecommendFriend& f : rec->active_friendlist) {
+  for (const BsOldUserRecommendKind::OldUserRecommendFriend& f : rec->active_friendlist) {
     const SocietyRole* role = SocietyData::Instance->GetOneFriendDataByRoleId(f.role_id);
     if (role && role->level >= rec->need_lv && listed.insert(role->role_id).second) out.push_back(*role);
   }
@@ -108,7 +109,7 @@ void BackStageOldUserRecommendFriendPage::OnDataChange() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
   remain_.Flush();
-  const Record* rec = d->GetOldUserRecommendData();
+  const Record* rec = d->Kind<BsOldUserRecommendKind>().GetOldUserRecommendData();
   if (!rec) return;
   const std::vector<SocietyRole> friends = PickableFriends();
   if (list_) list_->SetDataList(friends);

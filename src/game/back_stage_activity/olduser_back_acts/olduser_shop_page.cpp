@@ -6,6 +6,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/old_user_shop_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
@@ -28,7 +29,7 @@ namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 using namespace bs_row;
 using Data_ = BackStageActivityData;
-using Good = BackStageActivityData::OldUserShopGood;
+using Good = BsOldUserShopKind::OldUserShopGood;
 
 constexpr int kColumns = 3;
 
@@ -178,7 +179,7 @@ void BackStageOldUserShopPage::OnDataChange() {
   const Data_* d = Data();
   if (!view_ || !d) return;
   FlushTime();
-  const auto& goods = d->GetOldUserBackShopItemsData();
+  const auto& goods = d->Kind<BsOldUserShopKind>().GetOldUserBackShopItemsData();
   if (grid_) grid_->SetDataList(goods ? *goods : std::vector<Good>{});
   FlushMoney();
 }
@@ -199,7 +200,7 @@ void BackStageOldUserShopPage::FlushTime() {
   }
   if (auto* t = view_->GetNode<engine::Text>("txt_olduser_shop_time"); t && t->GetString() != text)
     t->SetString(std::move(text));
-  const double left = d->GetOldUserBackShopRefrCD() - Status::NowTime;
+  const double left = d->Kind<BsOldUserShopKind>().GetOldUserBackShopRefrCD() - Status::NowTime;
   if (left < 0) {
     // The free refresh is due: fresh data bring the new stock; the paid refresh is never sent
     // unasked.
@@ -216,7 +217,8 @@ void BackStageOldUserShopPage::OnClickRefresh() {
   if (!alert_) {
     alert_ = MakeView<Alert>();
     alert_->SetShowCheckBox(true);
-    alert_->SetLableString(FormatText(Language::Text("Shop", "Refresh_Tips"), d->GetOldUserBackShopRefrCost(), "钻石"));
+    alert_->SetLableString(FormatText(Language::Text("Shop", "Refresh_Tips"),
+                                      d->Kind<BsOldUserShopKind>().GetOldUserBackShopRefrCost(), "钻石"));
     alert_->SetOkFunc([] { Operate(ID::OLDUSERBACK_SHOP, 1, 2); });
   }
   alert_->Open();

@@ -5,6 +5,10 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/old_user_active_kind.h"
+#include "game/back_stage_activity/kinds/old_user_promote_kind.h"
+#include "game/back_stage_activity/kinds/old_user_recharge_kind.h"
+#include "game/back_stage_activity/kinds/old_user_signup_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
@@ -106,7 +110,7 @@ void OldUserBackAddupChargeItem::CreateChild() {
 std::string OldUserBackAddupChargeItem::DigitRoot() const { return ResPath::GetCommonPath("num_100_"); }
 
 void OldUserBackAddupChargeItem::OnFlush() {
-  const auto* t = GetDataAs<Data_::OldUserRechargeRow>();
+  const auto* t = GetDataAs<BsOldUserRechargeKind::OldUserRechargeRow>();
   if (!t) return;
   if (std::string name = CellName("addupcharge", t->idx); GetName() != name) SetName(std::move(name));
   if (auto* b = FindNode<engine::Button>("btn_get_reward")) {
@@ -125,7 +129,8 @@ void OldUserBackAddupChargeItem::OnFlush() {
 }
 
 void OldUserBackAddupChargeItem::GetReward() {
-  if (const auto* t = GetDataAs<Data_::OldUserRechargeRow>()) Operate(ID::OLDUSERBACK_ADDUPCHARGE, t->idx);
+  if (const auto* t = GetDataAs<BsOldUserRechargeKind::OldUserRechargeRow>())
+    Operate(ID::OLDUSERBACK_ADDUPCHARGE, t->idx);
 }
 
 // Login days: a day that needs making up shows only its make-up button and cost.
@@ -139,7 +144,7 @@ void BackStageActOldUserBackLoginRender::CreateChild() {
 }
 
 void BackStageActOldUserBackLoginRender::OnFlush() {
-  const auto* day = GetDataAs<Data_::OldUserSignupDay>();
+  const auto* day = GetDataAs<BsOldUserSignupKind::OldUserSignupDay>();
   const Data_* d = Data();
   if (!day || !d) return;
   if (std::string name = CellName("login", day->idx); GetName() != name) SetName(std::move(name));
@@ -148,10 +153,11 @@ void BackStageActOldUserBackLoginRender::OnFlush() {
   Show(*this, "btn_makeup", day->need_makeup);
   Show(*this, "img_cost", day->need_makeup);
   // The last day's make-up makes up every day left.
-  const bool one_key = day->idx == d->GetOldUserBackSignupMaxCnt();
+  const bool one_key = day->idx == d->Kind<BsOldUserSignupKind>().GetOldUserBackSignupMaxCnt();
   std::int64_t cost = 0;
   if (day->need_makeup)
-    cost = one_key ? d->GetOldUserBackSignupOneKeyMakeupCost() : d->GetOldUserBackSignupMakeupCost(day->idx);
+    cost = one_key ? d->Kind<BsOldUserSignupKind>().GetOldUserBackSignupOneKeyMakeupCost()
+                   : d->Kind<BsOldUserSignupKind>().GetOldUserBackSignupMakeupCost(day->idx);
   if (auto* b = FindNode<engine::Button>("btn_makeup"))
     b->SetTitleText(LangAt("BackStageActivity", "MakeUpTxts", day->need_makeup && one_key ? 2 : 1));
   SetString(*this, "txt_money", cost > 0 ? std::to_string(cost) : std::string());
@@ -160,41 +166,44 @@ void BackStageActOldUserBackLoginRender::OnFlush() {
 }
 
 void BackStageActOldUserBackLoginRender::GetReward() {
-  if (const auto* day = GetDataAs<Data_::OldUserSignupDay>()) Operate(ID::OLDUSERBACK_LOGIN, day->idx, 1);
+  if (const auto* day = GetDataAs<BsOldUserSignupKind::OldUserSignupDay>()) Operate(ID::OLDUSERBACK_LOGIN, day->idx, 1);
 }
 
 void BackStageActOldUserBackLoginRender::MakeUpClick() {
-  const auto* day = GetDataAs<Data_::OldUserSignupDay>();
+  const auto* day = GetDataAs<BsOldUserSignupKind::OldUserSignupDay>();
   const Data_* d = Data();
   if (!day || !d) return;
-  Operate(ID::OLDUSERBACK_LOGIN, day->idx, day->idx == d->GetOldUserBackSignupMaxCnt() ? 3 : 2);
+  Operate(ID::OLDUSERBACK_LOGIN, day->idx,
+          day->idx == d->Kind<BsOldUserSignupKind>().GetOldUserBackSignupMaxCnt() ? 3 : 2);
 }
 
 // Promote thresholds: the progress reads the act's measured value.
 
 std::string BackStageActOldUserPromoteAbilityRender::ProgressText(int act_id, std::int64_t cond) {
   const Data_* d = Data();
-  return PromoteConditionText(d ? d->GetOldUserPromoteAbilityAllDataByActId(act_id) : nullptr, cond);
+  return PromoteConditionText(
+      d ? d->Kind<BsOldUserPromoteKind>().GetOldUserPromoteAbilityAllDataByActId(act_id) : nullptr, cond);
 }
 
 void BackStageActOldUserPromoteAbilityRender::OnFlush() {
-  const auto* t = GetDataAs<Data_::OldUserPromoteRow>();
+  const auto* t = GetDataAs<BsOldUserPromoteKind::OldUserPromoteRow>();
   const Data_* d = Data();
   if (!t || !d) return;
   if (std::string name = CellName("promote", t->idx); GetName() != name) SetName(std::move(name));
   Show(*this, "btn_get_reward", t->state == ST::CAN);
   SetStateStamp(*this, t->state, t->state != ST::CAN, "stamp_9");
   SetAwards(t->awards);
-  if (!d->GetOldUserPromoteAbilityAllDataByActId(t->act_id)) return;
+  if (!d->Kind<BsOldUserPromoteKind>().GetOldUserPromoteAbilityAllDataByActId(t->act_id)) return;
   const std::string text = ProgressText(t->act_id, t->cond);
-  const Data_::OldUserPromoteRecord* rec = d->GetOldUserPromoteAbilityAllDataByActId(t->act_id);
+  const BsOldUserPromoteKind::OldUserPromoteRecord* rec =
+      d->Kind<BsOldUserPromoteKind>().GetOldUserPromoteAbilityAllDataByActId(t->act_id);
   // An item without configuration leaves the text as it was.
   if (text.empty() && rec->use_item) return;
   if (auto* r = FindNode<engine::RichText>("txt_name")) RichTextUtil::ParseRichText(r, text, 18, COLOR3B::WHITE);
 }
 
 void BackStageActOldUserPromoteAbilityRender::GetReward() {
-  if (const auto* t = GetDataAs<Data_::OldUserPromoteRow>()) Operate(t->act_id, t->idx);
+  if (const auto* t = GetDataAs<BsOldUserPromoteKind::OldUserPromoteRow>()) Operate(t->act_id, t->idx);
 }
 
 // Callback and friend charge: the tier's threshold in digits.
@@ -202,7 +211,7 @@ void BackStageActOldUserPromoteAbilityRender::GetReward() {
 std::string BackStageActOldUserCallbackRender::DigitRoot() const { return ResPath::GetCommonPath("num_102_"); }
 
 void BackStageActOldUserCallbackRender::OnFlush() {
-  const auto* t = GetDataAs<Data_::OldUserActiveTier>();
+  const auto* t = GetDataAs<BsOldUserActiveKind::OldUserActiveTier>();
   if (!t) return;
   if (std::string name = CellName(Stem(), t->idx); GetName() != name) SetName(std::move(name));
   Show(*this, "btn_get_reward", t->state == ST::CAN);
@@ -212,11 +221,12 @@ void BackStageActOldUserCallbackRender::OnFlush() {
 }
 
 void BackStageActOldUserCallbackRender::GetReward() {
-  if (const auto* t = GetDataAs<Data_::OldUserActiveTier>()) Operate(ID::OLDUSERBACK_CALLBACK, t->idx, 1);
+  if (const auto* t = GetDataAs<BsOldUserActiveKind::OldUserActiveTier>()) Operate(ID::OLDUSERBACK_CALLBACK, t->idx, 1);
 }
 
 void BackStageActOldUserFriendChargeRender::GetReward() {
-  if (const auto* t = GetDataAs<Data_::OldUserActiveTier>()) Operate(ID::OLDUSERBACK_BACKFRIENDCHARGE, t->idx);
+  if (const auto* t = GetDataAs<BsOldUserActiveKind::OldUserActiveTier>())
+    Operate(ID::OLDUSERBACK_BACKFRIENDCHARGE, t->idx);
 }
 
 // ---- Page skeleton ----
@@ -312,8 +322,8 @@ void BackStageOldUserBackAddupChargePage::OnInit() {
 std::optional<int> BackStageOldUserBackAddupChargePage::Fill() {
   const Data_* d = Data();
   if (!d) return std::nullopt;
-  const auto& rows = d->GetOldUserBackRechargeData();
-  list_->SetDataList(rows ? *rows : std::vector<Data_::OldUserRechargeRow>{});
+  const auto& rows = d->Kind<BsOldUserRechargeKind>().GetOldUserBackRechargeData();
+  list_->SetDataList(rows ? *rows : std::vector<BsOldUserRechargeKind::OldUserRechargeRow>{});
   return rows ? FirstClaimable(*rows) : 1;
 }
 
@@ -321,8 +331,9 @@ void BackStageOldUserBackAddupChargePage::FlushTexts() {
   const Data_* d = Data();
   auto* r = view_->GetNode<engine::RichText>("rich_" + Node("_money"));
   if (!d || !r) return;
-  RichTextUtil::ParseRichText(r, FormatText(Lang("ChargeGiveMyMoney"), d->GetOldUserBackRechargeMoney()), 20,
-                              COLOR3B::WHITE);
+  RichTextUtil::ParseRichText(
+      r, FormatText(Lang("ChargeGiveMyMoney"), d->Kind<BsOldUserRechargeKind>().GetOldUserBackRechargeMoney()), 20,
+      COLOR3B::WHITE);
 }
 
 void BackStageOldUserBackAddupChargePage::OnClickCharge() {
@@ -343,8 +354,9 @@ std::unique_ptr<ListView> BackStageOldUserBackLoginPage::MakeList(engine::Node* 
 std::optional<int> BackStageOldUserBackLoginPage::Fill() {
   const Data_* d = Data();
   if (!d) return std::nullopt;
-  const std::vector<Data_::OldUserSignupDay>* rows = d->GetOldUserBackSignupAwardsData();
-  list_->SetDataList(rows ? *rows : std::vector<Data_::OldUserSignupDay>{});
+  const std::vector<BsOldUserSignupKind::OldUserSignupDay>* rows =
+      d->Kind<BsOldUserSignupKind>().GetOldUserBackSignupAwardsData();
+  list_->SetDataList(rows ? *rows : std::vector<BsOldUserSignupKind::OldUserSignupDay>{});
   return rows ? FirstClaimable(*rows) : 1;
 }
 
@@ -384,7 +396,8 @@ std::optional<int> BackStageOldUserPromoteAbilityPage::Fill() {
   const int act = ActId();
   // Before a promote tab is selected there is nothing to show.
   if (!d || !IsOldUserPromote(act)) return std::nullopt;
-  const std::vector<Data_::OldUserPromoteRow>* tiers = d->GetOldUserPromoteAbilityDataByActId(act);
+  const std::vector<BsOldUserPromoteKind::OldUserPromoteRow>* tiers =
+      d->Kind<BsOldUserPromoteKind>().GetOldUserPromoteAbilityDataByActId(act);
   if (!tiers) return std::nullopt;
   list_->SetDataList(*tiers);
   return FirstClaimable(*tiers);
@@ -402,7 +415,7 @@ std::unique_ptr<ListView> BackStageOldUserCallbackPage::MakeList(engine::Node* p
 
 std::optional<int> BackStageOldUserCallbackPage::Fill() {
   const Data_* d = Data();
-  const auto* rec = d ? &d->GetOldUserCallbackFriendData() : nullptr;
+  const auto* rec = d ? &d->Kind<BsOldUserActiveKind>().GetOldUserCallbackFriendData() : nullptr;
   if (!rec || !*rec) return std::nullopt;
   list_->SetDataList((*rec)->awards_info);
   if (auto* t = view_->GetNode<engine::Text>("txt_callfriendback_num")) t->SetString(std::to_string((*rec)->recom_num));
@@ -440,10 +453,10 @@ void BackStageOldUserFriendChargePage::OnDelete() {
 
 std::optional<int> BackStageOldUserFriendChargePage::Fill() {
   const Data_* d = Data();
-  const auto* rec = d ? &d->GetOldUserBackFriendRechargeData() : nullptr;
+  const auto* rec = d ? &d->Kind<BsOldUserActiveKind>().GetOldUserBackFriendRechargeData() : nullptr;
   if (!rec || !*rec) return std::nullopt;
   list_->SetDataList((*rec)->awards_info);
   if (auto* t = view_->GetNode<engine::Text>("txt_recommend_num")) t->SetString(std::to_string((*rec)->recom_num));
-  if (money_) money_->SetNumber(d->GetOldUserBackFriendRechargeMoney());
+  if (money_) money_->SetNumber(d->Kind<BsOldUserActiveKind>().GetOldUserBackFriendRechargeMoney());
   return FirstClaimable((*rec)->awards_info);
 }

@@ -1,0 +1,48 @@
+#include "game/back_stage_activity/kinds/ladder_kind.h"
+
+#include <algorithm>
+
+#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/reward_util.h"
+#include "game/common/language.h"
+#include "runtime/format_text.h"
+
+namespace {
+
+namespace ID = BACK_STAGE_ACT_ID;
+using bs_reward::ByPos;
+
+}  // namespace
+
+void BsLadderKind::InitLadder(int act_id, BsLadder& ladder, const BsLadderData& data) {
+  const BsActCfg* cfg = model_.GetActCfgByActID(act_id);
+  if (!cfg) return;
+  ladder.money = data.count();
+  const std::optional<nlohmann::json> rewards = bs_cfg::List(&cfg->config, "Rewards");
+  const std::optional<nlohmann::json> gold = bs_cfg::List(&cfg->config, "Gold");
+  std::vector<BsLadderTier> tiers;
+  const std::size_t n = rewards ? rewards->size() : 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    BsLadderTier t;
+    t.idx = static_cast<int>(i);
+    if (gold) t.money = bs_cfg::IntAt(*gold, i);
+    t.awards = bs_cfg::Items(bs_cfg::At(*rewards, i), "ladder awards");
+    if (act_id == ID::SPRING_SPEND_STANDARD && t.money)
+      t.desc = FormatText(Language::Text("BackStageActivity", "Diamond"), *t.money);
+    tiers.push_back(std::move(t));
+  }
+  ByPos(data.state_t(), tiers.size(), "ladder state",
+        [&](std::size_t i, const BsPosState& e) { tiers[i].state = e.state(); });
+  ladder.data = std::move(tiers);
+}
+
+void BsLadderKind::UpdateLadder(BsLadder& ladder, const BsIdxStateResult& r) {
+  if (!ladder.data || r.idx() < 1 || static_cast<std::size_t>(r.idx()) > ladder.data->size()) return;
+  (*ladder.data)[static_cast<std::size_t>(r.idx() - 1)].state = r.state();
+}
+
+bool BsLadderKind::IsLadderNeedRemind(const BsLadder& ladder) {
+  if (!ladder.data) return false;
+  return std::any_of(ladder.data->begin(), ladder.data->end(), [](const BsLadderTier& t) { return t.state == 1; });
+}

@@ -1,0 +1,35 @@
+#include "game/back_stage_activity/kinds/new_repeat_charge_kind.h"
+
+#include <algorithm>
+
+#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/handlers/bs_cfg.h"
+
+namespace {
+
+namespace ID = BACK_STAGE_ACT_ID;
+using bs_cfg::Int;
+
+}  // namespace
+
+void BsNewRepeatChargeKind::InitNewRepeatChargeData() {
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::NEW_REPEAT_CHARGE);
+  if (!cfg || cfg->config.empty()) return;
+  BsNewRepeatChargeRec r;
+  r.own_cnt = 0;
+  r.used_cnt = 0;
+  r.need_money = Int(&cfg->config, "needRechargeGold");
+  r.max_cnt = static_cast<int>(std::clamp<std::int64_t>(Int(&cfg->config, "maxRechargeCount"), 0, 1 << 30));
+  new_repeat_charge_data = r;
+  new_repeat_charge_awards_show.clear();
+  if (const std::optional<nlohmann::json> rewards = bs_cfg::List(&cfg->config, "Rewards"))
+    for (std::size_t i = 1; i <= rewards->size(); ++i)
+      new_repeat_charge_awards_show.push_back(
+          {static_cast<int>(i), bs_cfg::Items(bs_cfg::At(*rewards, i), "new repeat charge awards")});
+}
+
+void BsNewRepeatChargeKind::UpdateNewRepeatChargeData(const BsNewRepeatChargeData& d) {
+  if (!new_repeat_charge_data) return;
+  new_repeat_charge_data->own_cnt = std::max(d.own_cnt(), 0);
+  new_repeat_charge_data->used_cnt = std::max(d.used_cnt(), 0);
+}
