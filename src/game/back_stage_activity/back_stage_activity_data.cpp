@@ -118,31 +118,6 @@ void BackStageActivityData::RegisterGroupRow(BackStageActBigType kind, BsKindRow
   if (row.clear) have.clear = std::move(row.clear);
 }
 
-void BackStageActivityData::RegisterActHandlers(int act_id, BsHandlerSet set) {
-  BsKindRow row;
-  if (set.init_cfg) row.init = [f = std::move(set.init_cfg)](int) { f(); };
-  row.set = std::move(set.set_data);
-  row.update = std::move(set.update);
-  if (set.check) row.remind = [f = std::move(set.check)](int) { return f(); };
-  if (set.clear) row.clear = [f = std::move(set.clear)](int) { f(); };
-  row.remind_name = set.remind;
-  row.event = set.event;
-  row.fires = set.fires;
-  row.data_kind = set.data_kind;
-  row.result_kind = set.result_kind;
-  RegisterRow(act_id, std::move(row));
-}
-
-void BackStageActivityData::RegisterGroupHandlers(BackStageActBigType kind, BsGroupHandlerSet set) {
-  BsKindRow row;
-  row.init = std::move(set.init_cfg);
-  row.set = std::move(set.set_data);
-  row.update = std::move(set.update);
-  row.remind = std::move(set.check);
-  row.clear = std::move(set.clear);
-  RegisterGroupRow(kind, std::move(row));
-}
-
 void BackStageActivityData::FinishTables() {
   for (const auto& [act_id, set] : act_sets_) {
     if (set.remind_name.empty()) continue;
@@ -171,7 +146,6 @@ const BsKindRow* BackStageActivityData::GroupOf(int act_id) const {
   const Big k = GetBackStageActBigType(act_id);
   return k == Big::OTHER ? nullptr : GetGroupHandlers(k);
 }
-
 
 void BackStageActivityData::LogOnce(int act_id, std::string_view what) {
   if (logged_.emplace(act_id, std::string(what)).second) Log("[BackStageActivityData] act ", act_id, ": ", what);
@@ -467,7 +441,6 @@ bool BackStageActivityData::IsShowChargeConsumeGiveAct(int act_id) const {
                                                                   : nullptr;
   return p && (p->opened_day < 2 || p->standard_flag == 1);
 }
-
 
 // ---- Kinds and dispatch ----
 

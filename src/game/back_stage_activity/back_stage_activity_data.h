@@ -106,31 +106,6 @@ struct BsGoldenAntitheticState {
 // The back-stage model's kind row.
 using BsKindRow = ActKindRow<BsActData, BsActResult>;
 
-// A kind's handler set written as statement blocks, for the kinds not yet in a kind class; the
-// model turns it into a BsKindRow. Any member may be empty. `data_kind` / `result_kind`, when set, are
-// the record kinds the act accepts: a record of another kind is dropped with one log line.
-struct BsHandlerSet {
-  std::function<void()> init_cfg;
-  std::function<void(const BsActData&)> set_data;
-  std::function<void(const BsActResult&)> update;
-  std::function<bool()> check;
-  std::function<void()> clear;
-  std::string_view remind;
-  const EventId<>* event = nullptr;
-  std::string_view fires;  // the data event the kind's own handlers fire (`event` is fired for them)
-  BsActData::KindCase data_kind = BsActData::KIND_NOT_SET;
-  BsActResult::KindCase result_kind = BsActResult::KIND_NOT_SET;
-};
-
-// The shared handler set of a group kind (races, rankings, promote races); each takes the act id.
-struct BsGroupHandlerSet {
-  std::function<void(int)> init_cfg;
-  std::function<void(const BsActData&)> set_data;
-  std::function<void(const BsActResult&)> update;
-  std::function<bool(int)> check;
-  std::function<void(int)> clear;
-};
-
 class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
                               public Singleton<BackStageActivityData, SingletonPolicy::ReplaceFirst> {
  public:
@@ -160,8 +135,6 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   // A later row of an act fills what it brings and keeps the rest.
   void RegisterRow(int act_id, BsKindRow row);
   void RegisterGroupRow(BackStageActBigType kind, BsKindRow row);
-  void RegisterActHandlers(int act_id, BsHandlerSet set);
-  void RegisterGroupHandlers(BackStageActBigType kind, BsGroupHandlerSet set);
   const BsKindRow* GetActHandlers(int act_id) const;
   const BsKindRow* GetGroupHandlers(BackStageActBigType kind) const;
   bool TablesFixed() const { return tables_fixed_; }
@@ -248,9 +221,6 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   // ---- Give-gift progress, read by the day change, the hub list and the HUD icon ----
   BsGiveGiftProgress& GetChargeGiveOpenInfo() { return charge_give_gift_open_info; }
   BsGiveGiftProgress& GetConsumeGiveOpenInfo() { return consume_give_gift_open_info; }
-
-#include "game/back_stage_activity/back_stage_kind_members.inc"
-#include "game/back_stage_activity/back_stage_national_members.inc"
 
   // Starting values of fields the later state sets own.
   int is_backplayer = 0;

@@ -89,7 +89,7 @@ void BackStageFestivalAddupLoginPage::OnAddupLoginEvent() {
     return a.idx < b.idx;
   });
   if (list_) list_->SetDataList(rows);
-  if (numbar_) numbar_->SetNumber(d->GetFestivalAddupLoginDayNum());
+  if (numbar_) numbar_->SetNumber(d->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginDayNum());
 }
 
 // ---- Special bounty ----

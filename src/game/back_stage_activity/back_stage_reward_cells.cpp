@@ -13,6 +13,8 @@
 #include "game/back_stage_activity/kinds/new_conti_addup_charge_kind.h"
 #include "game/back_stage_activity/kinds/new_repeat_charge_kind.h"
 #include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
+#include "game/back_stage_activity/kinds/addup_login_kind.h"
+#include "game/back_stage_activity/kinds/festival_login_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
@@ -491,13 +493,13 @@ std::string BackStageActAddupLoginRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   // 64-bit: a server day count at the int range's end does not overflow.
   return FormatText(LangAt("BackStageActivity", "AddupLoginTexts", 1),
-                    std::int64_t{t.cond} - (d ? d->GetAddupLoginDayNum() : 1));
+                    std::int64_t{t.cond} - (d ? d->Kind<BsAddupLoginKind>().GetAddupLoginDayNum() : 1));
 }
 void BackStageActAddupLoginRender::Titles(const BsTierRec& t) { SetText(*this, "txt_name", t.desc); }
 std::string BackStageActFestivalAddupLoginRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   return FormatText(LangAt("BackStageActivity", "AddupLoginTexts", 1),
-                    std::int64_t{t.cond} - (d ? d->GetFestivalAddupLoginDayNum() : 1));
+                    std::int64_t{t.cond} - (d ? d->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginDayNum() : 1));
 }
 void BackStageActFestivalAddupLoginRender::Titles(const BsTierRec& t) { SetText(*this, "txt_name", t.desc); }
 

@@ -82,7 +82,7 @@ TEST_F(FestivalLoginBountyTest, LoginTiersListClaimableFirstAndKeepTheirOrderInT
   Data(Login(2, {1}));
   ASSERT_TRUE(data->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginData());
   EXPECT_TRUE(data->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginData()->empty());
-  EXPECT_EQ(data->GetFestivalAddupLoginDayNum(), 2);
+  EXPECT_EQ(data->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginDayNum(), 2);
   EXPECT_FALSE(data->Kind<BsFestivalLoginKind>().IsFestivalAddupLoginNeedRemind());
   Config(ID::FESTIVAL_LOGIN, 3,
          "{act_name = 'l', end_time = 4102444800, config = {Awards = {{cond = 1, awards = {" + kAward +
@@ -121,7 +121,7 @@ TEST_F(FestivalLoginBountyTest, LoginTiersListClaimableFirstAndKeepTheirOrderInT
   // Closing the act forgets tiers and days: the count reads 1.
   Entry(OT::DEL_ACT, ID::FESTIVAL_LOGIN, 3);
   EXPECT_FALSE(data->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginData());
-  EXPECT_EQ(data->GetFestivalAddupLoginDayNum(), 1);
+  EXPECT_EQ(data->Kind<BsFestivalLoginKind>().GetFestivalAddupLoginDayNum(), 1);
 }
 
 TEST_F(FestivalLoginBountyTest, ADeadBossCountsDownToItsNextSpawnAndAsksOnceWhenItComes) {

@@ -239,7 +239,7 @@ TEST_F(BackStageLoginPagesTest, AddupTiersListClaimableThenNotReachedThenFetched
          "{act_name = 'a', end_time = 4102444800, config = {Awards = {{cond = 1, awards = " + Awards(1) +
              "}, {cond = 2, awards = " + Awards(2) + "}, {cond = 3, awards = " + Awards(1) +
              "}, {cond = 5, awards = " + Awards(3) + "}}}}");
-  EXPECT_EQ(data->GetAddupLoginDayNum(), 1) << "before data";
+  EXPECT_EQ(data->Kind<BsAddupLoginKind>().GetAddupLoginDayNum(), 1) << "before data";
   EXPECT_FALSE(data->Kind<BsAddupLoginKind>().GetAddupLoginData());
   auto* page = Open<BackStageActAddupLoginPage>(ID::ADDUP_LOGIN);
   ASSERT_TRUE(page);
@@ -256,7 +256,7 @@ TEST_F(BackStageLoginPagesTest, AddupTiersListClaimableThenNotReachedThenFetched
   outside->set_pos(9);
   outside->set_state(1);
   Data(d);
-  EXPECT_EQ(data->GetAddupLoginDayNum(), 3);
+  EXPECT_EQ(data->Kind<BsAddupLoginKind>().GetAddupLoginDayNum(), 3);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActAddupLogin), 1);
   ASSERT_TRUE(page->GetList());
   std::vector<int> order;
@@ -286,7 +286,7 @@ TEST_F(BackStageLoginPagesTest, AddupTiersListClaimableThenNotReachedThenFetched
   EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 4}));
   EXPECT_EQ(data->Kind<BsAddupLoginKind>().GetAddupLoginData()->size(), 4u);
   Entry(OT::DEL_ACT, ID::ADDUP_LOGIN, 7);
-  EXPECT_EQ(data->GetAddupLoginDayNum(), 1);
+  EXPECT_EQ(data->Kind<BsAddupLoginKind>().GetAddupLoginDayNum(), 1);
 }
 
 TEST(BackStageTierOrder, StatesSortClaimableThenNotReachedThenFetchedEachByIdx) {

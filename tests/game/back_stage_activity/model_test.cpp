@@ -272,14 +272,15 @@ TEST_F(BackStageModelTest, EveryReminderNameHasACheckOrStandsOnTheNotBuiltList) 
   const auto& pending = back_stage_reminds::kNotBuiltYet;
   auto on_list = [&](std::string_view n) { return std::find(pending.begin(), pending.end(), n) != pending.end(); };
   std::set<std::string_view> seen;
-  for (const auto* rows : {&back_stage_reminds::kRows})
-    for (const BsRemindRow& r : *rows) {
-      EXPECT_TRUE(seen.insert(r.remind).second) << r.remind;
-      EXPECT_EQ(data->RemindNameActID(r.remind), r.act_id) << r.remind;
-      const BsKindRow* set = data->GetActHandlers(r.act_id);
-      const bool built = set && set->remind;
-      EXPECT_NE(built, on_list(r.remind)) << r.remind << " (" << r.check << ")";
-    }
+  // The acts' own rows name their reminders; the group kinds' acts are the lists below.
+  for (const auto& [act_id, remind] : data->ActIDRemindNameMap()) {
+    if (BackStageActivityData::GetBackStageActBigType(act_id) != Kind::OTHER) continue;
+    EXPECT_TRUE(seen.insert(remind).second) << remind;
+    EXPECT_EQ(data->RemindNameActID(remind), act_id) << remind;
+    const BsKindRow* set = data->GetActHandlers(act_id);
+    const bool built = set && set->remind;
+    EXPECT_NE(built, on_list(remind)) << remind << " (act " << act_id << ")";
+  }
   struct Group {
     const std::array<BsRemindRow, 18>* rows;
   };
@@ -389,14 +390,14 @@ TEST_F(BackStageModelTest, FirstChargePaybackAndThePickCellRecord) {
 TEST_F(BackStageModelTest, GroupKindsRunTheirSharedSetWithTheActIdAndTheTablesStayFixed) {
   std::vector<std::string> calls;
   BackStageActivityData model([&](BackStageActivityData& d) {
-    BsGroupHandlerSet promote;
-    promote.set_data = [&](const BsActData& a) { calls.push_back("set " + std::to_string(a.act_id())); };
-    promote.check = [&](int id) {
+    BsKindRow promote;
+    promote.set = [&](const BsActData& a) { calls.push_back("set " + std::to_string(a.act_id())); };
+    promote.remind = [&](int id) {
       calls.push_back("check " + std::to_string(id));
       return true;
     };
     promote.clear = [&](int id) { calls.push_back("clear " + std::to_string(id)); };
-    d.RegisterGroupHandlers(Kind::PROMOTE_ABILITY, std::move(promote));
+    d.RegisterGroupRow(Kind::PROMOTE_ABILITY, std::move(promote));
   });
   SCIssueBackStageActivity open;
   open.set_handle_type(OT::ALL_OPEN_ACTS);
@@ -419,9 +420,9 @@ TEST_F(BackStageModelTest, GroupKindsRunTheirSharedSetWithTheActIdAndTheTablesSt
 
   // A set registered after construction replaces nothing: the act keeps its own check.
   bool late_ran = false;
-  BsHandlerSet late;
-  late.check = [&late_ran] { return late_ran = true; };
-  model.RegisterActHandlers(ID::MOON_WORSHIP, std::move(late));
+  BsKindRow late;
+  late.remind = [&late_ran](int) { return late_ran = true; };
+  model.RegisterRow(ID::MOON_WORSHIP, std::move(late));
   const BsKindRow* kept = model.GetActHandlers(ID::MOON_WORSHIP);
   ASSERT_TRUE(kept);
   if (kept->remind) kept->remind(ID::MOON_WORSHIP);

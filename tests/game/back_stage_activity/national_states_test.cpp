@@ -8,6 +8,7 @@
 #include "game/achieve/achieve_data.h"
 #include "game/back_stage_activity/kinds/moon_explore_kind.h"
 #include "game/back_stage_activity/kinds/star_sail_gift_kind.h"
+#include "game/back_stage_activity/kinds/build_rocket_kind.h"
 #include "game/common/obj_attr.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
@@ -64,8 +65,8 @@ class NationalStatesTest : public BackStageTest {
 TEST_F(NationalStatesTest, ARocketResultCopiesOnlyItsFieldsAndWritesAPartStateOnlyInsideTheParts) {
   Open(ID::BUILD_ROCKET, kRocketCfg);
   Data(Rocket(-1));
-  ASSERT_TRUE(data->GetBuildRocketInfo());
-  EXPECT_FALSE(data->IsBuildRocketNeedRemind());
+  ASSERT_TRUE(data->Kind<BsBuildRocketKind>().GetBuildRocketInfo());
+  EXPECT_FALSE(data->Kind<BsBuildRocketKind>().IsBuildRocketNeedRemind());
   int fired = 0;
   ScopedBinding b(GlobalEventSystem::Bind(E::BUILD_ROCKET_DATA, [&] { ++fired; }));
 
@@ -73,9 +74,9 @@ TEST_F(NationalStatesTest, ARocketResultCopiesOnlyItsFieldsAndWritesAPartStateOn
   u.set_fuel(9);
   u.set_type(1);
   Result(RocketResult(u));
-  EXPECT_EQ(data->GetBuildRocketInfo()->fuel(), 9);
-  EXPECT_EQ(data->GetBuildRocketInfo()->material(), 40) << "a field the result lacks stays";
-  EXPECT_EQ(data->GetBuildRocketInfo()->charge_money(), 250);
+  EXPECT_EQ(data->Kind<BsBuildRocketKind>().GetBuildRocketInfo()->fuel(), 9);
+  EXPECT_EQ(data->Kind<BsBuildRocketKind>().GetBuildRocketInfo()->material(), 40) << "a field the result lacks stays";
+  EXPECT_EQ(data->Kind<BsBuildRocketKind>().GetBuildRocketInfo()->charge_money(), 250);
   EXPECT_EQ(fired, 1);
 
   // Type 3 with idx 2 and state 1 makes part 2 claimable and lights the dot.
@@ -84,8 +85,8 @@ TEST_F(NationalStatesTest, ARocketResultCopiesOnlyItsFieldsAndWritesAPartStateOn
   u.set_idx(2);
   u.set_state(1);
   Result(RocketResult(u));
-  EXPECT_EQ(data->GetBuildRocketInfo()->part_award_state_t(1), 1);
-  EXPECT_TRUE(data->IsBuildRocketNeedRemind());
+  EXPECT_EQ(data->Kind<BsBuildRocketKind>().GetBuildRocketInfo()->part_award_state_t(1), 1);
+  EXPECT_TRUE(data->Kind<BsBuildRocketKind>().IsBuildRocketNeedRemind());
 
   struct Bad {
     int idx;
@@ -95,7 +96,7 @@ TEST_F(NationalStatesTest, ARocketResultCopiesOnlyItsFieldsAndWritesAPartStateOn
     u.set_idx(c.idx);
     u.set_state(7);
     Result(RocketResult(u));
-    const auto& st = data->GetBuildRocketInfo()->part_award_state_t();
+    const auto& st = data->Kind<BsBuildRocketKind>().GetBuildRocketInfo()->part_award_state_t();
     EXPECT_EQ(std::vector<int>(st.begin(), st.end()), (std::vector<int>{0, 1, 0}));
   }
 
@@ -103,17 +104,17 @@ TEST_F(NationalStatesTest, ARocketResultCopiesOnlyItsFieldsAndWritesAPartStateOn
   u = {};
   u.set_rest_time(61);
   Result(RocketResult(u));
-  EXPECT_TRUE(data->RocketTimerRuns());
-  ASSERT_TRUE(data->GetBuildRocketDeadline());
+  EXPECT_TRUE(data->Kind<BsBuildRocketKind>().RocketTimerRuns());
+  ASSERT_TRUE(data->Kind<BsBuildRocketKind>().GetBuildRocketDeadline());
   u.set_rest_time(-1);
   Result(RocketResult(u));
-  EXPECT_FALSE(data->RocketTimerRuns());
-  EXPECT_FALSE(data->GetBuildRocketDeadline());
+  EXPECT_FALSE(data->Kind<BsBuildRocketKind>().RocketTimerRuns());
+  EXPECT_FALSE(data->Kind<BsBuildRocketKind>().GetBuildRocketDeadline());
 }
 
 TEST_F(NationalStatesTest, TheRocketDotComesFromTheGiftAPartAwardOrAClaimableTask) {
   Open(ID::BUILD_ROCKET, kRocketCfg);
-  EXPECT_FALSE(data->IsBuildRocketNeedRemind()) << "no state";
+  EXPECT_FALSE(data->Kind<BsBuildRocketKind>().IsBuildRocketNeedRemind()) << "no state";
   AchieveData& a = *AchieveData::Instance;
   struct Case {
     const char* what;
@@ -132,30 +133,30 @@ TEST_F(NationalStatesTest, TheRocketDotComesFromTheGiftAPartAwardOrAClaimableTas
     a.SetReward(9101, c.reward);
     if (c.finish) a.SetFinish(9101);
     Data(d);
-    EXPECT_EQ(data->IsBuildRocketNeedRemind(), c.dot);
+    EXPECT_EQ(data->Kind<BsBuildRocketKind>().IsBuildRocketNeedRemind(), c.dot);
   }
   Entry(OT::DEL_ACT, ID::BUILD_ROCKET, 6);
-  EXPECT_FALSE(data->GetBuildRocketInfo());
+  EXPECT_FALSE(data->Kind<BsBuildRocketKind>().GetBuildRocketInfo());
 }
 
 TEST_F(NationalStatesTest, EarnedAmountsAndPricesDivideSafely) {
   Open(ID::BUILD_ROCKET, kRocketCfg);
   Data(Rocket(-1, 0));
-  EXPECT_EQ(data->GetBuildRocketMaterialEarned(), 6) << "floor(250 / 100) x 3";
-  EXPECT_EQ(data->GetBuildRocketFuelEarned(), 4) << "floor(120 / 50) x 2";
+  EXPECT_EQ(data->Kind<BsBuildRocketKind>().GetBuildRocketMaterialEarned(), 6) << "floor(250 / 100) x 3";
+  EXPECT_EQ(data->Kind<BsBuildRocketKind>().GetBuildRocketFuelEarned(), 4) << "floor(120 / 50) x 2";
   struct Price {
     double left;
     std::int64_t price;
   };
   for (Price p : {Price{61, 14}, Price{60, 7}, Price{0.5, 7}, Price{0, 0}, Price{-3, 0}}) {
     SCOPED_TRACE(p.left);
-    EXPECT_EQ(data->GetBuildRocketFinishPrice(p.left), p.price);
+    EXPECT_EQ(data->Kind<BsBuildRocketKind>().GetBuildRocketFinishPrice(p.left), p.price);
   }
   Config(ID::BUILD_ROCKET, 6,
          "{act_name = '火箭', end_time = 4102444800, config = {withdraw = 0, build = 3, consume = -5, fuel = 2}}");
-  EXPECT_EQ(data->GetBuildRocketMaterialEarned(), 0);
-  EXPECT_EQ(data->GetBuildRocketFuelEarned(), 0);
-  EXPECT_EQ(data->GetBuildRocketFinishPrice(61), 0) << "no part configuration";
+  EXPECT_EQ(data->Kind<BsBuildRocketKind>().GetBuildRocketMaterialEarned(), 0);
+  EXPECT_EQ(data->Kind<BsBuildRocketKind>().GetBuildRocketFuelEarned(), 0);
+  EXPECT_EQ(data->Kind<BsBuildRocketKind>().GetBuildRocketFinishPrice(61), 0) << "no part configuration";
 }
 
 constexpr const char* kMoonCfg =

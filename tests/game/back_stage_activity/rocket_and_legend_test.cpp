@@ -4,6 +4,7 @@
 
 #include "back_stage_fixture.h"
 #include "game/back_stage_activity/kinds/legendry_reputation_kind.h"
+#include "game/back_stage_activity/kinds/build_rocket_kind.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -44,8 +45,8 @@ TEST_F(BackStageRocketTest, ACoolDownAsksOnceItsDeadlineHasPassedAndEveryTickAft
   ScopedBinding b(GlobalEventSystem::Bind(E::BUILD_ROCKET_DATA, [&] { ++fired; }));
   Data(Rocket(30));
   EXPECT_EQ(fired, 1);
-  EXPECT_TRUE(data->RocketTimerRuns());
-  EXPECT_EQ(data->GetBuildRocketInfo()->buildpart(), 3) << "passed through";
+  EXPECT_TRUE(data->Kind<BsBuildRocketKind>().RocketTimerRuns());
+  EXPECT_EQ(data->Kind<BsBuildRocketKind>().GetBuildRocketInfo()->buildpart(), 3) << "passed through";
   h.Advance(29.5);
   EXPECT_EQ(Asks(), 0) << "not before 30 s";
   h.Advance(1.2);
@@ -55,13 +56,13 @@ TEST_F(BackStageRocketTest, ACoolDownAsksOnceItsDeadlineHasPassedAndEveryTickAft
   // A second positive record keeps the one timer and checks the newer deadline.
   Data(Rocket(10));
   Data(Rocket(10));
-  EXPECT_TRUE(data->RocketTimerRuns());
+  EXPECT_TRUE(data->Kind<BsBuildRocketKind>().RocketTimerRuns());
   h.Advance(5.0);
   EXPECT_EQ(Asks(), 0);
   // -1 cancels at once; a later 0 is due on the next tick.
   Data(Rocket(-1));
-  EXPECT_FALSE(data->RocketTimerRuns());
-  EXPECT_FALSE(data->GetBuildRocketDeadline());
+  EXPECT_FALSE(data->Kind<BsBuildRocketKind>().RocketTimerRuns());
+  EXPECT_FALSE(data->Kind<BsBuildRocketKind>().GetBuildRocketDeadline());
   h.Advance(12.0);
   EXPECT_EQ(Asks(), 0);
   Data(Rocket(0));
@@ -77,8 +78,8 @@ TEST_F(BackStageRocketTest, AClosedActSendsNothingAndItsClearStopsTheTimer) {
   Requests();
   h.Advance(3.0);
   EXPECT_EQ(Asks(), 0);
-  EXPECT_FALSE(data->RocketTimerRuns());
-  EXPECT_FALSE(data->GetBuildRocketInfo());
+  EXPECT_FALSE(data->Kind<BsBuildRocketKind>().RocketTimerRuns());
+  EXPECT_FALSE(data->Kind<BsBuildRocketKind>().GetBuildRocketInfo());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ int ClampInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(
 }  // namespace
 
 void BsAddupLoginKind::InitAddupLoginData(const BsAddupLoginData& d) {
-  model_.addup_login_day_num = d.login_day();
+  addup_login_day_num = d.login_day();
   addup_login_data_.emplace();
   const BsActCfg* cfg = model_.GetActCfgByActID(ID::ADDUP_LOGIN);
   if (!cfg) return;

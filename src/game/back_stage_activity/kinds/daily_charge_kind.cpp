@@ -5,6 +5,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
+#include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace ID = BACK_STAGE_ACT_ID;
@@ -17,6 +18,8 @@ void BsDailyChargeKind::Register(BackStageActivityData& model) {
                      .update = [&k](const BsActResult& r) { k.SetDailyChargeData(r.daily_recharge(), r.cmd_id()); },
                      .remind = [&k](int) { return k.IsDailyChargeNeedRemind(); },
                      .clear = [&k](int) { k.ClearDailyChargeData(); },
+                     .remind_name = RemindName::BackStageActDailyCharge,
+                     .event = &BackStageActivityEventType::DAILY_CHARGE_DATA_CHANGE,
                      .names = "daily recharge",
                      .data_kind = BsActData::kDailyRecharge,
                      .result_kind = BsActResult::kDailyRecharge});

@@ -18,7 +18,7 @@ namespace E = BackStageActivityEventType;
 
 void BsFestivalLoginKind::InitFestivalAddupLoginData(const BsFestivalLoginData& d) {
   festival_addup_login_data = std::vector<BsTierRec>{};
-  model_.festival_addup_login_day_num = d.login_day();
+  festival_addup_login_day_num = d.login_day();
   const BsActCfg* cfg = model_.GetActCfgByActID(ID::FESTIVAL_LOGIN);
   const std::optional<nlohmann::json> tiers = cfg ? bs_cfg::List(&cfg->config, "Awards") : std::nullopt;
   if (!tiers) return;
@@ -51,7 +51,7 @@ bool BsFestivalLoginKind::IsFestivalAddupLoginNeedRemind() const {
 
 void BsFestivalLoginKind::ClearFestivalAddupLoginData() {
   festival_addup_login_data.reset();
-  model_.festival_addup_login_day_num.reset();
+  festival_addup_login_day_num.reset();
 }
 
 void RegisterBsFestivalLoginSets(BackStageActivityData& data) {

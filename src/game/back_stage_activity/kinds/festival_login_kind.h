@@ -14,8 +14,11 @@ class BsFestivalLoginKind : public ActKindBase {
   const std::optional<std::vector<BsTierRec>>& GetFestivalAddupLoginData() const { return festival_addup_login_data; }
   bool IsFestivalAddupLoginNeedRemind() const;
   void ClearFestivalAddupLoginData();
+  // The counted login days, 1 before data.
+  int GetFestivalAddupLoginDayNum() const { return festival_addup_login_day_num.value_or(1); }
 
  private:
   BackStageActivityData& model_;
   std::optional<std::vector<BsTierRec>> festival_addup_login_data;
+  std::optional<int> festival_addup_login_day_num;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/kinds/kind_util.h"
 
 class BsGroupPurchaseKind : public ActKindBase {
  public:
@@ -22,7 +23,7 @@ class BsGroupPurchaseKind : public ActKindBase {
   std::int64_t GetGroupPurchaseAllBuyTime() const { return group_purchase_.all_server_buy_time; }
   BsGroupItem GetGroupPurchaseChosenItem() const { return group_purchase_.item.value_or(BsGroupItem{}); }
   int GetChosenItemIdx() const { return group_purchase_.item ? group_purchase_.item->idx : 0; }
-  bool IsGroupPurchaseNeedRemind() const { return BackStageActivityData::AnyTierClaimable(group_purchase_.tiers); }
+  bool IsGroupPurchaseNeedRemind() const { return bs_kind::AnyTierClaimable(group_purchase_.tiers); }
   void ClearGroupPurchaseData() { group_purchase_ = {}; }
   void SetSuperGroupPurchaseData(const BsSuperGroupPurchaseData& d) { InitSuperGroupPurchaseData(d); }
   void InitSuperGroupPurchaseData(const BsSuperGroupPurchaseData& d);
@@ -33,9 +34,7 @@ class BsGroupPurchaseKind : public ActKindBase {
   std::vector<BsSuperGroupItem> GetSuperGroupPurchaseChosenItems() const {
     return super_group_purchase_.items.value_or(std::vector<BsSuperGroupItem>{});
   }
-  bool IsSuperGroupPurchaseNeedRemind() const {
-    return BackStageActivityData::AnyTierClaimable(super_group_purchase_.tiers);
-  }
+  bool IsSuperGroupPurchaseNeedRemind() const { return bs_kind::AnyTierClaimable(super_group_purchase_.tiers); }
   void ClearSuperGroupPurchaseData() { super_group_purchase_ = {}; }
 
  private:

@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/national_day_acts/nati_task_rows.h"
 #include "game/back_stage_activity/national_day_acts/quick_buy_rocket_material.h"
+#include "game/back_stage_activity/kinds/build_rocket_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
@@ -87,7 +88,7 @@ void NatiBackStageBuildRocketPage::CreateElement() {
   part_award_cells_[1] = make_cell(layout, "ph_rocket_cell3", "rocket_part_cell2", 10);
 
   const BackStageActivityData* d = Data();
-  if (const nlohmann::json* cfg = d ? d->GetBuildRocketCfg() : nullptr) {
+  if (const nlohmann::json* cfg = d ? d->Kind<BsBuildRocketKind>().GetBuildRocketCfg() : nullptr) {
     std::vector<BsRocketExchangeRow> rows;
     if (const std::optional<nlohmann::json> ex = bs_cfg::List(cfg, "exchangeCfg"))
       for (std::size_t i = 1; i <= ex->size(); ++i) {
@@ -163,7 +164,7 @@ void NatiBackStageBuildRocketPage::UpdateData(const nlohmann::json& /*param_t*/)
   if (!view_) return;
   AskData(ID::BUILD_ROCKET);
   const BackStageActivityData* d = Data();
-  const nlohmann::json* cfg = d ? d->GetBuildRocketCfg() : nullptr;
+  const nlohmann::json* cfg = d ? d->Kind<BsBuildRocketKind>().GetBuildRocketCfg() : nullptr;
   cost_itemid_ = 0;
   if (const std::optional<nlohmann::json> ex = bs_cfg::List(cfg, "exchangeCfg"); ex && !ex->empty())
     if (const std::optional<nlohmann::json> consume = bs_cfg::List(bs_cfg::At(*ex, 1), "consume");
@@ -180,17 +181,17 @@ void NatiBackStageBuildRocketPage::FlushCostItem() {
 
 void NatiBackStageBuildRocketPage::OnDataChange() {
   BackStageActivityData* d = Data();
-  const nlohmann::json* cfg = d ? d->GetBuildRocketCfg() : nullptr;
-  if (!view_ || !cfg || !d->GetBuildRocketInfo()) return;
-  const BsBuildRocketInfo& s = *d->GetBuildRocketInfo();
-  const int part = d->GetBuildRocketPart();
-  const nlohmann::json* pc = d->GetBuildRocketPartCfg();
+  const nlohmann::json* cfg = d ? d->Kind<BsBuildRocketKind>().GetBuildRocketCfg() : nullptr;
+  if (!view_ || !cfg || !d->Kind<BsBuildRocketKind>().GetBuildRocketInfo()) return;
+  const BsBuildRocketInfo& s = *d->Kind<BsBuildRocketKind>().GetBuildRocketInfo();
+  const int part = d->Kind<BsBuildRocketKind>().GetBuildRocketPart();
+  const nlohmann::json* pc = d->Kind<BsBuildRocketKind>().GetBuildRocketPartCfg();
   SetText(view_, "txt_buildrocket1", std::to_string(s.material()));
   SetText(view_, "txt_buildrocket2", std::to_string(bs_cfg::Int(pc, "needBuild")));
   SetText(view_, "txt_buildrocket3", std::to_string(s.fuel()));
   SetText(view_, "txt_buildrocket4", std::to_string(bs_cfg::Int(pc, "needFuel")));
-  SetText(view_, "txt_buildrocket5", std::to_string(d->GetBuildRocketMaterialEarned()));
-  SetText(view_, "txt_buildrocket6", std::to_string(d->GetBuildRocketFuelEarned()));
+  SetText(view_, "txt_buildrocket5", std::to_string(d->Kind<BsBuildRocketKind>().GetBuildRocketMaterialEarned()));
+  SetText(view_, "txt_buildrocket6", std::to_string(d->Kind<BsBuildRocketKind>().GetBuildRocketFuelEarned()));
   SetText(view_, "txt_rocket_award_title", LangAt("BackStageActivity", "RocketPartTitle", part));
   const bool idle = s.rest_time() == -1;
   const std::optional<int> next_part = NextLevel(s.buildpart());
@@ -235,10 +236,10 @@ void NatiBackStageBuildRocketPage::OnDataChange() {
 
 void NatiBackStageBuildRocketPage::FlushTime() {
   BackStageActivityData* d = Data();
-  if (!view_ || !d || !d->GetBuildRocketCfg() || !d->GetBuildRocketInfo()) return;
-  if (d->GetBuildRocketInfo()->rest_time() != -1) {
-    const double left = d->GetBuildRocketDeadline().value_or(Status::NowTime) - Status::NowTime;
-    const std::int64_t price = d->GetBuildRocketFinishPrice(left);
+  if (!view_ || !d || !d->Kind<BsBuildRocketKind>().GetBuildRocketCfg() || !d->Kind<BsBuildRocketKind>().GetBuildRocketInfo()) return;
+  if (d->Kind<BsBuildRocketKind>().GetBuildRocketInfo()->rest_time() != -1) {
+    const double left = d->Kind<BsBuildRocketKind>().GetBuildRocketDeadline().value_or(Status::NowTime) - Status::NowTime;
+    const std::int64_t price = d->Kind<BsBuildRocketKind>().GetBuildRocketFinishPrice(left);
     // The model's timer asks too; the throttle lets one request a second through.
     if (left <= 1e-3) d->RequestActDataThrottled(ID::BUILD_ROCKET);
     const std::string cd = TimeUtil::FormatSecond2Str(std::max(left, 0.0));
@@ -265,9 +266,9 @@ std::vector<BsRocketTaskRow> NatiBackStageBuildRocketPage::TaskRows(const BsBuil
 
 void NatiBackStageBuildRocketPage::OnAchieveChange() {
   const BackStageActivityData* d = Data();
-  const nlohmann::json* cfg = d ? d->GetBuildRocketCfg() : nullptr;
-  if (!view_ || !cfg || !d->GetBuildRocketInfo() || !task_list_) return;
-  task_list_->SetDataList(TaskRows(*d->GetBuildRocketInfo(), *cfg));
+  const nlohmann::json* cfg = d ? d->Kind<BsBuildRocketKind>().GetBuildRocketCfg() : nullptr;
+  if (!view_ || !cfg || !d->Kind<BsBuildRocketKind>().GetBuildRocketInfo() || !task_list_) return;
+  task_list_->SetDataList(TaskRows(*d->Kind<BsBuildRocketKind>().GetBuildRocketInfo(), *cfg));
 }
 
 BaseCell* NatiBackStageBuildRocketPage::GetPartCell(int n) const {

@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/build_rocket_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -21,7 +22,7 @@ void QuickBuyRocketMaterial::SetItemId(int row) {
   row_ = row;
   item_id_ = 0;
   const BackStageActivityData* d = bs_row::Data();
-  const nlohmann::json* cfg = d ? d->GetBuildRocketCfg() : nullptr;
+  const nlohmann::json* cfg = d ? d->Kind<BsBuildRocketKind>().GetBuildRocketCfg() : nullptr;
   const std::optional<nlohmann::json> list = bs_cfg::List(cfg, "exchangeCfg");
   const nlohmann::json* entry = list && row >= 1 ? bs_cfg::At(*list, static_cast<std::size_t>(row)) : nullptr;
   if (const std::optional<nlohmann::json> consume = bs_cfg::List(entry, "consume"); consume && !consume->empty())

@@ -1,19 +1,17 @@
-// The rocket build's result and checks (its record and countdown are in gift_sets.cpp).
+// The rocket build: the record, the answers to its part awards and its 1-s cool-down check, which
+// asks for new data once the deadline passes.
+#include "game/back_stage_activity/kinds/build_rocket_kind.h"
+
 #include <algorithm>
 
-#include "engine/log.h"
-#include "game/back_stage_activity/back_stage_activity_data.h"
-#include "game/back_stage_activity/back_stage_page_helpers.h"
-#include "game/back_stage_activity/handlers/bs_cfg.h"
-#include "game/back_stage_activity/handlers/handler_sets.h"
-#include "game/back_stage_activity/kinds/minute_price.h"
 #include "game/achieve/achieve_data.h"
-#include "game/common/obj_attr.h"
+#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/minute_price.h"
 #include "game/events/back_stage_activity_event_type.h"
-#include "game/role/role_data.h"
+#include "game/common/remind_name.h"
 #include "runtime/saturating.h"
 #include "runtime/status.h"
-#include "runtime/timer_quest.h"
 
 namespace {
 
@@ -28,11 +26,33 @@ std::int64_t Earned(std::int64_t sum, std::int64_t per, std::int64_t each) {
 
 }  // namespace
 
-// ---- Rocket build ----
+void BsBuildRocketKind::SetBuildRocketData(const BsBuildRocketInfo& d) {
+  build_rocket_info = d;
+  // -1 stays a number meaning "none".
+  if (d.rest_time() != -1) {
+    build_rocket_deadline = Status::NowTime + d.rest_time();
+    CreateRocketTimer();
+  } else {
+    build_rocket_deadline.reset();
+    DeleteRocketTimer();
+  }
+  GlobalEventSystem::Fire(E::BUILD_ROCKET_DATA);
+}
 
-void BackStageActivityData::UpdateBuildRocketData(const BsBuildRocketUpdate& u) {
+void BsBuildRocketKind::CreateRocketTimer() {
+  if (rocket_timer.Active()) return;
+  rocket_timer = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { CheckRocketCd(); }, 1));
+}
+
+void BsBuildRocketKind::CheckRocketCd() {
+  // A 1 ms allowance for the frame clock's float sums: the tick at the deadline is due.
+  if (!build_rocket_info || !build_rocket_deadline || *build_rocket_deadline - Status::NowTime > 1e-3) return;
+  model_.RequestActDataThrottled(ID::BUILD_ROCKET);
+}
+
+void BsBuildRocketKind::UpdateBuildRocketData(const BsBuildRocketUpdate& u) {
   if (!build_rocket_info) {
-    LogOnce(ID::BUILD_ROCKET, "a result before the build record");
+    model_.LogOnce(ID::BUILD_ROCKET, "a result before the build record");
     return;
   }
   BsBuildRocketInfo& s = *build_rocket_info;
@@ -55,12 +75,12 @@ void BackStageActivityData::UpdateBuildRocketData(const BsBuildRocketUpdate& u) 
   }
   if (u.type() == 3) {
     if (u.idx() >= 1 && u.idx() <= s.part_award_state_t_size()) s.set_part_award_state_t(u.idx() - 1, u.state());
-    else LogOnce(ID::BUILD_ROCKET, "a part award state outside the parts");
+    else model_.LogOnce(ID::BUILD_ROCKET, "a part award state outside the parts");
   }
   GlobalEventSystem::Fire(E::BUILD_ROCKET_DATA);
 }
 
-bool BackStageActivityData::IsBuildRocketNeedRemind() const {
+bool BsBuildRocketKind::IsBuildRocketNeedRemind() const {
   if (!build_rocket_info) return false;
   const BsBuildRocketInfo& s = *build_rocket_info;
   if (s.material_state() == 1) return true;
@@ -75,56 +95,57 @@ bool BackStageActivityData::IsBuildRocketNeedRemind() const {
   return false;
 }
 
-void BackStageActivityData::ClearBuildRocketData() {
+void BsBuildRocketKind::ClearBuildRocketData() {
   DeleteRocketTimer();
   build_rocket_info.reset();
   build_rocket_deadline.reset();
 }
 
-const nlohmann::json* BackStageActivityData::GetBuildRocketCfg() const {
-  const BsActCfg* cfg = GetActCfgByActID(ID::BUILD_ROCKET);
+const nlohmann::json* BsBuildRocketKind::GetBuildRocketCfg() const {
+  const BsActCfg* cfg = model_.GetActCfgByActID(ID::BUILD_ROCKET);
   return cfg ? &cfg->config : nullptr;
 }
 
-int BackStageActivityData::GetBuildRocketPart() const {
+int BsBuildRocketKind::GetBuildRocketPart() const {
   return build_rocket_info ? std::clamp(build_rocket_info->buildpart() + 1, 1, 3) : 1;
 }
 
-const nlohmann::json* BackStageActivityData::GetBuildRocketPartCfg() const {
+const nlohmann::json* BsBuildRocketKind::GetBuildRocketPartCfg() const {
   const nlohmann::json* cfg = GetBuildRocketCfg();
   const nlohmann::json* parts = bs_cfg::Field(cfg, "buildCfg");
   return parts ? bs_cfg::At(*parts, static_cast<std::size_t>(GetBuildRocketPart())) : nullptr;
 }
 
-std::int64_t BackStageActivityData::GetBuildRocketMaterialEarned() {
+std::int64_t BsBuildRocketKind::GetBuildRocketMaterialEarned() {
   const nlohmann::json* cfg = GetBuildRocketCfg();
   if (!cfg || !build_rocket_info) return 0;
   const std::int64_t per = bs_cfg::Int(cfg, "withdraw");
-  if (per <= 0) LogOnce(ID::BUILD_ROCKET, "withdraw of 0 or less");
+  if (per <= 0) model_.LogOnce(ID::BUILD_ROCKET, "withdraw of 0 or less");
   return Earned(build_rocket_info->charge_money(), per, bs_cfg::Int(cfg, "build"));
 }
 
-std::int64_t BackStageActivityData::GetBuildRocketFuelEarned() {
+std::int64_t BsBuildRocketKind::GetBuildRocketFuelEarned() {
   const nlohmann::json* cfg = GetBuildRocketCfg();
   if (!cfg || !build_rocket_info) return 0;
   const std::int64_t per = bs_cfg::Int(cfg, "consume");
-  if (per <= 0) LogOnce(ID::BUILD_ROCKET, "consume of 0 or less");
+  if (per <= 0) model_.LogOnce(ID::BUILD_ROCKET, "consume of 0 or less");
   return Earned(build_rocket_info->spend_money(), per, bs_cfg::Int(cfg, "fuel"));
 }
 
-std::int64_t BackStageActivityData::GetBuildRocketFinishPrice(double left) const {
+std::int64_t BsBuildRocketKind::GetBuildRocketFinishPrice(double left) const {
   return national::MinutePrice(GetBuildRocketPartCfg(), left);
 }
 
-void RegisterBsNationalSets(BackStageActivityData& data) {
-  BackStageActivityData* d = &data;
-  {
-    BsHandlerSet s;
-    s.update = [d](const BsActResult& r) { d->UpdateBuildRocketData(r.build_rocket_update()); };
-    s.check = [d] { return d->IsBuildRocketNeedRemind(); };
-    s.clear = [d] { d->ClearBuildRocketData(); };
-    s.result_kind = BsActResult::kBuildRocketUpdate;
-    s.fires = E::BUILD_ROCKET_DATA.name;
-    data.RegisterActHandlers(ID::BUILD_ROCKET, std::move(s));
-  }
+void RegisterBsBuildRocketSets(BackStageActivityData& data) {
+  BsBuildRocketKind& k = data.Kind<BsBuildRocketKind>();
+  data.RegisterRow(ID::BUILD_ROCKET,
+                   {.set = [&k](const BsActData& a) { k.SetBuildRocketData(a.build_rocket_info()); },
+                    .update = [&k](const BsActResult& r) { k.UpdateBuildRocketData(r.build_rocket_update()); },
+                    .remind = [&k](int) { return k.IsBuildRocketNeedRemind(); },
+                    .clear = [&k](int) { k.ClearBuildRocketData(); },
+                    .remind_name = RemindName::BackStageBuildRocket,
+                    .fires = E::BUILD_ROCKET_DATA.name,
+                    .names = "build rocket",
+                    .data_kind = BsActData::kBuildRocketInfo,
+                    .result_kind = BsActResult::kBuildRocketUpdate});
 }
