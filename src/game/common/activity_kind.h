@@ -11,19 +11,20 @@
 
 #include "runtime/event_system.h"
 
-// Any member may be empty. `data_kind` / `result_kind`, when set, are the record kinds the act
-// accepts (the back-stage model drops a record of another kind with one log line).
+// Any member may be empty; each has an initializer, so a row names only what it fills.
+// `data_kind` / `result_kind`, when set, are the record kinds the act accepts (the back-stage
+// model drops a record of another kind with one log line).
 template <class Data, class Result>
 struct ActKindRow {
-  std::function<void(int act_id)> init;       // the act's configuration arrived
-  std::function<void(const Data&)> set;       // the server's record of the act
-  std::function<void(const Result&)> update;  // the answer to an operation
-  std::function<bool(int act_id)> remind;     // whether the act's dot is lit
-  std::function<void(int act_id)> clear;      // the act closed
-  std::string_view remind_name;
+  std::function<void(int act_id)> init{};       // the act's configuration arrived
+  std::function<void(const Data&)> set{};       // the server's record of the act
+  std::function<void(const Result&)> update{};  // the answer to an operation
+  std::function<bool(int act_id)> remind{};     // whether the act's dot is lit
+  std::function<void(int act_id)> clear{};      // the act closed
+  std::string_view remind_name{};
   const EventId<>* event = nullptr;  // fired by the model after a record or an answer
-  std::string_view fires;            // the data event the kind's own handlers fire instead
-  std::string_view names;            // the kind's name, for logs
+  std::string_view fires{};          // the data event the kind's own handlers fire instead
+  std::string_view names{};          // the kind's name, for logs
   typename Data::KindCase data_kind = Data::KIND_NOT_SET;
   typename Result::KindCase result_kind = Result::KIND_NOT_SET;
 };

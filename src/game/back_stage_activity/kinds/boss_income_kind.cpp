@@ -9,6 +9,9 @@
 #include "game/common/language.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -75,4 +78,9 @@ std::string BsBossIncomeKind::RefreshTimeText(int act_id, const std::vector<int>
   if (left > 86400 && !times->empty())
     return item(1) + FormatText(item(3), TimeUtil::FormatSecond2Str(times->front(), 2));
   return item(1) + item(4);
+}
+
+void RegisterBsBossIncomeSets(BackStageActivityData& data) {
+  auto& boss = data.Kind<BsBossIncomeKind>();
+  data.RegisterRow(ID::BOSS_ATK_INCOME, {.clear = [&boss](int) { boss.ClearBossAtkIncome(); }});
 }

@@ -5,6 +5,9 @@
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -69,4 +72,25 @@ bool BsContiAddupChargeKind::IsContinousAddupCharNeedRemind() const {
   if (conti_addup_charge_data->extr_state == 1) return true;
   const auto& days = *conti_addup_charge_data->awar_info;
   return std::any_of(days.begin(), days.end(), [](const BsContiAddupDayRec& d) { return d.state == 1; });
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsContiAddupChargeSets(BackStageActivityData& data) {
+  auto& conti = data.Kind<BsContiAddupChargeKind>();
+  data.RegisterRow(ID::CONTINUOUS_ADDUP_CHARGE,
+                   {.set = [&conti](const BsActData& a) { conti.SetContinousAddupChargeData(a.conti_addup()); },
+                    // A claim's answer is a full record, as data.
+                    .update = [&conti](const BsActResult& r) { conti.SetContinousAddupChargeData(r.conti_addup()); },
+                    .remind = [&conti](int) { return conti.IsContinousAddupCharNeedRemind(); },
+                    .clear = [&conti](int) { conti.ClearContinousAddupChargeData(); },
+                    .remind_name = RN::BackStageActContiAddupCharge,
+                    .event = &E::CONTINOUS_ADDUP_CHARGE_DATA,
+                    .data_kind = BsActData::kContiAddup,
+                    .result_kind = BsActResult::kContiAddup});
 }

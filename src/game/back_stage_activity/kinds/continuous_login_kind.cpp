@@ -6,6 +6,9 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/reward_util.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -88,4 +91,25 @@ bool BsContinuousLoginKind::IsContinuousLoginGetGiftNeedRemind() const {
     if (d.state_2 == SEVEN_DAYS_LOGIN_FETCH_STATE::CAN && d.vip_cond.value_or(0) <= vip) return true;
   }
   return false;
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsContinuousLoginSets(BackStageActivityData& data) {
+  auto& login = data.Kind<BsContinuousLoginKind>();
+  data.RegisterRow(ID::CONTINUOUS_LOGIN,
+                   {.init = [&login](int) { login.InitContinuousLoginBaseInfo(); },
+                    .set = [&login](const BsActData& a) { login.SetContinuousLoginGetGiftData(a.continuous_login()); },
+                    .update = [&login](const BsActResult& r) { login.UpdateContinuousLoginData(r.continuous_login()); },
+                    .remind = [&login](int) { return login.IsContinuousLoginGetGiftNeedRemind(); },
+                    .clear = [&login](int) { login.ClearContinuousLoginGetGiftData(); },
+                    .remind_name = RN::BackStageActContinuousLogin,
+                    .event = &E::CONTINUOUS_LOGIN_DATA,
+                    .data_kind = BsActData::kContinuousLogin,
+                    .result_kind = BsActResult::kContinuousLogin});
 }

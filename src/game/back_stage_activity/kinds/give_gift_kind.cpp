@@ -6,6 +6,9 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/reward_util.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -93,4 +96,35 @@ void BsGiveGiftKind::SetConsumeGiveGiftData(const BsGiveGiftData& d) {
 
 void BsGiveGiftKind::UpdateConsumeGiveGiftData(const BsGiveGiftResult& r) {
   UpdateGiveGift(r, consume_give_all_fetch_state_list, model_.GetConsumeGiveOpenInfo());
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsGiveGiftSets(BackStageActivityData& data) {
+  auto& gifts = data.Kind<BsGiveGiftKind>();
+  data.RegisterRow(ID::CHARGE_GIVE_GIFT,
+                   {.init = [&gifts](int) { gifts.InitChargeGiveGiftCfgData(); },
+                    .set = [&gifts](const BsActData& a) { gifts.SetChargeGiveGiftData(a.give_gift()); },
+                    .update = [&gifts](const BsActResult& r) { gifts.UpdateChargeGiveGiftData(r.give_gift()); },
+                    .remind = [&gifts](int) { return gifts.IsChargeGiveGiftNeedRemind(); },
+                    .clear = [&gifts](int) { gifts.ClearChargeGiveGiftData(); },
+                    .remind_name = RN::BackStageActChargeGiveGift,
+                    .event = &E::CHARGE_GIVE_GIFT_DATA,
+                    .data_kind = BsActData::kGiveGift,
+                    .result_kind = BsActResult::kGiveGift});
+  data.RegisterRow(ID::CONSUME_GIVE_GIFT,
+                   {.init = [&gifts](int) { gifts.InitConsumeGiveGiftCfgData(); },
+                    .set = [&gifts](const BsActData& a) { gifts.SetConsumeGiveGiftData(a.give_gift()); },
+                    .update = [&gifts](const BsActResult& r) { gifts.UpdateConsumeGiveGiftData(r.give_gift()); },
+                    .remind = [&gifts](int) { return gifts.IsConsumeGiveGiftNeedRemind(); },
+                    .clear = [&gifts](int) { gifts.ClearConsumeGiveGiftData(); },
+                    .remind_name = RN::BackStageActConsumeGiveGift,
+                    .event = &E::CONSUME_GIVE_GIFT_DATA,
+                    .data_kind = BsActData::kGiveGift,
+                    .result_kind = BsActResult::kGiveGift});
 }

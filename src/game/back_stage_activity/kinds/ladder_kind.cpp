@@ -7,6 +7,9 @@
 #include "game/back_stage_activity/kinds/reward_util.h"
 #include "game/common/language.h"
 #include "runtime/format_text.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -45,4 +48,45 @@ void BsLadderKind::UpdateLadder(BsLadder& ladder, const BsIdxStateResult& r) {
 bool BsLadderKind::IsLadderNeedRemind(const BsLadder& ladder) {
   if (!ladder.data) return false;
   return std::any_of(ladder.data->begin(), ladder.data->end(), [](const BsLadderTier& t) { return t.state == 1; });
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+BsKindRow LadderRow(BsLadderKind& k, void (BsLadderKind::*set)(const BsLadderData&),
+                    void (BsLadderKind::*upd)(const BsIdxStateResult&), bool (BsLadderKind::*check)() const,
+                    void (BsLadderKind::*clear)(), std::string_view remind_name, const EventId<>* event) {
+  return {.set = [&k, set](const BsActData& a) { (k.*set)(a.ladder()); },
+          .update = [&k, upd](const BsActResult& r) { (k.*upd)(r.idx_state()); },
+          .remind = [&k, check](int) { return (k.*check)(); },
+          .clear = [&k, clear](int) { (k.*clear)(); },
+          .remind_name = remind_name,
+          .event = event,
+          .data_kind = BsActData::kLadder,
+          .result_kind = BsActResult::kIdxState};
+}
+
+}  // namespace
+
+void RegisterBsLadderSets(BackStageActivityData& data) {
+  using L = BsLadderKind;
+  auto& ladders = data.Kind<BsLadderKind>();
+  data.RegisterRow(ID::ACCUMULATE_RECHARGE,
+                   LadderRow(ladders, &L::InitRechargeData, &L::UpdateRechargeData, &L::IsRechargeNeedRemind,
+                             &L::ClearRechargeData, RN::BackStageActAccuCharge, &E::TIME_LIMITED_HEAP_RECHARGE_CHANGE));
+  data.RegisterRow(ID::DAILY_CHARGE, LadderRow(ladders, &L::InitDailyRechargeData, &L::UpdateDailyRechargeData,
+                                               &L::IsDailyRechargeNeedRemind, &L::ClearDailyRechargeData,
+                                               RN::BackStageActDailyAccuCharge, &E::DAILY_ACCU_CHARGE_CHANGE));
+  data.RegisterRow(ID::ACCUMULATE_SPEND,
+                   LadderRow(ladders, &L::InitConsumeData, &L::UpdateConsumeData, &L::IsConsumeNeedRemind,
+                             &L::ClearConsumeData, RN::BackStageActAccuSpend, &E::TIME_LIMITED_HEAP_CONSUME_CHANGE));
+  data.RegisterRow(ID::DAILY_SPEND, LadderRow(ladders, &L::InitDailyConsumeData, &L::UpdateDailyConsumeData,
+                                              &L::IsDailyConsumeNeedRemind, &L::ClearDailyConsumeData,
+                                              RN::BackStageActDailySpend, &E::DAILY_CONSUME_CHANGE));
+  data.RegisterRow(ID::SPRING_SPEND_STANDARD,
+                   LadderRow(ladders, &L::InitSpringSpendStandardData, &L::UpdateSpringSpendStandardData,
+                             &L::IsSpringSpendStandardNeedRemind, &L::ClearSpringSpendStandardData,
+                             RN::BackStageSpringSpendStandard, &E::SPRING_SPEND_STANDARD_DATA));
 }

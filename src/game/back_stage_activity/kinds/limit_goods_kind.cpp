@@ -5,6 +5,9 @@
 #include "game/back_stage_activity/kinds/reward_util.h"
 #include "game/common/language.h"
 #include "runtime/format_text.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -29,4 +32,31 @@ void BsLimitGoodsKind::InitPacks(int act_id, std::optional<std::vector<BsPackRec
     p.awards = bs_cfg::Items(bs_cfg::At(*rewards, i), "pack awards");
     list->push_back(std::move(p));
   }
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsLimitGoodsSets(BackStageActivityData& data) {
+  auto& packs = data.Kind<BsLimitGoodsKind>();
+  data.RegisterRow(ID::TIME_LIMIT_GOODS,
+                   {.init = [&packs](int) { packs.InitLimitGoodsInfo(); },
+                    .set = [&packs](const BsActData& a) { packs.SetLimitGoodsRestTime(a.rest_time()); },
+                    .remind = [&packs](int) { return packs.IsLimitGoodsNeedRemind(); },
+                    .clear = [&packs](int) { packs.ClearLimitGoodsData(); },
+                    .remind_name = RN::BackStageActLimitGoods,
+                    .event = &E::TIME_LIMITED_GOODS_DATA_CHANGE,
+                    .data_kind = BsActData::kRestTime});
+  data.RegisterRow(ID::TIME_LIMIT_GOODS_2,
+                   {.init = [&packs](int) { packs.InitLimitGoodsInfoTwo(); },
+                    .set = [&packs](const BsActData& a) { packs.SetLimitGoodsRestTimeTwo(a.rest_time()); },
+                    .remind = [&packs](int) { return packs.IsLimitGoodsNeedRemindTwo(); },
+                    .clear = [&packs](int) { packs.ClearLimitGoodsDataTwo(); },
+                    .remind_name = RN::BackStageActLimitGoods2,
+                    .event = &E::TIME_LIMITED_GOODS_DATA_CHANGE_2,
+                    .data_kind = BsActData::kRestTime});
 }

@@ -5,6 +5,9 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/reward_util.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -74,4 +77,26 @@ bool BsNewContiAddupChargeKind::IsNewContinousAddupCharNeedRemind() const {
     for (const BsNewContiDayRec& d : r.plans[static_cast<std::size_t>(p - 1)].awar_info)
       if (d.state == 1) return true;
   return false;
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsNewContiAddupChargeSets(BackStageActivityData& data) {
+  auto& new_conti = data.Kind<BsNewContiAddupChargeKind>();
+  data.RegisterRow(
+      ID::CONTINUOUS_ADDUP_CHARGE_NEW,
+      {.init = [&new_conti](int) { new_conti.InitNewContinousAddupChargeData(); },
+       .set = [&new_conti](const BsActData& a) { new_conti.SetNewContinousAddupChargeData(a.new_conti_addup()); },
+       .update = [&new_conti](const BsActResult& r) { new_conti.UpdateNewContinousAddupCharge(r.new_conti_addup()); },
+       .remind = [&new_conti](int) { return new_conti.IsNewContinousAddupCharNeedRemind(); },
+       .clear = [&new_conti](int) { new_conti.ClearNewContinousAddupChargeData(); },
+       .remind_name = RN::BackStageActNewContiAddupCharge,
+       .event = &E::NEW_CONTI_ADDUP_CHARGE_DATA,
+       .data_kind = BsActData::kNewContiAddup,
+       .result_kind = BsActResult::kNewContiAddup});
 }

@@ -4,6 +4,9 @@
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -32,4 +35,25 @@ void BsNewRepeatChargeKind::UpdateNewRepeatChargeData(const BsNewRepeatChargeDat
   if (!new_repeat_charge_data) return;
   new_repeat_charge_data->own_cnt = std::max(d.own_cnt(), 0);
   new_repeat_charge_data->used_cnt = std::max(d.used_cnt(), 0);
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsNewRepeatChargeSets(BackStageActivityData& data) {
+  auto& new_repeat = data.Kind<BsNewRepeatChargeKind>();
+  data.RegisterRow(
+      ID::NEW_REPEAT_CHARGE,
+      {.init = [&new_repeat](int) { new_repeat.InitNewRepeatChargeData(); },
+       .set = [&new_repeat](const BsActData& a) { new_repeat.UpdateNewRepeatChargeData(a.new_repeat_charge()); },
+       .update = [&new_repeat](const BsActResult& r) { new_repeat.UpdateNewRepeatChargeData(r.new_repeat_charge()); },
+       .remind = [&new_repeat](int) { return new_repeat.IsNewRepeatChargeNeedRemind(); },
+       .remind_name = RN::BackStageActNewRepeatCharge,
+       .event = &E::NEW_REPEAT_CHARGE_DATA,
+       .data_kind = BsActData::kNewRepeatCharge,
+       .result_kind = BsActResult::kNewRepeatCharge});
 }

@@ -9,6 +9,9 @@
 #include "game/back_stage_activity/kinds/reward_util.h"
 #include "game/common/language.h"
 #include "runtime/format_text.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -122,4 +125,25 @@ void BsSecretKeyTreasureKind::ClearSecretKeyTreasureData() {
   secret_key_treasure_cfg.reset();
   secret_key_line_award_data.reset();
   secret_key_line_achieve_data.reset();
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsSecretKeyTreasureSets(BackStageActivityData& data) {
+  auto& key = data.Kind<BsSecretKeyTreasureKind>();
+  data.RegisterRow(ID::SECRET_KEY_TREASURE,
+                   {.init = [&key](int) { key.InitSecretKeyTreasureCfgInfo(); },
+                    .set = [&key](const BsActData& a) { key.SetSecretKeyTreasureData(a.secret_key()); },
+                    .update = [&key](const BsActResult& r) { key.UpdateSecretKeyTreasureData(r.secret_key()); },
+                    .remind = [&key](int) { return key.IsSecretKeyTreasureNeedRemind(); },
+                    .clear = [&key](int) { key.ClearSecretKeyTreasureData(); },
+                    .remind_name = RN::BackStageActSecretKey,
+                    .event = &E::SECRET_KEY_TREASURE_DATA,
+                    .data_kind = BsActData::kSecretKey,
+                    .result_kind = BsActResult::kSecretKey});
 }

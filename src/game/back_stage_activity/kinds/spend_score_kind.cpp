@@ -5,6 +5,8 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/common/remind_name.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -55,4 +57,23 @@ bool BsSpendScoreKind::IsSpendScoreNeedRemind() const {
   const std::int64_t score = GetOwnSpendScoreVal();
   return std::any_of(spend_score_shop_data->begin(), spend_score_shop_data->end(),
                      [score](const BsSpendScoreGoodsRec& g) { return g.cost <= score; });
+}
+
+namespace {
+
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsSpendScoreSets(BackStageActivityData& data) {
+  auto& score = data.Kind<BsSpendScoreKind>();
+  data.RegisterRow(ID::SPEND_SCORE,
+                   {.set = [&score](const BsActData& a) { score.InitSpendScoreShopData(a.spend_score()); },
+                    .update = [&score](const BsActResult& r) { score.UpdateSpendScoreData(r.spend_score()); },
+                    .remind = [&score](int) { return score.IsSpendScoreNeedRemind(); },
+                    .clear = [&score](int) { score.ClearSpendScoreData(); },
+                    .remind_name = RN::BackStageActSpendScore,
+                    .event = &E::SPEND_SCORE_DATA_CHANGE,
+                    .data_kind = BsActData::kSpendScore,
+                    .result_kind = BsActResult::kSpendScore});
 }

@@ -7,8 +7,11 @@
 #include "engine/platform/utf8.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/common/language.h"
 #include "game/common/race_icons.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
 
 namespace {
 
@@ -143,4 +146,21 @@ int BsSportsKind::GetSportsAndRankIconIDByActID(int act_id) {
 #undef RACE_ICON_OPERATED
   };
   return RaceIconOf(kRows, act_id);
+}
+
+namespace {
+
+using Big = BackStageActivityData::BackStageActBigType;
+
+}  // namespace
+
+void RegisterBsSportsSets(BackStageActivityData& data) {
+  auto& race = data.Kind<BsSportsKind>();
+  data.RegisterGroupRow(Big::SPORTS_TYPE,
+                        {.set =
+                             [&race](const BsActData& a) {
+                               if (a.kind_case() == BsActData::kSportsType) race.SetOperateSportsTypeData(a);
+                             },
+                         .remind = [&race](int act_id) { return race.IsStandardSportsNeedRemindByActId(act_id); },
+                         .clear = [&race](int act_id) { race.ClearSportsTypeActDataByActID(act_id); }});
 }

@@ -3,6 +3,9 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/rank_tiers.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 using bs_rank::RankTiers;
 
@@ -51,4 +54,21 @@ void BsSportsRankKind::ClearSportsRankDataByActID(int act_id) {
   sports_rank_my_ranks.erase(act_id);
   sports_rank_my_money.erase(act_id);
   sports_rank_my_value.erase(act_id);
+}
+
+namespace {
+
+using Big = BackStageActivityData::BackStageActBigType;
+
+}  // namespace
+
+void RegisterBsSportsRankSets(BackStageActivityData& data) {
+  auto& rank = data.Kind<BsSportsRankKind>();
+  data.RegisterGroupRow(Big::SPORTS_RANK, {.init = [&rank](int act_id) { rank.InitSportsRankCfgData(act_id); },
+                                           .set =
+                                               [&rank](const BsActData& a) {
+                                                 if (a.kind_case() == BsActData::kSportsRank)
+                                                   rank.SetSportsRankMyRankByActID(a);
+                                               },
+                                           .clear = [&rank](int act_id) { rank.ClearSportsRankDataByActID(act_id); }});
 }

@@ -4,6 +4,9 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/rank_tiers.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -36,4 +39,20 @@ void BsSpringChargeRankKind::SetSpringChargeRankData(const BsSpringChargeRankDat
     spring_charge_rank_data->rank_list.push_back({p.pos(), p.role_id(), engine::utf8::Valid(p.name()), p.money()});
   spring_charge_rank_data->my_rank = data.my_rank();
   spring_charge_rank_data->my_money = data.my_money();
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+
+}  // namespace
+
+void RegisterBsSpringChargeRankSets(BackStageActivityData& data) {
+  auto& spring = data.Kind<BsSpringChargeRankKind>();
+  data.RegisterRow(ID::SPRING_CHARGE_RANK,
+                   {.init = [&spring](int) { spring.InitSpringChargeRankData(); },
+                    .set = [&spring](const BsActData& a) { spring.SetSpringChargeRankData(a.spring_charge_rank()); },
+                    .clear = [&spring](int) { spring.ClearSpringChargeRank(); },
+                    .event = &E::SPRING_CHARGE_RANK_DATA,
+                    .data_kind = BsActData::kSpringChargeRank});
 }

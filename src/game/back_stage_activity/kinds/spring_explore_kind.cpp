@@ -5,6 +5,9 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/reward_util.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -55,4 +58,25 @@ void BsSpringExploreKind::UpdateSpringExploreGiveData(const BsIdxStateResult& r)
 bool BsSpringExploreKind::IsSpringExploreGiveNeedRemind() const {
   return std::any_of(spring_explore_give_data.begin(), spring_explore_give_data.end(),
                      [](const BsExploreTier& t) { return t.state == 1 && (t.max_cnt <= 0 || t.rest_cnt > 0); });
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsSpringExploreSets(BackStageActivityData& data) {
+  auto& spring = data.Kind<BsSpringExploreKind>();
+  data.RegisterRow(ID::SPRING_EXPLORE_GIFT,
+                   {.init = [&spring](int) { spring.InitSpringExploreGiveData(); },
+                    .set = [&spring](const BsActData& a) { spring.SetSpringExploreGiveData(a.spring_explore()); },
+                    .update = [&spring](const BsActResult& r) { spring.UpdateSpringExploreGiveData(r.idx_state()); },
+                    .remind = [&spring](int) { return spring.IsSpringExploreGiveNeedRemind(); },
+                    .clear = [&spring](int) { spring.ClearSpringExploreGiveData(); },
+                    .remind_name = RN::BackStageSpringExploreGive,
+                    .event = &E::SPRING_EXPLORE_GIFT_DATA,
+                    .data_kind = BsActData::kSpringExplore,
+                    .result_kind = BsActResult::kIdxState});
 }

@@ -5,6 +5,9 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/reward_util.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -60,4 +63,25 @@ void BsTenTimeExploreKind::UpdateTenTimeExploreGiveData(const BsIdxStateResult& 
 bool BsTenTimeExploreKind::IsTenTimeExploreGiveNeedRemind() const {
   return std::any_of(ten_time_explore_data.begin(), ten_time_explore_data.end(),
                      [](const BsExploreTier& t) { return t.state == 1; });
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsTenTimeExploreSets(BackStageActivityData& data) {
+  auto& ten = data.Kind<BsTenTimeExploreKind>();
+  data.RegisterRow(ID::TEN_TIME_EXPLORE_GIVE,
+                   {.init = [&ten](int) { ten.InitTenTimeExploreGiveData(); },
+                    .set = [&ten](const BsActData& a) { ten.SetTenTimeExploreGiveData(a.ladder()); },
+                    .update = [&ten](const BsActResult& r) { ten.UpdateTenTimeExploreGiveData(r.idx_state()); },
+                    .remind = [&ten](int) { return ten.IsTenTimeExploreGiveNeedRemind(); },
+                    .clear = [&ten](int) { ten.ClearTenTimeExploreGiveData(); },
+                    .remind_name = RN::BackStageActTenTimeGive,
+                    .event = &E::TEN_TIME_GIVE_DATA_CHANGE,
+                    .data_kind = BsActData::kLadder,
+                    .result_kind = BsActResult::kIdxState});
 }

@@ -5,6 +5,9 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/reward_util.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -53,4 +56,25 @@ bool BsTimeLimitOnceChargeKind::IsTimeLimitOnceChargeNeedRemind() const {
   if (!time_limit_once_charge_data) return false;
   return std::any_of(time_limit_once_charge_data->begin(), time_limit_once_charge_data->end(),
                      [](const BsOncePackRec& p) { return p.state == 1; });
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsTimeLimitOnceChargeSets(BackStageActivityData& data) {
+  auto& once = data.Kind<BsTimeLimitOnceChargeKind>();
+  data.RegisterRow(ID::TIME_LIMIT_ONCE_CHARGE,
+                   {.init = [&once](int) { once.InitTimeLimitOnceCharge(); },
+                    .set = [&once](const BsActData& a) { once.SetTimeLimitOnceChargeData(a.once_charge()); },
+                    .update = [&once](const BsActResult& r) { once.SetTimeLimitOnceChargeData(r.once_charge()); },
+                    .remind = [&once](int) { return once.IsTimeLimitOnceChargeNeedRemind(); },
+                    .clear = [&once](int) { once.ClearTimeLimitOnceChargeData(); },
+                    .remind_name = RN::BackStageActTimeLimitOnceCharge,
+                    .event = &E::TIME_LIMIT_ONCE_CHARGE,
+                    .data_kind = BsActData::kOnceCharge,
+                    .result_kind = BsActResult::kOnceCharge});
 }

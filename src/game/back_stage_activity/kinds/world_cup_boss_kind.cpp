@@ -6,6 +6,9 @@
 #include "config/config_manager.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
 
 namespace {
 
@@ -78,4 +81,24 @@ void BsWorldCupBossKind::ClearWorldCupBoss() {
   // A later instance may sell other goods: its first data builds the rows again.
   world_cup_boss_items.reset();
   world_cup_boss_scene_info.reset();
+}
+
+namespace {
+
+namespace E = BackStageActivityEventType;
+namespace RN = RemindName;
+
+}  // namespace
+
+void RegisterBsWorldCupBossSets(BackStageActivityData& data) {
+  auto& cup = data.Kind<BsWorldCupBossKind>();
+  data.RegisterRow(ID::WORLD_CUP_BOSS,
+                   {.set = [&cup](const BsActData& a) { cup.SetWorldCupBossData(a.world_cup_boss()); },
+                    .update = [&cup](const BsActResult& r) { cup.UpdateWorldCupBossData(r.idx_rest()); },
+                    .remind = [&cup](int) { return cup.IsWorldCupBossNeedRemind(); },
+                    .clear = [&cup](int) { cup.ClearWorldCupBoss(); },
+                    .remind_name = RN::BackStageActWorldCupBoss,
+                    .event = &E::WORLD_CUP_BOSS_DATA,
+                    .data_kind = BsActData::kWorldCupBoss,
+                    .result_kind = BsActResult::kIdxRest});
 }

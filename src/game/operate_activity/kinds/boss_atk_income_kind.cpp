@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/boss/boss_data.h"
 #include "game/common/language.h"
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/kinds/boss_kind_util.h"
@@ -21,21 +20,7 @@ std::string Entry(int n) {
 }  // namespace
 
 std::optional<std::vector<DefendCityLine>> OpBossAtkIncomeKind::GetBossAtkIncomeData() const {
-  const OperateActCfg* cfg = model_.GetActCfgByActID(ID::BOSS_ATK_INCOME);
-  if (!cfg) return std::nullopt;
-  std::vector<DefendCityLine> lines;
-  const nlohmann::json* list = operact::List(cfg->config.get(), "BossList");
-  for (std::size_t i = 1; list && i <= list->size(); ++i) {
-    const nlohmann::json* e = operact::At(list, i);
-    DefendCityLine line;
-    line.desc = operact::Str(e, "desc");
-    if (const nlohmann::json* times = operact::Field(e, "mob_time_list")) line.mob_time_list = *times;
-    const int monster = static_cast<int>(operact::Int(operact::At(operact::List(e, "boss"), 1), "monsterId"));
-    if (const std::optional<MonsterRecord> m = BossData::GetMosterRecord(monster)) line.name = m->name;
-    line.awards = opboss::ItemsOf(operact::List(e, "awards"), "boss attack awards");
-    lines.push_back(std::move(line));
-  }
-  return lines;
+  return opboss::BossLinesOf(model_.GetActCfgByActID(ID::BOSS_ATK_INCOME), false, "boss attack awards");
 }
 
 std::string OpBossAtkIncomeKind::GetBossAtkIncomeRefreshTime(const nlohmann::json& times) {
