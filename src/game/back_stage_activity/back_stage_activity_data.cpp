@@ -91,7 +91,14 @@ void BackStageActivityData::RegisterRow(int act_id, BsKindRow row) {
     return;
   }
   BsKindRow& have = act_sets_[act_id];
-  // A later row fills what it brings and keeps the rest (the core's reminder and event rows).
+  // A later row fills what it brings and keeps the rest (the core's reminder rows); a handler two
+  // rows bring would be the second's without a word.
+  if ((row.init && have.init) || (row.set && have.set) || (row.update && have.update) || (row.remind && have.remind) ||
+      (row.clear && have.clear)) {
+    ErrorLog("[BackStageActivityData] a handler of act ", act_id, " registered twice (", have.names, ", ", row.names,
+             ")");
+    rows_twice_.push_back(act_id);
+  }
   if (row.init) have.init = std::move(row.init);
   if (row.set) have.set = std::move(row.set);
   if (row.update) have.update = std::move(row.update);

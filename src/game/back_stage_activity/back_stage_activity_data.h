@@ -136,6 +136,8 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   void RegisterRow(int act_id, BsKindRow row);
   void RegisterGroupRow(BackStageActBigType kind, BsKindRow row);
   const BsKindRow* GetActHandlers(int act_id) const;
+  // The acts a handler of which two rows brought (each is logged); empty in a sound build.
+  const std::vector<int>& RowsRegisteredTwice() const { return rows_twice_; }
   const BsKindRow* GetGroupHandlers(BackStageActBigType kind) const;
   bool TablesFixed() const { return tables_fixed_; }
 
@@ -247,6 +249,7 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   std::map<int, std::int64_t> throttled_second_;  // act id -> client second of its last poll
   std::map<BackStageActBigType, BsKindRow> group_sets_;
   bool tables_fixed_ = false;
+  std::vector<int> rows_twice_;
   std::set<std::pair<int, std::string>> logged_;
 
   BsGiveGiftProgress charge_give_gift_open_info;

@@ -173,7 +173,18 @@ OperateActivityData::~OperateActivityData() { DestroyKinds(); }
 
 // ---- Registration ----
 
+namespace {
+
+bool HasHandlers(const OperateKindRow& r) { return r.init || r.set || r.update || r.remind || r.clear; }
+
+}  // namespace
+
 void OperateActivityData::RegisterRow(int act_id, OperateKindRow row) {
+  // A second kind's handlers would replace the first's without a word.
+  if (auto old = sets_.find(act_id); old != sets_.end() && HasHandlers(old->second) && HasHandlers(row)) {
+    ErrorLog("[OperateActivityData] act ", act_id, " registered by ", old->second.names, " and ", row.names);
+    rows_twice_.push_back(act_id);
+  }
   if (!row.remind_name.empty()) {
     if (auto old = act_remind_name_.find(act_id); old != act_remind_name_.end()) remind_name_act_.erase(old->second);
     act_remind_name_[act_id] = row.remind_name;

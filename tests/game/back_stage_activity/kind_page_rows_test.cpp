@@ -89,4 +89,13 @@ TEST_F(BsKindPageRowsTest, TheRowsEventIsFiredByItsKindAndBoundByItsPage) {
   }
 }
 
+TEST_F(BsKindPageRowsTest, EveryActsHandlersComeFromOneKind) {
+  EXPECT_EQ(data->RowsRegisteredTwice(), std::vector<int>{});
+  // A second kind bringing a handler the act already has is caught, not silently preferred.
+  const BackStageActivityData twice([](BackStageActivityData& d) {
+    d.RegisterRow(BACK_STAGE_ACT_ID::DAILY_RECHARGE, {.remind = [](int) { return true; }, .names = "another kind"});
+  });
+  EXPECT_EQ(twice.RowsRegisteredTwice(), std::vector<int>{BACK_STAGE_ACT_ID::DAILY_RECHARGE});
+}
+
 }  // namespace

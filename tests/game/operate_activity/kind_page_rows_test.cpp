@@ -87,4 +87,11 @@ TEST_F(KindPageRowsTest, TheRowsEventIsFiredByItsKindAndBoundByItsPage) {
   }
 }
 
+TEST_F(KindPageRowsTest, EveryActsHandlersComeFromOneKind) {
+  EXPECT_EQ(data->RowsRegisteredTwice(), std::vector<int>{});
+  // A second kind registering the same act is caught, not silently preferred.
+  data->RegisterRow(TabIndex::operact_daily_recharge, {.set = [](const OperateActData&) {}, .names = "another kind"});
+  EXPECT_EQ(data->RowsRegisteredTwice(), std::vector<int>{TabIndex::operact_daily_recharge});
+}
+
 }  // namespace
