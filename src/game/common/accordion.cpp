@@ -31,9 +31,7 @@ void Accordion::Create(engine::Node* parent, double x, double y, double w, doubl
 }
 
 void Accordion::SetUpdataData(std::vector<AccordionRow> rows) {
-  bool same = rows.size() == groups_.size();
-  for (std::size_t i = 0; same && i < rows.size(); ++i) same = rows[i].child.size() == groups_[i].children.size();
-  if (!same) {
+  if (!SameShape(rows)) {
     std::vector<bool> open;
     for (const Group& g : groups_) open.push_back(g.row->is_expanded);
     SetData(std::move(rows));
