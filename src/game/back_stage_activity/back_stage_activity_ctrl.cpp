@@ -37,6 +37,7 @@
 #include "game/back_stage_activity/national_day_acts/dragon_haul.h"
 #include "game/back_stage_activity/national_day_acts/wish_explore_view.h"
 #include "game/back_stage_activity/national_day_acts/quick_buy_rocket_material.h"
+#include "game/back_stage_activity/kinds/give_gift_kind.h"
 #include "runtime/format_text.h"
 #include "runtime/fun_open_rules.h"
 
@@ -337,8 +338,8 @@ void BackStageActivityCtrl::PassDayCheckHandler() {
   auto closed_list = [this] { Fire(BackStageActivityEventType::DELETE_CLOSE_ACT); };
   for (int act_id : {ID::CHARGE_GIVE_GIFT, ID::CONSUME_GIVE_GIFT}) {
     if (!data->CheckActIsOpen(act_id)) continue;
-    BsGiveGiftProgress& p =
-        act_id == ID::CHARGE_GIVE_GIFT ? data->GetChargeGiveOpenInfo() : data->GetConsumeGiveOpenInfo();
+    BsGiveGiftProgress& p = act_id == ID::CHARGE_GIVE_GIFT ? data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo()
+                                                           : data->Kind<BsGiveGiftKind>().GetConsumeGiveOpenInfo();
     if (p.standard_flag == 1) {
       ReqDataIfOpen(act_id);
     } else {

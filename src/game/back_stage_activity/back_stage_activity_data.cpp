@@ -9,6 +9,7 @@
 #include "game/back_stage_activity/back_stage_remind_rows.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/back_stage_activity/kinds/give_gift_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/award_rows.h"
@@ -443,8 +444,9 @@ BsActList BackStageActivityData::GetOldUserBackShowActList() const { return List
 BsActList BackStageActivityData::GetOldUserActiveShowActList() const { return ListOf(&IsOldUserActiveShowAct); }
 
 bool BackStageActivityData::IsShowChargeConsumeGiveAct(int act_id) const {
-  const BsGiveGiftProgress* p = act_id == ID::CHARGE_GIVE_GIFT    ? &charge_give_gift_open_info
-                                : act_id == ID::CONSUME_GIVE_GIFT ? &consume_give_gift_open_info
+  const BsGiveGiftKind& k = Kind<BsGiveGiftKind>();
+  const BsGiveGiftProgress* p = act_id == ID::CHARGE_GIVE_GIFT    ? &k.GetChargeGiveOpenInfo()
+                                : act_id == ID::CONSUME_GIVE_GIFT ? &k.GetConsumeGiveOpenInfo()
                                                                   : nullptr;
   return p && (p->opened_day < 2 || p->standard_flag == 1);
 }

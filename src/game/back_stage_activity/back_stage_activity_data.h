@@ -136,8 +136,6 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   void RegisterRow(int act_id, BsKindRow row);
   void RegisterGroupRow(BackStageActBigType kind, BsKindRow row);
   const BsKindRow* GetActHandlers(int act_id) const;
-  // The acts a handler of which two rows brought (each is logged); empty in a sound build.
-  const std::vector<int>& RowsRegisteredTwice() const { return rows_twice_; }
   const BsKindRow* GetGroupHandlers(BackStageActBigType kind) const;
   bool TablesFixed() const { return tables_fixed_; }
 
@@ -220,10 +218,6 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   bool IsShowWorshipTreeActIcon() const { return CheckActIsOpen(BACK_STAGE_ACT_ID::WORSHIP_TREE); }
   bool IsShowWishExploreActIcon() const { return CheckActIsOpen(BACK_STAGE_ACT_ID::WISH_METEOR); }
 
-  // ---- Give-gift progress, read by the day change, the hub list and the HUD icon ----
-  BsGiveGiftProgress& GetChargeGiveOpenInfo() { return charge_give_gift_open_info; }
-  BsGiveGiftProgress& GetConsumeGiveOpenInfo() { return consume_give_gift_open_info; }
-
   // Starting values of fields the later state sets own.
   int is_backplayer = 0;
 
@@ -249,9 +243,5 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   std::map<int, std::int64_t> throttled_second_;  // act id -> client second of its last poll
   std::map<BackStageActBigType, BsKindRow> group_sets_;
   bool tables_fixed_ = false;
-  std::vector<int> rows_twice_;
   std::set<std::pair<int, std::string>> logged_;
-
-  BsGiveGiftProgress charge_give_gift_open_info;
-  BsGiveGiftProgress consume_give_gift_open_info;
 };

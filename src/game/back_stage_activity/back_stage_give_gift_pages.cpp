@@ -76,7 +76,8 @@ std::optional<BsGiveGiftProgress> BsGiveGiftPage::Progress() const {
   }
   BackStageActivityData* d = Data();
   if (!d) return std::nullopt;
-  return traits_.charge ? d->GetChargeGiveOpenInfo() : d->GetConsumeGiveOpenInfo();
+  return traits_.charge ? d->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo()
+                        : d->Kind<BsGiveGiftKind>().GetConsumeGiveOpenInfo();
 }
 
 std::optional<std::vector<BsFetchState>> BsGiveGiftPage::States() const {

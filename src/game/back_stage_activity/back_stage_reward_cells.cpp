@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
 #include "game/back_stage_activity/kinds/day_num_kind.h"
+#include "game/back_stage_activity/kinds/give_gift_kind.h"
 #include "game/back_stage_activity/kinds/festival_charge_kind.h"
 #include "game/back_stage_activity/kinds/group_purchase_kind.h"
 #include "game/back_stage_activity/kinds/new_conti_addup_charge_kind.h"
@@ -374,8 +375,8 @@ void BackStageGiveGiftFetchStateRender::OnFlush() {
   if (!s) return;
   SetText(*this, "txt_day_num", FormatText(Language::Text("Common", "DayText"), GetIndex()));
   const BackStageActivityData* d = Data();
-  const int opened = d ? (charge_ ? const_cast<BackStageActivityData*>(d)->GetChargeGiveOpenInfo().opened_day
-                                  : const_cast<BackStageActivityData*>(d)->GetConsumeGiveOpenInfo().opened_day)
+  const int opened = d ? (charge_ ? d->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().opened_day
+                                  : d->Kind<BsGiveGiftKind>().GetConsumeGiveOpenInfo().opened_day)
                        : 1;
   if (auto* box = Child<engine::ImageView>(*this, "img_box")) box->SetGrey(opened < GetIndex());
   ShowNode(*this, "img_stamp", s->state == 2);

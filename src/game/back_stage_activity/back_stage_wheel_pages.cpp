@@ -47,7 +47,8 @@ std::optional<ScoreWheelShown> ReadBackStage() {
 }
 }  // namespace
 
-const BsScoreWheelTraits BackStageActYBWheelPage::kTraits{
+// Constant-initialized: the operated twin copies it while statics start.
+constinit const BsScoreWheelTraits BackStageActYBWheelPage::kTraits{
     ID::YB_WHEEL,
     D::kYBWheelSectors,
     45,
@@ -82,7 +83,8 @@ const BsScoreWheelTraits BackStageActYBWheelPage::kTraits{
     {},
     {}};
 
-const BsScoreWheelTraits BackStageActLuckTurnPage::kTraits{
+// Constant-initialized: the operated twin copies it while statics start.
+constinit const BsScoreWheelTraits BackStageActLuckTurnPage::kTraits{
     ID::LUCK_TURN,
     D::kLuckTurnCells,
     30,

@@ -1,11 +1,12 @@
 #pragma once
 // What the two activity frameworks' models share, written once: their kind classes by type, the
-// reminder name of each act and back, the last answer of each act's dot, the two confirmation
-// pop-ups their pages share, and the list trimming their kinds use.
+// reminder name of each act and back, the last answer of each act's dot, the acts registered
+// twice, the two confirmation pop-ups their pages share, and the list trimming their kinds use.
 #include <map>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "game/common/activity_kind.h"
 #include "game/common/view_ptr.h"
@@ -38,6 +39,8 @@ class ActivityModelCore {
     if (it == remind_name_act_.end()) return std::nullopt;
     return it->second;
   }
+  // The acts whose handlers two registrations brought (each is logged); empty in a sound build.
+  const std::vector<int>& RowsRegisteredTwice() const { return rows_twice_; }
   // Act id -> whether its dot was lit when last asked.
   const std::map<int, bool>& GetRemindList() const { return remind_list; }
 
@@ -60,6 +63,7 @@ class ActivityModelCore {
   std::map<int, std::string_view> act_remind_name_;
   std::unordered_map<std::string_view, int> remind_name_act_;
   std::map<int, bool> remind_list;
+  std::vector<int> rows_twice_;
   ViewPtr<Alert> alert_view;
   ViewPtr<Alert> alert_view2;
   ActKindStore<Model> kinds_;

@@ -153,8 +153,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   void RegisterRow(int act_id, OperateKindRow row);
   void RegisterBigTypeRow(BigTypeKey key, OperateKindRow row);
   const OperateKindRow* GetSet(int act_id) const;
-  // The acts whose handlers two registrations brought (each is logged); empty in a sound build.
-  const std::vector<int>& RowsRegisteredTwice() const { return rows_twice_; }
   const OperateKindRow* GetBigTypeSet(BigTypeKey key) const;
   // Changes whenever a registration changes the act -> reminder name map.
   std::uint64_t RemindNamesVersion() const { return remind_names_version_; }
@@ -270,7 +268,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   std::unordered_map<int, OperateKindRow> sets_;
   std::map<BigTypeKey, OperateKindRow> big_sets_;
   std::uint64_t remind_names_version_ = 0;
-  std::vector<int> rows_twice_;
   using DaySpan = std::pair<std::int64_t, std::int64_t>;
   struct NotOpenDaysCache {
     std::uint64_t generation = 0;

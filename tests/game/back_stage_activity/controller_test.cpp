@@ -12,6 +12,7 @@
 #include "back_stage_fixture.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/kinds/sports_rank_kind.h"
+#include "game/back_stage_activity/kinds/give_gift_kind.h"
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -172,15 +173,15 @@ TEST_F(BackStageCtrlTest, ADayChangeFiresTheClosedListsThenRelaysTheEightIconsIn
   Requests();
   WatchIcons();
   order.clear();
-  data->GetChargeGiveOpenInfo().standard_flag = 0;
+  data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().standard_flag = 0;
   GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
   // The give-gift act counts a day and fires once; two of the three day acts are closed.
   std::vector<std::string> want{"closed", "closed", "closed"};
   want.insert(want.end(), kIcons.begin(), kIcons.end());
   EXPECT_EQ(order, want);
-  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 2);
+  EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().opened_day, 2);
   EXPECT_EQ(ActsOf(OT::ACT_DATA), (std::vector<int>{ID::LOGIN_SEND_GIFT, ID::DAY_NUM_CHARGE}));
-  data->GetChargeGiveOpenInfo().standard_flag = 1;
+  data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().standard_flag = 1;
   order.clear();
   GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
   want.erase(want.begin());

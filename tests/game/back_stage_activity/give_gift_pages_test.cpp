@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_give_gift_pages.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
+#include "game/back_stage_activity/kinds/give_gift_kind.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -191,7 +192,7 @@ TEST_F(BackStageGiveGiftPagesTest, TheFirstDayCountsDownToMidnightAndADayChangeW
   Requests();
   GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
   h.Step(2);
-  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 2);
+  EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().opened_day, 2);
   EXPECT_FALSE(data->GetCommonShowActList().act_to_idx.count(ID::CHARGE_GIVE_GIFT));
   EXPECT_TRUE(ActsOf(OT::ACT_DATA).empty());
   page->FlushTime();

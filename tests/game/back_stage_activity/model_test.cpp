@@ -7,6 +7,7 @@
 #include "game/back_stage_activity/kinds/daily_charge_kind.h"
 #include "game/back_stage_activity/kinds/golden_antithetic_kind.h"
 #include "game/back_stage_activity/kinds/first_charge_payback_kind.h"
+#include "game/back_stage_activity/kinds/give_gift_kind.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
@@ -169,9 +170,9 @@ TEST_F(BackStageModelTest, TheSetsDecideWhichWindowListsAnAct) {
   EXPECT_EQ(Ids(data->GetCommonShowActList().acts), (std::vector<int>{ID::LABER_RANDOM_BOSS, ID::CHARGE_GIVE_GIFT}));
   EXPECT_EQ(data->GetCommonShowActList().act_to_idx.at(ID::CHARGE_GIVE_GIFT), 2);
   EXPECT_EQ(Ids(data->GetSpringFestivalActList().acts), std::vector<int>{ID::ADDUP_LOGIN_GET_GIFT});
-  data->GetChargeGiveOpenInfo().opened_day = 2;
+  data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().opened_day = 2;
   EXPECT_EQ(Ids(data->GetCommonShowActList().acts), std::vector<int>{ID::LABER_RANDOM_BOSS});
-  data->GetChargeGiveOpenInfo().standard_flag = 1;
+  data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().standard_flag = 1;
   EXPECT_EQ(data->GetCommonShowActList().acts.size(), 2u);
 }
 
@@ -323,9 +324,9 @@ TEST_F(BackStageModelTest, HudIconPredicatesAnswerTheUnlockCheck) {
     data->is_backplayer = c.backplayer;
     EXPECT_EQ(FunOpen::Instance->CheckFunOpen(c.view).ok, c.shown) << c.view << " " << c.open[0].first;
   }
-  data->GetChargeGiveOpenInfo().opened_day = 2;
+  data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().opened_day = 2;
   EXPECT_FALSE(data->IsMainuiActivityIconShow());
-  data->GetChargeGiveOpenInfo().standard_flag = 1;
+  data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().standard_flag = 1;
   EXPECT_TRUE(data->IsMainuiActivityIconShow());
 }
 

@@ -247,7 +247,7 @@ TEST_F(BackStageRewardStateTest, GiveGiftDaysKeepTheirProgressRecord) {
   s->set_pos(1);
   s->set_state(1);
   Data(d);
-  EXPECT_EQ(data->GetChargeGiveOpenInfo().my_money, 150);
+  EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().my_money, 150);
   EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveAllFetchStateList().at(0).state, 1);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActChargeGiveGift), 1);  // not today's day
   BsActResult r;
@@ -255,8 +255,8 @@ TEST_F(BackStageRewardStateTest, GiveGiftDaysKeepTheirProgressRecord) {
   r.mutable_give_gift()->set_opened_day(9);
   r.mutable_give_gift()->set_state(2);
   Result(r);
-  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 9);
-  EXPECT_EQ(data->GetChargeGiveOpenInfo().my_money, 150);  // a result never resets the progress
+  EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().opened_day, 9);
+  EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().my_money, 150);  // a result never resets the progress
   EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveAllFetchStateList().at(0).state, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/kinds/group_purchase_kind.h"
 #include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
+#include "game/back_stage_activity/kinds/give_gift_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
@@ -249,8 +250,8 @@ TEST_F(BackStageRewardCellsTest, TierRowsContinuousRowsAndDayBoxes) {
   conti->SetData(day);
   EXPECT_EQ(conti->GetAwardList()->GetView()->GetPosition().x, 20);
   // Give-gift day boxes grey by their own activity's day.
-  data->GetConsumeGiveOpenInfo().opened_day = 2;
-  data->GetChargeGiveOpenInfo().opened_day = 9;
+  data->Kind<BsGiveGiftKind>().GetConsumeGiveOpenInfo().opened_day = 2;
+  data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().opened_day = 9;
   auto box = engine::MakeRef<BackStageGiveGiftFetchStateRender>(false);
   box->SetIndex(3);
   box->Build();

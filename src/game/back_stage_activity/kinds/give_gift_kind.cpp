@@ -83,19 +83,19 @@ const BsGiveGiftDay* BsGiveGiftKind::DayOf(const std::vector<BsGiveGiftDay>& day
 }
 
 void BsGiveGiftKind::SetChargeGiveGiftData(const BsGiveGiftData& d) {
-  SetGiveGift(d, charge_give_all_fetch_state_list, model_.GetChargeGiveOpenInfo());
+  SetGiveGift(d, charge_give_all_fetch_state_list, charge_give_gift_open_info);
 }
 
 void BsGiveGiftKind::UpdateChargeGiveGiftData(const BsGiveGiftResult& r) {
-  UpdateGiveGift(r, charge_give_all_fetch_state_list, model_.GetChargeGiveOpenInfo());
+  UpdateGiveGift(r, charge_give_all_fetch_state_list, charge_give_gift_open_info);
 }
 
 void BsGiveGiftKind::SetConsumeGiveGiftData(const BsGiveGiftData& d) {
-  SetGiveGift(d, consume_give_all_fetch_state_list, model_.GetConsumeGiveOpenInfo());
+  SetGiveGift(d, consume_give_all_fetch_state_list, consume_give_gift_open_info);
 }
 
 void BsGiveGiftKind::UpdateConsumeGiveGiftData(const BsGiveGiftResult& r) {
-  UpdateGiveGift(r, consume_give_all_fetch_state_list, model_.GetConsumeGiveOpenInfo());
+  UpdateGiveGift(r, consume_give_all_fetch_state_list, consume_give_gift_open_info);
 }
 
 namespace {

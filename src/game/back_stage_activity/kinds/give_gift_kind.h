@@ -22,6 +22,11 @@ class BsGiveGiftKind : public ActKindBase {
   void ClearChargeGiveGiftData() {}
   const BsGiveGiftDay* GetChargeGiveOneDayAwards(int day) const { return DayOf(charge_give_show_awards_list, day); }
   const std::vector<BsFetchState>& GetChargeGiveAllFetchStateList() const { return charge_give_all_fetch_state_list; }
+  // The progress, read by the day change, the hub list and the HUD icon.
+  BsGiveGiftProgress& GetChargeGiveOpenInfo() { return charge_give_gift_open_info; }
+  BsGiveGiftProgress& GetConsumeGiveOpenInfo() { return consume_give_gift_open_info; }
+  const BsGiveGiftProgress& GetChargeGiveOpenInfo() const { return charge_give_gift_open_info; }
+  const BsGiveGiftProgress& GetConsumeGiveOpenInfo() const { return consume_give_gift_open_info; }
   void InitConsumeGiveGiftCfgData() {
     InitGiveGift(ID_CONSUME_GIVE_GIFT, consume_give_show_awards_list, consume_give_all_fetch_state_list);
   }
@@ -33,6 +38,8 @@ class BsGiveGiftKind : public ActKindBase {
   const std::vector<BsFetchState>& GetConsumeGiveAllFetchStateList() const { return consume_give_all_fetch_state_list; }
 
  private:
+  BsGiveGiftProgress charge_give_gift_open_info;
+  BsGiveGiftProgress consume_give_gift_open_info;
   static constexpr int ID_CHARGE_GIVE_GIFT = BACK_STAGE_ACT_ID::CHARGE_GIVE_GIFT;
   static constexpr int ID_CONSUME_GIVE_GIFT = BACK_STAGE_ACT_ID::CONSUME_GIVE_GIFT;
   void InitGiveGift(int act_id, std::vector<BsGiveGiftDay>& days, std::vector<BsFetchState>& states);

@@ -49,8 +49,7 @@ bool AnyClaimable(const std::vector<BsOldUserActiveKind::OldUserActiveTier>& row
 void BsOldUserActiveKind::InitOldUserCallbackFriendData(std::optional<int> is_back, const BsOldUserCallbackData& d) {
   const BsActCfg* cfg = model_.GetActCfgByActID(ID::OLDUSERBACK_CALLBACK);
   if (!cfg) return;
-  if (is_back) model_.is_backplayer = *is_back;
-  if (model_.is_backplayer != kActive) return;
+  if (!old_user::TakeCategory(model_, is_back, kActive)) return;
   OldUserCallbackRecord r;
   r.recom_num = d.recom_num();
   r.awards_info = ActiveTiers(*cfg, "PlayerNum", d.awards_info(), r.recom_num, "callback tier");
@@ -61,8 +60,7 @@ void BsOldUserActiveKind::InitOldUserBackFriendRechargeData(std::optional<int> i
                                                             const BsOldUserFriendChargeData& d) {
   const BsActCfg* cfg = model_.GetActCfgByActID(ID::OLDUSERBACK_BACKFRIENDCHARGE);
   if (!cfg) return;
-  if (is_back) model_.is_backplayer = *is_back;
-  if (model_.is_backplayer != kActive) return;
+  if (!old_user::TakeCategory(model_, is_back, kActive)) return;
   OldUserFriendChargeRecord r;
   r.recom_num = d.recom_num();
   r.charge_money = d.charge_money();

@@ -26,8 +26,7 @@ int ClientRank(int state) { return state == 0 ? 1 : state == 2 ? 0 : 2; }
 void BsOldUserInvestPlanKind::SetOldUserInvestPlanData(std::optional<int> is_back, const BsOldUserInvestPlanData& d) {
   const BsActCfg* cfg = model_.GetActCfgByActID(ID::OLDUSERBACK_INVESTPLAN);
   if (!cfg) return;
-  if (is_back) model_.is_backplayer = *is_back;
-  if (model_.is_backplayer != kReturning) return;
+  if (!old_user::TakeCategory(model_, is_back, kReturning)) return;
   OldUserInvestPlan p;
   p.charge_flg = d.charge_flg();
   p.need_gold = bs_cfg::OptInt(&cfg->config, "Gold");

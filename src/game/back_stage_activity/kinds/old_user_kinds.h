@@ -20,4 +20,11 @@ inline std::optional<int> Flag(const BsActData& a) {
   return a.has_is_backplayer() ? std::optional<int>(a.is_backplayer()) : std::nullopt;
 }
 
+// Stores the category the record carries (if any) in the model and says whether the player is
+// of the `wanted` category, the only one whose records the kind keeps.
+inline bool TakeCategory(BackStageActivityData& model, std::optional<int> is_back, int wanted) {
+  if (is_back) model.is_backplayer = *is_back;
+  return model.is_backplayer == wanted;
+}
+
 }  // namespace old_user

@@ -23,8 +23,7 @@ void BsOldUserPromoteKind::SetOldUserPromoteAbilityData(std::optional<int> is_ba
   const BsActCfg* cfg = model_.GetActCfgByActID(a.act_id());
   const std::optional<nlohmann::json> items = cfg ? bs_cfg::List(&cfg->config, "Items") : std::nullopt;
   if (!items) return;
-  if (is_back) model_.is_backplayer = *is_back;
-  if (model_.is_backplayer != kReturning) return;
+  if (!old_user::TakeCategory(model_, is_back, kReturning)) return;
   const BsOldUserPromoteData& d = a.olduser_promote();
   OldUserPromoteRecord rec;
   rec.value = d.count();

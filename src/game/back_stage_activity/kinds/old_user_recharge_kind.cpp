@@ -24,8 +24,7 @@ using old_user::StateAt;
 void BsOldUserRechargeKind::InitOldUserBackRechargeData(std::optional<int> is_back, const BsOldUserRechargeData& d) {
   const BsActCfg* cfg = model_.GetActCfgByActID(ID::OLDUSERBACK_ADDUPCHARGE);
   if (!cfg) return;
-  if (is_back) model_.is_backplayer = *is_back;
-  if (model_.is_backplayer != kReturning) return;
+  if (!old_user::TakeCategory(model_, is_back, kReturning)) return;
   const std::optional<nlohmann::json> rewards = bs_cfg::List(&cfg->config, "Rewards");
   const std::optional<nlohmann::json> gold = bs_cfg::List(&cfg->config, "Gold");
   std::vector<OldUserRechargeRow> rows;

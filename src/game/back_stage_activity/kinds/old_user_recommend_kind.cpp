@@ -5,19 +5,19 @@
 #include "engine/platform/utf8.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/back_stage_activity/kinds/old_user_kinds.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
-constexpr int kReturning = 1;
+using old_user::kReturning;
 }  // namespace
 
 void BsOldUserRecommendKind::SetOldUserRecommendData(std::optional<int> is_back, const BsOldUserRecommendData& d) {
   const BsActCfg* cfg = model_.GetActCfgByActID(ID::OLDUSERBACK_RECOMMEND);
   if (!cfg) return;
-  if (is_back) model_.is_backplayer = *is_back;
-  if (model_.is_backplayer != kReturning) return;
+  if (!old_user::TakeCategory(model_, is_back, kReturning)) return;
   OldUserRecommendRecord r;
   for (const BsOldUserRecommendFriend& f : d.active_friendlist()) r.active_friendlist.push_back({f.role_id()});
   r.relate = d.relate();
@@ -38,15 +38,11 @@ void BsOldUserRecommendKind::UpdateOldUserRecommendData(const BsOldUserRecommend
 
 void RegisterBsOldUserRecommendSets(BackStageActivityData& data) {
   auto& k = data.Kind<BsOldUserRecommendKind>();
-  data.RegisterRow(ID::OLDUSERBACK_RECOMMEND,
-                   {.set =
-                        [&k](const BsActData& a) {
-                          k.SetOldUserRecommendData(
-                              a.has_is_backplayer() ? std::optional<int>(a.is_backplayer()) : std::nullopt,
-                              a.olduser_recommend());
-                        },
-                    .update = [&k](const BsActResult& r) { k.UpdateOldUserRecommendData(r.olduser_recommend()); },
-                    .event = &E::OLDUSERBACK_RECOMMEND_DATA,
-                    .data_kind = BsActData::kOlduserRecommend,
-                    .result_kind = BsActResult::kOlduserRecommend});
+  data.RegisterRow(
+      ID::OLDUSERBACK_RECOMMEND,
+      {.set = [&k](const BsActData& a) { k.SetOldUserRecommendData(old_user::Flag(a), a.olduser_recommend()); },
+       .update = [&k](const BsActResult& r) { k.UpdateOldUserRecommendData(r.olduser_recommend()); },
+       .event = &E::OLDUSERBACK_RECOMMEND_DATA,
+       .data_kind = BsActData::kOlduserRecommend,
+       .result_kind = BsActResult::kOlduserRecommend});
 }

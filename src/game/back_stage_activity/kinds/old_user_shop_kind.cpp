@@ -23,8 +23,7 @@ using old_user::kReturning;
 
 void BsOldUserShopKind::SetOldUserBackShopData(std::optional<int> is_back, const BsOldUserShopData& d) {
   // The shop stores the category before it looks for its configuration.
-  if (is_back) model_.is_backplayer = *is_back;
-  if (model_.is_backplayer != kReturning) return;
+  if (!old_user::TakeCategory(model_, is_back, kReturning)) return;
   olduserback_shop_refr_cd = Status::NowTime + std::max(0, d.refr_cd());
   olduserback_shop_hand_refr_cnt = d.hand_refr_cnt();
   const nlohmann::json* cfg = GetOldUserBackShopCfg();

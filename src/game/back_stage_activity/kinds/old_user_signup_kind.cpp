@@ -48,8 +48,7 @@ void BsOldUserSignupKind::InitOldUserBackDailySignupData() {
 }
 
 void BsOldUserSignupKind::SetOldUserBackDailySignupData(std::optional<int> is_back, const BsOldUserSignupData& d) {
-  if (is_back) model_.is_backplayer = *is_back;
-  if (model_.is_backplayer != kReturning || !olduserback_daily_signup_data) return;
+  if (!old_user::TakeCategory(model_, is_back, kReturning) || !olduserback_daily_signup_data) return;
   OldUserSignupState& s = *olduserback_daily_signup_data;
   s.makeup_flag = d.makeup_flag();
   s.makeup_cnt = d.makeup_cnt();

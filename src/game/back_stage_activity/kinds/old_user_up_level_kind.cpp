@@ -28,8 +28,7 @@ using old_user::kReturning;
 void BsOldUserUpLevelKind::SetOldUserUpLevelData(std::optional<int> is_back, const BsOldUserUpLevelData& d) {
   const BsActCfg* cfg = model_.GetActCfgByActID(ID::OLDUSERBACK_UPLEVEL);
   if (!cfg) return;
-  if (is_back) model_.is_backplayer = *is_back;
-  if (model_.is_backplayer != kReturning) return;
+  if (!old_user::TakeCategory(model_, is_back, kReturning)) return;
   const std::optional<nlohmann::json> rewards = bs_cfg::List(&cfg->config, "Rewards");
   const double span = std::max(0.0, TimeCtrl::ServerNow() - static_cast<double>(cfg->beg_time));
   const std::int64_t days = TimeUtil::Format2TableDHM(span).day;
