@@ -41,8 +41,9 @@ TEST(SettingsScenario, TheRoadRoleGetsItsSettingsAndSkillsAfterTheEnterAnswer) {
   ASSERT_TRUE(settings);
   std::map<int, std::int64_t> block;
   for (const auto& e : settings->entries()) block[e.index()] = e.value();
-  // Music on; slots 1 to 3: the skills 101 to 103.
-  EXPECT_EQ(block, (std::map<int, std::int64_t>{{1, 0}, {21, 2000000101}, {22, 2000000102}, {23, 2000000103}}));
+  // Music on; every function notice seen; slots 1 to 3: the skills 101 to 103.
+  EXPECT_EQ(block,
+            (std::map<int, std::int64_t>{{1, 0}, {10, 12}, {21, 2000000101}, {22, 2000000102}, {23, 2000000103}}));
 
   const auto skills = client.Next<SCSkillList>();
   ASSERT_TRUE(skills);

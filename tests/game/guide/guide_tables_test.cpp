@@ -14,6 +14,8 @@
 #include "config/startup_tables.h"
 #include "config/table_file.h"
 #include "engine/log.h"
+#include "game/achieve/achieve_data.h"
+#include "game/activity/activity_data.h"
 #include "game/common/client_common_button_dic.h"
 #include "game/common/remind_name.h"
 #include "game/common/rich_text_util.h"
@@ -181,15 +183,24 @@ TEST_F(ShippedGuideTables, WindowTabButtonAndRedDotNamesAreKnown) {
   for (const std::string& w : windows) EXPECT_TRUE(ViewName::IsKnown(w)) << w;
 
   const json& notes = Table("ClientFuncNoteCfg");
-  ASSERT_EQ(notes.size(), 4u);
+  // The soon-open page lists type 1 entries three at a time, and only isShowOpenEff entries pop
+  // up: the shipped table must give both something to show.
+  int soon = 0, announced = 0;
+  ConfigManager mgr;
   for (std::size_t i = 0; i < notes.size(); ++i) {
     const std::string target = notes[i]["targetBtn"];
     EXPECT_TRUE(target.empty() || CommonButtonType::IsKnown(target)) << target;
+    soon += notes[i]["type"] == 1;
+    announced += notes[i]["isShowOpenEff"] == 1;
+    EXPECT_TRUE(ActivityData::GetCommonTeleCfg(notes[i]["teleId"].get<int>())) << i;
+    for (const json& a : notes[i]["achieve"]) EXPECT_TRUE(AchieveData::GetAchieveConfig(a.get<int>())) << a;
     if (i == 0) continue;
     // The pop-up compares saveIndex with the stored one: it must rise along the opening order.
     EXPECT_GT(notes[i]["saveIndex"], notes[i - 1]["saveIndex"]) << i;
     EXPECT_GE(notes[i]["open_level"], notes[i - 1]["open_level"]) << i;
   }
+  EXPECT_GE(soon, 3);
+  EXPECT_GE(announced, 3);
 }
 
 TEST_F(ShippedGuideTables, MapShortcutGroupsHaveTheirThreeTabsAndEverySceneGroupExists) {
@@ -209,7 +220,7 @@ TEST_F(ShippedGuideTables, MapShortcutGroupsHaveTheirThreeTabsAndEverySceneGroup
       }
   }
   // Group 5 holds one entry without a teleport link; 999 (cross-server default) three empty tabs.
-  EXPECT_EQ(groups["5"][0]["npcList"], json::parse(R"([{"name": "回血使者", "npcType": 2}])"));
+  EXPECT_EQ(groups["5"][0]["npcList"], json::parse(R"([{"name": "回血NPC", "npcType": 2}])"));
   for (const json& tab : groups["999"]) EXPECT_TRUE(tab["npcList"].empty());
   std::vector<int> group1_daily;
   for (const json& e : groups["1"][1]["npcList"]) group1_daily.push_back(e["tele_id"]);
@@ -311,8 +322,10 @@ TEST_F(ShippedGuideTables, StoriesAreDialogueShowsOfTheGivenForm) {
   const json& stories = (*table)["story_list"];
   ASSERT_EQ(stories.size(), 4u);
   const int tasks[] = {45, 59, 70, 73};
-  const std::size_t shows[] = {5, 6, 6, 6};
+  const std::vector<std::vector<int>> portraits = {
+      {1, 4, 1, 4, 1}, {101, 1, 101, 1, 101, 1}, {102, 2, 102, 2, 102, 2}, {1, 2, 1, 3, 3, 4}};
   for (std::size_t i = 0; i < 4; ++i) {
+    const std::size_t shows[] = {5, 6, 6, 6};
     SCOPED_TRACE(i + 1);
     const json& story = stories[i];
     EXPECT_EQ(story["id"], i + 1);
@@ -327,7 +340,7 @@ TEST_F(ShippedGuideTables, StoriesAreDialogueShowsOfTheGivenForm) {
       EXPECT_EQ(show["unuseful"], "");
       EXPECT_EQ(show["audio"], "");
       const std::string actor = show["actor"];
-      EXPECT_EQ(actor.rfind("1##npc##", 0), 0u) << actor;
+      EXPECT_EQ(actor, "1##npc##" + std::to_string(portraits[i][s]));
       EXPECT_EQ(actor.find("||"), std::string::npos) << actor;
       const std::string action = show["action"];
       // One action of one actor: no "||" or "&&" or further "##" in the spoken line.

@@ -112,7 +112,7 @@ TEST_F(StoryTest, AcceptingTaskFortyFiveTwicePlaysStoryOneOnce) {
   EXPECT_FALSE(HudOpen());
   h.Advance(0.2);
   EXPECT_TRUE(dialog().IsOpen());
-  EXPECT_EQ(dialog().GetActorId(), 11);
+  EXPECT_EQ(dialog().GetActorId(), 1);
 
   story().EndStory();
   EXPECT_TRUE(cap.Contains("Story: end 1"));

@@ -2,6 +2,7 @@
 // overlay's one request, and the special-ring offer's price and removal.
 #include <gtest/gtest.h>
 
+#include "game/common/base_cell.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/pet_birth_view.h"
 #include "game/guide/special_ring_view.h"
@@ -62,14 +63,18 @@ TEST_F(WelcomeEndTest, EveryRoadToTheEndSendsOneFinishAndClosesAfterTheFade) {
   }
 }
 
-TEST_F(WelcomeEndTest, TheGuideLookupFindsTheStartButtonAndTheCellsStayHiddenWithoutGifts) {
+TEST_F(WelcomeEndTest, TheGuideLookupFindsTheStartButtonAndTheCellsShowTheFirstFourGifts) {
   auto ui = welcome()->GetGuideUI();
   ASSERT_TRUE(ui.has_value());
   EXPECT_EQ(ui->first->GetName(), WelcomeView::kStartButton);
-  // Achievement 868 is not shipped: no cell shows, the rest of the screen works.
+  // Achievement 868 ships five starter gifts: the four cells show the first four in order.
+  const int gifts[] = {1001, 1002, 2000, 2073};
   for (int i = 1; i <= WelcomeView::kItemCells; ++i) {
-    ASSERT_NE(welcome()->GetItemCell(i), nullptr) << i;
-    EXPECT_FALSE(welcome()->GetItemCell(i)->IsVisible()) << i;
+    BaseCell* cell = welcome()->GetItemCell(i);
+    ASSERT_NE(cell, nullptr) << i;
+    EXPECT_TRUE(cell->IsVisible()) << i;
+    ASSERT_NE(cell->GetItem(), nullptr) << i;
+    EXPECT_EQ(cell->GetItem()->item_id, gifts[i - 1]) << i;
   }
   EXPECT_EQ(welcome()->GetModel(1)->GetModelId(), 1007);
   EXPECT_NE(welcome()->GetTitleEffect(), nullptr);

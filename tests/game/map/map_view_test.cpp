@@ -239,6 +239,21 @@ TEST_F(MapViewTest, TheShortcutTreeFollowsTheSceneGroupAndTheServer) {
     ASSERT_EQ(rows.size(), c.groups);
     EXPECT_EQ(rows[0].child.size(), c.first_rows);
   }
+  // The shipped rows: titles in table order, names with their teleport ids.
+  auto row = [](const AccordionRow& group, std::size_t i) { return std::any_cast<MapNpcBtnData>(group.child.at(i)); };
+  const std::vector<AccordionRow> home = MapView::BuildBtnData(1, false);
+  EXPECT_EQ(std::any_cast<MapNpcBtnData>(home[0].data).name, "功能NPC");
+  EXPECT_EQ(std::any_cast<MapNpcBtnData>(home[2].data).name, "地图NPC");
+  EXPECT_EQ(row(home[0], 0).name, "传送石");
+  EXPECT_EQ(row(home[0], 0).tele_id, 309);
+  EXPECT_EQ(row(home[1], 6).name, "坐骑副本");
+  EXPECT_EQ(row(home[2], 0).name, "爆率地图");
+  const std::vector<AccordionRow> group2 = MapView::BuildBtnData(17, false);
+  ASSERT_EQ(group2[1].child.size(), 6U);
+  EXPECT_EQ(row(group2[1], 5).name, "诛魔BOSS");
+  EXPECT_EQ(row(group2[1], 5).tele_id, 290);
+  EXPECT_EQ(row(group2[2], 5).name, "教主之家");
+  EXPECT_EQ(row(MapView::BuildBtnData(212, true)[0], 0).name, "回血NPC");
   // On a cross server a row without the healing kind only floats a refusal.
   Globals().IS_ON_CROSSSERVER = true;
   view()->FlyToNpc({"x", 1, 1, 309, std::nullopt});
