@@ -61,6 +61,10 @@ TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
   EXPECT_EQ(server.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
   EXPECT_EQ(client.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
+  // A newcomer's first road logs no error (a missing picture or sheet, a refused table).
+  std::istringstream lines(client);
+  for (std::string line; std::getline(lines, line);)  // "08:25:10.051 error ...": the client's own level
+    EXPECT_FALSE(line.size() > 18 && line.compare(12, 7, " error ") == 0) << line;
   // The server clock reads the road's own hour whatever the hour of the run, so activities that
   // open at set times meet every run alike.
   const auto beat = server.find("\"msg\":\"SCHeartBeat\"");

@@ -135,7 +135,7 @@ TEST_F(NationalPagesTest, TheRocketPartCellsStageAndClaimButtonFollowThePart) {
     ASSERT_TRUE(ph);
     EXPECT_DOUBLE_EQ(one->GetPosition().x, ph->x + (c.cells == 2 ? 0 : 56));
   }
-  // Part 3's award claimable after the build: the claim button replaces the build button.
+  // The rocket's third part's award claimable after the build: the claim button replaces the build button.
   BsActData d = Rocket(-1, 2);
   d.mutable_build_rocket_info()->set_part_award_state_t(2, 1);
   Data(d);

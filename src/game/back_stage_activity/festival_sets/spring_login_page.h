@@ -40,7 +40,7 @@ class BackStageSprinFestiLoginAwardRenderTwo : public LayoutCell {
 };
 
 // The hub page's day cell: its layout's own selection mark and the welfare sheet's day pictures.
-// (The hub's add-up login act has a day cell of the Part's name over another record.)
+// (The hub's add-up login act draws its days with this cell too, over another record.)
 class SpringHubLoginDayRender : public BackStageSprinFestiLoginAwardRenderTwo {
  public:
   using BackStageSprinFestiLoginAwardRenderTwo::BackStageSprinFestiLoginAwardRenderTwo;
