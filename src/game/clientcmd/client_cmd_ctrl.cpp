@@ -154,8 +154,13 @@ void ClientCmdCtrl::InitConsoleCmd() {
   RegCmdFunc("/gm", "says the text on the world channel", [](const std::string& arg) {
     if (ChatCtrl::Instance) ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::WORLD, arg);
   });
-  RegCmdFunc("pos", "tiles on the name boards",
-             [](const std::string& arg) { Globals().Slot<GlobalData>().is_show_role_pos = arg == "on"; });
+  RegCmdFunc("pos", "tiles on the name boards", [](const std::string& arg) {
+    Globals().Slot<GlobalData>().is_show_role_pos = arg == "on";
+    Scene* scene = TheScene();
+    if (!scene) return;
+    for (Role* role : scene->GetRoleList()) role->RefreshNameBoard();
+    if (MainRole* main = scene->GetMainRole()) main->RefreshNameBoard();
+  });
   RegCmdFunc("effect", "plays a particle effect", [](const std::string& arg) {
     Log("ShowParticleEffect------", arg);
     std::string_view name;
@@ -387,7 +392,8 @@ void ClientCmdCtrl::OnLoadingSceneEnter(int /*scene_id*/) {
 void ClientCmdCtrl::GcCmd(const std::string& arg) {
   if (arg == "count") {
     LogHeapSize();
-  } else if (arg == "collect") {
+  } else if (arg == "collect" || arg == "step") {
+    // The C heap has no incremental step: one trim serves both.
     malloc_trim(0);
   } else if (arg == "on") {
     if (gc_timer_.Active()) return;

@@ -15,6 +15,7 @@
 #include "engine/text.h"
 #include "game/common/client_common_button_dic.h"
 #include "game/common/entry_icons_dic.h"
+#include "game/common/res_path.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_events.h"
 #include "game/common/view_manager.h"
@@ -549,7 +550,7 @@ void XuiBaseView::RegisterDefClose() {
 void XuiBaseView::CreateDefCloseBtn() {
   if (!real_root_node || def_close_btn) return;
   const engine::Size screen = ScreenSize();
-  def_close_btn = engine::Button::Create("res/xui/common/btn_close.png");
+  def_close_btn = engine::Button::Create(ResPath::GetCommon("btn_close"));
   def_close_btn->SetPosition(real_root_node->ConvertToNodeSpace({screen.width - 50, screen.height - 42}));
   real_root_node->AddChild(def_close_btn, 9999);
   XUI::AddClickEventListener(def_close_btn.get(), [this](engine::Node*) { OnCloseHandler(); });

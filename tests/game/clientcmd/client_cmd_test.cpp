@@ -460,6 +460,33 @@ TEST_F(ClientCmdTest, SwitchCommandsSetTheirSwitchesOnlyForTheirOwnWord) {
   EXPECT_EQ(engine::DataCacheGet("CACHE_DISCONNECT_REASON"), "DISCONNECT_REASON_CMD_CLOSE");
 }
 
+TEST_F(ClientCmdTest, PosWritesTheTileOnEveryRolesNameBoardUntilSwitchedOff) {
+  h.Push(EnterOf(1, 60, 40));
+  h.Step(3);
+  SCObjEnter enter;
+  ObjRoleRecord* r = enter.mutable_role();
+  r->set_obj_id(30001);
+  r->set_name("s1.路人");
+  r->set_pos_x(62);
+  r->set_pos_y(40);
+  r->set_hp(100);
+  r->set_max_hp(100);
+  h.Push(enter);
+  h.Step();
+  Role* role = Scene::Instance->GetRoleByObjId(30001);
+  MainRole* main = Scene::Instance->GetMainRole();
+  ASSERT_TRUE(role && role->GetNameLabel() && main && main->GetNameLabel());
+  const std::string main_name = main->GetName();
+  EXPECT_EQ(role->GetNameLabel()->GetString(), "s1.路人");
+
+  Say("/cmd pos on");
+  EXPECT_EQ(role->GetNameLabel()->GetString(), "s1.路人(62,40)");
+  EXPECT_EQ(main->GetNameLabel()->GetString(), main_name + "(60,40)");
+  Say("/cmd pos");
+  EXPECT_EQ(role->GetNameLabel()->GetString(), "s1.路人");
+  EXPECT_EQ(main->GetNameLabel()->GetString(), main_name);
+}
+
 TEST_F(ClientCmdTest, EffectPlaysOnlyTheThreeConsoleEffects) {
   struct Case {
     const char* line;

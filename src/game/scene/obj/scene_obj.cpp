@@ -4,8 +4,10 @@
 #include <numbers>
 #include <utility>
 
+#include "core/stage_consts.h"
 #include "game/common/obj_attr.h"
 #include "game/scene/scene.h"
+#include "runtime/script_globals.h"
 #include "runtime/status.h"
 
 namespace {
@@ -64,7 +66,7 @@ SceneObj::~SceneObj() = default;
 void SceneObj::Enter() {
   draw_obj_.AttachNode(MakeShadow(), engine::Vec2{0, 0}, GRQ_SHADOW, InnerLayerType::Shadow, true);
   RefreshBody();
-  SetNameText(GetName());
+  RefreshNameBoard();
   const TilePoint at = GetLogicPos();
   SetRealPos(TileCentre(at));
   AddPosRef(HandleRenderUnit::MakePosHandle(at.x, at.y));
@@ -95,6 +97,15 @@ void SceneObj::SetNameText(const std::string& text) {
   } else {
     name_label_->SetString(text);
   }
+}
+
+void SceneObj::RefreshNameBoard() {
+  if (!Globals().Slot<GlobalData>().is_show_role_pos) {
+    SetNameText(GetName());
+    return;
+  }
+  const TilePoint at = GetLogicPos();
+  SetNameText(GetName() + "(" + std::to_string(at.x) + "," + std::to_string(at.y) + ")");
 }
 
 void SceneObj::RefreshBody() {
@@ -140,6 +151,7 @@ void SceneObj::SetTile(TilePoint tile) {
   AddPosRef(HandleRenderUnit::MakePosHandle(tile.x, tile.y));
   placed_ = true;
   Remember(move_record_, tile);
+  if (Globals().Slot<GlobalData>().is_show_role_pos) RefreshNameBoard();
   OnTileChanged();
 }
 

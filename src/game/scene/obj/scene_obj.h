@@ -161,6 +161,8 @@ class SceneObj : public DrawObjOwner {
   DrawObj& GetDrawObj() { return draw_obj_; }
   const DrawObj& GetDrawObj() const { return draw_obj_; }
   engine::Text* GetNameLabel() const { return name_label_.get(); }
+  // Writes the name over the figure again; with the console's "pos" switch on, its tile too.
+  void RefreshNameBoard();
   // Hides the body (the name and shadow stay), as a scene hides other players.
   void SetBodyVisible(bool visible) { draw_obj_.SetVisible(visible); }
   // 0 while the body is hidden, else its opacity (0..255).
