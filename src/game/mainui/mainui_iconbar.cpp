@@ -207,6 +207,8 @@ void MainUiIconbar::Init(MainuiMultiLayout* root) {
   icon_toggle_->SetCallBack([this] { OnToggleHandler(); });
   tokens_.push_back(ClientCommonButtonDic::Set(CommonButtonType::NAV_TOP_R_ARROW, icon_toggle_->GetArrow()));
 
+  // The timed icons wire the feature answers the creation badges read, so they come first.
+  timed_icons_ = std::make_unique<MainUiIconbarTimed>(this);
   const std::vector<FunIconCfgPtr> rows = GetFunIconCfgList();
   OnCheckCrossService();
   for (const FunIconCfgPtr& row : rows) {
@@ -244,7 +246,6 @@ void MainUiIconbar::Init(MainuiMultiLayout* root) {
   CreateGuildIcon();
   act_open_alert_ = MakeView<AlertActOpenView>();
   CreateDragonHaulIcon();
-  timed_icons_ = std::make_unique<MainUiIconbarTimed>(this);
   timed_icons_->Init(root);
   state_icons_ = std::make_unique<MainUiIconbarState>(this);
   state_icons_->Init();
