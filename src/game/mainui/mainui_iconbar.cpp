@@ -821,7 +821,8 @@ void MainUiIconbar::SetArrowToggleRemind() {
     }
   }
   icon_toggle_->SetRemindVis(found);
-  SetSbkBaoMingTipsShow();
+  // The siege bubble follows the arrow.
+  if (timed_icons_) timed_icons_->SetSbkBaoMingTipsShow();
 }
 
 XuiUiNode MainUiIconbar::OnGetUiNode(std::string_view name) {
@@ -1028,7 +1029,9 @@ void MainUiIconbar::UpdateFirstChargeIconShow() {
 }
 
 void MainUiIconbar::RoleDataChangeCallback(int key, std::int64_t value, std::int64_t old_value) {
-  if (key == OBJ_ATTR::PROP_ACTOR_VOCATION_LEVEL && old_value == 0 && value == 1) SetFirstChangeJobIconProgressState();
+  // The first job change is done: its progress bar goes.
+  if (key == OBJ_ATTR::PROP_ACTOR_VOCATION_LEVEL && old_value == 0 && value == 1 && state_icons_)
+    state_icons_->SetFirstChangeJobIconProgressState();
   if (key == OBJ_ATTR::CREATURE_LEVEL)
     ChangeIconShow(CommonButtonType::NAV_WELFARE_GROUP_BTN, value >= kWelfareLevel ? "46" : "75");
 }
