@@ -15,6 +15,7 @@
 #include "game/mainui/mainui_nav_btn_right.h"
 #include "game/mainui/mainui_sbk_act_guide.h"
 #include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_task.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
@@ -254,6 +255,20 @@ TEST_F(HudRouteTest, TheBagTargetFallsBackToThePanelWhileTheSkillBarsButtonIsHid
   const XuiUiNode from_panel = View()->OnGetUiNode(ViewName::Bag);
   EXPECT_EQ(from_panel.node, View()->GetNavBtnRight()->GetBtn("bag_btn")->GetView());
   EXPECT_FALSE(from_panel.flag);
+}
+
+// The low-frame-rate hint shows only while the scene does not already hide the other roles.
+TEST_F(HudRouteTest, TheLowFrameRateHintNeedsTheOtherRolesShown) {
+  MainuiSmallParts* parts = View()->GetSmallparts();
+  Scene::Instance->is_pingbi_other_role = true;
+  MainuiCtrl::Instance->SetIsLowFpsWarn(true);
+  EXPECT_FALSE(parts->GetLowFpsLayout() && parts->GetLowFpsLayout()->isVisible());
+  Scene::Instance->is_pingbi_other_role = false;
+  MainuiCtrl::Instance->SetIsLowFpsWarn(true);
+  ASSERT_TRUE(parts->GetLowFpsLayout());
+  EXPECT_TRUE(parts->GetLowFpsLayout()->isVisible());
+  MainuiCtrl::Instance->SetIsLowFpsWarn(false);
+  EXPECT_FALSE(parts->GetLowFpsLayout()->isVisible());
 }
 
 }  // namespace
