@@ -306,6 +306,18 @@ TEST_F(IconbarTest, ManyRefreshRequestsInOneFrameLayEachAreaOutOnce) {
   EXPECT_EQ(count("top2"), 1);
   EXPECT_EQ(count("botMid"), 1);
   EXPECT_EQ(count("topLeft"), 0);
+  // A window without a row, and one of a cross-server set, lay every area out.
+  for (std::string_view view : {std::string_view(ViewName::Bag), std::string_view(ViewName::ChiJiView)}) {
+    SCOPED_TRACE(view);
+    const auto start = Bar().GetLayoutCounts();
+    EXPECT_TRUE(MainuiCtrl::Instance->UpdateIconListByViewName(view));
+    h.Step();
+    auto now = Bar().GetLayoutCounts();
+    for (std::string_view area : kFunIconAreas) {
+      auto b = start.find(std::string(area));
+      EXPECT_EQ(now[std::string(area)] - (b == start.end() ? 0 : b->second), 1) << area;
+    }
+  }
 }
 
 // A row whose window the cross server or the store-review build hides gets no icon, no reminder
