@@ -506,9 +506,9 @@ void MainuiHeadBar::UpdateShuangDaoTips(int level) {
   const std::optional<int> high = NumberAs<int>((*range)[1], "monsterLevel");
   if (!low || !high) return;
   if (OpenServerDay() < open_day || level < *low || level > *high) return;
-  // Without track states yet the dual-blade track counts as step 0.
+  // Before the track states arrive the dual-blade step is unknown, and nothing opens.
   const auto track =
       ComposeData::Instance ? ComposeData::Instance->GetComposeDataByType(ComposeData::Type[11]) : std::nullopt;
-  if ((track ? track->step : 0) > max_step) return;
+  if (!track || track->step > max_step) return;
   shuang_dao_tip_bubble->Open();
 }

@@ -207,6 +207,8 @@ void MainUiIconbar::Init(MainuiMultiLayout* root) {
   icon_toggle_->SetCallBack([this] { OnToggleHandler(); });
   tokens_.push_back(ClientCommonButtonDic::Set(CommonButtonType::NAV_TOP_R_ARROW, icon_toggle_->GetArrow()));
 
+  // The timed icons wire the feature answers the creation badges read, so they come first.
+  timed_icons_ = std::make_unique<MainUiIconbarTimed>(this);
   const std::vector<FunIconCfgPtr> rows = GetFunIconCfgList();
   OnCheckCrossService();
   for (const FunIconCfgPtr& row : rows) {
@@ -244,7 +246,6 @@ void MainUiIconbar::Init(MainuiMultiLayout* root) {
   CreateGuildIcon();
   act_open_alert_ = MakeView<AlertActOpenView>();
   CreateDragonHaulIcon();
-  timed_icons_ = std::make_unique<MainUiIconbarTimed>(this);
   timed_icons_->Init(root);
   state_icons_ = std::make_unique<MainUiIconbarState>(this);
   state_icons_->Init();
@@ -820,7 +821,8 @@ void MainUiIconbar::SetArrowToggleRemind() {
     }
   }
   icon_toggle_->SetRemindVis(found);
-  SetSbkBaoMingTipsShow();
+  // The siege bubble follows the arrow.
+  if (timed_icons_) timed_icons_->SetSbkBaoMingTipsShow();
 }
 
 XuiUiNode MainUiIconbar::OnGetUiNode(std::string_view name) {
@@ -1027,7 +1029,9 @@ void MainUiIconbar::UpdateFirstChargeIconShow() {
 }
 
 void MainUiIconbar::RoleDataChangeCallback(int key, std::int64_t value, std::int64_t old_value) {
-  if (key == OBJ_ATTR::PROP_ACTOR_VOCATION_LEVEL && old_value == 0 && value == 1) SetFirstChangeJobIconProgressState();
+  // The first job change is done: its progress bar goes.
+  if (key == OBJ_ATTR::PROP_ACTOR_VOCATION_LEVEL && old_value == 0 && value == 1 && state_icons_)
+    state_icons_->SetFirstChangeJobIconProgressState();
   if (key == OBJ_ATTR::CREATURE_LEVEL)
     ChangeIconShow(CommonButtonType::NAV_WELFARE_GROUP_BTN, value >= kWelfareLevel ? "46" : "75");
 }

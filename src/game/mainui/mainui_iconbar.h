@@ -153,7 +153,6 @@ class MainUiIconbar : public MainuiPart {
   static constexpr std::int64_t kWelfareLevel = 101;
 
   // ---- timed and state icons: run by the events above ----
-  void SetSbkBaoMingTipsShow() {}
   void SetFirstChangeJobIconState() {}
   void OnActivityStart(const std::string& /*act_name*/) {}
   void OnSevenDayLogin() {}

@@ -1,6 +1,5 @@
 #include "game/mainui/mainui_nav_btn_right.h"
 
-#include "config/config_manager.h"
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "game/common/language.h"
@@ -12,11 +11,10 @@
 #include "game/common/xui.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/events/other_event_type.h"
-#include "game/guide/fun_open_key.h"
+#include "game/guide/fun_open.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_view.h"
-#include "game/other/other_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/script_globals.h"
 
@@ -72,15 +70,14 @@ const std::vector<MainuiNavBtnRight::NavBtnRow>& MainuiNavBtnRight::NavBtnTable(
   return rows;
 }
 
-bool MainuiNavBtnRight::CheckModalBtnShow(std::string_view view_name) {
-  if (!ConfigManager::Instance) return true;
-  TablePtr record = ConfigManager::Instance->GetAutoConfig(kFunOpenAutoName);
-  if (!record) return true;
-  const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
-  for (const FunOpenCfg& cfg : ReadFunOpenList(*record))
-    if (cfg.view_name == view_name && cfg.index.empty() && cfg.openDay2 > 0) return day >= cfg.openDay2;
-  return true;
+namespace {
+
+// A day-gated button follows the unlock service's day gate; without the service nothing is gated.
+bool ModalBtnShown(std::string_view view_name) {
+  return !FunOpen::Instance || FunOpen::Instance->CheckModalBtnShow(view_name);
 }
+
+}  // namespace
 
 MainuiNavBtnRight::MainuiNavBtnRight(MainuiView* view) : MainuiPart(view) {
   toggle_handle_ = GlobalEventSystem::Bind(MainUIEventType::BOTTOMAREA_TOGGLE, [this](bool open) { OnToggle(open); });
@@ -134,7 +131,7 @@ void MainuiNavBtnRight::SetBtnsPos(bool first) {
     const int block = i < 6 ? 0 : (i >= count - 3 ? 2 : 1);
     if (!first && block != 1) continue;
     engine::Layout* node = b.btn->GetView();
-    if (b.row->day_gated && !(modal_btn_check_ && modal_btn_check_(b.row->view_name))) {
+    if (b.row->day_gated && !ModalBtnShown(b.row->view_name)) {
       node->SetVisible(false);
       continue;
     }

@@ -1,7 +1,6 @@
 #pragma once
 // The navigation panel at the right edge: one button per main feature window in three blocks.
 // It slides in with the bottom navigation area and lights its buttons by reminder group.
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -39,13 +38,6 @@ class MainuiNavBtnRight : public MainuiPart {
   static constexpr double kSlideTime = 0.2;
   static constexpr double kHideOffset = 800;
 
-  // A day-gated window's button shows once the open-server day reaches the `openDay2` of its
-  // function-open entry; windows without one always show.
-  static bool CheckModalBtnShow(std::string_view view_name);
-  // The gate the layout asks; CheckModalBtnShow unless replaced (until the unlock service offers
-  // its own).
-  void SetModalBtnCheck(std::function<bool(std::string_view)> check) { modal_btn_check_ = std::move(check); }
-
   explicit MainuiNavBtnRight(MainuiView* view);
   ~MainuiNavBtnRight() override;
 
@@ -79,7 +71,6 @@ class MainuiNavBtnRight : public MainuiPart {
   std::vector<std::unique_ptr<MainuiNavBtn>> nav_btn_list_;
   std::vector<Built> built_;
   std::vector<ClientCommonButtonDic::Token> tokens_;
-  std::function<bool(std::string_view)> modal_btn_check_ = CheckModalBtnShow;
   EventHandle toggle_handle_ = 0;
   EventHandle pass_day_hdl_ = 0;
 };

@@ -38,6 +38,7 @@ class MianuiSaBaKeTips {
 
   bool IsShown() const { return root_ && root_->IsVisible(); }
   std::string GetMessage() const { return msg_ ? msg_->GetString() : std::string(); }
+  bool IsMessageVisible() const { return msg_ && msg_->IsVisible(); }
   double GetCounter() const { return counter_; }
   bool IsStartNoticeGiven() const { return start_notice_shown_; }
   engine::Node* GetRoot() const { return root_.get(); }

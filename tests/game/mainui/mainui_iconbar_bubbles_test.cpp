@@ -12,6 +12,7 @@
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
+#include "game/other/other_data.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
 #include "game/pet/pet_event_type.h"
 #include "other.pb.h"
@@ -122,4 +123,25 @@ TEST_F(IconbarBubblesTest, ThePetGiftCornerNamesTheFirstTabWithAnOpenGift) {
     GlobalEventSystem::Fire(PetEventType::PET_GIFT_DATA_CHANGE, 0, 0);
     EXPECT_TRUE(Has(icon->GetCornerImg(), c.corner)) << c.corner;
   }
+}
+
+// Built within the table's double days the god-gift icon carries the double badge; built later
+// it carries none.
+TEST_F(IconbarBubblesTest, TheGodGiftIconIsBuiltWithTheDoubleBadgeOnlyWithinTheDoubleDays) {
+  MainUiIcon* icon = Icon(CommonButtonType::NAV_GODGIFT_BTN);
+  ASSERT_TRUE(icon);
+  ASSERT_LE(OtherData::Instance->GetOpenServerDays(), 3);
+  ASSERT_TRUE(Has(icon->GetCornerImg(), "word_first_double"));
+  EXPECT_TRUE(icon->GetCornerImg()->IsVisible());
+
+  OtherData::Instance->open_server_day = 4;
+  MainuiMultiLayout root;
+  root.CreateByParent(MainuiCtrl::Instance->GetView()->GetRootNode());
+  MainUiIconbar late(MainuiCtrl::Instance->GetView());
+  late.Init(&root);
+  MainUiIcon* built = nullptr;
+  for (MainUiIcon* i : late.GetAreaList("top2"))
+    if (i->GetViewName() == ViewName::GodGiftView) built = i;
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->GetCornerImg(), nullptr);
 }

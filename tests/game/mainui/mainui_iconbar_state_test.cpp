@@ -130,6 +130,18 @@ TEST_F(StateIconsTest, TheFirstJobChangeIconCountsDaysThenShowsItsProgress) {
   EXPECT_FALSE(icon->GetProgressBar()->IsVisible());
 }
 
+// The role's vocation level rising from 0 to 1 takes the progress bar away by itself.
+TEST_F(StateIconsTest, TheFirstJobChangeDoneHidesItsProgress) {
+  MainUiIcon* icon = Icon(CommonButtonType::NAV_FIRST_JOBCHANGE_BTN);
+  OtherData::Instance->open_server_day = 4;
+  GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
+  RoleData::Instance->SetJobChangeData({2, 1});
+  ASSERT_TRUE(icon->GetProgressBar());
+  ASSERT_TRUE(icon->GetProgressBar()->IsVisible());
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_VOCATION_LEVEL, 1);
+  EXPECT_FALSE(icon->GetProgressBar()->IsVisible());
+}
+
 TEST_F(StateIconsTest, TheFirstJobChangeDaysStopAtTheIntEndsWithExtremeOpenDays) {
   constexpr int kMax = std::numeric_limits<int>::max();
   constexpr int kMin = std::numeric_limits<int>::min();

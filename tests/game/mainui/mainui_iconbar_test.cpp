@@ -306,4 +306,47 @@ TEST_F(IconbarTest, ManyRefreshRequestsInOneFrameLayEachAreaOutOnce) {
   EXPECT_EQ(count("top2"), 1);
   EXPECT_EQ(count("botMid"), 1);
   EXPECT_EQ(count("topLeft"), 0);
+  // A window without a row, and one of a cross-server set, lay every area out.
+  for (std::string_view view : {std::string_view(ViewName::Bag), std::string_view(ViewName::ChiJiView)}) {
+    SCOPED_TRACE(view);
+    const auto start = Bar().GetLayoutCounts();
+    EXPECT_TRUE(MainuiCtrl::Instance->UpdateIconListByViewName(view));
+    h.Step();
+    auto now = Bar().GetLayoutCounts();
+    for (std::string_view area : kFunIconAreas) {
+      auto b = start.find(std::string(area));
+      EXPECT_EQ(now[std::string(area)] - (b == start.end() ? 0 : b->second), 1) << area;
+    }
+  }
+}
+
+// A row whose window the cross server or the store-review build hides gets no icon, no reminder
+// group and no node name; the group panels keep their icons either way.
+TEST_F(IconbarTest, RowsHiddenOnTheCrossServerOrInStoreReviewGetNoIcon) {
+  struct Case {
+    bool cross, audit;
+    std::string_view view, group;
+  };
+  const Case cases[] = {
+      {true, false, ViewName::Explore, "ExploreView"},
+      {false, true, ViewName::OpenServiceAcitivity, "OpenServiceAcitivityView"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    Globals().IS_ON_CROSSSERVER = c.cross;
+    Globals().IS_AUDIT_VERSION = c.audit;
+    MainuiMultiLayout root;
+    root.CreateByParent(MainuiCtrl::Instance->GetView()->GetRootNode());
+    MainUiIconbar bar(MainuiCtrl::Instance->GetView());
+    bar.Init(&root);
+    for (std::string_view area : kFunIconAreas)
+      for (MainUiIcon* icon : bar.GetAreaList(area)) EXPECT_NE(icon->GetData()->view_name, c.view) << area;
+    EXPECT_EQ(bar.GetRemindIcon(c.group), nullptr);
+    EXPECT_EQ(bar.GetGroupIcons().size(), 6u);
+    Globals().IS_ON_CROSSSERVER = false;
+    Globals().IS_AUDIT_VERSION = false;
+  }
+  // The HUD's own bar, built on the home server, has both.
+  EXPECT_NE(Bar().GetRemindIcon("ExploreView"), nullptr);
+  EXPECT_NE(Bar().GetRemindIcon("OpenServiceAcitivityView"), nullptr);
 }

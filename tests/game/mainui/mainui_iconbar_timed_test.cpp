@@ -29,6 +29,7 @@
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_iconbar_timed.h"
 #include "game/mainui/mainui_view.h"
+#include "game/mainui/componment/mainui_arrow_btn.h"
 #include "game/mainui/mianui_sa_ba_ke_tips.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -124,6 +125,26 @@ TEST_F(TimedIconsTest, TheSiegeIconFollowsTheSiegeDay) {
     }
   }
   EXPECT_TRUE(Bar().zhengba_effect_is_play);
+}
+
+// The bubble's message shows while the top-right area is expanded and the bubble stands by the
+// siege icon a second after each arrow change.
+TEST_F(TimedIconsTest, TheSiegeBubbleFollowsTheArrow) {
+  ServerTime(At(10, 0));
+  WangChengZhengBaData::Instance->SetNextSiege(At(19, 0) + 2 * 86400, At(20, 0) + 2 * 86400);
+  Timed()->CheckWangChengZhengBa();
+  MianuiSaBaKeTips* tips = Timed()->GetSbkTips();
+  ASSERT_TRUE(tips);
+  MainUIArrowBtn* arrow = Bar().GetToggle();
+  ASSERT_TRUE(arrow->GetInOn());
+  ASSERT_TRUE(h.Click(arrow->GetArrow()));
+  EXPECT_FALSE(tips->IsMessageVisible());
+  ASSERT_TRUE(h.Click(arrow->GetArrow()));
+  EXPECT_TRUE(tips->IsMessageVisible());
+  tips->GetRoot()->SetPosition(0, 0);
+  h.Advance(1.1);
+  const engine::Vec2 icon = Icon(CommonButtonType::NAV_ZHENGBA_BTN)->GetPosition();
+  EXPECT_EQ(tips->GetRoot()->GetPosition(), (engine::Vec2{icon.x + 100, icon.y - 90}));
 }
 
 // Outside a siege day the bubble reminds a guild's leaders to sign up, while their guild of level

@@ -7,6 +7,18 @@
 #include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/common/ui_instance_mgr.h"
+#include "game/common/view_name.h"
+#include "game/events/object_event_type.h"
+#include "game/mainui/mainui_cross_cfg.h"
+#include "game/mainui/mainui_fb_act_guide.h"
+#include "game/mainui/mainui_nav_btn_right.h"
+#include "game/mainui/mainui_sbk_act_guide.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_small_parts.h"
+#include "game/mainui/mainui_task.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_out_simple_pane.h"
@@ -17,6 +29,7 @@
 #include "time.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/login_road.h"
 
 namespace {
 
@@ -132,6 +145,130 @@ TEST_F(HudInGameTest, TheCrossServerNoticeOpensOnceAtItsWeeklyMinuteForCircleTwo
     hud.FlushTimeOpenTips();
     EXPECT_FALSE(alert->IsOpen());
   }
+}
+
+}  // namespace
+
+namespace {
+
+class HudRouteTest : public HudInGameTest {
+ protected:
+  MainuiView* View() { return MainuiCtrl::Instance->GetView(); }
+  void Enter(int scene) {
+    h.Push(test_support::EnterOf(scene, 60, 40));
+    h.Step(3);
+  }
+  // Which of the three left trackers show: task, activity guide, siege guide.
+  std::vector<bool> Trackers() {
+    return {View()->GetTask()->GetLayout()->isVisible(), View()->GetFbActGuide()->GetLayout()->isVisible(),
+            View()->GetSbkActGuide()->IsVisible()};
+  }
+};
+
+// Type 1 lights the auto-fight button; any other type presses it, unless the role already fights
+// on its own.
+TEST_F(HudRouteTest, TheOnHookGuideLightsOrPressesTheAutoFightButton) {
+  MainuiSkillBar* bar = View()->GetSkillbar();
+  MainRole* role = Scene::Instance->GetMainRole();
+  ASSERT_TRUE(role);
+  ASSERT_FALSE(role->GetIsAutoFight());
+  ASSERT_FALSE(UiInstanceMgr::GetCircleEffect(bar->GetAutoFightBtn()));
+  SCOpenOnHookGuide light;
+  light.set_on_hook_type(1);
+  h.Push(light);
+  h.Step(2);
+  EXPECT_TRUE(UiInstanceMgr::GetCircleEffect(bar->GetAutoFightBtn()));
+  EXPECT_FALSE(role->GetIsAutoFight());
+  View()->Flush(0, "cancel_skillbar_auto_fight_effect");
+  h.Step(2);
+  EXPECT_FALSE(UiInstanceMgr::GetCircleEffect(bar->GetAutoFightBtn()));
+
+  SCOpenOnHookGuide press;
+  press.set_on_hook_type(2);
+  h.Push(press);
+  h.Step();
+  EXPECT_TRUE(role->GetIsAutoFight());
+  h.Push(press);
+  h.Step();
+  EXPECT_TRUE(role->GetIsAutoFight());  // not pressed off again
+}
+
+TEST_F(HudRouteTest, TheSiegeKeysSwitchTheTrackerAndSimpleModeRemembersTheChoice) {
+  EXPECT_EQ(Trackers(), (std::vector<bool>{true, false, false}));
+  View()->Flush(0, "sbk_act_open");
+  h.Step(2);
+  EXPECT_EQ(Trackers(), (std::vector<bool>{false, false, true}));
+  View()->Flush(0, "sbk_act_close");
+  h.Step(2);
+  EXPECT_EQ(Trackers(), (std::vector<bool>{true, false, false}));
+
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  View()->Flush(0, "sbk_act_open");
+  h.Step(2);
+  EXPECT_EQ(Trackers(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(View()->GetActivityFbType(), ActiveFbType::Gongcheng);
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  EXPECT_EQ(Trackers(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(HudRouteTest, TheSkillBarFlushShowsTheBarExceptInTheBattleRoyale) {
+  MainuiSkillBar* bar = View()->GetSkillbar();
+  View()->Flush(0, "skillbar_visible", {{"visible", false}});
+  h.Step(2);
+  EXPECT_FALSE(bar->getLayoutContainer()->isVisible());
+  View()->Flush(0, "skillbar_visible", {{"visible", true}});
+  h.Step(2);
+  EXPECT_TRUE(bar->getLayoutContainer()->isVisible());
+
+  ASSERT_GT(CrossEatChickenCfg::SceneId(), 0);
+  Enter(CrossEatChickenCfg::SceneId());
+  ASSERT_EQ(Scene::Instance->GetSceneId(), CrossEatChickenCfg::SceneId());
+  View()->Flush(0, "skillbar_visible", {{"visible", true}});
+  h.Step(2);
+  EXPECT_FALSE(bar->getLayoutContainer()->isVisible());
+}
+
+TEST_F(HudRouteTest, TheDeathMaskShowsOnlyInTheMultiTeamArena) {
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_DEAD);
+  engine::Node* mask = View()->GetRootLayout()->TextLayout()->GetChildByName("mainui_death_mask");
+  ASSERT_TRUE(mask);
+  EXPECT_FALSE(mask->IsVisible());
+  EXPECT_EQ(mask->GetLocalZOrder(), 900);
+
+  ASSERT_GT(CrossMutilArenaCfg::SceneId(), 0);
+  Enter(CrossMutilArenaCfg::SceneId());
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_DEAD);
+  EXPECT_TRUE(mask->IsVisible());
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_REALIVE);
+  EXPECT_FALSE(mask->IsVisible());
+}
+
+// The guide's bag target is the skill bar's bag button, or the panel's while that one is hidden.
+TEST_F(HudRouteTest, TheBagTargetFallsBackToThePanelWhileTheSkillBarsButtonIsHidden) {
+  MainuiSkillBarBtn* bag = View()->GetSkillbar()->GetBtn("bag_btn");
+  ASSERT_TRUE(bag);
+  bag->SetVisible(true);
+  const XuiUiNode from_bar = View()->OnGetUiNode(ViewName::Bag);
+  ASSERT_TRUE(from_bar);
+  EXPECT_NE(from_bar.node, View()->GetNavBtnRight()->GetBtn("bag_btn")->GetView());
+  bag->SetVisible(false);
+  const XuiUiNode from_panel = View()->OnGetUiNode(ViewName::Bag);
+  EXPECT_EQ(from_panel.node, View()->GetNavBtnRight()->GetBtn("bag_btn")->GetView());
+  EXPECT_FALSE(from_panel.flag);
+}
+
+// The low-frame-rate hint shows only while the scene does not already hide the other roles.
+TEST_F(HudRouteTest, TheLowFrameRateHintNeedsTheOtherRolesShown) {
+  MainuiSmallParts* parts = View()->GetSmallparts();
+  Scene::Instance->is_pingbi_other_role = true;
+  MainuiCtrl::Instance->SetIsLowFpsWarn(true);
+  EXPECT_FALSE(parts->GetLowFpsLayout() && parts->GetLowFpsLayout()->isVisible());
+  Scene::Instance->is_pingbi_other_role = false;
+  MainuiCtrl::Instance->SetIsLowFpsWarn(true);
+  ASSERT_TRUE(parts->GetLowFpsLayout());
+  EXPECT_TRUE(parts->GetLowFpsLayout()->isVisible());
+  MainuiCtrl::Instance->SetIsLowFpsWarn(false);
+  EXPECT_FALSE(parts->GetLowFpsLayout()->isVisible());
 }
 
 }  // namespace

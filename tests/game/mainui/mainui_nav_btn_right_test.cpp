@@ -1,18 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "game/common/entry_icons_dic.h"
+#include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_ptr.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
+#include "game/guide/fun_open.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/mainui/componment/mainui_arrow_btn.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_nav_btn_right.h"
 #include "game/mainui/mainui_view.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "other.pb.h"
 #include "runtime/script_globals.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 
 class NavBtnRightTest : public InGameTest {
@@ -23,6 +33,12 @@ class NavBtnRightTest : public InGameTest {
     for (const auto& b : nav.GetBtnList())
       if (b->GetView()->IsVisible()) out.push_back(b->GetView()->GetPosition());
     return out;
+  }
+  // The day message re-lays the panel through TIME_DAY.
+  static void SetDay(int day) {
+    SCOpenServerDays msg;
+    msg.set_open_server_day(day);
+    OtherData::Instance->SetOpenServerDays(msg);
   }
   static std::vector<engine::Vec2> Expected(int block2) {
     std::vector<engine::Vec2> out;
@@ -35,6 +51,7 @@ class NavBtnRightTest : public InGameTest {
 
 TEST_F(NavBtnRightTest, TwentyOneButtonsFillTheThreeBlocks) {
   ASSERT_EQ(Nav().btnIndex, 21);
+  SetDay(7);
   EXPECT_EQ(Positions(Nav()), Expected(12));
   EXPECT_EQ(Nav().GetBtn("sword_btn")->GetView()->GetPosition(), (engine::Vec2{-90, 150}));
   // The friends button answers the guide; the mail button, built later, holds the entry icon.
@@ -50,6 +67,7 @@ TEST_F(NavBtnRightTest, TwentyOneButtonsFillTheThreeBlocks) {
 
 TEST_F(NavBtnRightTest, TheStoreReviewBuildLeavesOutGodEquipment) {
   Globals().IS_AUDIT_VERSION = true;
+  SetDay(7);
   MainuiMultiLayout root;
   root.CreateByParent(MainuiCtrl::Instance->GetView()->GetRootNode());
   MainuiNavBtnRight nav(nullptr);
@@ -61,17 +79,61 @@ TEST_F(NavBtnRightTest, TheStoreReviewBuildLeavesOutGodEquipment) {
   Globals().IS_AUDIT_VERSION = false;
 }
 
+// The shipped function-open rows hold the mount, rune, primordial spirit and sword buttons back
+// until the open-server days 2, 3, 5 and 7; the gated buttons behind close up.
+TEST_F(NavBtnRightTest, DayGatedButtonsFollowTheFunctionOpenTableDay) {
+  ASSERT_TRUE(FunOpen::Instance);
+  struct Case {
+    int day;
+    std::vector<const char*> shown;
+  };
+  const Case cases[] = {
+      {1, {}},
+      {2, {"role_mount_btn"}},
+      {4, {"role_mount_btn", "rune_btn"}},
+      {6, {"role_mount_btn", "rune_btn", "yuanshen_btn"}},
+      {7, {"role_mount_btn", "rune_btn", "yuanshen_btn", "sword_btn"}},
+  };
+  const char* gated[] = {"role_mount_btn", "rune_btn", "yuanshen_btn", "sword_btn"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    SetDay(c.day);
+    for (const char* field : gated)
+      EXPECT_EQ(Nav().GetBtn(field)->GetView()->IsVisible(), std::ranges::count(c.shown, std::string_view(field)) > 0)
+          << field;
+    EXPECT_EQ(Positions(Nav()), Expected(8 + static_cast<int>(c.shown.size())));
+  }
+}
+
+// On a cross server the gate reads the home server's day from the role, not the cross server's.
+TEST_F(NavBtnRightTest, OnACrossServerTheGateReadsTheHomeServersDay) {
+  SetDay(1);
+  Globals().IS_ON_CROSSSERVER = true;
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_NSERVER_OPENDAY, 7);
+  GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
+  for (const char* field : {"role_mount_btn", "rune_btn", "yuanshen_btn", "sword_btn"})
+    EXPECT_TRUE(Nav().GetBtn(field)->GetView()->IsVisible()) << field;
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_NSERVER_OPENDAY, 2);
+  SetDay(9);
+  EXPECT_TRUE(Nav().GetBtn("role_mount_btn")->GetView()->IsVisible());
+  EXPECT_FALSE(Nav().GetBtn("rune_btn")->GetView()->IsVisible());
+  EXPECT_FALSE(Nav().GetBtn("sword_btn")->GetView()->IsVisible());
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
 TEST_F(NavBtnRightTest, AGatedMountGivesItsPlaceToTheRuneUntilTheDayOpensIt) {
-  bool mount_open = false;
-  Nav().SetModalBtnCheck([&mount_open](std::string_view view) { return view != ViewName::RoleMount || mount_open; });
-  Nav().SetBtnsPos(false);
+  FunOpenCfg mount;
+  mount.view_name = ViewName::RoleMount;
+  mount.name = ViewName::RoleMount;
+  mount.openDay2 = 9;
+  FunOpen::Instance->IndexEntries({mount});
+  SetDay(8);
   EXPECT_FALSE(Nav().GetBtn("role_mount_btn")->GetView()->IsVisible());
   EXPECT_EQ(Nav().GetBtn("rune_btn")->GetView()->GetPosition(), (engine::Vec2{-90, 244}));
   EXPECT_EQ(Nav().GetBtn("yuanshen_btn")->GetView()->GetPosition(), (engine::Vec2{-264, 150}));
   EXPECT_EQ(Nav().GetBtn("sword_btn")->GetView()->GetPosition(), (engine::Vec2{-177, 150}));
   EXPECT_EQ(Nav().GetBtn("mail_btn")->GetView()->GetPosition(), (engine::Vec2{-264, 30}));
-  mount_open = true;
-  GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
+  SetDay(9);
   EXPECT_TRUE(Nav().GetBtn("role_mount_btn")->GetView()->IsVisible());
   EXPECT_EQ(Nav().GetBtn("role_mount_btn")->GetView()->GetPosition(), (engine::Vec2{-90, 244}));
   EXPECT_EQ(Nav().GetBtn("rune_btn")->GetView()->GetPosition(), (engine::Vec2{-264, 150}));
@@ -119,4 +181,61 @@ TEST_F(NavBtnRightTest, AButtonTapAsksForItsWindowAndTab) {
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0], (std::pair<std::string, std::optional<int>>{"Society", TabIndex::friend_}));
   EXPECT_EQ(asked[1], (std::pair<std::string, std::optional<int>>{"Setting", std::nullopt}));
+}
+
+TEST_F(NavBtnRightTest, OnACrossServerAHiddenWindowsButtonFloatsTheTipAndOpensNothing) {
+  ViewPtr<XuiBaseView> setting = MakeView<XuiBaseView>(ViewName::Setting);
+  ViewPtr<XuiBaseView> equipment = MakeView<XuiBaseView>(ViewName::Equipment);
+  std::vector<std::string> asked;
+  ViewManager::Instance->RegisterCheckFunOpen([&asked](std::string_view view, std::optional<int>) {
+    asked.emplace_back(view);
+    return ViewManager::FunOpenAnswer{false, ""};
+  });
+  MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
+  h.Advance(0.25);
+  const engine::Vec2 shown = Nav().GetContainer()->GetPosition();
+  Globals().IS_ON_CROSSSERVER = true;
+  ASSERT_TRUE(h.Click(Nav().GetBtn("equip_boost_btn")->GetView()));
+  const std::vector<std::string> floated = test_support::FloatedErrorTexts();
+  ASSERT_FALSE(floated.empty());
+  EXPECT_EQ(floated.back(), "跨服中无法进行此操作");
+  EXPECT_TRUE(asked.empty());
+  // A window the cross server keeps still asks the window manager.
+  ASSERT_TRUE(h.Click(Nav().GetBtn("set_btn")->GetView()));
+  EXPECT_EQ(asked, (std::vector<std::string>{"Setting"}));
+  EXPECT_EQ(Nav().GetContainer()->GetPosition(), shown);
+  EXPECT_TRUE(MainuiCtrl::Instance->mainui_navbtn_is_toggle);
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
+// A guide that switches to the main screen shows the panel in place at once, with no slide.
+TEST_F(NavBtnRightTest, AMainScreenGuideShowsThePanelAtOnce) {
+  engine::Layout* panel = Nav().GetContainer();
+  h.Advance(0.25);
+  ASSERT_FALSE(panel->IsVisible());
+  GuideCtrl::Instance->StartGuide(true, true);
+  EXPECT_TRUE(panel->IsVisible());
+  EXPECT_EQ(panel->GetPosition(), (engine::Vec2{Nav().global_x, 10}));
+  EXPECT_TRUE(MainuiCtrl::Instance->mainui_navbtn_is_toggle);
+}
+
+TEST(MainUIArrowBtnTest, TheMirroredArrowStartsOnAndEachClickFlipsItThenCallsBack) {
+  auto parent = engine::Layout::Create();
+  for (bool mirrored : {true, false}) {
+    SCOPED_TRACE(mirrored);
+    MainUIArrowBtn arrow(parent.get(), "big_arrow_1", true, 65, 65, mirrored);
+    int calls = 0;
+    arrow.SetCallBack([&] {
+      ++calls;
+      EXPECT_FALSE(arrow.GetInOn());  // the state flips before the call
+    });
+    EXPECT_TRUE(arrow.GetInOn());
+    EXPECT_EQ(arrow.GetArrow()->IsFlippedX(), mirrored);
+    arrow.OnToggleHandler();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(arrow.GetArrow()->IsFlippedX(), !mirrored);
+    arrow.SetIsOn(true);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(arrow.GetArrow()->IsFlippedX(), mirrored);
+  }
 }

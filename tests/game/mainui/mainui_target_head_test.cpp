@@ -267,12 +267,20 @@ TEST_F(TargetHeadTest, EarlyDaysArmTheGiftCheckTenSecondsAfterANewBoss) {
 }
 
 TEST_F(TargetHeadTest, TheDualBladeBubbleWaitsForDayEightAndAnHourAfterAClose) {
-  ComposeData::Instance->SetComposeData(ComposeData::Type[11], {2, 0});
   Enter(BossAt(kBoss, 9002, 14, 14));
   h.Push(Attr(kBoss, OBJ_ATTR::CREATURE_LEVEL, 3500));
   h.Step(2);
   MainuiShuangDaoBubble* bubble = bar().GetShuangDaoBubble();
   ASSERT_NE(bubble, nullptr);
+  // Before the track states arrive nothing opens, whatever the day and the time.
+  ASSERT_FALSE(ComposeData::Instance->GetComposeDataByType(ComposeData::Type[11]));
+  SetDay(8);
+  bubble->Close();
+  Status::NowTime = *bubble->GetCloseTime() + 4000;
+  Select(0);
+  Select(kBoss);
+  EXPECT_FALSE(bubble->IsOpen());
+  ComposeData::Instance->SetComposeData(ComposeData::Type[11], {2, 0});
   struct Case {
     int day;
     double after_close;  // seconds since the bubble last closed
