@@ -807,7 +807,8 @@ void BagCtrl::Update(double now, double /*elapsed*/) {
 void BagCtrl::StartFlyItem(int item_id) {
   ItemConfigPtr cfg = ItemData::Config(item_id);
   engine::Node* root = XuiBaseView::GetUiRoot();
-  if (!cfg || cfg->icon <= 0 || !root) return;
+  // Without the HUD's bag button there is nowhere to fly to.
+  if (!cfg || cfg->icon <= 0 || !root || !BagButton()) return;
   auto icon = engine::ImageView::Create(ResPath::GetItem(cfg->icon));
   icon->SetName("bag_fly_icon");
   icon->SetAnchorPoint({0, 0});

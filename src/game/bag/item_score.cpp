@@ -1,6 +1,7 @@
 // Item scores, award records turned into items, use conditions, experience balls and small
 // conversions of ItemData.
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "config/named_tables.h"
@@ -16,6 +17,8 @@
 #include "game/equip/equip_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "runtime/format_text.h"
 
 namespace {
@@ -274,8 +277,13 @@ OpenConfigResult ItemData::GetOpenConfig(const nlohmann::json* conditions) {
   if (auto p = Pair(c, "levelRange"))
     test(p->first <= level && level <= p->second, FormatText(OpenText(2), p->first, p->second));
   if (auto v = FieldInt(c, "dailyRecharge")) test(*v <= recharged, FormatText(OpenText(3), *v));
-  // The buff half of this condition waits for the main role's buff groups.
-  if (auto p = Pair(c, "dailyRechargeOrBuffId")) test(p->first <= recharged, FormatText(OpenText(9), p->first));
+  if (auto p = Pair(c, "dailyRechargeOrBuffId")) {
+    const MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
+    const bool buffed = role && p->second <= std::numeric_limits<int>::max() &&
+                        p->second >= std::numeric_limits<int>::min() &&
+                        role->HasFilterBuff(static_cast<int>(p->second));
+    test(p->first <= recharged || buffed, FormatText(OpenText(9), p->first));
+  }
   if (auto list = c.find("consumes"); list != c.end() && list->is_array() && !list->empty()) {
     const nlohmann::json& first = (*list)[0];
     const int type = FieldInt<int>(first, "type").value_or(0);

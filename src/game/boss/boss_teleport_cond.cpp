@@ -335,11 +335,7 @@ class Evaluator {
 
   bool HasBuff(int buff_id) const {
     const MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
-    if (!role) return false;
-    for (const auto& group : role->GetFilterBuffGroupList())
-      for (const auto& buff : group)
-        if (buff.buff_type == buff_id) return true;
-    return false;
+    return role && role->HasFilterBuff(buff_id);
   }
 
   void Achieve(int id) {

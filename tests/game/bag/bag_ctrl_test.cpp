@@ -192,7 +192,7 @@ TEST_F(BagCtrlTest, ThirteenGainsFlyTheLastTwelveAtLeastASixtiethApart) {
   for (std::size_t i = 1; i < launches.size(); ++i) EXPECT_GE(launches[i] - launches[i - 1], 0.06 - 1e-9);
 }
 
-TEST_F(BagCtrlTest, AFlyIconEndsOnTheHudBagButtonOrBottomRightWithoutIt) {
+TEST_F(BagCtrlTest, AFlyIconEndsOnTheHudBagButtonAndNoneFliesWithoutIt) {
   engine::Node* root = XuiBaseView::GetUiRoot();
   ASSERT_TRUE(root);
   auto find_icon = [root] {
@@ -224,11 +224,11 @@ TEST_F(BagCtrlTest, AFlyIconEndsOnTheHudBagButtonOrBottomRightWithoutIt) {
   btn->SetName("bag_btn_renamed");  // as if the HUD had none
   bag().PlayAnimationOnGetItem(2005);
   bag().PlayAnimationOnGetItem(99999);  // no config: skipped
-  h.Advance(0.2);
-  ASSERT_TRUE(find_icon());
-  h.Advance(0.5);
-  ASSERT_TRUE(find_icon());
-  EXPECT_GT(find_icon()->GetPosition().x, 600);
+  for (int frame = 0; frame < 6; ++frame) {
+    h.Advance(0.1);
+    EXPECT_FALSE(find_icon()) << frame;
+  }
+  EXPECT_TRUE(bag().GetFlyIcons().empty());
   // A button of that name taken off the screen is not the target either.
   h.Advance(1);
   btn->SetName(std::string(BagCtrl::kBagButton));

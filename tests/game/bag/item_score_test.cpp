@@ -13,6 +13,8 @@
 #include "game/common/obj_attr.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "item.pb.h"
 #include "support/in_game_test.h"
 
@@ -149,6 +151,34 @@ TEST_F(ItemScoreTest, TheLastConditionNamesTheTextAndAnyHeldConditionOpens) {
   OpenConfigResult none = ItemData::GetOpenConfig(nullptr);
   EXPECT_EQ(none.text, "");
   EXPECT_FALSE(none.met);
+}
+
+TEST_F(ItemScoreTest, RechargeOrBuffOpensWithEitherTodaysRechargeOrTheBuff) {
+  ASSERT_TRUE(Scene::Instance && Scene::Instance->GetMainRole());
+  MainRole& main = *Scene::Instance->GetMainRole();
+  const nlohmann::json conditions = {{"dailyRechargeOrBuffId", {100, 2101}}};
+  struct Case {
+    std::int64_t recharged;
+    std::vector<int> buffs;
+    bool met;
+  } cases[] = {
+      {0, {}, false},          // neither half
+      {99, {2100, 7}, false},  // not enough, and only other buffs
+      {100, {}, true},         // today's recharge reaches the gold
+      {0, {2101}, true},       // the buff alone
+      {0, {55, 2101}, true},   // the buff in a group behind another
+      {500, {2101}, true},     // both
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "recharged " << c.recharged << ", buffs " << c.buffs.size());
+    role().charge_gold_today = c.recharged;
+    for (const BuffRecord& b : std::vector<BuffRecord>(main.GetBuffList())) main.DelBuffByType(b.buff_type);
+    for (int type : c.buffs) main.AddBuff({main.GetObjId(), type, type % 10});
+    OpenConfigResult r = ItemData::GetOpenConfig(&conditions);
+    EXPECT_EQ(r.met, c.met);
+    EXPECT_EQ(r.colour, c.met ? "00ff00" : "ff0000");
+    EXPECT_EQ(r.text, "今日充值100钻石或拥有特权开启");
+  }
 }
 
 TEST_F(ItemScoreTest, TheNextFullExperienceBallIsTheHighestId) {

@@ -112,7 +112,24 @@ TEST_F(ItemTablesTest, HolyTiersOpenOnDayTwentyWithTheMergeDayOnTheirFirstGroup)
   EXPECT_EQ(Named("ClientEquipCoupond")[2]["equips"][0]["name"][1], "龙·圣魔");
   EXPECT_EQ(Named("ClientEquipDecompose")[0]["equips"][7]["name"], "16转天级神装");
   EXPECT_EQ(Named("ClientEquipCoupond")[0]["combineDay"], 0);
-  // No rune type is known for ids up to 404.
+}
+
+TEST_F(ItemTablesTest, RuneTypesFollowIdFourHundredFourAndEndAtSeventeen) {
+  // No rune type is known for ids up to 404; every id after it names a type, the last one 17.
   const nlohmann::json& runes = Named("ClientRuneTypeVyItemIdConfig");
+  ASSERT_TRUE(runes.is_array());
+  ASSERT_GT(runes.size(), 404u);
   for (int id : {1, 200, 404}) EXPECT_TRUE(!At1(runes, id) || At1(runes, id)->is_null()) << id;
+  for (std::size_t at = 404; at < runes.size(); ++at) {
+    EXPECT_TRUE(runes[at].is_number_integer() && runes[at] >= 1 && runes[at] <= 17) << at + 1;
+  }
+  EXPECT_EQ(runes.back(), 17);
+  // The one way to rune materials leads to the abyss trial tab, with its own name and tip.
+  const nlohmann::json& ways = Named("ClientRuneResouresCfg")["way"];
+  ASSERT_EQ(ways.size(), 1u);
+  EXPECT_EQ(ways[0]["icon"], "28");
+  EXPECT_EQ(ways[0]["fun"], nlohmann::json::array({"DalityTaskFuben", 2}));
+  for (const char* text : {"name", "title"}) {
+    EXPECT_TRUE(ways[0][text].is_string() && !ways[0][text].get<std::string>().empty()) << text;
+  }
 }

@@ -184,7 +184,7 @@ TEST_F(StoragePageTest, BuyingDialogSendsTheTargetForTheWarehouseAndTheExtraCell
     h.Step(3);
     auto* dialog = h.Window<BagCkOpenCellView>(StorageViews::OpenCell);
     ASSERT_TRUE(dialog && dialog->IsOpen());
-    ASSERT_TRUE(h.Click(dialog->GetNode("btn_OK_6")));
+    ASSERT_TRUE(h.Click(dialog->GetNode("btn_OK")));
     EXPECT_FALSE(dialog->IsOpen());
   }
   const auto cells = h.Sent<CSStorageBuyCell>();
@@ -278,16 +278,69 @@ TEST_F(StoragePageTest, SettingAPasswordSendsItAsTyped) {
   h.Step(3);
   auto* set = h.Window<BagCkEncryptionView>(StorageViews::Encryption);
   ASSERT_TRUE(set && set->IsOpen());
-  set->GetNode<engine::EditBox>("edit_password_1")->SetText("0123");
-  set->GetNode<engine::EditBox>("edit_passwordconfirm_1")->SetText("0124");
-  ASSERT_TRUE(h.Click(set->GetNode("btn_OK_1")));  // they differ: nothing
+  set->GetNode<engine::EditBox>("edit_password_0_0")->SetText("0123");
+  set->GetNode<engine::EditBox>("edit_passwordconfirm_0_0")->SetText("0124");
+  ASSERT_TRUE(h.Click(set->GetNode("btn_OK")));  // they differ: nothing
   EXPECT_TRUE(h.Sent<CSStorageLockReq>().empty());
-  set->GetNode<engine::EditBox>("edit_passwordconfirm_1")->SetText("0123");
-  ASSERT_TRUE(h.Click(set->GetNode("btn_OK_1")));
+  set->GetNode<engine::EditBox>("edit_passwordconfirm_0_0")->SetText("0123");
+  ASSERT_TRUE(h.Click(set->GetNode("btn_OK")));
   const auto sent = h.Sent<CSStorageLockReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].req_type(), 3);
   EXPECT_EQ(sent[0].password(), "0123");
   EXPECT_EQ(sent[0].n_password(), "0");
   EXPECT_TRUE(set->IsOpen());  // until the lock-state answer
+}
+
+TEST_F(StoragePageTest, TheUnlockRemoveAndChangeDialogsSendTheirPasswordsAsTyped) {
+  auto dialog = [&](std::string_view name) {
+    ViewManager::Instance->Open(name);
+    h.Step(3);
+    XuiBaseView* v = ViewManager::Instance->GetView(name);
+    EXPECT_TRUE(v && v->IsOpen()) << name;
+    return v;
+  };
+  auto type = [](XuiBaseView* v, const char* box, const char* text) {
+    auto* edit = v->GetNode<engine::EditBox>(box);
+    ASSERT_TRUE(edit) << box;
+    edit->SetText(text);
+  };
+  XuiBaseView* reset = dialog(StorageViews::ResetPassword);
+  ASSERT_TRUE(reset);
+  type(reset, "edit_password_0_0", "0123");
+  type(reset, "edit_npassword_0_0", "4567");
+  type(reset, "edit_npassword2_0_0", "4568");
+  ASSERT_TRUE(h.Click(reset->GetNode("btn_OK")));  // the new ones differ: nothing, and it stays
+  EXPECT_TRUE(h.Sent<CSStorageLockReq>().empty());
+  EXPECT_TRUE(reset->IsOpen());
+  type(reset, "edit_npassword2_0_0", "4567");
+  ASSERT_TRUE(h.Click(reset->GetNode("btn_OK")));
+  h.Step(2);
+  EXPECT_FALSE(reset->IsOpen());
+
+  XuiBaseView* temp = dialog(StorageViews::TempUnlock);
+  ASSERT_TRUE(temp);
+  type(temp, "edit_password_0_0", "4567");
+  ASSERT_TRUE(h.Click(temp->GetNode("btn_OK")));
+  h.Step(2);
+  XuiBaseView* remove = dialog(StorageViews::Unlock);
+  ASSERT_TRUE(remove);
+  type(remove, "edit_password_0_0", "4567");
+  ASSERT_TRUE(h.Click(remove->GetNode("btn_OK")));
+  h.Step(2);
+  EXPECT_FALSE(temp->IsOpen());
+  EXPECT_FALSE(remove->IsOpen());
+
+  const auto sent = h.Sent<CSStorageLockReq>();
+  ASSERT_EQ(sent.size(), 3u);
+  const struct {
+    int req_type;
+    const char* password;
+    const char* n_password;
+  } want[] = {{4, "0123", "4567"}, {1, "4567", "0"}, {5, "4567", "0"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(sent[i].req_type(), want[i].req_type) << i;
+    EXPECT_EQ(sent[i].password(), want[i].password) << i;
+    EXPECT_EQ(sent[i].n_password(), want[i].n_password) << i;
+  }
 }

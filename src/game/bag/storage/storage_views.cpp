@@ -91,12 +91,12 @@ void BagCkProtectView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
 // ---- set password ----
 
 void BagCkEncryptionView::BindButtons() {
-  Bind("btn_OK_1", [this] {
-    const std::string pass = TextOf("edit_password_1");
-    if (pass != TextOf("edit_passwordconfirm_1")) return;
+  Bind("btn_OK", [this] {
+    const std::string pass = TextOf("edit_password_0_0");
+    if (pass != TextOf("edit_passwordconfirm_0_0")) return;
     BagPageData::SendStorageSetLockReq(pass);
   });
-  Bind("btn_cancel_1", [this] { Close(); });
+  Bind("btn_cancel", [this] { Close(); });
 }
 
 void BagCkEncryptionView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
@@ -106,29 +106,29 @@ void BagCkEncryptionView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/
 // ---- temporary unlock, remove, change ----
 
 void BagCkTempUnlockView::BindButtons() {
-  Bind("btn_OK_3", [this] {
-    BagPageData::SendStorageTempUnlockReq(TextOf("edit_password_3"));
+  Bind("btn_OK", [this] {
+    BagPageData::SendStorageTempUnlockReq(TextOf("edit_password_0_0"));
     Close();
   });
-  Bind("btn_cancel_3", [this] { Close(); });
+  Bind("btn_cancel", [this] { Close(); });
 }
 
 void BagCkUnlockView::BindButtons() {
-  Bind("btn_OK_4", [this] {
-    BagPageData::SendStorageDelLockReq(TextOf("edit_password_4"));
+  Bind("btn_OK", [this] {
+    BagPageData::SendStorageDelLockReq(TextOf("edit_password_0_0"));
     Close();
   });
-  Bind("btn_cancel_4", [this] { Close(); });
+  Bind("btn_cancel", [this] { Close(); });
 }
 
 void BagCkResetPasswordView::BindButtons() {
-  Bind("btn_OK_5", [this] {
-    const std::string fresh = TextOf("edit_npassword_5");
-    if (fresh != TextOf("edit_npassword2_5")) return;
-    BagPageData::SendStorageChangeLockReq(TextOf("edit_password_5"), fresh);
+  Bind("btn_OK", [this] {
+    const std::string fresh = TextOf("edit_npassword_0_0");
+    if (fresh != TextOf("edit_npassword2_0_0")) return;
+    BagPageData::SendStorageChangeLockReq(TextOf("edit_password_0_0"), fresh);
     Close();
   });
-  Bind("btn_cancel_5", [this] { Close(); });
+  Bind("btn_cancel", [this] { Close(); });
 }
 
 // ---- buying cells ----
@@ -149,7 +149,7 @@ void BagCkOpenCellView::BindButtons() {
   Bind("img9_open_num", [this] {
     if (keypad_) keypad_->Open(cell_id - OpenCells());
   });
-  Bind("btn_OK_6", [this] {
+  Bind("btn_OK", [this] {
     if (type == kStorage) {
       BagPageData::SendStorageBuyCell(cell_id);
     } else {
@@ -157,7 +157,7 @@ void BagCkOpenCellView::BindButtons() {
     }
     Close();
   });
-  Bind("btn_cancel_6", [this] { Close(); });
+  Bind("btn_cancel", [this] { Close(); });
   Bind("btn_recharge", [this] {
     OpenView(ViewName::Vip);
     Close();

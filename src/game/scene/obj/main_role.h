@@ -126,6 +126,8 @@ class MainRole final : public Role {
   std::optional<TilePoint> GetAutoPoint() const { return auto_point_; }
   // Its buffs by group (one HUD icon each), groups in the order their first buff came.
   std::vector<std::vector<BuffRecord>> GetFilterBuffGroupList() const;
+  // Whether any of those groups holds a buff of this type.
+  bool HasFilterBuff(int buff_type) const;
   // The short ring around the role that a selection with no candidate shows.
   void PlaySlectAreaEffect(const std::string& image_path);
   const std::string& GetSlectAreaEffect() const { return select_area_effect_; }

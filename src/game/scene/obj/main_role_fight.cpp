@@ -99,6 +99,13 @@ std::vector<std::vector<BuffRecord>> MainRole::GetFilterBuffGroupList() const {
   return groups;
 }
 
+bool MainRole::HasFilterBuff(int buff_type) const {
+  for (const auto& group : GetFilterBuffGroupList())
+    for (const BuffRecord& buff : group)
+      if (buff.buff_type == buff_type) return true;
+  return false;
+}
+
 void MainRole::PlaySlectAreaEffect(const std::string& image_path) {
   select_area_effect_ = image_path;
   // A ring still widening gives way to the new one.
