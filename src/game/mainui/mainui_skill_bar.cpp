@@ -575,8 +575,7 @@ void MainuiSkillBar::OnClickSkillCell(MainuiSkillItem& cell) {
     if (IsAutoToggleSkill(id)) {
       const int i = SkillData::Instance ? SkillData::Instance->GetSkillClientIndex(id) : 0;
       if (i > 0 && SkillData::Instance) {
-        // A skill casts automatically until the settings say it was switched off, as its cell shows.
-        const bool on = !SettingCtrl::Instance || SettingCtrl::Instance->GetAutoSkillSetting(i).value_or(true);
+        const bool on = SettingCtrl::Instance && SettingCtrl::Instance->GetAutoSkillSetting(i).value_or(false);
         SkillData::Instance->SetSkillAuto(id, !on, true);
       }
       return;
