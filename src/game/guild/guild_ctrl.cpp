@@ -947,8 +947,14 @@ void GuildCtrl::GuildZhuFuLevel(const SCGuildZhuFuLevel& msg) {
 
 void GuildCtrl::OnSponsorshipMap(const SCSponsorshipMap& msg) {
   std::vector<GuildData::SponsorShipMapRow> list;
-  for (const auto& row : msg.map_list()) list.push_back({row.scene_id(), row.guild_id()});
+  // The same rows say which guild holds each map: the HUD colours the map name by them.
+  std::map<int, std::int64_t> held;
+  for (const auto& row : msg.map_list()) {
+    list.push_back({row.scene_id(), row.guild_id()});
+    held.insert_or_assign(row.scene_id(), row.guild_id());
+  }
   data_->SetSponorShipMap(std::move(list));
+  data_->SetMapOccupyList(std::move(held));
   Fire(CrossServiceEvent::CrossServiceEscortMapChange);
 }
 

@@ -18,6 +18,7 @@
 #include "game/setting/setting_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
+#include "runtime/device_platform.h"
 #include "runtime/status.h"
 
 namespace {
@@ -146,8 +147,9 @@ void HudVoiceRecord::Start() {
     press_recorded_ = true;
     return;
   }
-  // A desktop is no iPhone or iPad, where the refusal would name the microphone permission.
-  FloatChat("RecordFail");
+  // On iPhone and iPad a refused start is the microphone permission.
+  const std::string& platform = PLATFORM();
+  FloatChat(platform == "iPhone" || platform == "iPad" ? "NotRecordPermissionIOS" : "RecordFail");
 }
 
 void HudVoiceRecord::Finish(bool send) {

@@ -33,6 +33,7 @@
 #include "game/events/main_ui_event_type.h"
 #include "game/events/object_event_type.h"
 #include "game/events/other_event_type.h"
+#include "game/fengshanwarfare/feng_shan_warfare_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/mainui/hud_centred.h"
 #include "game/mainui/mainui_cross_cfg.h"
@@ -226,6 +227,7 @@ void MainuiSkillBar::DeleteMe() {
   item_token_.Reset();
   role_token_.Reset();
   bag_guide_token_.Reset();
+  guaji_guide_token_.Reset();
   toggle_timer_.Cancel();
   if (play_eff_) play_eff_->Stop();
   navfun_listview_.reset();
@@ -341,6 +343,7 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   img_state_->SetPosition(face.width / 2, face.height / 2);
   img_auto_fight_->AddChild(img_state_, -1);
   root.TextureLayout()->AddChild(img_auto_fight_);
+  guaji_guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::NAV_GUAJI_BTN, img_auto_fight_.get());
 
   // The ride button stands 10 right of (-110, 315), where it would cover the target button's corner.
   const BtnSpec specs[] = {
@@ -1307,8 +1310,8 @@ void MainuiSkillBar::OnNavFuncDelete(const std::string& remind_name) {
 }
 
 void MainuiSkillBar::OnTakeOffTank() {
-  // The nation war's leave-tank request comes with its controller.
-  Log("MainuiSkillBar: leave the tank");
+  if (FengShanWarfareCtrl::Instance)
+    FengShanWarfareCtrl::Instance->GetFengShanWarfareTakeTank(FengShanWarfareCtrl::kLeaveTank);
 }
 
 // ---- neighbours ----

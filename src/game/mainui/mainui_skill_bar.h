@@ -246,5 +246,6 @@ class MainuiSkillBar : public MainuiPart {
   ScopedNotify item_token_;
   ScopedNotify role_token_;
   TimerHandle toggle_timer_;
-  ClientCommonButtonDic::Token bag_guide_token_;  // the tutorial's NAV_BAG_BTN
+  ClientCommonButtonDic::Token bag_guide_token_;    // the tutorial's NAV_BAG_BTN
+  ClientCommonButtonDic::Token guaji_guide_token_;  // the tutorial's NAV_GUAJI_BTN
 };

@@ -299,7 +299,7 @@ void MainuiSmallParts::OnClickIcon(MainUiIcon* icon) {
 
 void MainuiSmallParts::OpenClosePet() {
   if (OnCross()) {
-    SysMsgCtrl::Float(Language::Text("Mainui", "OnCrossServerTip"));
+    SysMsgCtrl::Float(Language::Text("Common", "OnCrossServerTip"));
     return;
   }
   if (Scene::Instance && Scene::Instance->GetSceneId() == CrossEatChickenCfg::SceneId()) {

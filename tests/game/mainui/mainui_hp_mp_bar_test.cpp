@@ -2,20 +2,26 @@
 // button and its count, and the slide with simple mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "core/login_event_type.h"
 #include "engine/game_scene.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_hp_mp_bar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
+#include "game/scene/scene.h"
 #include "game/team/team_data.h"
+#include "mainui.pb.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -135,6 +141,76 @@ TEST_F(HpMpBarTest, TheTeamCountFollowsTheTeamAndAClosedButtonOpensNothing) {
   ASSERT_TRUE(h.Click("simple_team_btn"));
   EXPECT_EQ(asked, 1);
   ViewManager::Instance->RegisterCheckFunOpen(nullptr);
+}
+
+// The bar's own menu opens upward from its button; a pick asks the server and only its answer,
+// or the role's data, moves the button.
+TEST_F(HpMpBarTest, TheMenuOpensUpwardAndTheButtonFollowsTheServer) {
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Advance(0.3);
+  ASSERT_TRUE(h.Click("simple_btn_atk_mode"));
+  MainuiAtkModeMenu& menu = bar().GetAtkMenu();
+  ASSERT_TRUE(menu.IsShown());
+  std::vector<std::pair<double, int>> rows;
+  for (auto& [mode, row] : menu.atk_mode_item_list) rows.emplace_back(-row->GetPosition().y, mode);
+  std::sort(rows.begin(), rows.end());
+  std::vector<int> modes;
+  for (auto& r : rows) modes.push_back(r.second);
+  EXPECT_EQ(modes, (std::vector<int>{0, 1, 2, 4}));
+  // Its left edge 24 left of the button, its bottom edge 20 above it.
+  const engine::Vec2 btn = bar().GetAtkModeBtn()->GetPosition();
+  const engine::Layout& layout = *menu.layout_atk_mode;
+  EXPECT_EQ(layout.GetParent(), bar().GetContainer());
+  EXPECT_DOUBLE_EQ(layout.GetPosition().x, btn.x - 24);
+  EXPECT_DOUBLE_EQ(layout.GetPosition().y - layout.GetContentSize().height, btn.y + 20);
+
+  ASSERT_TRUE(h.Click("simple_atk_mode_row_2"));
+  h.Step();
+  const auto sent = h.Sent<CSSetPKMode>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].mode(), 2);
+  EXPECT_EQ(bar().GetAtkModeBtn()->GetNormalPath(), "res/xui/mainui/md_0.png");
+  SCPKModeChange answer;
+  answer.set_mode(2);
+  h.Push(answer);
+  h.Step(2);
+  EXPECT_EQ(bar().GetAtkModeBtn()->GetNormalPath(), "res/xui/mainui/md_2.png");
+  ASSERT_TRUE(h.Click("simple_btn_atk_mode"));
+  EXPECT_TRUE(menu.atk_mode_item_list.at(2)->IsSelect());
+
+  // The role's data sets the button when it arrives, not on an attribute change.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PK_MODE, 4);
+  EXPECT_EQ(bar().GetAtkModeBtn()->GetNormalPath(), "res/xui/mainui/md_2.png");
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  EXPECT_EQ(bar().GetAtkModeBtn()->GetNormalPath(), "res/xui/mainui/md_4.png");
+}
+
+// On a land-war map a role without a team sees the red dot; it stays after leaving the map
+// until the team changes.
+TEST_F(HpMpBarTest, ALandWarMapWithoutATeamShowsTheRedDotUntilTheTeamChanges) {
+  const auto enter = [&](int scene_id) {
+    SCEnterScene msg;
+    msg.set_scene_id(scene_id);
+    msg.set_pos_x(10);
+    msg.set_pos_y(10);
+    h.Push(msg);
+    h.Step(3);
+  };
+  enter(154);
+  ASSERT_TRUE(CrossServiceZongHengDaLuCtrl::IsZongHengDaLuMap(Scene::Instance->GetSceneId()));
+  TeamData::Instance->SetMemberNum(0);
+  EXPECT_TRUE(bar().GetTeamRedDot()->IsVisible());
+  EXPECT_FALSE(bar().GetTeamNum()->IsVisible());
+  TeamData::Instance->SetMemberNum(2);
+  EXPECT_FALSE(bar().GetTeamRedDot()->IsVisible());
+  EXPECT_TRUE(bar().GetTeamNum()->IsVisible());
+  TeamData::Instance->SetMemberNum(0);
+  ASSERT_TRUE(bar().GetTeamRedDot()->IsVisible());
+  enter(1);
+  ASSERT_FALSE(CrossServiceZongHengDaLuCtrl::IsZongHengDaLuMap(Scene::Instance->GetSceneId()));
+  EXPECT_TRUE(bar().GetTeamRedDot()->IsVisible());  // a scene change alone does not re-evaluate
+  TeamData::Instance->SetMemberNum(0);
+  EXPECT_FALSE(bar().GetTeamRedDot()->IsVisible());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "config/config_manager.h"
 #include "core/login_event_type.h"
+#include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "core/setting_event_type.h"
 #include "engine/game_scene.h"
@@ -424,6 +426,35 @@ TEST_F(SupplyPaneTest, ARoleTargetShowsItsHeadAndTeamColour) {
   const int asked = SupplyContentionScoreCtrl::RolePosRequests();
   parts().OnClickSupplyContentionRoleBtn();
   EXPECT_EQ(SupplyContentionScoreCtrl::RolePosRequests(), asked + 1);
+  parts().SetShowSupplyContention(false);
+}
+
+// A boss target shows the boss's head and name, and the head walks the role to the boss; a role
+// target's position report walks it there.
+TEST_F(SupplyPaneTest, ABossTargetShowsItsHeadAndTheHeadWalksToIt) {
+  parts().SetShowSupplyContention(true);
+  Score(0, 50);
+  TablePtr boss = ConfigManager::Instance->GetMonsterConfig(9001);
+  ASSERT_TRUE(boss && boss->is_object());
+  const int icon = boss->value("icon", 0);
+  EXPECT_EQ(parts().GetSupplyHead()->GetPath(),
+            "res/xui/mainui/boss_icon_" + std::to_string(icon ? icon : 10000) + ".png");
+  EXPECT_EQ(parts().GetSupplyName()->GetString(), boss->value("name", std::string()));
+  EXPECT_DOUBLE_EQ(parts().GetSupplyHead()->GetScaleX(), 0.9);
+  EXPECT_EQ(parts().GetSupplyBarText()->GetString(), "50/100");
+
+  MainRole& me = *Scene::Instance->GetMainRole();
+  const auto walks_to = [&](int x, int y) {
+    return me.GetIsPathing() && !me.GetPathPosList().empty() &&
+           me.GetPathPosList().back() == HandleRenderUnit::Instance->LogicToWorldXY(x, y);
+  };
+  const int asked = SupplyContentionScoreCtrl::RolePosRequests();
+  parts().OnClickSupplyContentionRoleBtn();
+  EXPECT_TRUE(walks_to(30, 30));  // the table's boss place
+  EXPECT_EQ(SupplyContentionScoreCtrl::RolePosRequests(), asked);
+  GlobalEventSystem::Fire(SupplyContentionEventType::SUPPLY_CONTENTION_ROLE_POS_CHANGE,
+                          SupplyContentionRolePos{55, 42});
+  EXPECT_TRUE(walks_to(55, 42));
   parts().SetShowSupplyContention(false);
 }
 

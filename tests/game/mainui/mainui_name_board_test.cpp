@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/setting_event_type.h"
+#include "engine/game_scene.h"
 #include "game/common/attack_mode.h"
 #include "game/common/obj_attr.h"
 #include "game/events/main_ui_event_type.h"
@@ -17,6 +19,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/scene/scene.h"
 #include "role.pb.h"
+#include "skill.pb.h"
 #include "support/in_game_test.h"
 #include "support/scene_obj_msgs.h"
 
@@ -217,6 +220,29 @@ TEST_F(NameBoardTest, ChecksWaitAFifthOfASecondAndHiddenBoardsDoNone) {
   OpenTargetList();
   EXPECT_TRUE(targets().GetLayout()->isVisible());
   EXPECT_EQ(Sorted(targets().ListedIds()), (std::vector<std::int64_t>{301, 302}));
+}
+
+// The NPC board stands higher while skill 9 is learnt (the skill bar shows its ninth cell there),
+// moving on the next skill-bar change.
+TEST_F(NameBoardTest, TheNpcBoardMovesUpWhileSkillNineIsLearnt) {
+  const double w = engine::GameScene::Current()->GetScreenSize().width;
+  const auto learn = [&](const std::vector<int>& ids) {
+    SCSkillList msg;
+    for (int id : ids) {
+      auto* r = msg.add_skills();
+      r->set_skill_id(id);
+      r->set_level(1);
+    }
+    h.Push(msg);
+    h.Step();
+  };
+  EXPECT_EQ(npcs().GetLayout()->getPosition(), (engine::Vec2{w - 465, 182}));
+  learn({1, 9});
+  GlobalEventSystem::Fire(SettingEventType::SKILL_BAR_CHANGE);
+  EXPECT_EQ(npcs().GetLayout()->getPosition(), (engine::Vec2{w - 420, 290}));
+  learn({1});
+  GlobalEventSystem::Fire(SettingEventType::SKILL_BAR_CHANGE);
+  EXPECT_EQ(npcs().GetLayout()->getPosition(), (engine::Vec2{w - 465, 182}));
 }
 
 }  // namespace

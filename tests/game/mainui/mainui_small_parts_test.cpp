@@ -15,15 +15,16 @@
 #include "game/common/obj_attr.h"
 #include "game/events/object_event_type.h"
 #include "game/events/other_event_type.h"
-#include "game/guild/guild_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
 #include "game/pet/pet_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
+#include "guild.pb.h"
 #include "pet.pb.h"
 #include "runtime/script_globals.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -140,6 +141,7 @@ TEST_F(SmallPartsTest, ThePetSwitchShowsItsStateAndSendsTheOther) {
   parts().OpenClosePet();
   h.Step(2);
   EXPECT_EQ(PetStates().size(), before + 2);
+  EXPECT_EQ(test_support::FloatedErrorTexts(), (std::vector<std::string>{"跨服中无法进行此操作"}));
   Globals().IS_ON_CROSSSERVER = false;
 }
 
@@ -193,12 +195,29 @@ TEST_F(SmallPartsTest, TheMapNameFollowsTheSceneAndItsHolder) {
   const auto colour = [&] { return parts().GetMapNameText()->GetTextColor(); };
   const auto as3b = [](const COLOR3B& c) { return engine::Color3B{c.r, c.g, c.b}; };
   EXPECT_EQ(colour(), as3b(COLOR3B::WHITE));
-  GuildData::Instance->SetMapOccupyList({{Scene::Instance->GetSceneId(), 77}});
+  // The server's map sponsorship list names the holders.
+  const auto sponsors = [&](std::vector<std::pair<int, std::int64_t>> rows) {
+    SCSponsorshipMap msg;
+    for (const auto& [scene, guild] : rows) {
+      auto* row = msg.add_map_list();
+      row->set_scene_id(scene);
+      row->set_guild_id(guild);
+    }
+    h.Push(msg);
+    h.Step();
+  };
+  const int here = Scene::Instance->GetSceneId();
+  sponsors({{here + 1, 5}, {here, 77}});
   EXPECT_EQ(colour(), as3b(COLOR3B::RED));
   // Joining the holding guild turns it green without a scene change.
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 77);
   EXPECT_EQ(colour(), as3b(COLOR3B::GREEN));
-  GuildData::Instance->SetMapOccupyList({{Scene::Instance->GetSceneId(), 0}});
+  sponsors({{here, 0}});
+  EXPECT_EQ(colour(), as3b(COLOR3B::WHITE));
+  sponsors({{here, 77}});
+  EXPECT_EQ(colour(), as3b(COLOR3B::GREEN));
+  // A list without the map: nobody holds it any more.
+  sponsors({{here + 1, 77}});
   EXPECT_EQ(colour(), as3b(COLOR3B::WHITE));
 }
 

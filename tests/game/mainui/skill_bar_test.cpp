@@ -16,18 +16,22 @@
 #include "core/setting_event_type.h"
 #include "engine/game_scene.h"
 #include "engine/log.h"
+#include "game/common/client_common_button_dic.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
 #include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
 #include "game/events/main_ui_event_type.h"
+#include "game/events/object_event_type.h"
+#include "game/fengshanwarfare/feng_shan_warfare_ctrl.h"
 #include "game/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "bag.pb.h"
+#include "fengshanwarfare.pb.h"
 #include "fight.pb.h"
 #include "game/bag/item_data.h"
 #include "item.pb.h"
@@ -269,6 +273,91 @@ TEST_F(SkillBarTest, ArmedAreaSkillsMoveTheirMarkAndNeverCast) {
   EXPECT_EQ(role().GetPrepareSkill(), 0);
 }
 
+// Using the armed skill disarms it; area aiming greys every cell but the aimed skill's.
+TEST_F(SkillBarTest, UsingTheArmedSkillDisarmsItAndAimingGreysTheOtherCells) {
+  using SKILL_ID_DIC::FS_SKILL_3, SKILL_ID_DIC::FS_SKILL_5;
+  Fill({FS_SKILL_3, FS_SKILL_5}, {FS_SKILL_3, FS_SKILL_5});
+  Key(KeyBoard::NUM_2);
+  ASSERT_EQ(SkillData::is_select_skill(), FS_SKILL_3);
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_USE_SKILL, FS_SKILL_3);
+  EXPECT_EQ(SkillData::is_select_skill(), 0);
+  EXPECT_FALSE(cell(1).IsFixEffectOn());
+
+  GlobalEventSystem::Fire(OtherEventType::AREA_SKILL_ID_CHANGE, FS_SKILL_5);
+  EXPECT_FALSE(cell(2).IsGrey());
+  for (int i : {1, 3, 8}) EXPECT_TRUE(cell(i).IsGrey()) << i;  // another skill, the marker, a blank
+  GlobalEventSystem::Fire(OtherEventType::AREA_SKILL_ID_CHANGE, 0);
+  for (int i = 1; i <= MainuiSkillBar::CELL_COUNT; ++i) EXPECT_FALSE(cell(i).IsGrey()) << i;
+}
+
+// An auto-toggle skill switches its automatic casting through the settings and never casts;
+// the cell shows the switched-off mark from the next refill.
+TEST_F(SkillBarTest, AnAutoToggleSkillSwitchesItsAutomaticCastingAndNeverCasts) {
+  Fill({SKILL_ID_DIC::ZS_SKILL_1}, {SKILL_ID_DIC::ZS_SKILL_1});
+  ASSERT_GT(SkillData::Instance->GetSkillClientIndex(SKILL_ID_DIC::ZS_SKILL_1), 0);
+  EXPECT_FALSE(cell(1).GetAutoMask()->IsVisible());
+  Key(KeyBoard::NUM_2);
+  h.Step();
+  EXPECT_EQ(role().GetPrepareSkill(), 0);
+  EXPECT_TRUE(h.Sent<CSUseSkillReq>().empty());
+  auto sent = h.Sent<CSChangeSetting>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index(), SETTING_INDEX::AUTO_SKILL_OFF_FIRST);
+  EXPECT_EQ(sent[0].value(), 1);  // switched off
+  EXPECT_FALSE(cell(1).GetAutoMask()->IsVisible());
+  bar().OnSkillBarChange();
+  EXPECT_TRUE(cell(1).GetAutoMask()->IsVisible());
+  Key(KeyBoard::NUM_2);
+  sent = h.Sent<CSChangeSetting>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].value(), 0);  // on again
+}
+
+// The fixed key mode puts the eight cells on their rows, all shown, and the common button at
+// its fixed place; the arc mode returns them to the arc.
+TEST_F(SkillBarTest, TheFixedKeyModeLaysTheCellsOnRowsAndTheArcModeTakesThemBack) {
+  const auto settings = [&](bool fixed) {
+    SCSystemSettings msg = Slots({101, 102});
+    auto* e = msg.add_entries();
+    e->set_index(MY_DIC_REMIND_TYPE::Skill_Key_Model);
+    e->set_value(fixed ? 1 : 0);
+    h.Push(Learnt({101, 102}));
+    h.Push(msg);
+    h.Step();
+  };
+  MainuiMultiLayout& common = bar().GetCommonCell()->GetMtView();
+  settings(true);
+  ASSERT_EQ(bar().GetSkillModel(), 2);
+  for (int i = 1; i <= MainuiSkillBar::CELL_COUNT; ++i) {
+    const MainuiSkillBar::Pos p = MainuiSkillBar::POS_LIST[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(cell(i).GetPosition(), (engine::Vec2{p.x, p.y})) << i;
+    EXPECT_TRUE(cell(i).GetMtView().isVisible()) << i;
+  }
+  EXPECT_EQ(common.getPosition(), (engine::Vec2{30, -35}));
+  EXPECT_DOUBLE_EQ(common.getScale().value_or(0), 1);
+  // A drag turns nothing on the rows.
+  DragCell(2, -45);
+  EXPECT_EQ(cell(2).GetPosition(), (engine::Vec2{-45, 50}));
+
+  settings(false);
+  ASSERT_EQ(bar().GetSkillModel(), 1);
+  std::vector<int> shown;
+  for (int i = 1; i <= MainuiSkillBar::CELL_COUNT; ++i)
+    if (cell(i).GetMtView().isVisible()) shown.push_back(i);
+  EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5}));  // the drag's turn applies on the arc
+  EXPECT_EQ(common.getPosition(), (engine::Vec2{10, -15}));
+  EXPECT_DOUBLE_EQ(common.getScale().value_or(0), 1.2);
+}
+
+// The tutorial finds the bag and auto-fight buttons through the registry and the bag window's node.
+TEST_F(SkillBarTest, TheTutorialFindsTheBagAndAutoFightButtons) {
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::NAV_GUAJI_BTN), bar().GetAutoFightBtn());
+  engine::Node* bag = bar().GetBtn("bag_btn")->GetNode();
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::NAV_BAG_BTN), bag);
+  EXPECT_EQ(bar().OnGetUiNode(ViewName::Bag).node, bag);
+  EXPECT_FALSE(bar().OnGetUiNode(ViewName::Shop));
+}
+
 TEST_F(SkillBarTest, AFingerHeldThroughAnInputLimitIsReleasedByItsEnd) {
   OpenSpy spy({ViewName::Skill});
   Fill({}, {});
@@ -387,6 +476,76 @@ TEST_F(SkillBarActionTest, SwipesWalkOutwardsAndStartAgainAtTheNearest) {
   h.Advance(0.6);
   h.Step(2);
   EXPECT_EQ(shadows->FindDescendantByName("select_area_effect"), nullptr);
+}
+
+// The auto-fight button switches auto-fight and shows its state; pickup without a drop, or with a
+// full bag, switches auto-fight on instead.
+TEST_F(SkillBarActionTest, AutoFightTogglesAndPickupWithoutADropFightsInstead) {
+  engine::ImageView* face = bar().GetAutoFightBtn();
+  ASSERT_FALSE(role().GetIsAutoFight());
+  ASSERT_TRUE(h.Click(face));
+  EXPECT_TRUE(role().GetIsAutoFight());
+  EXPECT_EQ(face->GetPath(), ResPath::GetSkillIcon("auto_fight_cancel"));
+  ASSERT_TRUE(h.Click(face));
+  EXPECT_FALSE(role().GetIsAutoFight());
+  EXPECT_EQ(face->GetPath(), ResPath::GetSkillIcon("auto_fight"));
+
+  SetOwn(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  bar().GetBtn("fetch_icon")->Click();  // no drop on the ground
+  EXPECT_TRUE(role().GetIsAutoFight());
+  role().SetIsAutoFight(false);
+  SetOwn(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 0);
+  bar().GetBtn("fetch_icon")->Click();  // a full bag
+  EXPECT_TRUE(role().GetIsAutoFight());
+}
+
+// The bag bubble shows under six free grids; paralysis greys and locks the cells and the
+// common button; a closed target board can only be switched back to the NPC board.
+TEST_F(SkillBarActionTest, TheBagBubbleParalysisAndTheTargetButtonFollowTheirNotices) {
+  for (const auto& [grids, shown] : std::vector<std::pair<int, bool>>{{6, false}, {5, true}, {6, false}}) {
+    SetOwn(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, grids);
+    EXPECT_EQ(bar().GetBagTipBubble()->IsVisible(), shown) << grids;
+  }
+  // A resource card that has filled up shows its own bubble, which stands for the bag's.
+  ItemRecord card;
+  card.mutable_series()->set_date(7);
+  card.mutable_series()->set_code(41);
+  card.set_item_id(951);
+  card.set_num(1);
+  card.set_durability(50);
+  card.set_durability_max(100);
+  ItemData::Instance->AddOneItem(ItemData::FromRecord(card), 0);
+  h.Step();
+  EXPECT_TRUE(bar().GetBagTipBubble()->IsVisible());  // five grids free now
+  EXPECT_FALSE(bar().GetResourceCardBubble()->IsVisible());
+  SCEquipDurabilityChange full;
+  *full.mutable_series() = card.series();
+  full.set_durability(100);
+  full.set_durability_max(100);
+  h.Push(full);
+  h.Step();
+  EXPECT_TRUE(bar().GetResourceCardBubble()->IsVisible());
+  EXPECT_FALSE(bar().GetBagTipBubble()->IsVisible());
+
+  GlobalEventSystem::Fire(ObjectEventType::OBJ_PARALLIZED_CHANGE, false);
+  EXPECT_TRUE(cell(1).IsGrey());
+  EXPECT_FALSE(CellNode(1)->IsTouchEnabled());
+  EXPECT_FALSE(bar().GetCommonCell()->GetMtView().TextureLayout()->IsTouchEnabled());
+  GlobalEventSystem::Fire(ObjectEventType::OBJ_PARALLIZED_CHANGE, true);
+  EXPECT_FALSE(cell(1).IsGrey());
+  EXPECT_TRUE(CellNode(1)->IsTouchEnabled());
+
+  std::vector<bool> fired;
+  ScopedBinding on_toggle(
+      GlobalEventSystem::Bind(MainUIEventType::TARGET_TOGGLE_CHANGE, [&](bool flag) { fired.push_back(flag); }));
+  bar().OnTargetClick();
+  bar().OnTargetClick();
+  GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, false);
+  bar().OnTargetClick();
+  bar().OnTargetClick();
+  GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, true);
+  bar().OnTargetClick();
+  EXPECT_EQ(fired, (std::vector<bool>{false, true, true, true, false}));
 }
 
 TEST_F(SkillBarActionTest, TheRideButtonRefusesASecondTapWithinThreeSeconds) {
@@ -524,6 +683,14 @@ TEST_F(SkillBarActionTest, ATankSwapsTheCellsForItsOwnSkill) {
                                                 nlohmann::json::parse(R"({"TankSkill": [{"id": 102}, {"id": 103}]})")));
   Key(KeyBoard::NUM_1);
   EXPECT_EQ(role().GetPrepareSkill(), 102);
+
+  // The leave-tank picture asks the nation war to leave the tank driven, naming no object.
+  ASSERT_TRUE(h.Click("skill_bar_take_off_tank"));
+  h.Step();
+  const auto leave = h.Sent<CSGetFengShanWarfareTakeTank>();
+  ASSERT_EQ(leave.size(), 1u);
+  EXPECT_EQ(leave[0].type(), FengShanWarfareCtrl::kLeaveTank);
+  EXPECT_EQ(leave[0].obj_id(), 0);
 
   SetOwn(OBJ_ATTR::PROP_ACTOR_MONSTER_PROP_ID, 0);
   std::vector<int> shown;
