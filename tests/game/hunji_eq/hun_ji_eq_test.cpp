@@ -135,17 +135,8 @@ TEST_F(HunJiEqTest, ClaimAndGoAskTheServerAndReopeningStartsAtPositionOne) {
   EXPECT_EQ(h.Sent<CSAchieveRewardReq>().back().achieve_id(), 55);
   EXPECT_FALSE(view->GetAchievList()->GetCell(2)->FindDescendantByName("gotoBtn")->IsVisible()) << "54 has no go";
 
-  // The preview and another position, then away and back: position 1, preview hidden.
-  view->SelectPosition(5);
-  ASSERT_TRUE(h.Click(view->GetNode("seedEq")));
-  EXPECT_TRUE(view->GetNode("eq_pane")->IsVisible());
-  int shown_items = 0;
-  for (const auto& child : view->GetNode("showEqPane")->GetChildren())
-    shown_items += dynamic_cast<BaseCell*>(child.get()) ? 1 : 0;
-  EXPECT_EQ(shown_items, 8) << "the preview shows the eight positions' items";
   // Teleport 1 opens no window: the go button asks the server to move the role and closes.
   ASSERT_FALSE(ActivityData::IsSwitchToOtherView(1).value_or(false));
-  view->SelectPosition(1);
   BaseRender* go = view->GetAchievList()->GetCell(1);
   ASSERT_TRUE(go && go->FindDescendantByName("gotoBtn")->IsVisible());
   ASSERT_TRUE(h.Click(go->FindDescendantByName("gotoBtn")));
@@ -153,7 +144,19 @@ TEST_F(HunJiEqTest, ClaimAndGoAskTheServerAndReopeningStartsAtPositionOne) {
   ASSERT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u);
   EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>()[0].tele_id(), 1);
   EXPECT_FALSE(view->IsOpen());
+
+  // The preview and another position, then away and back: position 1, preview hidden.
+  ViewManager::Instance->Open(ViewName::HunJiEqView);
+  h.Step(3);
   view->SelectPosition(5);
+  ASSERT_TRUE(h.Click(view->GetNode("seedEq")));
+  EXPECT_TRUE(view->GetNode("eq_pane")->IsVisible());
+  int shown_items = 0;
+  for (const auto& child : view->GetNode("showEqPane")->GetChildren())
+    shown_items += dynamic_cast<BaseCell*>(child.get()) ? 1 : 0;
+  EXPECT_EQ(shown_items, 8) << "the preview shows the eight positions' items";
+  view->Close();
+  h.Step(3);
   ViewManager::Instance->Open(ViewName::HunJiEqView);
   h.Step(3);
   EXPECT_EQ(view->GetChosen(), 1);
