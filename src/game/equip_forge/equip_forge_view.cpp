@@ -57,7 +57,8 @@ int EquipForgeView::PositionOf(int tab) { return ViewTabbar::PositionIn(Tabs(), 
 EquipForgeView::EquipForgeView() : XuiBaseView(ViewName::Equipment) {
   is_modal = true;
   def_index = TabIndex::equip_strengthen;
-  texture_path_list = {"res/xui/role.png", "res/xui/equip_forge.png"};
+  texture_path_list = {"res/xui/role.png", "res/xui/equipbg.png", "res/xui/equip_forge.png", "res/xui/secretshop.png",
+                       "res/xui/unlimit_privcard.png"};
   using E = XuiConfigEntry;
   const int ring_tabs[] = {TabIndex::equip_strengthen, TabIndex::equip_godplate, TabIndex::equip_bless,
                            TabIndex::equip_sprite};

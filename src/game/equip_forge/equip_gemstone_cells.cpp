@@ -116,11 +116,16 @@ void EquipGemstoneItemCell::CreateChild() {
   cell_->SetIsViewEnabled(false);
   cell_->SetPosition(10, 10);
   AddChild(cell_, 2);
+  // The gem's attribute lines over a backing that grows with them.
+  attr_bg_ = Image(this, ResPath::GetCommon("tips_bg"), "attrBg", 50, -20, 3, false);
+  attr_bg_->SetScale9Enabled(true);
+  attr_bg_->SetAnchorPoint({0.5, 0.5});
   attr_ = engine::RichText::Create();
   attr_->SetName("attrText");
+  attr_->SetAnchorPoint({0.5, 0.5});
   attr_->SetPosition(50, -20);
   attr_->SetVisible(false);
-  AddChild(attr_, 3);
+  AddChild(attr_, 4);
   take_off_ = engine::Button::Create(ResPath::GetEquipForge("gemstone_takeoff"));
   take_off_->SetName("takeOffBtn");
   take_off_->SetPosition(90, 90);
@@ -153,11 +158,15 @@ void EquipGemstoneItemCell::OnFlush() {
     if (e->isOpen) XUI::SetLayoutImgsGrey(cell_.get(), !GemTierFits(id, e->gemstonePos, e->eq));
     attr_->SetVisible(true);
     RichTextUtil::ParseRichText(attr_.get(), GemAttrText(id), 20, COLOR3B::WHITE);
+    const engine::Size text = attr_->GetLaidOutSize();
+    attr_bg_->SetContentSize({text.width + 10, text.height + 10});
+    attr_bg_->SetVisible(true);
   } else {
     plus_->SetVisible(true);
     take_off_->SetVisible(false);
     cell_->ClearData();
     attr_->SetVisible(false);
+    attr_bg_->SetVisible(false);
   }
 }
 

@@ -76,6 +76,8 @@ class EquipGemstoneItemCell : public BaseRender {
   bool IsHighlighted() const { return highlight_ && highlight_->IsVisible(); }
   void SetHighlight(bool on);
   BaseCell* GetItemCell() const { return cell_.get(); }
+  engine::RichText* GetAttrText() const { return attr_.get(); }
+  engine::ImageView* GetAttrBacking() const { return attr_bg_.get(); }
 
  protected:
   void CreateChild() override;
@@ -83,7 +85,7 @@ class EquipGemstoneItemCell : public BaseRender {
   void CreateSelectEffect() override {}
 
  private:
-  engine::RefPtr<engine::ImageView> bg_, plus_, highlight_, remind_;
+  engine::RefPtr<engine::ImageView> bg_, plus_, highlight_, remind_, attr_bg_;
   engine::RefPtr<BaseCell> cell_;
   engine::RefPtr<engine::RichText> attr_;
   engine::RefPtr<engine::Button> take_off_;

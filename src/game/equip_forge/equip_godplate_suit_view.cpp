@@ -31,7 +31,7 @@ void SetRich(XuiBaseView* view, std::string_view name, const std::string& text) 
 EquipGodplateSuitView::EquipGodplateSuitView() : XuiBaseView(ViewName::GodplateSuitView) {
   is_modal = true;
   is_any_click_close = true;
-  texture_path_list = {"res/xui/role.png", "res/xui/equip_forge.png"};
+  texture_path_list = {"res/xui/role.png", "res/xui/equipbg.png", "res/xui/equip_forge.png"};
   config_tab = {XuiConfigEntry{"equipforge_ui_cfg", 6, {0}}};
 }
 

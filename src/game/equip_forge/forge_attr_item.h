@@ -2,8 +2,13 @@
 // A list cell for one formatted attribute line (RoleData::AttrStr): "name value" as rich text,
 // the special attribute types in their own colour.
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/common/base_render.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
 
@@ -44,6 +49,33 @@ class ForgeNxtAttrItem : public ForgeAttrItem {
   explicit ForgeNxtAttrItem(nlohmann::json row_layout)
       : ForgeAttrItem(std::move(row_layout), {"StrengthenAttr2", kNxtValueColour, true, true}) {}
   const char* Kind() const override { return "ForgeNxtAttrItem"; }
+};
+
+// One attribute now and after the next raise, side by side: the current value ("0" while it has
+// none) and, past an arrow, the next one (empty while it has none).
+class CurStrenEqpAttrItem : public BaseRender {
+ public:
+  struct Data {
+    std::string type_str;
+    std::optional<std::string> cur_val;
+    std::optional<std::string> nxt_val;
+  };
+  static constexpr double kWidth = 360;
+  static constexpr double kHeight = 30;
+  const char* Kind() const override { return "CurStrenEqpAttrItem"; }
+  engine::RichText* GetCurText() const { return cur_.get(); }
+  engine::RichText* GetNxtText() const { return nxt_.get(); }
+  engine::ImageView* GetArrow() const { return arrow_.get(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  engine::RefPtr<engine::RichText> cur_;
+  engine::RefPtr<engine::RichText> nxt_;
+  engine::RefPtr<engine::ImageView> arrow_;
 };
 
 // A vertical list of attribute lines over the placeholder `ph_name`, inside `host_name`, its rows

@@ -147,7 +147,7 @@ void HunJiEqView::LoadCallBack(int /*tab*/, int loaded_times) {
     return engine::RefPtr<BaseRender>(engine::MakeRef<HunJiAchievCell>(row_layout));
   });
   achiev_list_->SetSelectEnabled(false);
-  if (engine::Node* show = GetNode("seeEqPane")) {
+  if (engine::Node* show = GetNode("showEqPane")) {
     for (int i = 0; i < 8; ++i) {
       auto cell = engine::MakeRef<BaseCell>();
       cell->SetIsViewEnabled(false);

@@ -23,7 +23,7 @@ class ElementExtractionTest : public CuiXingTest {
   std::vector<std::uint32_t> Codes(EquipElementExtractionPage* page) {
     std::vector<std::uint32_t> out;
     for (const std::any& a : page->GetGrid()->GetDataList())
-      if (const auto* e = std::any_cast<CuiXingEqEntry>(&a)) out.push_back(e->item->series->code());
+      if (const auto* e = std::any_cast<EquipClearEqEntry>(&a)) out.push_back(e->item.series->code());
     return out;
   }
   std::string Text(std::string_view name) {
@@ -54,10 +54,13 @@ TEST_F(ElementExtractionTest, TheTabOpensByIndexOnlyAndListsBodyItemsThatReachTh
       view->GetTabbar()->GetToggle(EquipForgeView::PositionOf(TabIndex::equip_element_extraction))->IsVisible())
       << "the window never shows the element toggle, even on its own tab";
   EXPECT_EQ(Codes(page), (std::vector<std::uint32_t>{11, 13, 15}));
-  auto* first = dynamic_cast<EquipCuiXingEqCell*>(page->GetGrid()->GetCell(0));
-  ASSERT_TRUE(first);
-  EXPECT_TRUE(first->GetWornMark()->IsVisible());
-  EXPECT_TRUE(first->GetElementMark()->IsVisible()) << "no element yet";
+  auto* first = dynamic_cast<EquipClearEqCell*>(page->GetGrid()->GetCell(0));
+  ASSERT_TRUE(first) << "the re-roll page's item cell";
+  EXPECT_TRUE(first->IsWornMarkShown());
+  EXPECT_TRUE(first->IsElementMarkShown()) << "no element yet";
+  auto* bag = dynamic_cast<EquipClearEqCell*>(page->GetGrid()->GetCell(1));
+  ASSERT_TRUE(bag);
+  EXPECT_FALSE(bag->IsWornMarkShown());
   ASSERT_TRUE(page->GetSelectEq());
   EXPECT_EQ(page->GetSelectEq()->series->code(), 11u);
 }
@@ -75,6 +78,8 @@ TEST_F(ElementExtractionTest, NoElementOffersActivationAndThreeElementsCostTheTh
   for (int n = 1; n <= 5; ++n) EXPECT_FALSE(page->GetLineCell(n)->IsVisible());
 
   ASSERT_TRUE(h.Click(page->GetGrid()->GetCell(1)));
+  EXPECT_FALSE(dynamic_cast<EquipClearEqCell*>(page->GetGrid()->GetCell(1))->IsElementMarkShown())
+      << "the item carries elements";
   EXPECT_EQ(BtnTitle(), Language::Get("EquipForge", "ElementBtnText", 2).value_or("?"));
   EXPECT_EQ(Text("ee_need_text"), "0/6");
   EXPECT_FALSE(Shown("ee_effect_placeholder"));

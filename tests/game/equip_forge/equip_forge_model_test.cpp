@@ -10,6 +10,8 @@
 #include "engine/log.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/compose/compose_data.h"
 #include "game/equip_forge/equip_forge_ctrl.h"
 #include "game/equip_forge/equip_forge_event_type.h"
@@ -17,6 +19,7 @@
 #include "game/long_dun/long_dun_data.h"
 #include "game/tujian/tujian_data.h"
 #include "runtime/event_system.h"
+#include "runtime/script_globals.h"
 #include "support/offered_windows.h"
 #include "forge_fixture.h"
 
@@ -147,6 +150,37 @@ TEST_F(ForgeModelTest, TalentLinesMergeByTheirLine) {
   EXPECT_TRUE(fired.empty()) << "talents fire no ring update";
 }
 
+// Shipped talent table: line 1 level 1 costs 1 point, line 2 level 1 costs 2, line 1 has ten
+// levels.
+TEST_F(ForgeModelTest, ATalentDotNeedsTheNextLevelsPointsAndFollowsThePoints) {
+  test_support::RaiseRoleForEveryEntry();
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_GENIUS_POINT, 0);
+  h.Step();
+  SCEqpForgeDataIss msg;
+  msg.set_type(28);
+  for (const auto& [line, lv] : std::vector<std::pair<int, int>>{{1, 10}, {2, 0}}) {
+    ForgeSlotEntry* e = msg.add_data_list();
+    e->set_key(line);
+    e->set_lv(lv);
+  }
+  Push(msg);
+  EXPECT_EQ(Remind(RemindName::YuanShenTianFu), 0) << "no points";
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_GENIUS_POINT, 1);
+  h.Step();
+  EXPECT_EQ(Remind(RemindName::YuanShenTianFu), 0) << "line 1 is full and line 2 needs two";
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_GENIUS_POINT, 2);
+  h.Step();
+  EXPECT_EQ(Remind(RemindName::YuanShenTianFu), 1) << "a point change looks again";
+  // The primordial-spirit window hidden (a cross server): no dot.
+  Globals().IS_ON_CROSSSERVER = true;
+  EXPECT_EQ(forge().GetRemindByRemindName(RemindName::YuanShenTianFu), 0);
+  Globals().IS_ON_CROSSSERVER = false;
+  EXPECT_EQ(forge().GetRemindByRemindName(RemindName::YuanShenTianFu), 1);
+  // Reset fees by counter: 50, 100, 200, and the last beyond the list.
+  for (const auto& [n, fee] : std::vector<std::pair<int, int>>{{0, 50}, {1, 100}, {2, 200}, {7, 200}})
+    EXPECT_EQ(forge().GetYuanShenTianfuResetCost(n), fee) << n;
+}
+
 TEST_F(ForgeModelTest, EachReportReachesOnlyTheModelOfItsType) {
   Ring(2, Same(10, 2));
   fired.clear();
@@ -191,6 +225,22 @@ TEST_F(ForgeModelTest, AtlasEntriesAreTestedOneLevelAheadAndTheTopNeverCounts) {
   // A report of an atlas type looks again without a bag change.
   Ring(4, {2, 20, 5});
   EXPECT_EQ(Remind(RemindName::AtlasTuJian), 0) << "level 2 needs four of item 1502";
+}
+
+// While the atlas window may show, any role attribute change looks at both atlas dots again.
+TEST_F(ForgeModelTest, ARoleAttributeChangeLooksAtTheAtlasDotsOnceTheAtlasMayShow) {
+  bool atlas_open = false;
+  ViewManager::Instance->RegisterCheckFunOpen([&atlas_open](std::string_view view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{view != ViewName::Atlas || atlas_open, ""};
+  });
+  Ring(4, {0});
+  AddToBag(1501, 3, 1);
+  EXPECT_EQ(Remind(RemindName::AtlasTuJian), 0) << "the atlas may not show";
+  atlas_open = true;
+  EXPECT_EQ(Remind(RemindName::AtlasTuJian), 0) << "nothing looked again yet";
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 77);
+  h.Step();
+  EXPECT_EQ(Remind(RemindName::AtlasTuJian), 1);
 }
 
 TEST_F(ForgeModelTest, ABagChangeLooksOnlyAtTheRemindersOfItsItem) {

@@ -2,6 +2,7 @@
 // road's role with the shipped forge tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
+#include "game/events/other_event_type.h"
 #include "game/equip_forge/equip_forge_view.h"
 #include "game/equip_forge/equip_gemstone_page.h"
 #include "game/equip_forge/equip_godplate_suit_view.h"
@@ -83,6 +85,66 @@ TEST_F(ForgeViewTest, TheBarHidesElementExtractionAndTheGemsTabDropsTheFrame) {
   h.Step(8);
   EXPECT_EQ(v->title_path, ResPath::GetEquipForge("title"));
   EXPECT_TRUE(v->GetNode("frame_window")->IsVisible());
+}
+
+TEST_F(ForgeViewTest, TabDotsFollowTheirRemindersAndTheGemsDotTheGemChecks) {
+  SetLevel(150);
+  Ring(2, Same(10, 0));
+  Ring(3, Same(10, 0));
+  AddToBag(2074, 1, 1);  // the god-plate ring can rise
+  EquipForgeView* v = Open();
+  ASSERT_TRUE(v && v->GetTabbar());
+  auto dot = [v](int tab) { return v->GetTabbar()->GetToggle(EquipForgeView::PositionOf(tab))->GetRemind(); };
+  EXPECT_TRUE(dot(TabIndex::equip_godplate)) << "the first load looks at every tab";
+  EXPECT_FALSE(dot(TabIndex::equip_strengthen));
+  EXPECT_FALSE(dot(TabIndex::equip_gemstone));
+  AddToBag(2073, 1, 2);
+  EXPECT_TRUE(dot(TabIndex::equip_strengthen)) << "a reminder change sets its own tab";
+  // A level-1 gem fits socket 1 of a worn tier-1 item.
+  Wear(0, 1001, 3);
+  AddToBag(2401, 1, 4);
+  EXPECT_TRUE(dot(TabIndex::equip_gemstone));
+  GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(RemindName::GemstoneUp), 0);
+  EXPECT_TRUE(dot(TabIndex::equip_gemstone)) << "the gems dot comes from the gem checks, not the count";
+}
+
+// Every sheet a window names must load, or the window is not built.
+TEST_F(ForgeViewTest, TheWindowsLoadTheirSheets) {
+  EquipForgeView* v = Open();
+  ASSERT_TRUE(v);
+  for (std::string_view sheet : {"res/xui/role.png", "res/xui/equipbg.png", "res/xui/equip_forge.png",
+                                 "res/xui/secretshop.png", "res/xui/unlimit_privcard.png"})
+    EXPECT_NE(std::find(v->texture_path_list.begin(), v->texture_path_list.end(), sheet), v->texture_path_list.end())
+        << sheet;
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::GodplateSuitView));
+  h.Step(8);
+  auto* suit = h.Window<EquipGodplateSuitView>(ViewName::GodplateSuitView);
+  ASSERT_TRUE(suit) << "a sheet failed to load";
+  EXPECT_EQ(suit->texture_path_list,
+            (std::vector<std::string>{"res/xui/role.png", "res/xui/equipbg.png", "res/xui/equip_forge.png"}));
+}
+
+// No page makes the current-and-next line; a list host shows it here.
+TEST_F(ForgeViewTest, TheCurrentAndNextLineReadsZeroAndNothingForMissingValues) {
+  auto cell = engine::MakeRef<CurStrenEqpAttrItem>();
+  XuiBaseView::GetUiRoot()->AddChild(cell, 500);
+  auto plain = [](engine::RichText* r) {
+    std::string out;
+    if (r)
+      for (const auto& seg : r->GetElements()) out += seg.text;
+    return out;
+  };
+  cell->SetData(CurStrenEqpAttrItem::Data{"攻击", std::nullopt, "12"});
+  h.Step();
+  EXPECT_EQ(plain(cell->GetCurText()), "攻击：0");
+  EXPECT_EQ(plain(cell->GetNxtText()), "12");
+  ASSERT_TRUE(cell->GetArrow());
+  EXPECT_EQ(cell->GetArrow()->GetRotation(), 90);
+  cell->SetData(CurStrenEqpAttrItem::Data{"攻击", "5", std::nullopt});
+  h.Step();
+  EXPECT_EQ(plain(cell->GetCurText()), "攻击：5");
+  EXPECT_EQ(plain(cell->GetNxtText()), "");
+  cell->RemoveFromParent();
 }
 
 TEST_F(ForgeViewTest, APrivilegeCardDotSetsItsTabAndNeverClearsIt) {

@@ -118,6 +118,13 @@ TEST_F(EquipGemstonePageTest, OpeningShowsTheFirstSlotAndSocketOneWithFittingGem
   EXPECT_EQ(page.GetCurSocket(), 3);
   EXPECT_TRUE(page.GetSocketCell(3)->IsHighlighted());
   EXPECT_FALSE(page.GetSocketCell(1)->IsHighlighted());
+  // The set gem's attribute lines stand over a backing ten taller than the text.
+  EquipGemstoneItemCell* set = page.GetSocketCell(1);
+  ASSERT_TRUE(set->GetAttrText()->IsVisible());
+  EXPECT_FALSE(Plain(set->GetAttrText()).empty());
+  ASSERT_TRUE(set->GetAttrBacking()->IsVisible());
+  EXPECT_DOUBLE_EQ(set->GetAttrBacking()->GetContentSize().height, set->GetAttrText()->GetLaidOutSize().height + 10);
+  EXPECT_FALSE(page.GetSocketCell(2)->GetAttrBacking()->IsVisible()) << "an empty socket shows no lines";
 }
 
 TEST_F(EquipGemstonePageTest, ALockedSlotShowsItsBadgeAndLeavesTheGemListInPlace) {

@@ -11,7 +11,11 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "equip.pb.h"
+#include "achieve.pb.h"
+#include "scene.pb.h"
+#include "game/activity/activity_data.h"
 #include "game/achieve/achieve_data.h"
+#include "game/common/base_cell.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -113,6 +117,50 @@ TEST_F(HunJiEqTest, ACounterAtItsTargetIsClaimableYetSortsAmongTheUnfinished) {
   h.Step();
   EXPECT_EQ(view->GetChosen(), 5);
   EXPECT_FALSE(view->GetPosCell(1)->IsTipShown()) << "an unlocked position shows no mark";
+}
+
+// Rows of position 1 with 55 claimable: 55 (go 96), 53 (go 1), 54 (no go).
+TEST_F(HunJiEqTest, ClaimAndGoAskTheServerAndReopeningStartsAtPositionOne) {
+  AchieveData::Instance->SetFinish(55);
+  test_support::OpenEveryWindow();
+  ViewManager::Instance->Open(ViewName::HunJiEqView);
+  h.Step(3);
+  auto* view = h.Window<HunJiEqView>(ViewName::HunJiEqView);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(Ids(HunJiEqData::GetAchievRows(Position(1))), (std::vector<int>{55, 53, 54}));
+  BaseRender* claim = view->GetAchievList()->GetCell(0);
+  ASSERT_NE(claim, nullptr);
+  ASSERT_TRUE(h.Click(claim->FindDescendantByName("getBtn")));
+  ASSERT_FALSE(h.Sent<CSAchieveRewardReq>().empty());
+  EXPECT_EQ(h.Sent<CSAchieveRewardReq>().back().achieve_id(), 55);
+  EXPECT_FALSE(view->GetAchievList()->GetCell(2)->FindDescendantByName("gotoBtn")->IsVisible()) << "54 has no go";
+
+  // Teleport 1 opens no window: the go button asks the server to move the role and closes.
+  ASSERT_FALSE(ActivityData::IsSwitchToOtherView(1).value_or(false));
+  BaseRender* go = view->GetAchievList()->GetCell(1);
+  ASSERT_TRUE(go && go->FindDescendantByName("gotoBtn")->IsVisible());
+  ASSERT_TRUE(h.Click(go->FindDescendantByName("gotoBtn")));
+  h.Step(3);
+  ASSERT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>()[0].tele_id(), 1);
+  EXPECT_FALSE(view->IsOpen());
+
+  // The preview and another position, then away and back: position 1, preview hidden.
+  ViewManager::Instance->Open(ViewName::HunJiEqView);
+  h.Step(3);
+  view->SelectPosition(5);
+  ASSERT_TRUE(h.Click(view->GetNode("seedEq")));
+  EXPECT_TRUE(view->GetNode("eq_pane")->IsVisible());
+  int shown_items = 0;
+  for (const auto& child : view->GetNode("showEqPane")->GetChildren())
+    shown_items += dynamic_cast<BaseCell*>(child.get()) ? 1 : 0;
+  EXPECT_EQ(shown_items, 8) << "the preview shows the eight positions' items";
+  view->Close();
+  h.Step(3);
+  ViewManager::Instance->Open(ViewName::HunJiEqView);
+  h.Step(3);
+  EXPECT_EQ(view->GetChosen(), 1);
+  EXPECT_FALSE(view->GetNode("eq_pane")->IsVisible());
 }
 
 class HunJiProtectTest : public InGameTest {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kEqCellSize = 100;
+constexpr double kEqCellSize = EquipClearEqCell::kSize;
 constexpr double kLineW = 520;
 constexpr double kLineH = 44;
 constexpr std::string_view kLockedColour = "969696";

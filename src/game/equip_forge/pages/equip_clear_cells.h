@@ -28,6 +28,7 @@ struct EquipClearEqEntry {
 
 class EquipClearEqCell : public BaseRender {
  public:
+  static constexpr double kSize = 100;
   BaseCell* GetItemCell() const { return cell_.get(); }
   bool IsWornMarkShown() const { return worn_ && worn_->IsVisible(); }
   bool IsElementMarkShown() const { return element_ && element_->IsVisible(); }

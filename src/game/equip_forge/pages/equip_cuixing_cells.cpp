@@ -4,7 +4,6 @@
 
 #include "engine/log.h"
 #include "game/common/res_path.h"
-#include "game/equip/equip_data.h"
 
 int FindEntryBySeries(const std::vector<std::any>& list, const ItemDataWrapper& item) {
   if (!item.series) return -1;
@@ -26,12 +25,6 @@ void EquipCuiXingEqCell::CreateChild() {
   worn_->SetPosition(cell_->GetPosition().x, cell_->GetPosition().y + BaseCell::kSize);
   worn_->SetVisible(false);
   AddChild(worn_, 2);
-  element_ = engine::ImageView::Create(ResPath::GetEquipForge("word_4"));
-  element_->SetName("element_mark");
-  element_->SetAnchorPoint({1, 0});
-  element_->SetPosition(cell_->GetPosition().x + BaseCell::kSize, cell_->GetPosition().y);
-  element_->SetVisible(false);
-  AddChild(element_, 2);
 }
 
 void EquipCuiXingEqCell::OnFlush() {
@@ -39,13 +32,10 @@ void EquipCuiXingEqCell::OnFlush() {
   if (!e || !e->item) {
     cell_->ClearData();
     worn_->SetVisible(false);
-    element_->SetVisible(false);
     return;
   }
   cell_->SetData(*e->item);
-  worn_->LoadTexture(ResPath::GetEquipForge(e->type == 2 ? "word_5" : "cuixing_bg3"));
   worn_->SetVisible(!e->bag);
-  element_->SetVisible(e->type == 2 && EquipData::GetAllElementAtt(*e->item).empty());
 }
 
 void EquipCuiXingEqCell::CreateSelectEffect() {

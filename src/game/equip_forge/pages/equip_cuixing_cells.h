@@ -10,7 +10,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
 
-// One entry of an item grid of the star pages (type 1) or the element page (type 2).
+// One entry of an item grid of the star pages.
 struct CuiXingEqEntry {
   bool bag = false;
   int type = 1;
@@ -25,8 +25,6 @@ class EquipCuiXingEqCell : public BaseRender {
   static constexpr double kSize = 100;
   BaseCell* GetItemCell() const { return cell_.get(); }
   engine::ImageView* GetWornMark() const { return worn_.get(); }
-  // Element entries: shown while the item has no element attribute yet.
-  engine::ImageView* GetElementMark() const { return element_.get(); }
   const char* Kind() const override { return "EquipCuiXingEqCell"; }
 
  protected:
@@ -36,7 +34,7 @@ class EquipCuiXingEqCell : public BaseRender {
 
  private:
   engine::RefPtr<BaseCell> cell_;
-  engine::RefPtr<engine::ImageView> worn_, element_;
+  engine::RefPtr<engine::ImageView> worn_;
 };
 
 class EquipCuiXingStarsCell : public BaseRender {

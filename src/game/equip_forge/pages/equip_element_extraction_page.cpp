@@ -98,17 +98,17 @@ void EquipElementExtractionCell::OnFlush() {
 
 EquipElementExtractionPage::~EquipElementExtractionPage() = default;
 
-std::vector<CuiXingEqEntry> EquipElementExtractionPage::GetEqList() {
-  std::vector<CuiXingEqEntry> list;
+std::vector<EquipClearEqEntry> EquipElementExtractionPage::GetEqList() {
+  std::vector<EquipClearEqEntry> list;
   const std::vector<int>* slots = EquipData::GetTaoZhuanPosByType(1);
   if (slots && EquipData::Instance)
     for (const auto& [place, item] : EquipData::Instance->GetDataList2(*slots))
-      if (item && Listed(*item)) list.push_back({false, kElementType, item});
+      if (item && Listed(*item)) list.push_back({false, kElementType, *item});
   if (BagData::Instance)
     for (const auto& [cell, item] : BagData::Instance->GetBagShowData(1)) {
       ItemConfigPtr cfg = item ? ItemCfg(*item) : nullptr;
       if (cfg && EquipData::GetSuitFamilyByItemType(cfg->type) == 1 && Listed(*item))
-        list.push_back({true, kElementType, item});
+        list.push_back({true, kElementType, *item});
     }
   return list;
 }
@@ -152,8 +152,7 @@ void EquipElementExtractionPage::InitPage(XuiBaseView* view) {
   Show(view_, "btn_extraction", false);
   Show(view_, "ee_need_pane", false);
   grid_ = MakePlaceholderGrid(*view_, "ph_ee_item_grid", "layout_element_extraction", "ee_item_grid", 3,
-                              EquipCuiXingEqCell::kSize,
-                              [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipCuiXingEqCell>()); });
+                              EquipClearEqCell::kSize, MakeRenderFactory<EquipClearEqCell>());
   grid_->SetSelectCallBack([this](BaseRender* cell) { SelectPageCallback(cell); });
   XUI::AddClickEventListener(view_->GetNode("btn_extraction"), [this](engine::Node*) { OnExtraction(); });
   XUI::AddClickEventListener(view_->GetNode("ee_need_icon"), [this](engine::Node*) { ShowItemTips(); });
@@ -189,14 +188,14 @@ void EquipElementExtractionPage::FlushEqPane() {
 }
 
 void EquipElementExtractionPage::SelectPageCallback(BaseRender* cell) {
-  const CuiXingEqEntry* e = cell ? cell->GetDataAs<CuiXingEqEntry>() : nullptr;
-  if (!e || !e->item) return;
+  const EquipClearEqEntry* e = cell ? cell->GetDataAs<EquipClearEqEntry>() : nullptr;
+  if (!e) return;
   selectEq = e->item;
   FlushPageView();
 }
 
 void EquipElementExtractionPage::ShowNothing() {
-  selectEq = nullptr;
+  selectEq.reset();
   needConfig.reset();
   needItem.reset();
   if (!view_) return;
@@ -300,8 +299,10 @@ void EquipElementExtractionPage::OnEquipDataChange() {
   if (!view_ || !selectEq || !grid_) return;
   FlushEqPane();
   const std::vector<std::any>& list = grid_->GetDataList();
-  if (const int found = FindEntryBySeries(list, *selectEq); found >= 0) {
-    selectEq = std::any_cast<CuiXingEqEntry>(list[static_cast<std::size_t>(found)]).item;
+  for (const std::any& a : list) {
+    const auto* e = std::any_cast<EquipClearEqEntry>(&a);
+    if (!e || !e->item.series || e->item.series != selectEq->series) continue;
+    selectEq = e->item;
     FlushPageView();
     return;
   }

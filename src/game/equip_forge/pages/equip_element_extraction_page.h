@@ -16,7 +16,7 @@
 #include "game/common/tab_page.h"
 #include "game/equip/equip_data.h"
 #include "game/equip_forge/equip_forge_data.h"
-#include "game/equip_forge/pages/equip_cuixing_cells.h"
+#include "game/equip_forge/pages/equip_clear_cells.h"
 #include "runtime/scoped_notify.h"
 
 // One element attribute line: the attribute, the item's re-roll count and its band.
@@ -57,11 +57,11 @@ class EquipElementExtractionPage : public TabPage {
   void DeleteMe() override;
 
   // Worn body items, then bag items of family 1, whose re-roll count reaches their row's need.
-  static std::vector<CuiXingEqEntry> GetEqList();
+  static std::vector<EquipClearEqEntry> GetEqList();
   // The effect around an item whose first element attribute has that type.
   static int EffectOf(int first_type) { return first_type == kFireType ? 103 : 101; }
 
-  ItemPtr GetSelectEq() const { return selectEq; }
+  const std::optional<ItemDataWrapper>& GetSelectEq() const { return selectEq; }
   const std::optional<ServerConsume>& GetNeedItem() const { return needItem; }
   BaseGrid* GetGrid() const { return grid_.get(); }
   EquipElementExtractionCell* GetLineCell(int n) const;
@@ -84,7 +84,7 @@ class EquipElementExtractionPage : public TabPage {
   std::array<engine::RefPtr<engine::AnimSprite>, 3> effects_{};
   ScopedNotify equip_token_, item_token_;
 
-  ItemPtr selectEq;
+  std::optional<ItemDataWrapper> selectEq;
   std::optional<EquipForgeData::ElementSmithRow> needConfig;
   std::optional<ServerConsume> needItem;
 };
