@@ -161,7 +161,7 @@ void BossCtrl::OnRecvMainRoleInfo() {
 void BossCtrl::OnPassDay() {
   SpriteBossOperReq(0);
   SendPersonalBossDataReq();
-  EquipBossReq(1, 0);
+  EquipBossReq(1);
 }
 
 void BossCtrl::FlushBossTimeOpenTips() {
@@ -186,7 +186,12 @@ std::optional<int> BossCtrl::GetRemindNum(std::string_view name) {
   // Names whose counts come with later pages answer 0 until then.
   if (name == RemindName::BossShouhun || name == RemindName::BossPersonal) return 0;
   if (name == RemindName::BossSeal) return data_ ? data_->GetRefreshNum() : 0;
-  if (name == RemindName::EquipBoss) return data_ ? data_->GetEquipBossRemind() : 0;
+  if (name == RemindName::EquipBoss) {
+    if (!data_) return 0;
+    // The check may ask for the point state again before the count is read.
+    data_->CheckReqEqBossData();
+    return data_->GetEquipBossRemind();
+  }
   if (name == RemindName::AllServerBoss) return data_ ? data_->GetAllServerRemindData() : 0;
   if (name == RemindName::BossChallenge) return data_ ? data_->GetChallengeBossRemind() : 0;
   if (name == RemindName::SpriteBoss) return data_ ? data_->GetSpriteBossRemind() : 0;

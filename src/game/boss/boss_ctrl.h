@@ -81,7 +81,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   void SendBossDataReq();
   void SendEnterBossSceneReq(int boss_pos);
   void SendPersonalBossDataReq();
-  void EquipBossReq(int oper_type, int fb_idx);
+  void EquipBossReq(int oper_type, int fb_idx = 0);
   void ReqWaBoss(int monster_model);
   void ReqMaoXianBossRefreshTime();
   void ReqWorldBossEnter(int boss_type, int scene_index);
@@ -209,7 +209,6 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   ViewPtr<BossSoulTips> boss_soul_tips_;
   std::map<int, bool> boss_had_open;
   TimerHandle timer;
-  TimerHandle equip_point_timer_;
 
  public:
   // --- The world boss week, its kill history and the divine-demon halls.

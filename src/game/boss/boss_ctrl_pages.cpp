@@ -16,12 +16,6 @@ void Remind(std::string_view name) {
 
 void BossCtrl::OnEquipBossDataIss(const SCEquipBossDataIss& msg) {
   data_->SetEquipBossData(msg.fb_point(), msg.rest_time());
-  // The points are asked for again when the next one falls due (-1: at the limit); at least a
-  // second apart, so an answer of 0 cannot ask every frame.
-  equip_point_timer_.Cancel();
-  if (msg.rest_time() >= 0)
-    equip_point_timer_ = GlobalTimerQuest::AddDelayTimer([this] { EquipBossReq(1, 0); },
-                                                         std::max(1.0, static_cast<double>(msg.rest_time())));
   Remind(RemindName::EquipBoss);
   Fire(EquipBossEvent::EQUIP_BOSS_DATA_CHANGE);
 }

@@ -744,6 +744,8 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::pair<int, int> GetEquipBossData() const { return {equip_fb_point, equip_rest_time}; }
   double GetEqBossAddRestTime() const;
   const std::vector<EquipBossEntry>& GetEquipBossCfg() const { return equip_boss_cfg; }
+  // Asks for the point state once the next point is less than a second away; not at the limit.
+  void CheckReqEqBossData() const;
   // 1 when the points held enter a dungeon the role's circle and level reach.
   int GetEquipBossRemind() const;
   std::vector<EquipBossEntry> equip_boss_cfg;

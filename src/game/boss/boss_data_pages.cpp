@@ -79,6 +79,12 @@ void BossData::SetEquipBossData(int fb_point, int rest_time) {
 
 double BossData::GetEqBossAddRestTime() const { return eq_boss_target_time - TimeCtrl::ServerNow(); }
 
+// Also at start: the target is 0 there, so the first evaluation asks.
+void BossData::CheckReqEqBossData() const {
+  if (equip_rest_time == -1) return;
+  if (GetEqBossAddRestTime() < 1 && BossCtrl::Instance) BossCtrl::Instance->EquipBossReq(1);
+}
+
 int BossData::GetEquipBossRemind() const {
   const int circle = boss_tables::RoleAttrInt(OBJ_ATTR::ACTOR_CIRCLE);
   const int level = boss_tables::RoleAttrInt(OBJ_ATTR::CREATURE_LEVEL);

@@ -1,13 +1,13 @@
 #include "game/equip_god/equip_god_data.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "config/config_manager.h"
 #include "config/named_tables.h"
 #include "config/server_tables.h"
 #include "config/table.h"
 #include "engine/log.h"
+#include "game/common/obj_attr.h"
 #include "game/equip_forge/equip_forge_data.h"
 #include "game/other/other_data.h"
 
@@ -76,31 +76,31 @@ bool EquipGodData::IsSuitLvOpen(int suit_lv) {
 
 bool EquipGodData::IsCurSuitLvOpen() const { return IsSuitLvOpen(GetSuitInfo().cur_lv); }
 
-std::vector<AttrRecord> EquipGodData::GetLvPropertyAttrs(int suit_lv) {
-  std::vector<AttrRecord> out;
+std::optional<std::vector<CfgAttr>> EquipGodData::GetSuitAttrCfg(int pieces, int suit_lv) {
   TablePtr doc = ConfigManager::Instance ? ConfigManager::Instance->GetServerConfig(kSuitTable) : nullptr;
   const nlohmann::json* root = doc ? At1(*doc, 1) : nullptr;
-  const nlohmann::json* by_need = root ? TableAt(*root, GetSuitNeedNum()) : nullptr;
-  const nlohmann::json* list = by_need ? TableAt(*by_need, suit_lv) : nullptr;
-  if (!list || !list->is_array()) return out;
-  for (const nlohmann::json& a : *list) {
-    std::optional<int> type = FieldInt<int>(a, "type");
-    std::optional<double> value = a.is_object() && a.contains("value") ? ReadReal(a["value"]) : std::nullopt;
-    if (!type || !value) {
-      if (engine::logging::FirstTime("EquipGodData suit attr"))
-        Log("[EquipGodData] a bad attribute of ", kSuitTable, " skipped");
-      continue;
-    }
-    AttrRecord r;
-    r.type = *type;
-    r.value = *value;
-    out.push_back(r);
-  }
-  return out;
+  const nlohmann::json* by_pieces = root ? TableAt(*root, pieces) : nullptr;
+  const nlohmann::json* list = by_pieces ? TableAt(*by_pieces, suit_lv) : nullptr;
+  if (!list || !list->is_array()) return std::nullopt;
+  return EquipForgeData::ReadAttrList(*list, kSuitTable);
+}
+
+bool EquipGodData::IsSuitLvFull(int suit_lv) { return !GetSuitAttrCfg(GetSuitNeedNum(), suit_lv); }
+
+namespace {
+int OwnProf() { return RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF)) : 0; }
+}  // namespace
+
+std::vector<CfgAttr> EquipGodData::GetLvPropertyAttrs(int suit_lv) {
+  std::optional<std::vector<CfgAttr>> cfg = GetSuitAttrCfg(GetSuitNeedNum(), suit_lv);
+  return cfg ? CommonDataManager::DelAttrByProf(*cfg, OwnProf()) : std::vector<CfgAttr>{};
 }
 
 std::vector<RoleData::AttrStr> EquipGodData::GetLvPropertyAttrStrList(int suit_lv) {
-  return RoleData::FormatRoleAttrStr(GetLvPropertyAttrs(suit_lv));
+  return RoleData::FormatRoleAttrStr(CommonDataManager::ToAttrRecords(GetLvPropertyAttrs(suit_lv)));
 }
 
-bool EquipGodData::IsSuitLvFull(int suit_lv) { return suit_lv >= INT_MAX || GetLvPropertyAttrs(suit_lv + 1).empty(); }
+std::string EquipGodData::GetEquipAttrRichStr(const std::vector<CfgAttr>& attrs, const AttrColours& colours) {
+  return RoleData::FormatAttrContent(
+      CommonDataManager::ToAttrRecords(CommonDataManager::DelAttrByProf(attrs, OwnProf())), colours);
+}

@@ -1,9 +1,12 @@
 #pragma once
 // God equipment (suit family 6): the worn count, the suit level with its attributes, and the
 // day gate of the suit information.
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/common/common_data_manager.h"
 #include "game/common/common_struct.h"
 #include "game/equip/equip_data.h"
 #include "game/role/role_data.h"
@@ -45,11 +48,16 @@ class EquipGodData : public Singleton<EquipGodData, SingletonPolicy::ReplaceFirs
   // The day gate of the current suit level; a level without a gate row is open.
   bool IsCurSuitLvOpen() const;
   static bool IsSuitLvOpen(int suit_lv);
-  // The suit attributes of a level for a full suit; empty beyond the top level.
-  static std::vector<AttrRecord> GetLvPropertyAttrs(int suit_lv);
-  static std::vector<RoleData::AttrStr> GetLvPropertyAttrStrList(int suit_lv);
-  // Whether the level has no next level (no attributes at suit_lv + 1).
+  // The suit attributes for that many pieces at that level; nothing beyond the top level.
+  static std::optional<std::vector<CfgAttr>> GetSuitAttrCfg(int pieces, int suit_lv);
+  // Whether a full suit has no attributes at the level (it lies beyond the top level).
   static bool IsSuitLvFull(int suit_lv);
+  // A full suit's attributes at the level that apply to the role's profession; empty beyond
+  // the top level.
+  static std::vector<CfgAttr> GetLvPropertyAttrs(int suit_lv);
+  static std::vector<RoleData::AttrStr> GetLvPropertyAttrStrList(int suit_lv);
+  // Rich text of the attributes that apply to the role's profession.
+  static std::string GetEquipAttrRichStr(const std::vector<CfgAttr>& attrs, const AttrColours& colours);
 
   int wear_num = 0;
   int suit_need_num = 0;

@@ -77,7 +77,11 @@ void SetAttrs(XuiBaseView* v, const std::string& name, const std::vector<AttrRec
   AttrColours colours;
   colours.type_str_color = "edd9b2";
   colours.value_str_color = value_colour;
-  RichTextUtil::ParseRichText(rich, RoleData::FormatAttrContent(attrs, colours), kAttrFont);
+  // Item configs name no profession, so every record applies to every one.
+  std::vector<CfgAttr> list;
+  list.reserve(attrs.size());
+  for (const AttrRecord& a : attrs) list.push_back({a.type, a.value, 0, false});
+  RichTextUtil::ParseRichText(rich, EquipGodData::GetEquipAttrRichStr(list, colours), kAttrFont);
 }
 
 void SetSkill(XuiBaseView* v, const std::string& which, int skill_id, int level) {

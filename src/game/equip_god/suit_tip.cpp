@@ -13,7 +13,7 @@ std::string AttrLines(int suit_lv, const char* value_colour) {
   AttrColours colours;
   colours.type_str_color = "edd9b2";
   colours.value_str_color = value_colour;
-  return RoleData::FormatAttrContent(EquipGodData::GetLvPropertyAttrs(suit_lv), colours);
+  return EquipGodData::GetEquipAttrRichStr(EquipGodData::GetLvPropertyAttrs(suit_lv), colours);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ SuitTipTexts MakeOwnSuitTipTexts() {
   const int need = data->suit_need_num;
   out.cur = FormatText(Language::Text("EquipGod", "SuitTitle"), info.cur_lv, info.cur_num, need) + "\n" +
             AttrLines(info.cur_lv, "ffffff");
-  if (EquipGodData::IsSuitLvFull(info.cur_lv)) {
+  if (EquipGodData::IsSuitLvFull(info.cur_lv + 1)) {
     out.nxt = RichTextUtil::Escape(Language::Text("Common", "AlreadyTopLv"));
   } else {
     out.nxt = FormatText(Language::Text("EquipGod", "SuitTitle"), info.nxt_lv, info.nxt_num, need) + "\n" +

@@ -209,51 +209,49 @@ TEST(RotateBossSpin, ASeededRunReplaysTheAngle) {
   EXPECT_EQ(RotateBossPage::SpinAngle(2), second);
 }
 
-TEST_F(BossHostlessPagesTest, EquipmentPointsAskWhenTheNextPointIsDueAndNotAtTheLimit) {
+TEST_F(BossHostlessPagesTest, EquipmentRedDotAsksForThePointsOnceTheNextIsDueAndNeverAtTheLimit) {
   BossCtrl& ctrl = *BossCtrl::Instance;
+  BossData& data = *BossData::Instance;
   auto asked = [this] { return h.Sent<CSEquipBossReq>().size(); };
+  auto dot = [&ctrl] { return ctrl.GetRemindNum(RemindName::EquipBoss); };
   const std::size_t start = asked();
-  ctrl.GetRemindNum(RemindName::EquipBoss);
-  ctrl.GetRemindNum(RemindName::EquipBoss);
-  h.Step();
-  EXPECT_EQ(asked(), start) << "the red dot's count asks nothing";
+
+  // At start (no answer yet, target 0) every evaluation asks for the point state.
+  dot();
+  dot();
+  ASSERT_EQ(asked(), start + 2);
+  EXPECT_EQ(h.Sent<CSEquipBossReq>().back().oper_type(), 1);
+  EXPECT_EQ(h.Sent<CSEquipBossReq>().back().fb_idx(), 0);
 
   SCEquipBossDataIss msg;
   msg.set_fb_point(0);
   msg.set_rest_time(30);
   h.Push(msg);
   h.Step();
-  EXPECT_EQ(ctrl.GetRemindNum(RemindName::EquipBoss), 0);  // no points yet
-  h.Advance(20);
-  ctrl.GetRemindNum(RemindName::EquipBoss);
-  EXPECT_EQ(asked(), start) << "the next point is not due yet";
-  h.Advance(10.5);
-  EXPECT_EQ(asked(), start + 1) << "the point falling due asks once";
-  EXPECT_EQ(h.Sent<CSEquipBossReq>().back().oper_type(), 1);
-  h.Advance(30);
-  EXPECT_EQ(asked(), start + 1) << "only a new answer asks again";
+  EXPECT_NEAR(data.GetEqBossAddRestTime(), 30, 0.1);
+  EXPECT_EQ(asked(), start + 2) << "the answer itself asks nothing";
+  EXPECT_EQ(dot(), 0);  // no points yet
+  h.Advance(28.5);
+  dot();
+  EXPECT_EQ(asked(), start + 2) << "more than a second is left";
+  h.Advance(0.7);
+  EXPECT_EQ(asked(), start + 2) << "no timer asks: only an evaluation does";
+  dot();
+  EXPECT_EQ(asked(), start + 3) << "past the target less a second the check asks";
+  h.Advance(60);
+  EXPECT_EQ(asked(), start + 3);
 
-  msg.set_rest_time(0);
-  h.Push(msg);
-  h.Advance(0.5);
-  EXPECT_EQ(asked(), start + 1) << "an answer of 0 waits a second";
-  h.Advance(0.6);
-  EXPECT_EQ(asked(), start + 2);
-
-  msg.set_rest_time(5);
-  h.Push(msg);
-  h.Step();
-  const double target = BossData::Instance->eq_boss_target_time;
+  // At the limit nothing is asked, however late, and the earlier target stays.
+  const double target = data.eq_boss_target_time;
   msg.set_fb_point(1);
   msg.set_rest_time(-1);
   h.Push(msg);
   h.Step();
-  const std::size_t limit = asked();
-  EXPECT_EQ(ctrl.GetRemindNum(RemindName::EquipBoss), 1);  // the first dungeon costs 1 at circle 0
-  h.Advance(10);
-  EXPECT_EQ(asked(), limit) << "at the limit the earlier due point asks nothing";
-  EXPECT_EQ(BossData::Instance->eq_boss_target_time, target);
-  EXPECT_EQ(BossData::Instance->GetEquipBossCfg().size(), 6u);
+  EXPECT_EQ(dot(), 1);  // the first dungeon costs 1 at circle 0
+  dot();
+  EXPECT_EQ(asked(), start + 3);
+  EXPECT_EQ(data.eq_boss_target_time, target);
+  EXPECT_EQ(data.GetEquipBossCfg().size(), 6u);
 }
 
 TEST_F(BossHostlessPagesTest, ChallengeCountsArriveOnTheClientClockAndGateTheRedDot) {

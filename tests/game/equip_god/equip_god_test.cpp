@@ -9,6 +9,8 @@
 #include "engine/text.h"
 #include "equip.pb.h"
 #include "equip_god.pb.h"
+#include "config/config_manager.h"
+#include "game/common/rich_text_util.h"
 #include "game/bag/compose/compose_item_ctrl.h"
 #include "game/bag/decompose/decompose_ctrl.h"
 #include "game/bag/item_data.h"
@@ -151,14 +153,57 @@ TEST_F(EquipGodTest, SuitLevelDayGate) {
 }
 
 TEST_F(EquipGodTest, SuitAttributesEndAtTheTopLevel) {
-  EXPECT_FALSE(EquipGodData::GetLvPropertyAttrs(5).empty());
-  EXPECT_TRUE(EquipGodData::GetLvPropertyAttrs(6).empty());
-  EXPECT_TRUE(EquipGodData::IsSuitLvFull(5));
-  EXPECT_FALSE(EquipGodData::IsSuitLvFull(4));
-  // The tip reads the player's own suit.
+  ASSERT_EQ(EquipGodData::GetSuitNeedNum(), 10);
+  ASSERT_TRUE(EquipGodData::GetSuitAttrCfg(10, 5));
+  EXPECT_EQ(EquipGodData::GetSuitAttrCfg(10, 5)->size(), 2u);
+  EXPECT_FALSE(EquipGodData::GetSuitAttrCfg(9, 1)) << "no leaf for nine pieces";
+  struct Case {
+    int level;
+    bool full;
+  };
+  for (const Case c : {Case{1, false}, Case{5, false}, Case{6, true}, Case{0, true}, Case{-1, true}}) {
+    EXPECT_EQ(EquipGodData::IsSuitLvFull(c.level), c.full) << "level " << c.level;
+    EXPECT_EQ(EquipGodData::GetLvPropertyAttrs(c.level).empty(), c.full) << "level " << c.level;
+  }
+  // The tip of a suit below the top shows the next level.
   const SuitTipTexts texts = MakeOwnSuitTipTexts();
-  EXPECT_NE(texts.cur.find("1"), std::string::npos);
-  EXPECT_FALSE(texts.nxt.empty());
+  EXPECT_NE(texts.nxt, RichTextUtil::Escape(Language::Text("Common", "AlreadyTopLv")));
+}
+
+// The shipped suit table names no profession; this one does, and has no level 2.
+TEST_F(EquipGodTest, SuitAttributesKeepTheRecordsOfTheRolesOwnProfession) {
+  const std::string path = "scripts/config/server/config/" + std::string(EquipGodData::kSuitTable);
+  const TablePtr shipped = ConfigManager::Instance->GetServerConfig(EquipGodData::kSuitTable);
+  ASSERT_TRUE(shipped);
+  ConfigManager::Instance->Put(path, std::make_shared<const json>(json::parse(R"([{"10": {"1": [
+      {"type": 9, "value": 100}, {"type": 11, "value": 50, "job": 1}, {"type": 12, "value": 70, "job": 2}]}}])")));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+
+  const std::optional<std::vector<CfgAttr>> all = EquipGodData::GetSuitAttrCfg(10, 1);
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->size(), 3u) << "the table's leaf keeps every profession";
+  const std::vector<CfgAttr> own = EquipGodData::GetLvPropertyAttrs(1);
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(own[0].type, 9);
+  EXPECT_EQ(own[1].type, 11);
+  const std::vector<RoleData::AttrStr> lines = EquipGodData::GetLvPropertyAttrStrList(1);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].type, 11);
+
+  AttrColours colours;
+  colours.type_str_color = "edd9b2";
+  const std::string rich = EquipGodData::GetEquipAttrRichStr(*all, colours);
+  EXPECT_EQ(rich, RoleData::FormatAttrContent({{9, 100}, {11, 50}}, colours));
+  EXPECT_NE(rich, RoleData::FormatAttrContent(CommonDataManager::ToAttrRecords(*all), colours));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 2);
+  EXPECT_EQ(EquipGodData::GetEquipAttrRichStr(*all, colours),
+            RoleData::FormatAttrContent({{9, 100}, {12, 70}}, colours));
+
+  // Level 1 is the top here: the tip shows the top-level text in place of a next level.
+  EXPECT_FALSE(EquipGodData::IsSuitLvFull(1));
+  EXPECT_TRUE(EquipGodData::IsSuitLvFull(2));
+  EXPECT_EQ(MakeOwnSuitTipTexts().nxt, RichTextUtil::Escape(Language::Text("Common", "AlreadyTopLv")));
+  ConfigManager::Instance->Put(path, shipped);
 }
 
 TEST_F(EquipGodTest, UpgradePanelFollowsTheChainAndTheDayGate) {
