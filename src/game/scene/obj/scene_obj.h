@@ -12,6 +12,7 @@
 #include "core/draw_obj.h"
 #include "core/render_unit.h"
 #include "engine/text.h"
+#include "runtime/timer_quest.h"
 #include "game/common/colours.h"
 #include "game/common/res_path.h"
 
@@ -161,6 +162,22 @@ class SceneObj : public DrawObjOwner {
   DrawObj& GetDrawObj() { return draw_obj_; }
   const DrawObj& GetDrawObj() const { return draw_obj_; }
   engine::Text* GetNameLabel() const { return name_label_.get(); }
+
+  // Over the head for a few seconds; a new one replaces the one still shown. A big face is the
+  // animated face of the big-face picker's cell `face_id` (1 to kBigFaceCount).
+  static constexpr const char* kBigFaceName = "big_face";
+  static constexpr const char* kSayName = "say_bubble";
+  static constexpr int kBigFaceCount = 33;
+  static constexpr int kBigFaceAnimBase = 99;  // cell k shows the animation kBigFaceAnimBase + k
+  static constexpr double kBigFaceSeconds = 3;
+  static constexpr double kSaySeconds = 4;
+  static constexpr double kSayWidth = 220;
+  // False, with one log line, for a face outside 1..kBigFaceCount.
+  bool ShowBigFace(int face_id);
+  // The text in a speech bubble; kind 0 is the plain bubble, the only one there is.
+  void Say(const std::string& text, int kind);
+  engine::Node* GetBigFace() const { return big_face_.get(); }
+  engine::Text* GetSayText() const { return say_.get(); }
   // Hides the body (the name and shadow stay), as a scene hides other players.
   void SetBodyVisible(bool visible) { draw_obj_.SetVisible(visible); }
   // 0 while the body is hidden, else its opacity (0..255).
@@ -198,6 +215,10 @@ class SceneObj : public DrawObjOwner {
   int type_;
   DrawObj draw_obj_;
   engine::RefPtr<engine::Text> name_label_;
+  engine::RefPtr<engine::Node> big_face_;
+  engine::RefPtr<engine::Text> say_;
+  TimerHandle big_face_timer_;
+  TimerHandle say_timer_;
   engine::Vec2 real_pos_;
   bool placed_ = false;  // its tile holds a count
 
