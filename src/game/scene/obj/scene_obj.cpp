@@ -111,12 +111,12 @@ void Drop(engine::RefPtr<engine::Node>& node) {
 }  // namespace
 
 bool SceneObj::ShowBigFace(int face_id) {
-  if (face_id < 1 || face_id > kBigFaceCount) {
+  if (face_id < 1 || face_id > BIG_FACE_COUNT) {
     Log("SceneObj: no big face ", face_id, " for object ", vo_.obj_id);
     return false;
   }
   Drop(big_face_);
-  const AnimPath anim = ResPath::GetFaceEffectAnimPath(kBigFaceAnimBase + face_id);
+  const AnimPath anim = ResPath::GetFaceEffectAnimPath(BIG_FACE_ANIM_BASE + face_id);
   big_face_ = engine::AnimSprite::Create(anim.path, anim.name, engine::kMaxLoops, DrawObj::kDefaultSecondsPerFrame);
   big_face_->SetName(kBigFaceName);
   big_face_->SetAnchorPoint({0.5, 0});

@@ -15,6 +15,7 @@
 #include "runtime/timer_quest.h"
 #include "game/common/colours.h"
 #include "game/common/res_path.h"
+#include "game/events/chat_types.h"
 
 // Kinds of scene objects.
 namespace SceneObjType {
@@ -164,15 +165,13 @@ class SceneObj : public DrawObjOwner {
   engine::Text* GetNameLabel() const { return name_label_.get(); }
 
   // Over the head for a few seconds; a new one replaces the one still shown. A big face is the
-  // animated face of the big-face picker's cell `face_id` (1 to kBigFaceCount).
+  // animated face of the big-face picker's cell `face_id` (1 to BIG_FACE_COUNT).
   static constexpr const char* kBigFaceName = "big_face";
   static constexpr const char* kSayName = "say_bubble";
-  static constexpr int kBigFaceCount = 33;
-  static constexpr int kBigFaceAnimBase = 99;  // cell k shows the animation kBigFaceAnimBase + k
   static constexpr double kBigFaceSeconds = 3;
   static constexpr double kSaySeconds = 4;
   static constexpr double kSayWidth = 220;
-  // False, with one log line, for a face outside 1..kBigFaceCount.
+  // False, with one log line, for a face outside 1..BIG_FACE_COUNT.
   bool ShowBigFace(int face_id);
   // The text in a speech bubble; kind 0 is the plain bubble, the only one there is.
   void Say(const std::string& text, int kind);
