@@ -159,7 +159,8 @@ class ChatPartners {
  private:
   static std::map<std::string, std::string> Params(const std::string& query) {
     std::map<std::string, std::string> out;
-    for (std::string_view pair : SplitText(http_test::DecodedParams(query), ';')) {
+    const std::string decoded = http_test::DecodedParams(query);
+    for (std::string_view pair : SplitText(decoded, ';')) {
       const std::size_t eq = pair.find('=');
       if (eq != std::string_view::npos) out[std::string(pair.substr(0, eq))] = std::string(pair.substr(eq + 1));
     }
