@@ -132,11 +132,8 @@ class AgentAdapter {
   std::string typed_name;
   // The game's "GameName" texts, lent by the game layer.
   std::vector<std::string> game_names;
-  // Partner reports: a partner-published build, and the other partner's address, game and key.
+  // A partner-published build whatever its channel code (the partner's chat reports).
   bool is_orvane = false;
-  std::string is_quillet_url;
-  std::string is_quillet_game;
-  std::string is_quillet_key;
 };
 
 // The adapter named by the setting `agent`: "dev" (and "", the caller having picked no

@@ -4,10 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "agent/agent_adapter.h"
 #include "config/table.h"
 #include "engine/http/sign.h"
 #include "engine/http/url.h"
 #include "engine/log.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/settings.h"
+#include "engine/services.h"
 #include "runtime/format_text.h"
 
 namespace {
@@ -263,6 +267,25 @@ std::string AgentMs::ReportChatMsgToOVUrl(std::string_view endpoint, const ChatR
   return std::string(endpoint) + "/Chat/CreateChatInfo?" + q.Build();
 }
 
+bool AgentMs::ReportChatMsgToOV(ChatReport r) {
+  const engine::Services& sv = engine::Services::Get();
+  const AgentAdapter* agent = AgentAdapter::Current();
+  if (!sv.settings || !sv.http || !agent) return false;
+  const engine::Settings& s = *sv.settings;
+  if (!IsOrvane(agent->GetSpid(), s.partner_channels, agent->is_orvane)) return false;
+  if (s.partner_endpoint.empty() || s.partner_key.Empty()) {
+    if (engine::logging::FirstTime("AgentMs partner chat report"))
+      Log("AgentMs: a partner build without partner_endpoint or partner_key; no chat report");
+    return false;
+  }
+  r.ip_addr = sv.device ? sv.device->IpAddress() : std::string();
+  r.device_id = sv.device ? sv.device->DeviceId() : std::string();
+  r.user_id = agent->GetPlatName();
+  sv.http->Get(ReportChatMsgToOVUrl(s.partner_endpoint, r, s.partner_key.Reveal()));
+  Log("AgentMs: partner chat report, chat type ", r.chat_type);
+  return true;
+}
+
 namespace {
 std::optional<std::string> MonitorField(std::string_view channel_code, std::string_view table, const char* field) {
   json doc = json::parse(table, nullptr, false);
@@ -304,6 +327,26 @@ std::string AgentMs::QuilletUrl(std::string_view address, const QuilletReport& r
       .Add("body", r.body)
       .Add("sign", Sign::Md5Hex({r.game, r.uid, r.time}, key));
   return std::string(address) + "?" + q.Build();
+}
+
+bool AgentMs::ReportChatAndMailMsgToQuillet(QuilletReport r) {
+  const engine::Services& sv = engine::Services::Get();
+  const AgentAdapter* agent = AgentAdapter::Current();
+  if (!sv.settings || !sv.http || !agent) return false;
+  const engine::Settings& s = *sv.settings;
+  const std::string spid = agent->GetSpid();
+  std::optional<std::string> game = IsQLGame(spid, s.chat_monitor.Reveal());
+  std::optional<std::string> key = IsQLKey(spid, s.chat_monitor.Reveal());
+  if (!game || !key) return false;
+  if (s.chat_monitor_endpoint.empty()) {
+    if (engine::logging::FirstTime("AgentMs chat monitor report"))
+      Log("AgentMs: a chat-monitor build without chat_monitor_endpoint; no chat report");
+    return false;
+  }
+  r.game = *game;
+  sv.http->Get(QuilletUrl(s.chat_monitor_endpoint + std::string(kQuilletPath), r, *key));
+  Log("AgentMs: chat monitor report, chat type ", r.type);
+  return true;
 }
 
 std::vector<LocalPushRecord> AgentMs::LocalPushList(int week_day, std::int64_t day_seconds, std::string_view title,

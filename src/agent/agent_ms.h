@@ -1,7 +1,8 @@
 #pragma once
 // The operator's web API as the login road uses it: the create-role limits and the login
 // notice. It knows nothing of the game; callers hand in addresses and keys and take the
-// answers as plain values.
+// answers as plain values. Only the two partners' chat reports read the build's settings, the
+// adapter and the device themselves.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -113,6 +114,11 @@ class AgentMs {
     std::int64_t chat_time = 0;
   };
   static std::string ReportChatMsgToOVUrl(std::string_view endpoint, const ChatReport& r, std::string_view partner_key);
+  // The publishing partner's chat report of one line, when the build's channel code is one of
+  // the settings' partner channels or the adapter marks the build as the partner's: one signed
+  // GET to the partner endpoint, whose answer is ignored. The device's address and id and the
+  // account name are filled in here. False when nothing went out.
+  static bool ReportChatMsgToOV(ChatReport r);
 
   // The chat-monitor table (JSON: channel code -> {"game", "key"}) of the build.
   static std::optional<std::string> IsQLGame(std::string_view channel_code, std::string_view monitor_table);
@@ -128,6 +134,11 @@ class AgentMs {
     std::string body;
   };
   static std::string QuilletUrl(std::string_view address, const QuilletReport& r, std::string_view key);
+  static constexpr std::string_view kQuilletPath = "/mobilechat.php";
+  // The chat monitor's copy of one line, when the settings' chat-monitor table gives the build's
+  // channel code a game code and a key: one signed GET to the monitor endpoint, whose answer is
+  // ignored. False when nothing went out.
+  static bool ReportChatAndMailMsgToQuillet(QuilletReport r);
 
   // The week's notifications from a local week day (0 Sunday) and seconds since midnight:
   // noon and 19:00 every day, 19:30 on Tuesday, Thursday and Saturday, and one in two days.

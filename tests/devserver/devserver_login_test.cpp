@@ -683,6 +683,11 @@ TEST_F(LoginScenario, ReportsCheckTheirSignsAndThePackageHostsServePictures) {
       "role_level=50&create_time=1&type=1&CPId=1&CPSeriesId=tz05&Sign=";
   EXPECT_EQ(Get(server_.http(), save + Sign::Md5Hex({"acc", 1, 9, 50, 1, 1}, partner, SignCase::Upper)).status, 200);
   EXPECT_NE(Get(server_.http(), save + Sign::Md5Hex({"acc", 1, 9, 50, 1, 1}, partner)).status, 200);
+  const std::string chat_report =
+      "/Chat/CreateChatInfo?ip_addr=127.0.0.1&device_id=d&user_id=acc&server_id=1&role_name=x&role_id=9&"
+      "role_level=50&role_glod=0&chat_type=5&chat_msg=hi&chat_role=7&chat_time=5&CPId=1&CPSeriesId=tz05&Sign=";
+  EXPECT_EQ(Get(server_.http(), chat_report + Sign::Md5Hex({1, "acc", 50, 5}, partner, SignCase::Upper)).status, 200);
+  EXPECT_NE(Get(server_.http(), chat_report + Sign::Md5Hex({1, "acc", 50, 1}, partner, SignCase::Upper)).status, 200);
   const std::string chat =
       "/mobilechat.php?genre=1&game=12&uid=u&mid=0&time=5&chat=5&uame=a&mame=&server=1&type=9&body=b&sign=";
   EXPECT_EQ(Get(server_.http(), chat + Sign::Md5Hex({"12", "u", 5}, "636861745f6d6f6e69746f725f646576")).status, 200);

@@ -34,7 +34,9 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/obj/scene_obj.h"
 #include "game/scene/scene.h"
+#include "game/setting/setting_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/sysmsg/system_hint.h"
@@ -297,40 +299,48 @@ void ChatCtrl::OnSurplusHornCount(const SCSurplusHornCount& msg) {
 }
 
 void ChatCtrl::OnVipFaceBroadcast(const SCVipFaceBroadcast& msg) {
-  if (!Scene::Instance || !Scene::Instance->GetObjectByObjId(msg.obj_id())) return;
-  Fire(ChatEventType::BIG_FACE, msg.obj_id(), msg.face_id());
+  SceneObj* obj = Scene::Instance ? Scene::Instance->GetObjectByObjId(msg.obj_id()) : nullptr;
+  if (obj) obj->ShowBigFace(msg.face_id());
 }
 
 void ChatCtrl::OnPrivateChatVipLv(const SCPrivateChatVipLvIss&) {}
 
 void ChatCtrl::OnMonsterNearBroadcast(const SCMonsterNearBroadcast& msg) {
-  if (!Scene::Instance || !Scene::Instance->GetObjectByObjId(msg.obj_id())) return;
-  Fire(ChatEventType::OBJ_SAY, msg.obj_id(), engine::utf8::Valid(msg.content()));
+  SceneObj* obj = Scene::Instance ? Scene::Instance->GetObjectByObjId(msg.obj_id()) : nullptr;
+  if (obj) obj->Say(engine::utf8::Valid(msg.content()), 0);
 }
 
 void ChatCtrl::ReportChat(int upload_channel, std::string_view content, std::string_view target_name,
                           std::int64_t target_id) {
   const MainRoleVo* role = OwnRoleVo();
-  const std::int64_t role_id = GameVoManager::Instance ? GameVoManager::Instance->GetUserVo().cur_role_id : 0;
+  const std::string role_name = role ? role->name : std::string();
+  const UserVo* user = GameVoManager::Instance ? &GameVoManager::Instance->GetUserVo() : nullptr;
+  const std::int64_t role_id = user ? user->cur_role_id : 0;
+  const int server_id = user ? user->plat_server_id : 0;
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
   // The telemetry line carries no name and no text.
   MainProber::Step2(MainProber::PHP_PUSH_CHAT, role_id, upload_channel, content.size(), target_name.size());
-  const AgentAdapter* agent = AgentAdapter::Current();
-  if (agent && agent->is_orvane) Log("[ChatCtrl] partner chat report, channel code ", upload_channel);
-  if (agent && !agent->is_quillet_url.empty() && !agent->is_quillet_game.empty() && !agent->is_quillet_key.empty()) {
-    Log("[ChatCtrl] chat monitor report, channel code ", upload_channel);
-    AgentMs::QuilletReport r;
-    r.game = agent->is_quillet_game;
-    r.uid = std::to_string(target_id);
-    r.mid = role_id;
-    r.time = TimeCtrl::ServerNowSeconds();
-    r.uame = role ? role->name : std::string();
-    r.mame = std::string(target_name);
-    r.type = upload_channel;
-    r.body = std::string(content);
-    if (HttpClient* http = engine::Services::Get().http) {
-      monitor_req_ = http->Get(AgentMs::QuilletUrl(agent->is_quillet_url, r, agent->is_quillet_key), {});
-    }
-  }
+  AgentMs::ChatReport partner;
+  partner.server_id = server_id;
+  partner.role_name = role_name;
+  partner.role_id = role_id;
+  partner.role_level = Attr(OBJ_ATTR::CREATURE_LEVEL);
+  partner.role_gold = Attr(OBJ_ATTR::ACTOR_GOLD);
+  partner.chat_type = upload_channel;
+  partner.chat_msg = std::string(content);
+  partner.chat_role = target_name.empty() ? std::string() : std::to_string(target_id);
+  partner.chat_time = now;
+  AgentMs::ReportChatMsgToOV(std::move(partner));
+  AgentMs::QuilletReport monitor;
+  monitor.uid = std::to_string(target_name.empty() ? 0 : target_id);
+  monitor.mid = role_id;
+  monitor.time = now;
+  monitor.uame = role_name;
+  monitor.mame = std::string(target_name);
+  monitor.server = std::to_string(server_id);
+  monitor.type = upload_channel;
+  monitor.body = std::string(content);
+  AgentMs::ReportChatAndMailMsgToQuillet(std::move(monitor));
 }
 
 bool ChatCtrl::SendChannelChat(int channel, std::string_view content, int content_type) {
@@ -384,6 +394,14 @@ void ChatCtrl::AddMyPrivate(std::string_view target, std::string_view content) {
   r.zhuansheng = static_cast<int>(Attr(OBJ_ATTR::ACTOR_CIRCLE));
   r.vip_lv = static_cast<int>(Attr(OBJ_ATTR::ACTOR_VIP_GRADE));
   r.super_vip_lv = static_cast<int>(Attr(OBJ_ATTR::ACTOR_SVIP_GRADE));
+  // The own bubble and head frame as the personalisation settings chose them; the line keeps
+  // the defaults until the settings arrive.
+  if (const SettingData* settings = SettingData::Instance) {
+    if (std::optional<HeadAndQiPao> own = settings->GetHeadAndQiPaoData()) {
+      r.personalization_qipao = own->qipao;
+      r.personalization_head = own->head_frame > 0 ? settings->GetAppearHeadIcon(own->head_frame).value_or(0) : 0;
+    }
+  }
   r.send_time = TimeCtrl::ServerNow();
   const ChatMsgInfo& stored = data_->AddChannelMsg(std::move(r));
   FlushView("all");
@@ -477,7 +495,9 @@ void ChatCtrl::AddPrivateRequset(std::string_view role_name) {
   }
   data_->AddNearChatRole(private_role_name_, CHANNEL_TYPE::PRIVATE);
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Chat, ChatViewIndex::Private);
-  FlushView("add_private");
+  // The name travels with the flush: a partner already listed keeps his place, so the list's
+  // newest name need not be his.
+  if (view_) view_->Flush(0, "add_private", {{"name", private_role_name_}});
 }
 
 void ChatCtrl::CheckPrivateChatTip() {

@@ -33,9 +33,6 @@ class SCPrivateChatVipLvIss;
 class SCMonsterNearBroadcast;
 
 namespace ChatEventType {
-// A big face (obj id, face id) or a speech (obj id, text) over a scene object in view.
-inline constexpr EventId<std::int64_t, int> BIG_FACE{"CHAT_BIG_FACE"};
-inline constexpr EventId<std::int64_t, std::string> OBJ_SAY{"CHAT_OBJ_SAY"};
 // The chat window's refresh, with its flush key ("all", "speaker", "horn_count", ...).
 inline constexpr EventId<std::string> VIEW_FLUSH{"CHAT_VIEW_FLUSH"};
 }  // namespace ChatEventType
@@ -98,7 +95,6 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl, SingletonPoli
   std::unique_ptr<ChatRecordMgr> record_mgr_ = std::make_unique<ChatRecordMgr>();
   std::string private_role_name_;
   double private_char_limit_time_ = 0;
-  HttpRequest monitor_req_;
   ViewPtr<Alert> friend_alert_;
   ViewPtr<ChatView> view_;
 

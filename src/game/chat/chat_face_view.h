@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/common/tabbar.h"
+#include "game/events/chat_types.h"
 #include "game/common/xui_base_view.h"
 
 namespace engine {
@@ -20,11 +21,10 @@ std::unique_ptr<Tabbar> MakeChatPickerTabbar(XuiBaseView& view, std::string_view
 class ChatFaceView : public XuiBaseView {
  public:
   static constexpr int kFaceCount = 32;
-  static constexpr int kBigFaceCount = 33;
+  static constexpr int kBigFaceCount = BIG_FACE_COUNT;
   static constexpr int kCols = 7;
   static constexpr int kRows = 4;
-  // Big-face cell k shows the animation kBigFaceAnimBase + k.
-  static constexpr int kBigFaceAnimBase = 99;
+  static constexpr int kBigFaceAnimBase = BIG_FACE_ANIM_BASE;
 
   ChatFaceView();
   ~ChatFaceView() override;

@@ -381,10 +381,7 @@ void ChatView::OnFlush(const nlohmann::json& params, int /*tab*/) {
   if (params.contains("all")) RefreshChannel();
   if (params.contains("speaker")) RefreshSpeakerChannel();
   if (auto it = params.find("add_private"); it != params.end()) {
-    std::string name = it->is_object() ? FieldText(*it, "name").value_or(std::string()) : std::string();
-    // Without a name: the partner just asked for, the newest of the private list.
-    if (name.empty() && ChatData::Instance && !ChatData::Instance->GetChatRoleList(CHANNEL_TYPE::PRIVATE).empty())
-      name = ChatData::Instance->GetChatRoleList(CHANNEL_TYPE::PRIVATE).front();
+    const std::string name = it->is_object() ? FieldText(*it, "name").value_or(std::string()) : std::string();
     pending_private_name_ = name;
     FlushChatRoleList(CHANNEL_TYPE::PRIVATE, name);
   }

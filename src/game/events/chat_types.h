@@ -47,6 +47,10 @@ inline constexpr int CHAT_ITEM_MAX = 3;
 inline constexpr int CHAT_FACE_MAX = 5;
 inline constexpr int MAX_CHAT_ROLE_NUM = 15;  // recent partners per channel
 inline constexpr int CHAT_FONT_SIZE = 20;
+// Big faces: cell k (1 to BIG_FACE_COUNT) of the big-face picker, and the face the server shows
+// over an object for that k, is the animation BIG_FACE_ANIM_BASE + k.
+inline constexpr int BIG_FACE_COUNT = 33;
+inline constexpr int BIG_FACE_ANIM_BASE = 99;
 
 // Line colour by channel; "" for a channel drawn in the palette's yellow.
 constexpr std::string_view CHANNEL_COLOR(int channel) {

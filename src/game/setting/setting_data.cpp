@@ -95,18 +95,36 @@ std::optional<HeadAndQiPao> SettingData::GetHeadAndQiPaoData() const {
   return HeadAndQiPao{number(*head), number(*qipao)};
 }
 
+namespace {
+// The row of an entry ("qipao", "head") of the appearance table; null when there is none.
+const nlohmann::json* AppearRow(const TablePtr& table, std::string_view entry, int number) {
+  if (!table || !table->is_object()) return nullptr;
+  auto it = table->find(entry);
+  if (it == table->end() || !it->is_object()) return nullptr;
+  auto row = it->find(std::to_string(number));
+  return row != it->end() && row->is_object() ? &*row : nullptr;
+}
+
+TablePtr AppearTable() {
+  return ConfigManager::Instance ? ConfigManager::Instance->GetClientConfig(SettingData::kSpecialAppearTable) : nullptr;
+}
+}  // namespace
+
 std::optional<AppearQiPaoCfg> SettingData::GetAppearQiPaoCfg(int style) const {
-  TablePtr table = ConfigManager::Instance ? ConfigManager::Instance->GetClientConfig(kSpecialAppearTable) : nullptr;
-  const nlohmann::json* rows = nullptr;
-  if (table && table->is_object()) {
-    auto it = table->find("qipao");
-    if (it != table->end() && it->is_object()) rows = &*it;
-  }
-  if (rows) {
-    auto row = rows->find(std::to_string(style));
-    if (row != rows->end() && row->is_object()) return AppearQiPaoCfg{FieldInt<int>(*row, "qipaoEffect").value_or(0)};
-  }
+  const TablePtr table = AppearTable();
+  if (const nlohmann::json* row = AppearRow(table, "qipao", style))
+    return AppearQiPaoCfg{FieldInt<int>(*row, "qipaoEffect").value_or(0)};
   if (engine::logging::FirstTime("SettingData qipao " + std::to_string(style)))
     Log("[SettingData] GetAppearQiPaoCfg: no bubble style ", style);
+  return std::nullopt;
+}
+
+std::optional<int> SettingData::GetAppearHeadIcon(int frame) const {
+  const TablePtr table = AppearTable();
+  if (const nlohmann::json* row = AppearRow(table, "head", frame)) {
+    if (std::optional<int> icon = FieldInt<int>(*row, "icon")) return icon;
+  }
+  if (engine::logging::FirstTime("SettingData head " + std::to_string(frame)))
+    Log("[SettingData] GetAppearHeadIcon: no head frame ", frame);
   return std::nullopt;
 }

@@ -63,6 +63,9 @@ class SettingData : public Singleton<SettingData, SingletonPolicy::ReplaceFirst>
   // "qipao"); nothing, logged once, for a style without a row.
   static constexpr std::string_view kSpecialAppearTable = "special_appear_cfg";
   std::optional<AppearQiPaoCfg> GetAppearQiPaoCfg(int style) const;
+  // The picture number of a head frame (key "head" of the same table, its "icon"); nothing,
+  // logged once, for a frame without a row.
+  std::optional<int> GetAppearHeadIcon(int frame) const;
 
   static std::int64_t EncodeSkillBar(SkillBarEntry e) { return e.type * SETTING_INDEX::kSkillBarKindUnit + e.id; }
 

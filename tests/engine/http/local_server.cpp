@@ -42,6 +42,8 @@ std::string Reply(int status, std::string_view body, std::string_view extra_head
 std::string DecodedParams(std::string_view query) {
   // curl's own decoder, so the test does not mirror the encoder under test.
   auto decode = [](std::string_view s) {
+    // A length of 0 would have curl read up to the end of the whole query.
+    if (s.empty()) return std::string();
     int n = 0;
     char* raw = curl_easy_unescape(nullptr, s.data(), static_cast<int>(s.size()), &n);
     std::string out(raw, static_cast<size_t>(n));

@@ -1,23 +1,42 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "agent/agent_adapter.h"
 #include "boss.pb.h"
 #include "chat.pb.h"
+#include "engine/anim_sprite.h"
+#include "engine/http/local_server.h"
+#include "engine/http/sign.h"
 #include "engine/log.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/settings.h"
+#include "engine/services.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_msg_input.h"
+#include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/role/role_data.h"
+#include "game/scene/obj/scene_obj.h"
+#include "game/scene/scene.h"
+#include "game/setting/setting_data.h"
 #include "game/sysmsg/system_hint.h"
+#include "runtime/format_text.h"
 #include "runtime/script_globals.h"
 #include "runtime/status.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/voice_store.h"
 #include "sysmsg.pb.h"
 
 namespace {
@@ -95,14 +114,81 @@ TEST_F(ChatFlowTest, OthersTextIsFilteredButVoiceAndSystemLinesAreNot) {
   EXPECT_EQ(data().GetChannelList(CHANNEL_TYPE::SPEAKER).size(), 1u);
 }
 
+namespace {
+// The two chat partners on a loopback server, and the build's settings pointed at it: the
+// build is a partner channel and has a monitor game code and key unless told otherwise.
+class ChatPartners {
+ public:
+  static constexpr const char* kPartnerKey = "k-partner-5521";
+  static constexpr const char* kMonitorKey = "k-monitor-5521";
+
+  explicit ChatPartners(bool partner_channel = true, bool monitor_row = true) {
+    for (const char* path : {"/Chat/CreateChatInfo", "/mobilechat.php"}) {
+      server_.Route(path, [this, path](const http_test::Request& req, const http_test::Send& send) {
+        {
+          std::lock_guard lock(mutex_);
+          seen_.push_back({path, Params(req.query)});
+        }
+        send(http_test::Reply(200, R"({"ret": 0})"));
+      });
+    }
+    server_.Start();
+    engine::Services& sv = engine::Services::Get();
+    if (sv.settings) settings_ = *sv.settings;
+    const std::string spid = AgentAdapter::Current()->GetSpid();
+    settings_.partner_channels = partner_channel ? "x1, " + spid : "x1";
+    settings_.partner_endpoint = server_.Url("");
+    settings_.partner_key = engine::Secret(kPartnerKey);
+    settings_.chat_monitor_endpoint = server_.Url("");
+    settings_.chat_monitor =
+        engine::Secret(nlohmann::json{{monitor_row ? spid : "x1", {{"game", "12"}, {"key", kMonitorKey}}}}.dump());
+    old_ = sv.settings;
+    sv.settings = &settings_;
+  }
+  ~ChatPartners() { engine::Services::Get().settings = old_; }
+
+  struct Seen {
+    std::string path;
+    std::map<std::string, std::string> params;
+  };
+  std::vector<Seen> Requests() {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
+
+ private:
+  static std::map<std::string, std::string> Params(const std::string& query) {
+    std::map<std::string, std::string> out;
+    const std::string decoded = http_test::DecodedParams(query);
+    for (std::string_view pair : SplitText(decoded, ';')) {
+      const std::size_t eq = pair.find('=');
+      if (eq != std::string_view::npos) out[std::string(pair.substr(0, eq))] = std::string(pair.substr(eq + 1));
+    }
+    return out;
+  }
+
+  engine::Settings settings_;
+  const engine::Settings* old_ = nullptr;
+  std::mutex mutex_;
+  std::vector<Seen> seen_;
+  http_test::LocalServer server_;
+};
+
+// Frames stepped for a fifth of a second of real time, so that a request sent would have arrived.
+void SettleHttp(test_support::Harness& h) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  while (std::chrono::steady_clock::now() < end) {
+    h.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+}  // namespace
+
 TEST_F(ChatFlowTest, ReportsGoOutOnlyWithTheTelemetryAndBeforeTheRequest) {
-  AgentAdapter* agent = AgentAdapter::Current();
-  ASSERT_NE(agent, nullptr);
-  agent->is_orvane = true;
-  agent->is_quillet_url = "http://127.0.0.1:1/chat";
-  agent->is_quillet_game = "g";
-  agent->is_quillet_key = "k";
-  for (bool debug : {true, false}) {
+  ChatPartners partners;
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 57);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 880);
+  for (bool debug : {false, true}) {
     Globals().IS_DEBUG = debug;
     engine::logging::Capture log;
     const std::size_t before = h.Sent<CSChatReq>().size();
@@ -113,6 +199,8 @@ TEST_F(ChatFlowTest, ReportsGoOutOnlyWithTheTelemetryAndBeforeTheRequest) {
     std::size_t push = 0, partner = 0, monitor = 0, request = 0;
     for (std::size_t i = 0; i < log.Lines().size(); ++i) {
       const std::string& text = log.Lines()[i].text;
+      EXPECT_EQ(text.find(ChatPartners::kPartnerKey), std::string::npos) << text;
+      EXPECT_EQ(text.find(ChatPartners::kMonitorKey), std::string::npos) << text;
       if (text.find("send CSChatReq") != std::string::npos) request = i + 1;
       if (text.find("partner chat report") != std::string::npos) partner = i + 1;
       if (text.find("chat monitor report") != std::string::npos) monitor = i + 1;
@@ -127,9 +215,78 @@ TEST_F(ChatFlowTest, ReportsGoOutOnlyWithTheTelemetryAndBeforeTheRequest) {
       EXPECT_EQ(push + partner + monitor, 0u);
     }
   }
+  // Without the telemetry nothing went out; with it, one signed report to each partner.
+  ASSERT_TRUE(test_support::StepUntil(h, [&] { return partners.Requests().size() >= 2; }));
+  SettleHttp(h);
+  const auto seen = partners.Requests();
+  ASSERT_EQ(seen.size(), 2u);
+  for (const ChatPartners::Seen& r : seen) {
+    const auto& p = r.params;
+    if (r.path == "/Chat/CreateChatInfo") {
+      EXPECT_EQ(p.at("user_id"), AgentAdapter::Current()->GetPlatName());
+      EXPECT_EQ(p.at("server_id"), std::to_string(User().plat_server_id));
+      EXPECT_EQ(p.at("role_name"), GameVoManager::Instance->GetMainRoleVo().name);
+      EXPECT_EQ(p.at("role_id"), std::to_string(User().cur_role_id));
+      EXPECT_EQ(p.at("role_level"), "57");
+      EXPECT_EQ(p.at("role_glod"), "880");
+      EXPECT_EQ(p.at("chat_type"), "1");
+      EXPECT_EQ(p.at("chat_msg"), "大家好");
+      EXPECT_EQ(p.at("chat_role"), "");
+      ASSERT_NE(engine::Services::Get().device, nullptr);
+      EXPECT_EQ(p.at("device_id"), engine::Services::Get().device->DeviceId());
+      EXPECT_FALSE(p.at("ip_addr").empty());
+      EXPECT_EQ(p.at("Sign"), engine::Sign::Md5Hex({p.at("server_id"), p.at("user_id"), p.at("role_level"), "1"},
+                                                   ChatPartners::kPartnerKey, engine::SignCase::Upper));
+    } else {
+      EXPECT_EQ(p.at("game"), "12");
+      EXPECT_EQ(p.at("uid"), "0");
+      EXPECT_EQ(p.at("uame"), GameVoManager::Instance->GetMainRoleVo().name);
+      EXPECT_EQ(p.at("mame"), "");
+      EXPECT_EQ(p.at("server"), std::to_string(User().plat_server_id));
+      EXPECT_EQ(p.at("type"), "世界");
+      EXPECT_EQ(p.at("body"), "大家好");
+      EXPECT_EQ(p.at("sign"),
+                engine::Sign::Md5Hex({p.at("game"), p.at("uid"), p.at("time")}, ChatPartners::kMonitorKey));
+    }
+  }
+  EXPECT_NE(seen[0].path, seen[1].path);
+}
+
+TEST_F(ChatFlowTest, APrivateLineReportsItsTargetAndOnlyTheBuildsPartnersHearIt) {
   Globals().IS_DEBUG = true;
-  agent->is_orvane = false;
-  agent->is_quillet_url.clear();
+  {
+    ChatPartners partners;
+    ASSERT_TRUE(ChatCtrl::Instance->SendPrivateChatMsg(4321, "乙", "悄悄话"));
+    ASSERT_TRUE(test_support::StepUntil(h, [&] { return partners.Requests().size() >= 2; }));
+    for (const ChatPartners::Seen& r : partners.Requests()) {
+      if (r.path == "/Chat/CreateChatInfo") {
+        EXPECT_EQ(r.params.at("chat_type"), "5");
+        EXPECT_EQ(r.params.at("chat_role"), "4321");
+        EXPECT_EQ(r.params.at("chat_msg"), "悄悄话");
+      } else {
+        EXPECT_EQ(r.params.at("uid"), "4321");
+        EXPECT_EQ(r.params.at("mame"), "乙");
+        EXPECT_EQ(r.params.at("type"), "私聊");
+      }
+    }
+  }
+  // A build that is no partner channel and has no monitor row reports to neither; the
+  // adapter's own mark makes it a partner build whatever its code.
+  for (bool adapter_mark : {false, true}) {
+    ChatPartners partners(false, false);
+    AgentAdapter::Current()->is_orvane = adapter_mark;
+    ASSERT_TRUE(ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::WORLD, "x"));
+    if (adapter_mark) {
+      ASSERT_TRUE(test_support::StepUntil(h, [&] { return !partners.Requests().empty(); }));
+    }
+    SettleHttp(h);
+    const auto seen = partners.Requests();
+    ASSERT_EQ(seen.size(), adapter_mark ? 1u : 0u);
+    if (adapter_mark) {
+      EXPECT_EQ(seen[0].path, "/Chat/CreateChatInfo");
+    }
+    AgentAdapter::Current()->is_orvane = false;
+  }
 }
 
 TEST_F(ChatFlowTest, APrivateLineEchoesBeforeItsRequestGoesOut) {
@@ -144,6 +301,29 @@ TEST_F(ChatFlowTest, APrivateLineEchoesBeforeItsRequestGoesOut) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].target_name(), "乙");
   EXPECT_EQ(data().GetChatRoleList(CHANNEL_TYPE::PRIVATE), (std::vector<std::string>{"乙"}));
+}
+
+TEST_F(ChatFlowTest, TheOwnPrivateEchoWearsThePersonalisedBubbleAndHeadFrame) {
+  // (head frame setting, bubble setting) -> the echo's (head icon, bubble); the frame's icon
+  // comes from the appearance table, a frame of 0 or less or without a row gives 0.
+  const struct {
+    std::int64_t frame, qipao;
+    int head, bubble;
+  } cases[] = {{3, 7, 30, 7}, {12, 0, 120, 0}, {0, 5, 0, 5}, {-2, 3, 0, 3}, {99, 2, 0, 2}};
+  for (const auto& c : cases) {
+    SettingData::Instance->SetAllData({{SETTING_INDEX::HEAD_FRAME, c.frame}, {SETTING_INDEX::QI_PAO, c.qipao}});
+    changes.clear();
+    ASSERT_TRUE(ChatCtrl::Instance->SendPrivateChatMsg(0, "乙", "你好"));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].personalization_head, c.head) << c.frame;
+    EXPECT_EQ(changes[0].personalization_qipao, c.bubble) << c.frame;
+    EXPECT_EQ(changes[0].username, GameVoManager::Instance->GetMainRoleVo().name);
+    EXPECT_EQ(changes[0].to_name, "乙");
+  }
+  // The stored line is the one the private list shows.
+  const auto& list = data().GetChannelList(CHANNEL_TYPE::PRIVATE);
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list.back()->personalization_qipao, 2);
 }
 
 TEST_F(ChatFlowTest, ALevelRefusedLineKeepsItsTextAndStartsNoCoolDown) {
@@ -204,6 +384,40 @@ TEST_F(ChatFlowTest, ChangingPrivatePartnerWaitsBelowVip6) {
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 6);
   ChatCtrl::Instance->AddPrivateRequset("B");
   EXPECT_TRUE(test_support::FloatedErrorTexts().empty());
+}
+
+TEST_F(ChatFlowTest, BigFacesAndSpeechShowOverTheObjectInViewForAWhile) {
+  SceneObj* me = Scene::Instance->GetMainRole();
+  ASSERT_NE(me, nullptr);
+  SCVipFaceBroadcast face;
+  face.set_obj_id(me->GetObjId());
+  face.set_face_id(2);
+  h.Push(face);
+  SCMonsterNearBroadcast say;
+  say.set_obj_id(me->GetObjId());
+  say.set_content("站住");
+  h.Push(say);
+  h.Step();
+  auto* anim = dynamic_cast<engine::AnimSprite*>(me->GetBigFace());
+  ASSERT_NE(anim, nullptr);
+  EXPECT_EQ(anim->GetAnimationName(), ResPath::GetFaceEffectAnimPath(101).name);
+  ASSERT_NE(me->GetSayText(), nullptr);
+  EXPECT_EQ(me->GetSayText()->GetString(), "站住");
+  h.Advance(SceneObj::kSaySeconds + 0.5);
+  EXPECT_EQ(me->GetBigFace(), nullptr);
+  EXPECT_EQ(me->GetSayText(), nullptr);
+  // A face no picker cell has, and objects out of view, show nothing.
+  const std::pair<std::int64_t, int> none[] = {{me->GetObjId(), 0}, {me->GetObjId(), 34}, {987654321, 2}};
+  for (const auto& [obj, id] : none) {
+    face.set_obj_id(obj);
+    face.set_face_id(id);
+    h.Push(face);
+    say.set_obj_id(987654321LL);
+    h.Push(say);
+    h.Step();
+    EXPECT_EQ(me->GetBigFace(), nullptr) << id;
+    EXPECT_EQ(me->GetSayText(), nullptr);
+  }
 }
 
 TEST_F(ChatFlowTest, TheBossHelpBroadcastBecomesAHelpLine) {

@@ -15,6 +15,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/role/role_data.h"
+#include "game/society/society_data.h"
 #include "game/time/time_ctrl.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -86,6 +87,20 @@ TEST_F(ChatViewTest, ATabRefreshShowsItsMessagesAndClearsOnlyItsUnreadCount) {
   v->Flush(0, "add_private", {{"name", "s1.好友"}});
   h.Step();
   EXPECT_EQ(v->GetMsgInput()->GetPrivateRoleName(), "s1.好友");
+}
+
+TEST_F(ChatViewTest, APrivateChatWithAListedFriendTargetsHimNotTheNewestPartner) {
+  SocietyData::Instance->SetFriendList({{7001, "s1.乙"}, {7002, "s1.甲"}});
+  ChatData& data = ChatCtrl::Instance->Data();
+  data.AddNearChatRole("s1.乙", CHANNEL_TYPE::PRIVATE);
+  data.AddNearChatRole("s1.甲", CHANNEL_TYPE::PRIVATE);  // the newest, at the front
+  ChatCtrl::Instance->AddPrivateRequset("s1.乙");
+  h.Step(5);
+  ChatView* v = h.Window<ChatView>(ViewName::Chat);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(v->IsPrivateOpen());
+  EXPECT_EQ(v->GetMsgInput()->GetPrivateRoleName(), "s1.乙");
+  EXPECT_EQ(data.GetChatRoleList(CHANNEL_TYPE::PRIVATE), (std::vector<std::string>{"s1.甲", "s1.乙"}));
 }
 
 TEST_F(ChatViewTest, TheSendButtonCountsTheCoolDownDownAndThePlaceholderNamesTheChannel) {

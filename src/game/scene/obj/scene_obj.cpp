@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/stage_consts.h"
+#include "engine/anim_sprite.h"
+#include "engine/log.h"
 #include "game/common/obj_attr.h"
 #include "game/scene/scene.h"
 #include "runtime/script_globals.h"
@@ -106,6 +108,51 @@ void SceneObj::RefreshNameBoard() {
   }
   const TilePoint at = GetLogicPos();
   SetNameText(GetName() + "(" + std::to_string(at.x) + "," + std::to_string(at.y) + ")");
+}
+
+namespace {
+// Over the name and titles, where a new node of the kind replaces the last.
+constexpr double kOverHeadY = SceneObj::kNameLabelY + 50;
+constexpr int kOverHeadLayer = InnerLayerType::Title + 10;
+
+void Drop(engine::RefPtr<engine::Node>& node) {
+  if (node) node->RemoveFromParent();
+  node = nullptr;
+}
+}  // namespace
+
+bool SceneObj::ShowBigFace(int face_id) {
+  if (face_id < 1 || face_id > BIG_FACE_COUNT) {
+    Log("SceneObj: no big face ", face_id, " for object ", vo_.obj_id);
+    return false;
+  }
+  Drop(big_face_);
+  const AnimPath anim = ResPath::GetFaceEffectAnimPath(BIG_FACE_ANIM_BASE + face_id);
+  big_face_ = engine::AnimSprite::Create(anim.path, anim.name, engine::kMaxLoops, DrawObj::kDefaultSecondsPerFrame);
+  big_face_->SetName(kBigFaceName);
+  big_face_->SetAnchorPoint({0.5, 0});
+  draw_obj_.AttachNode(big_face_, engine::Vec2{0, kOverHeadY}, GRQ_SCENE_OBJ, kOverHeadLayer);
+  big_face_timer_ = GlobalTimerQuest::AddDelayTimer([this] { Drop(big_face_); }, kBigFaceSeconds);
+  return true;
+}
+
+void SceneObj::Say(const std::string& text, int /*kind*/) {
+  if (say_) say_->RemoveFromParent();
+  say_ = engine::Text::Create(text, 18);
+  say_->SetName(kSayName);
+  // Wrapped at the bubble's width, as tall as its lines.
+  say_->SetTextAreaSize({kSayWidth, 0});
+  say_->SetTextAreaSize({kSayWidth, say_->GetLaidOutSize().height});
+  say_->SetTextColor({255, 255, 255});
+  say_->EnableOutline({0, 0, 0}, 1);
+  say_->SetAnchorPoint({0.5, 0});
+  draw_obj_.AttachNode(say_, engine::Vec2{0, kOverHeadY}, GRQ_SCENE_OBJ, kOverHeadLayer + 1);
+  say_timer_ = GlobalTimerQuest::AddDelayTimer(
+      [this] {
+        if (say_) say_->RemoveFromParent();
+        say_ = nullptr;
+      },
+      kSaySeconds);
 }
 
 void SceneObj::RefreshBody() {

@@ -12,8 +12,10 @@
 #include "core/draw_obj.h"
 #include "core/render_unit.h"
 #include "engine/text.h"
+#include "runtime/timer_quest.h"
 #include "game/common/colours.h"
 #include "game/common/res_path.h"
+#include "game/events/chat_types.h"
 
 // Kinds of scene objects.
 namespace SceneObjType {
@@ -163,6 +165,20 @@ class SceneObj : public DrawObjOwner {
   engine::Text* GetNameLabel() const { return name_label_.get(); }
   // Writes the name over the figure again; with the console's "pos" switch on, its tile too.
   void RefreshNameBoard();
+
+  // Over the head for a few seconds; a new one replaces the one still shown. A big face is the
+  // animated face of the big-face picker's cell `face_id` (1 to BIG_FACE_COUNT).
+  static constexpr const char* kBigFaceName = "big_face";
+  static constexpr const char* kSayName = "say_bubble";
+  static constexpr double kBigFaceSeconds = 3;
+  static constexpr double kSaySeconds = 4;
+  static constexpr double kSayWidth = 220;
+  // False, with one log line, for a face outside 1..BIG_FACE_COUNT.
+  bool ShowBigFace(int face_id);
+  // The text in a speech bubble; kind 0 is the plain bubble, the only one there is.
+  void Say(const std::string& text, int kind);
+  engine::Node* GetBigFace() const { return big_face_.get(); }
+  engine::Text* GetSayText() const { return say_.get(); }
   // Hides the body (the name and shadow stay), as a scene hides other players.
   void SetBodyVisible(bool visible) { draw_obj_.SetVisible(visible); }
   // 0 while the body is hidden, else its opacity (0..255).
@@ -200,6 +216,10 @@ class SceneObj : public DrawObjOwner {
   int type_;
   DrawObj draw_obj_;
   engine::RefPtr<engine::Text> name_label_;
+  engine::RefPtr<engine::Node> big_face_;
+  engine::RefPtr<engine::Text> say_;
+  TimerHandle big_face_timer_;
+  TimerHandle say_timer_;
   engine::Vec2 real_pos_;
   bool placed_ = false;  // its tile holds a count
 
