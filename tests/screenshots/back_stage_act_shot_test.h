@@ -1,11 +1,20 @@
 #pragma once
 // A drawn window on a logged-in client with helpers that open a back-stage act with its
 // configuration and hand it data, as the server does.
+#include <cstdint>
 #include <string>
 
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/time/time_ctrl.h"
 #include "support/sdl/window_screenshot.h"
+
+// "end_time = <seconds>" of a configuration: the act ends three days and five hours after the
+// client's server clock, as a running act does, so its countdown reads days and its dates this week.
+inline std::string RunningActEnd() {
+  const std::int64_t end = TimeCtrl::ServerNowSeconds() + 3 * 86400 + 5 * 3600;
+  return "end_time = " + std::to_string(end);
+}
 
 class BackStageActShotTest : public WindowScreenshotTest {
  protected:

@@ -29,7 +29,7 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 
 std::string Cfg(const std::string& config) {
-  return "{act_name = '活动', act_desc = '活动说明', end_time = 4102444800, config = {" + config + "}}";
+  return "{act_name = '活动', act_desc = '活动说明', " + RunningActEnd() + ", config = {" + config + "}}";
 }
 
 std::string GridCfg() {
@@ -42,11 +42,14 @@ std::string GridCfg() {
   return Cfg("CostMoney = 20, RefreshCostMoney = 3, itemList = {" + rows + "}");
 }
 
-const std::string kGroupCfg = Cfg(
-    "itemList = {{id = 1001, count = 2, nowPrice = 80, oldPrice = 100}, {id = 1002, count = 1, nowPrice = 5, "
-    "oldPrice = 9}, {id = 1003, count = 3, nowPrice = 7, oldPrice = 8}}, Rewards = {"
-    "{buyCount = 10, Awards = {{type = 0, id = 1001, count = 1}}}, {buyCount = 50, Awards = {{type = 0, id = 1002, "
-    "count = 1}, {type = 0, id = 1003, count = 1}}}, {buyCount = 90, Awards = {{type = 0, id = 1003, count = 2}}}}");
+// Read when a test opens the act, after the clock is known.
+std::string GroupCfg() {
+  return Cfg(
+      "itemList = {{id = 1001, count = 2, nowPrice = 80, oldPrice = 100}, {id = 1002, count = 1, nowPrice = 5, "
+      "oldPrice = 9}, {id = 1003, count = 3, nowPrice = 7, oldPrice = 8}}, Rewards = {"
+      "{buyCount = 10, Awards = {{type = 0, id = 1001, count = 1}}}, {buyCount = 50, Awards = {{type = 0, id = 1002, "
+      "count = 1}, {type = 0, id = 1003, count = 1}}}, {buyCount = 90, Awards = {{type = 0, id = 1003, count = 2}}}}");
+}
 
 class BackStageGamesShotTest : public BackStageActShotTest {
  protected:
@@ -109,7 +112,7 @@ TEST_F(BackStageGamesShotTest, TheSpringTreasureDropGrid) {
 }
 
 TEST_F(BackStageGamesShotTest, TheGroupPurchases) {
-  Open(ID::GROUP_PURCHASE, kGroupCfg);
+  Open(ID::GROUP_PURCHASE, GroupCfg());
   BsActData g;
   g.mutable_group_purchase()->set_rest_buy_time(3);
   g.mutable_group_purchase()->set_all_server_buy_time(60);
@@ -118,7 +121,7 @@ TEST_F(BackStageGamesShotTest, TheGroupPurchases) {
   Data(g, ID::GROUP_PURCHASE);
   Shoot(ID::GROUP_PURCHASE, "back_stage_group_purchase");
 
-  Open(ID::SUPER_GROUP_PURCHASE, kGroupCfg);
+  Open(ID::SUPER_GROUP_PURCHASE, GroupCfg());
   BsActData s;
   s.mutable_super_group_purchase()->set_all_server_buy_time(60);
   for (const auto& [key, rest] : std::vector<std::pair<int, int>>{{1, 2}, {2, 0}, {3, 1}}) {

@@ -21,16 +21,18 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 
 std::string Cfg(const std::string& config) {
-  return "{act_name = '活动', act_desc = '活动说明##第二行', end_time = 4102444800, config = {" + config + "}}";
+  return "{act_name = '活动', act_desc = '活动说明##第二行', " + RunningActEnd() + ", config = {" + config + "}}";
 }
 const std::string kAwards = "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}}";
 std::string Option(int id, int money) {
   return "{type = 0, id = " + std::to_string(id) + ", count = 1, money = " + std::to_string(money) + "}";
 }
-const std::string kGiftCfg =
-    Cfg("itemList = {{desc_name = '自选礼包', limitNum = 2, needRechargeGoldNum = 60, awardItem = " + Option(1001, 20) +
-        ", otherItemList = {{" + Option(1002, 10) + ", " + Option(1003, 30) + ", " + Option(1001, 5) + "}, {" +
-        Option(1002, 7) + ", " + Option(1003, 8) + "}}}}");
+// Read when a test opens the act, after the clock is known.
+std::string GiftCfg() {
+  return Cfg("itemList = {{desc_name = '自选礼包', limitNum = 2, needRechargeGoldNum = 60, awardItem = " +
+             Option(1001, 20) + ", otherItemList = {{" + Option(1002, 10) + ", " + Option(1003, 30) + ", " +
+             Option(1001, 5) + "}, {" + Option(1002, 7) + ", " + Option(1003, 8) + "}}}}");
+}
 
 class BackStageGiftsShotTest : public BackStageActShotTest {
  public:
@@ -72,7 +74,7 @@ TEST_F(BackStageGiftsShotTest, TheLuckyBuy) {
 }
 
 TEST_F(BackStageGiftsShotTest, TheCustomizedGiftAndItsChoiceWindow) {
-  Open(ID::CUSTOMIZED_GIFT, kGiftCfg);
+  Open(ID::CUSTOMIZED_GIFT, GiftCfg());
   BsActData d;
   BsCustomizedGiftState* g = d.mutable_customized_gift()->add_gift_info();
   g->set_pos(1);

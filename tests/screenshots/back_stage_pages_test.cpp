@@ -23,11 +23,8 @@ namespace ID = BACK_STAGE_ACT_ID;
 const std::string kAwards =
     "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}, {type = 0, id = 1003, count = 1}}";
 
-// The act ends three days and five hours after the client's server clock, as a running act does.
 std::string Cfg(const std::string& config) {
-  const std::int64_t end = TimeCtrl::ServerNowSeconds() + 3 * 86400 + 5 * 3600;
-  return "{act_name = '活动', act_desc = '活动说明', end_time = " + std::to_string(end) + ", config = {" + config +
-         "}}";
+  return "{act_name = '活动', act_desc = '活动说明', " + RunningActEnd() + ", config = {" + config + "}}";
 }
 
 std::string LadderCfg() {

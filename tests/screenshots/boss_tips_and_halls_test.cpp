@@ -72,11 +72,12 @@ TEST_F(BossTipsShotTest, WorldBossWeek) { ExpectWindowScreenshot(ViewName::World
 
 TEST_F(BossTipsShotTest, WorldBossKillHistory) {
   SCWorldBossKillHistory msg;
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
   for (int i = 0; i < 3; ++i) {
     WorldBossKill* k = msg.add_history();
     k->set_boss_id(50001 + i);
     k->set_name(i == 0 ? "s1.开发者" : "s2.猎手" + std::to_string(i));
-    k->set_time(1700000000 + i * 3600);
+    k->set_time(now - (3 - i) * 3600);  // kills of the last few hours
   }
   h.Push(msg);
   h.Step();

@@ -28,10 +28,11 @@ class FestivalSetsShotTest : public BackStageActShotTest {
 
 TEST_F(FestivalSetsShotTest, TheSpringChargePayback) {
   Open(ID::SPRING_ADDUP_CHARGE_PAYBACK,
-       "{act_name = '充值返利', end_time = 4102444800, config = {Awards = {"
-       "{desc = '满1000', desc2 = '最高档', rechargeLimitNum = 1000, awardFactor = 0.2},"
-       "{desc = '满500', rechargeLimitNum = 500, awardFactor = 0.15},"
-       "{desc = '满100', rechargeLimitNum = 100, awardFactor = 0.1}}}}");
+       "{act_name = '充值返利', " + RunningActEnd() +
+           ", config = {Awards = {"
+           "{desc = '满1000', desc2 = '最高档', rechargeLimitNum = 1000, awardFactor = 0.2},"
+           "{desc = '满500', rechargeLimitNum = 500, awardFactor = 0.15},"
+           "{desc = '满100', rechargeLimitNum = 100, awardFactor = 0.1}}}}");
   BsActData d;
   d.mutable_addup_payback()->set_my_money(600);
   Data(d, ID::SPRING_ADDUP_CHARGE_PAYBACK);
@@ -40,9 +41,10 @@ TEST_F(FestivalSetsShotTest, TheSpringChargePayback) {
 
 TEST_F(FestivalSetsShotTest, TheSpringSpendStandard) {
   Open(ID::SPRING_SPEND_STANDARD,
-       "{act_name = '消费达标', act_desc = '消费满额领奖', end_time = 4102444800, config = {Gold = {100, 500, 900}, "
-       "Rewards = {{{type = 0, id = 1001, count = 1}}, {{type = 0, id = 1002, count = 1}, "
-       "{type = 0, id = 1003, count = 2}}, {{type = 0, id = 1003, count = 1}}}}}");
+       "{act_name = '消费达标', act_desc = '消费满额领奖', " + RunningActEnd() +
+           ", config = {Gold = {100, 500, 900}, "
+           "Rewards = {{{type = 0, id = 1001, count = 1}}, {{type = 0, id = 1002, count = 1}, "
+           "{type = 0, id = 1003, count = 2}}, {{type = 0, id = 1003, count = 1}}}}}");
   BsActData d;
   d.mutable_ladder()->set_count(320);
   int pos = 0;
@@ -57,9 +59,10 @@ TEST_F(FestivalSetsShotTest, TheSpringSpendStandard) {
 
 TEST_F(FestivalSetsShotTest, TheSpringMoneyGod) {
   Open(ID::MONEY_SEND_GOD_COME,
-       "{act_name = '财神驾到', act_desc = '活动期间击杀{color;ffe36b;财神}可获得丰厚奖励', end_time = 4102444800, "
-       "config = {awards = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}, "
-       "{type = 0, id = 1003, count = 3}, {type = 0, id = 1001, count = 4}, {type = 0, id = 1002, count = 5}}}}");
+       "{act_name = '财神驾到', act_desc = '活动期间击杀{color;ffe36b;财神}可获得丰厚奖励', " + RunningActEnd() +
+           ", "
+           "config = {awards = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}, "
+           "{type = 0, id = 1003, count = 3}, {type = 0, id = 1001, count = 4}, {type = 0, id = 1002, count = 5}}}}");
   Shoot(ID::MONEY_SEND_GOD_COME, "festival_spring_money_god");
 }
 
@@ -70,11 +73,11 @@ TEST_F(FestivalSetsShotTest, TheSpringProsperyEnvelopes) {
            ", desc = '第" + std::to_string(n) + "波红包', name = " + std::to_string(n) +
            ", awards = {{type = 0, id = 1001, count = " + std::to_string(n) + "}, {type = 0, id = 1002, count = 1}}},";
   };
-  Open(ID::PROSPERY_RED_EVEV,
-       "{act_name = '繁荣红包', act_desc = '每个时段可领一次红包', end_time = 4102444800, "
-       "config = {Awards = {" +
-           env(-100, 3600, "", 1) + env(-100, 3600, ", condtype = 1, condvalue = 99", 2) + env(3600, 7200, "", 3) +
-           "}}}");
+  Open(ID::PROSPERY_RED_EVEV, "{act_name = '繁荣红包', act_desc = '每个时段可领一次红包', " + RunningActEnd() +
+                                  ", "
+                                  "config = {Awards = {" +
+                                  env(-100, 3600, "", 1) + env(-100, 3600, ", condtype = 1, condvalue = 99", 2) +
+                                  env(3600, 7200, "", 3) + "}}}");
   BsActData d;
   BsPosState* p = d.mutable_state_list()->add_state_t();
   p->set_pos(3);
@@ -85,10 +88,11 @@ TEST_F(FestivalSetsShotTest, TheSpringProsperyEnvelopes) {
 
 TEST_F(FestivalSetsShotTest, TheSpringExploreGift) {
   Open(ID::SPRING_EXPLORE_GIFT,
-       "{act_name = '探宝送礼', act_desc = '活动期间寻宝即可领奖', end_time = 4102444800, config = {Awards = {"
-       "{desc = '寻宝10次', needValue = 10, maxCount = 0, awards = {{type = 0, id = 1001, count = 1}}},"
-       "{desc = '寻宝50次', needValue = 50, maxCount = 3, awards = {{type = 0, id = 1002, count = 2}}},"
-       "{desc = '寻宝100次', needValue = 100, maxCount = 1, awards = {{type = 0, id = 1003, count = 1}}}}}}");
+       "{act_name = '探宝送礼', act_desc = '活动期间寻宝即可领奖', " + RunningActEnd() +
+           ", config = {Awards = {"
+           "{desc = '寻宝10次', needValue = 10, maxCount = 0, awards = {{type = 0, id = 1001, count = 1}}},"
+           "{desc = '寻宝50次', needValue = 50, maxCount = 3, awards = {{type = 0, id = 1002, count = 2}}},"
+           "{desc = '寻宝100次', needValue = 100, maxCount = 1, awards = {{type = 0, id = 1003, count = 1}}}}}}");
   BsActData d;
   d.mutable_spring_explore()->set_count(35);
   int pos = 0;
@@ -118,9 +122,9 @@ class FestivalHubShotTest : public FestivalSetsShotTest {
       (*all.mutable_open_acts_rec_map())[a] = *e;
     }
     Push(all);
-    for (const auto& [a, text] : {std::pair{static_cast<int>(ID::DAILY_RECHARGE),
-                                            std::string("{act_name = '每日充值', end_time = 4102444800}")},
-                                  std::pair{act, cfg}}) {
+    for (const auto& [a, text] :
+         {std::pair{static_cast<int>(ID::DAILY_RECHARGE), "{act_name = '每日充值', " + RunningActEnd() + "}"},
+          std::pair{act, cfg}}) {
       SCIssueBackStageActivity c;
       c.set_handle_type(BACK_STAGE_OPERATE_TYPE::ACT_CONFIG);
       c.set_act_id(a);
@@ -146,8 +150,8 @@ class FestivalHubShotTest : public FestivalSetsShotTest {
 
 TEST_F(FestivalHubShotTest, TheHubsSpringSendGiftPage) {
   ShootHubPage(ID::YB_SEND_GIFT,
-               "{act_name = '元宝送礼', act_desc = '活动期间充值元宝，即可获赠{color;ffe36b;额外元宝}', "
-               "end_time = 4102444800}",
+               "{act_name = '元宝送礼', act_desc = '活动期间充值元宝，即可获赠{color;ffe36b;额外元宝}', " +
+                   RunningActEnd() + "}",
                nullptr, "layout_yb_send_gift", "festival_hub_send_gift");
 }
 
@@ -167,8 +171,9 @@ TEST_F(FestivalHubShotTest, TheHubsSpringLoginPage) {
     p->set_state(s);
   }
   ShootHubPage(ID::ADDUP_LOGIN_GET_GIFT,
-               "{act_name = '春节累计登录', end_time = 4102444800, config = {firstSignCostNum = 10, "
-               "everySignCostAdd = 5, Awards = {" +
+               "{act_name = '春节累计登录', " + RunningActEnd() +
+                   ", config = {firstSignCostNum = 10, "
+                   "everySignCostAdd = 5, Awards = {" +
                    tiers + "}}}",
                &d, "layout_hub_spring_login", "festival_hub_spring_login");
 }

@@ -1,11 +1,14 @@
 // Screenshots of the help window, the offline reward window and the store-review role windows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/login/audit/audit_combine_select_role_view.h"
 #include "game/login/audit/audit_role_create_view.h"
+#include "game/time/time_ctrl.h"
 #include "runtime/script_globals.h"
 #include "scene.pb.h"
 #include "support/sdl/window_screenshot.h"
@@ -13,9 +16,11 @@
 namespace {
 
 TEST_F(WindowScreenshotTest, HelpWithTheGameMastersOpenTime) {
+  // The game masters' open time is a week and a half before the server's clock.
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
   SCServerTime time;
-  time.set_server_time(1800000000);
-  time.set_open_server_time(1799000000);
+  time.set_server_time(now);
+  time.set_open_server_time(now - 1000000);
   time.set_gm_level(1);
   h.Push(time);
   h.Step();

@@ -55,7 +55,7 @@ TEST_F(LandWarFieldShots, LeftAndGatePanes) {
   left->SetShow(true);
   hp->SetShow(true);
   // The gate's blocks show during the siege only.
-  hp->FlushTimeAt(TimeCtrl::ZeroTimeOf(1800000000) + 20 * 3600 + 10 * 60);
+  hp->FlushTimeAt(TimeCtrl::ZeroTimeOf(TimeCtrl::ServerNowSeconds()) + 20 * 3600 + 10 * 60);
   h.Step(2);
   ExpectNodeScreenshot(*left->GetLayout()->TextureLayout(), "hud_land_war_left_pane");
   ExpectNodeScreenshot(*hp->GetContainer(), "hud_land_war_gate_pane");

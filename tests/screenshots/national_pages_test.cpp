@@ -26,14 +26,15 @@ class NationalPagesShotTest : public BackStageActShotTest {};
 
 TEST_F(NationalPagesShotTest, TheRocketBuild) {
   Open(ID::BUILD_ROCKET,
-       "{act_name = '建造火箭', act_desc = '充值消费获得材料与燃料', end_time = 4102444800, config = {withdraw = 100,"
-       " build = 3, consume = 50, fuel = 2, dailyGift = {yuanbao = 600, build = 5, fuel = 6},"
-       " exchangeCfg = {{consume = {{type = 0, id = 1001, count = 2}}, value = 4}},"
-       " buildCfg = {{needBuild = 10, needFuel = 5, needTime = 120, minMoney = 7,"
-       " awards = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 1}}},"
-       " {needBuild = 20, needFuel = 8, needTime = 300, minMoney = 9, awards = {{type = 0, id = 1002, count = 1}}},"
-       " {needBuild = 30, needFuel = 9, needTime = 600, minMoney = 11, awards = {{type = 0, id = 1003, count = 1}},"
-       " firstAward = {{type = 0, id = 1003, count = 1}}}}}}");
+       "{act_name = '建造火箭', act_desc = '充值消费获得材料与燃料', " + RunningActEnd() +
+           ", config = {withdraw = 100,"
+           " build = 3, consume = 50, fuel = 2, dailyGift = {yuanbao = 600, build = 5, fuel = 6},"
+           " exchangeCfg = {{consume = {{type = 0, id = 1001, count = 2}}, value = 4}},"
+           " buildCfg = {{needBuild = 10, needFuel = 5, needTime = 120, minMoney = 7,"
+           " awards = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 1}}},"
+           " {needBuild = 20, needFuel = 8, needTime = 300, minMoney = 9, awards = {{type = 0, id = 1002, count = 1}}},"
+           " {needBuild = 30, needFuel = 9, needTime = 600, minMoney = 11, awards = {{type = 0, id = 1003, count = 1}},"
+           " firstAward = {{type = 0, id = 1003, count = 1}}}}}}");
   BsActData d;
   BsBuildRocketInfo* r = d.mutable_build_rocket_info();
   r->set_rest_time(61);
@@ -50,13 +51,14 @@ TEST_F(NationalPagesShotTest, TheRocketBuild) {
 
 TEST_F(NationalPagesShotTest, TheMoonExplorationAndItsRanking) {
   Open(ID::MOON_EXPLORE,
-       "{act_name = '探月', act_desc = '发射火箭探索月面', end_time = 4102444800, config = {rankLimit = 5,"
-       " Rewards = {{firstRank = 1, num = 1, needMinValue = 50, awards = {{type = 0, id = 1001, count = 1}}},"
-       " {firstRank = 2, num = 4, needMinValue = 20, awards = {{type = 0, id = 1002, count = 1}}}},"
-       " areaCfg = {{totalExplore = 100, needRocket = 1, needFuel = 2, needTime = 120, minMoney = 10,"
-       " exploreAward = {{type = 0, id = 1001, count = 1}}, areaAward = {{type = 0, id = 1002, count = 1}}},"
-       " {totalExplore = 200, needRocket = 2, needFuel = 3, needTime = 300, minMoney = 20,"
-       " exploreAward = {{type = 0, id = 1002, count = 1}}, areaAward = {{type = 0, id = 1003, count = 2}}}}}}");
+       "{act_name = '探月', act_desc = '发射火箭探索月面', " + RunningActEnd() +
+           ", config = {rankLimit = 5,"
+           " Rewards = {{firstRank = 1, num = 1, needMinValue = 50, awards = {{type = 0, id = 1001, count = 1}}},"
+           " {firstRank = 2, num = 4, needMinValue = 20, awards = {{type = 0, id = 1002, count = 1}}}},"
+           " areaCfg = {{totalExplore = 100, needRocket = 1, needFuel = 2, needTime = 120, minMoney = 10,"
+           " exploreAward = {{type = 0, id = 1001, count = 1}}, areaAward = {{type = 0, id = 1002, count = 1}}},"
+           " {totalExplore = 200, needRocket = 2, needFuel = 3, needTime = 300, minMoney = 20,"
+           " exploreAward = {{type = 0, id = 1002, count = 1}}, areaAward = {{type = 0, id = 1003, count = 2}}}}}}");
   BsActData d;
   BsMoonExploreInfo* m = d.mutable_moon_explore_info();
   m->set_area(1);
@@ -83,13 +85,15 @@ TEST_F(NationalPagesShotTest, TheMoonExplorationAndItsRanking) {
 }
 
 TEST_F(NationalPagesShotTest, TheStarSailPacks) {
-  Open(ID::STAR_SAIL_GIFT,
-       "{act_name = '星帆礼包', act_desc = '每日限购礼包', end_time = 4102444800, config = {giftCfg = {"
-       "{cond = {0, 99}, nowMoney = 100, preMoney = 300, giftName = '星帆一号', awards = {{type = 0, id = 1001, count "
-       "= 1},"
-       " {type = 0, id = 1002, count = 2}}},"
-       "{cond = {0, 99}, nowMoney = 680, preMoney = 1280, giftName = '星帆二号', awards = {{type = 0, id = 1003, count "
-       "= 1}}}}}}");
+  Open(ID::STAR_SAIL_GIFT, "{act_name = '星帆礼包', act_desc = '每日限购礼包', " + RunningActEnd() +
+                               ", config = {giftCfg = {"
+                               "{cond = {0, 99}, nowMoney = 100, preMoney = 300, giftName = '星帆一号', awards = "
+                               "{{type = 0, id = 1001, count "
+                               "= 1},"
+                               " {type = 0, id = 1002, count = 2}}},"
+                               "{cond = {0, 99}, nowMoney = 680, preMoney = 1280, giftName = '星帆二号', awards = "
+                               "{{type = 0, id = 1003, count "
+                               "= 1}}}}}}");
   BsActData d;
   BsStarSailPack* a = d.mutable_starsail_gift()->add_awar_info();
   a->set_idx(1);
@@ -103,11 +107,12 @@ TEST_F(NationalPagesShotTest, TheStarSailPacks) {
 
 TEST_F(NationalPagesShotTest, TheLegendaryReputationOnATestHost) {
   Open(ID::LEGENDRY_REPUTATION,
-       "{act_name = '名动天下', act_desc = '活动期间消费钻石提升声望', end_time = 4102444800, config = {needMinValue = "
-       "800,"
-       " Gold = {100, 300}, Rewards = {{{type = 0, id = 1001, count = 1}}, {{type = 0, id = 1002, count = 1}}},"
-       " Awards = {{awards = {{type = 0, id = 1003, count = 1}}}, {awards = {{type = 0, id = 1001, count = 2}}},"
-       " {awards = {{type = 0, id = 1002, count = 1}}}}}}");
+       "{act_name = '名动天下', act_desc = '活动期间消费钻石提升声望', " + RunningActEnd() +
+           ", config = {needMinValue = "
+           "800,"
+           " Gold = {100, 300}, Rewards = {{{type = 0, id = 1001, count = 1}}, {{type = 0, id = 1002, count = 1}}},"
+           " Awards = {{awards = {{type = 0, id = 1003, count = 1}}}, {awards = {{type = 0, id = 1001, count = 2}}},"
+           " {awards = {{type = 0, id = 1002, count = 1}}}}}}");
   BsActData d;
   d.mutable_legendry_reputation()->set_my_money(150);
   d.mutable_legendry_reputation()->set_my_rank(2);
@@ -123,13 +128,16 @@ TEST_F(NationalPagesShotTest, TheLegendaryReputationOnATestHost) {
 }
 
 TEST_F(NationalPagesShotTest, TheDefendCityOnATestHost) {
-  Open(ID::DEFEND_CITY,
-       "{act_name = '守卫主城', act_desc = '击退攻城首领', end_time = 4102444800, config = {desc = '首领定时刷新',"
-       " sceneDesc = '地点：主城', BossList = {{desc = '守城', mob_time_list = {32400, 43200}, boss = {{monsterId = "
-       "1003}},"
-       " awards = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 1}}},"
-       " {desc = '夜袭', mob_time_list = {72000}, boss = {{monsterId = 1003}}, awards = {{type = 0, id = 1003, count = "
-       "1}}}}}}");
+  Open(
+      ID::DEFEND_CITY,
+      "{act_name = '守卫主城', act_desc = '击退攻城首领', " + RunningActEnd() +
+          ", config = {desc = '首领定时刷新',"
+          " sceneDesc = '地点：主城', BossList = {{desc = '守城', mob_time_list = {32400, 43200}, boss = {{monsterId = "
+          "1003}},"
+          " awards = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 1}}},"
+          " {desc = '夜袭', mob_time_list = {72000}, boss = {{monsterId = 1003}}, awards = {{type = 0, id = 1003, "
+          "count = "
+          "1}}}}}}");
   NatiBackStageDefendCityPage page;
   ViewPtr<PageHost> host = OpenPageHost(h, page, 69, "backstage_activity_ui_cfg");
   ExpectWindowScreenshot(*host, std::nullopt, "national_defend_city_host");
@@ -137,12 +145,14 @@ TEST_F(NationalPagesShotTest, TheDefendCityOnATestHost) {
 
 TEST_F(NationalPagesShotTest, TheDragonHaulPageItsNpcAndItsRanking) {
   Open(ID::DRAGON_HAUL,
-       "{act_name = '舞龙', act_desc = '跨服舞龙，按伤害排名领取奖励', end_time = 4102444800, config = {btnTelep = 2,"
-       " awardShow = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}, {type = 0, id = 1003, count "
-       "= 3}},"
-       " awardList = {{consume = {{type = 0, id = 1002, count = 5}}, awards = {{type = 0, id = 1001, count = 1}}},"
-       " {consume = {{type = 0, id = 1002, count = 20}}, awards = {{type = 0, id = 1003, count = 1},"
-       " {type = 0, id = 1001, count = 2}}}}}}");
+       "{act_name = '舞龙', act_desc = '跨服舞龙，按伤害排名领取奖励', " + RunningActEnd() +
+           ", config = {btnTelep = 2,"
+           " awardShow = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}, {type = 0, id = 1003, "
+           "count "
+           "= 3}},"
+           " awardList = {{consume = {{type = 0, id = 1002, count = 5}}, awards = {{type = 0, id = 1001, count = 1}}},"
+           " {consume = {{type = 0, id = 1002, count = 20}}, awards = {{type = 0, id = 1003, count = 1},"
+           " {type = 0, id = 1001, count = 2}}}}}}");
   ExpectWindowScreenshot(ViewName::NationalDayActs, ID::DRAGON_HAUL, "national_dragon_haul");
   auto* page = dynamic_cast<NatiBackStageDragonHaulPage*>(
       BackStageActivityCtrl::Instance->GetNationalView()->GetPage(ID::DRAGON_HAUL));
@@ -176,8 +186,9 @@ TEST_F(NationalPagesShotTest, TheWishMeteorItsChoicesAndItsResult) {
   for (int i = 1; i <= 8; ++i)
     pool += "{type = 0, id = " + std::to_string(1001 + i % 3) + ", count = " + std::to_string(i) + "},";
   Open(ID::WISH_METEOR,
-       "{act_name = '许愿流星', act_desc = '召唤流星获得奖励', end_time = 4102444800, config = {"
-       "consume = {{{type = 0, id = 0, count = 100}}, {{type = 0, id = 0, count = 900}}}, treasure = {{items = {" +
+       "{act_name = '许愿流星', act_desc = '召唤流星获得奖励', " + RunningActEnd() +
+           ", config = {"
+           "consume = {{{type = 0, id = 0, count = 100}}, {{type = 0, id = 0, count = 900}}}, treasure = {{items = {" +
            pool +
            "}}}, itemList = {{wishType = 1, typeName = '装备心愿', times = 0}, {wishType = 2, typeName = '材料心愿', "
            "times = 3}, {wishType = 3, typeName = '稀有心愿', times = 20}}}}");

@@ -28,15 +28,16 @@ class NationalPeripheryShotTest : public BackStageActShotTest {
 };
 
 TEST_F(NationalPeripheryShotTest, TheBossTreasureOnATestHost) {
-  Open(
-      ID::BOSS_TREASURE,
-      "{act_name = '首领宝藏', act_desc = '击杀首领获得碎片，兑换珍稀道具', end_time = 4102444800, config = {drawNum = "
-      "6,"
-      " firstRefreshCost = 20, refreshCostAdd = 5, ItemList = {"
-      "{id = 1001, count = 1, bind = 0, discpriceType = -1, buyNumLimit = 2, consume = {{id = 1981, count = 3}}},"
-      "{id = 1002, count = 2, bind = 1, discpriceType = 3, buyNumLimit = 1, consume = {{id = 0, count = 500}}},"
-      "{id = 1003, count = 1, bind = 0, discpriceType = 2, buyNumLimit = 5, consume = {{id = 0, count = 120}}},"
-      "{id = 1001, count = 5, bind = 0, discpriceType = 0, buyNumLimit = 3, consume = {{id = 0, count = 80000}}}}}}");
+  Open(ID::BOSS_TREASURE,
+       "{act_name = '首领宝藏', act_desc = '击杀首领获得碎片，兑换珍稀道具', " + RunningActEnd() +
+           ", config = {drawNum = "
+           "6,"
+           " firstRefreshCost = 20, refreshCostAdd = 5, ItemList = {"
+           "{id = 1001, count = 1, bind = 0, discpriceType = -1, buyNumLimit = 2, consume = {{id = 1981, count = 3}}},"
+           "{id = 1002, count = 2, bind = 1, discpriceType = 3, buyNumLimit = 1, consume = {{id = 0, count = 500}}},"
+           "{id = 1003, count = 1, bind = 0, discpriceType = 2, buyNumLimit = 5, consume = {{id = 0, count = 120}}},"
+           "{id = 1001, count = 5, bind = 0, discpriceType = 0, buyNumLimit = 3, consume = {{id = 0, count = "
+           "80000}}}}}}");
   BsActData d;
   d.mutable_boss_treasure()->set_refr_cd(3600);
   d.mutable_boss_treasure()->set_hand_refr_cnt(1);
@@ -56,8 +57,9 @@ TEST_F(NationalPeripheryShotTest, TheRotatePanelAndItsResultOnATestHost) {
   for (int i = 1; i <= 10; ++i)
     items += "{type = 0, id = " + std::to_string(1001 + i % 3) + ", count = " + std::to_string(i) + "},";
   Open(ID::ROTATE_PANEL_AWARD,
-       "{act_name = '幸运转盘', act_desc = '每充值100元宝获得一次转动机会', end_time = 4102444800, config = {"
-       "firstRefreshCost = 10, refreshCostAdd = 10, addMoneyCount = 3, everyCountNeedGold = 100, ItemList = {" +
+       "{act_name = '幸运转盘', act_desc = '每充值100元宝获得一次转动机会', " + RunningActEnd() +
+           ", config = {"
+           "firstRefreshCost = 10, refreshCostAdd = 10, addMoneyCount = 3, everyCountNeedGold = 100, ItemList = {" +
            items + "}}}");
   BsActData d;
   BsRotatePanelData* r = d.mutable_rotate_panel();
@@ -98,10 +100,10 @@ TEST_F(NationalPeripheryShotTest, TheLoginSendGiftOnATestHost) {
         "count = 2}, {type = 0, id = 1003, count = 1}}}},";
     shows += "{id = " + std::to_string(1001 + day % 3) + "},";
   }
-  Open(ID::LOGIN_SEND_GIFT,
-       "{act_name = '登录送礼', act_desc = '每日在线领取奖励', end_time = 4102444800, config = {"
-       "Rewards = {" +
-           rewards + "}, showReward = {" + shows + "}}}");
+  Open(ID::LOGIN_SEND_GIFT, "{act_name = '登录送礼', act_desc = '每日在线领取奖励', " + RunningActEnd() +
+                                ", config = {"
+                                "Rewards = {" +
+                                rewards + "}, showReward = {" + shows + "}}}");
   BsActData d;
   d.mutable_login_send_gift()->set_cur_day(3);
   for (auto [online, a, b] : std::vector<std::tuple<int, int, int>>{{2000, 2, 2}, {900, 2, 0}, {700, 1, 0}}) {
@@ -117,10 +119,9 @@ TEST_F(NationalPeripheryShotTest, TheLoginSendGiftOnATestHost) {
 }
 
 TEST_F(NationalPeripheryShotTest, TheRocketMaterialWindow) {
-  Open(
-      ID::BUILD_ROCKET,
-      "{act_name = '建造火箭', end_time = 4102444800, config = {exchangeCfg = {{consume = {{type = 0, id = 1002, count "
-      "= 2}}, value = 4}}}}");
+  Open(ID::BUILD_ROCKET, "{act_name = '建造火箭', " + RunningActEnd() +
+                             ", config = {exchangeCfg = {{consume = {{type = 0, id = 1002, count "
+                             "= 2}}, value = 4}}}}");
   ASSERT_TRUE(ViewManager::Instance);
   ViewManager::Instance->Open(ViewName::QuickBuyRocketMaterial);
   h.Step(3);

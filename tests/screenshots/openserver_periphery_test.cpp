@@ -16,6 +16,7 @@
 #include "game/common/view_name.h"
 #include "game/openserviceacitivity/open_server_periphery_pages.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
+#include "game/time/time_ctrl.h"
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
 #include "support/offered_windows.h"
@@ -27,7 +28,6 @@
 namespace {
 using json = nlohmann::json;
 constexpr const char* kRoot = "scripts/config/server/config/activityconfig/OpenServer/";
-constexpr std::int64_t kOpenUtc = test_support::kOpenServerUtc;
 
 json Award(int id, int count = 1) { return {{"type", 0}, {"id", id}, {"count", count}}; }
 
@@ -38,7 +38,7 @@ class OpenServerPeripheryShotTest : public WindowScreenshotTest {
     test_support::OpenEveryWindow();
     SCOpenServerDays days;
     days.set_open_server_day(2);
-    days.set_open_server_time(kOpenUtc);
+    days.set_open_server_time(TimeCtrl::ServerNowSeconds() - 86400);
     h.Push(days);
     h.Step(2);
   }

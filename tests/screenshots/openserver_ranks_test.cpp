@@ -17,6 +17,7 @@
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/openserviceacitivity/openserver_athletic_rank/open_server_athletic_rank_ctrl.h"
 #include "game/openserviceacitivity/openserver_athletic_rank/open_server_athletic_rank_view.h"
+#include "game/time/time_ctrl.h"
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
 #include "support/open_server_page_host.h"
@@ -26,7 +27,6 @@
 
 namespace {
 using json = nlohmann::json;
-constexpr std::int64_t kOpenUtc = test_support::kOpenServerUtc;
 constexpr const char* kAllSrvTable =
     "scripts/config/server/config/activityconfig/OpenServer/OpenServerAllConsumeConfig";
 
@@ -42,10 +42,11 @@ class OpenServerRanksShotTest : public WindowScreenshotTest {
     WindowScreenshotTest::SetUp();
     SCOpenServerDays days;
     days.set_open_server_day(2);
-    days.set_open_server_time(kOpenUtc);
+    const std::int64_t opened = TimeCtrl::ServerNowSeconds() - 86400;
+    days.set_open_server_time(opened);
     h.Push(days);
     SCServerTime now;
-    now.set_server_time(kOpenUtc + 86400);
+    now.set_server_time(opened + 86400);
     h.Push(now);
     h.Step(2);
   }

@@ -12,6 +12,7 @@
 #include "game/common/view_name.h"
 #include "game/openserviceacitivity/open_service_acitivity_pages.h"
 #include "game/openserviceacitivity/open_service_acitivity_view.h"
+#include "game/time/time_ctrl.h"
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
 #include "support/offered_windows.h"
@@ -26,7 +27,7 @@ class OpenServerShotTest : public WindowScreenshotTest {
     test_support::OpenEveryWindow();
     SCOpenServerDays days;
     days.set_open_server_day(3);
-    days.set_open_server_time(1714555800);
+    days.set_open_server_time(TimeCtrl::ServerNowSeconds() - 2 * 86400);
     h.Push(days);
     SCOpenServerGuildRedPack pack;
     auto* e = pack.add_datalist();

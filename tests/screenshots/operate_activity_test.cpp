@@ -15,6 +15,7 @@
 #include "game/operate_activity/login_shop_pages.h"
 #include "game/operate_activity/operate_activity_views.h"
 #include "runtime/status.h"
+#include "screenshots/operate_shot_clock.h"
 #include "support/set_window_host.h"
 #include "support/sdl/window_screenshot.h"
 
@@ -30,7 +31,7 @@ class OperateActShotTest : public WindowScreenshotTest {
 TEST_F(OperateActShotTest, TheWeekDayWindowOnAFriday) {
   OperateActivityData* data = ctrl().GetData();
   ASSERT_TRUE(data);
-  data->SetClock({[] { return 3; }, [] { return 5; }, [] { return 15 * 3600; }, {}, {}});
+  SetFridayAfternoon(h, *data);
   data->SetWeekendsActsList();
   ASSERT_FALSE(data->GetWeekendsActsList().empty());
   ExpectWindowScreenshot(*ctrl().GetWeekendsView(), ID::DAILY_RECHARGE, "operate_weekends_act");
@@ -60,7 +61,7 @@ TEST_F(OperateActShotTest, TheJoinAlert) {
 TEST_F(OperateActShotTest, TheAddupChargeAwardAndConsumeGiftPages) {
   OperateActivityData* data = ctrl().GetData();
   ASSERT_TRUE(data);
-  data->SetClock({[] { return 3; }, [] { return 5; }, [] { return 15 * 3600; }, {}, {}});
+  SetFridayAfternoon(h, *data);
   data->SetOpenDayActsList();
   auto push = [this](const std::string& body) {
     SCIssueOperateActivity m;
@@ -81,7 +82,7 @@ TEST_F(OperateActShotTest, TheAddupChargeAwardAndConsumeGiftPages) {
 TEST_F(OperateActShotTest, TheCartPopUp) {
   OperateActivityData* data = ctrl().GetData();
   ASSERT_TRUE(data);
-  data->SetClock({[] { return 3; }, [] { return 5; }, [] { return 15 * 3600; }, {}, {}});
+  SetFridayAfternoon(h, *data);
   data->SetOperateActCfg(ID::HAPPY_SHOPPING_CART);
   SCIssueOperateActivity m;
   m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_DATA);
@@ -96,7 +97,7 @@ TEST_F(OperateActShotTest, TheCartPopUp) {
 TEST_F(OperateActShotTest, TheNewRankPages) {
   OperateActivityData* data = ctrl().GetData();
   ASSERT_TRUE(data);
-  data->SetClock({[] { return 3; }, [] { return 5; }, [] { return 15 * 3600; }, {}, {}});
+  SetFridayAfternoon(h, *data);
   const nlohmann::json award = {{"type", 0}, {"id", 2001}, {"count", 1}, {"bind", 1}};
   for (int act : {ID::NEW_CHARGE_RANK, ID::NEW_SPEND_RANK}) {
     nlohmann::json row = {{"act_id", act},
@@ -109,8 +110,8 @@ TEST_F(OperateActShotTest, TheNewRankPages) {
                           {"exAward", {{"desc", "达标额外奖励"}, {"awards", {award, award}}}}};
     const std::string path = "scripts/config/server/config/" + std::string(OperateActivityData::kTablePrefix) +
                              std::to_string(act) + "_Config";
-    ConfigManager::Instance->cfg_list[path] = ConfigManager::CfgRecord{
-        std::make_shared<const nlohmann::json>(nlohmann::json::array({row})), Status::NowTime};
+    ConfigManager::Instance->cfg_list[path] =
+        ConfigManager::CfgRecord{std::make_shared<const nlohmann::json>(nlohmann::json::array({row})), Status::NowTime};
     data->SetOperateActCfg(act);
     SCIssueOperateActivity m;
     m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_DATA);
@@ -128,7 +129,8 @@ TEST_F(OperateActShotTest, TheNewRankPages) {
     ViewPtr<RecordingSetWindow> host =
         MakeView<RecordingSetWindow>(act, act == ID::NEW_CHARGE_RANK ? 18 : 19, std::move(page));
     host->SetButtons({{act, "rank"}});
-    ExpectWindowScreenshot(*host, act, act == ID::NEW_CHARGE_RANK ? "operate_new_charge_rank" : "operate_new_spend_rank");
+    ExpectWindowScreenshot(*host, act,
+                           act == ID::NEW_CHARGE_RANK ? "operate_new_charge_rank" : "operate_new_spend_rank");
     host->Close();
     h.Step(2);
     ConfigManager::Instance->cfg_list.erase(path);

@@ -12,6 +12,7 @@
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_views.h"
+#include "screenshots/operate_shot_clock.h"
 #include "support/sdl/window_screenshot.h"
 #include "support/set_window_host.h"
 
@@ -23,9 +24,7 @@ class OperateBossDrawShotTest : public WindowScreenshotTest {
  protected:
   OperateActivityCtrl& ctrl() { return *OperateActivityCtrl::Instance; }
   OperateActivityData& data() { return *ctrl().GetData(); }
-  void Friday() {
-    data().SetClock({[] { return 3; }, [] { return 5; }, [] { return 15 * 3600; }, {}, {}});
-  }
+  void Friday() { SetFridayAfternoon(h, data()); }
   void Push(const std::string& body) {
     SCIssueOperateActivity m;
     m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_DATA);

@@ -9,6 +9,7 @@
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_views.h"
+#include "screenshots/operate_shot_clock.h"
 #include "support/sdl/window_screenshot.h"
 
 namespace {
@@ -21,7 +22,7 @@ class OperatePagesShotTest : public WindowScreenshotTest {
     WindowScreenshotTest::SetUp();
     OperateActivityData* data = ctrl().GetData();
     ASSERT_TRUE(data);
-    data->SetClock({[] { return 3; }, [] { return 5; }, [] { return 15 * 3600; }, {}, {}});
+    SetFridayAfternoon(h, *data);
     for (int id : {ID::SPEND_RANK, ID::SUPER_GROUP_PURCHASE, ID::TREASURE_BOSS, ID::DISCOUNT_PAYBACK_GIFT_BAG})
       data->SetOperateActCfg(id);
     data->SetOpenDayActsList();

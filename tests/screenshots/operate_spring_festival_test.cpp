@@ -13,6 +13,7 @@
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/spring_festival/spring_festival_activity_view.h"
+#include "screenshots/operate_shot_clock.h"
 #include "support/sdl/window_screenshot.h"
 
 namespace {
@@ -48,7 +49,7 @@ class OperateSpringShotTest : public WindowScreenshotTest {
 };
 
 TEST_F(OperateSpringShotTest, TheSpringWindowAtEachOfItsPages) {
-  data().SetClock({[] { return 3; }, [] { return 5; }, [] { return 15 * 3600; }, {}, {}});
+  SetFridayAfternoon(h, data());
   nlohmann::json days = nlohmann::json::array();
   nlohmann::json login = nlohmann::json::array();
   for (int d = 1; d <= 5; ++d) {

@@ -12,6 +12,7 @@
 #include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
 #include "game/operate_activity/operate_activity_data.h"
+#include "game/time/time_ctrl.h"
 #include "openserviceacitivity.pb.h"
 #include "operate_activity.pb.h"
 #include "other.pb.h"
@@ -27,12 +28,14 @@ class XinQuTeHuiShotTest : public WindowScreenshotTest {
   void SetUp() override {
     WindowScreenshotTest::SetUp();
     test_support::OpenEveryWindow();
+    // Opened at 09:30 two days ago; noon today.
+    const std::int64_t first_midnight = TimeCtrl::ZeroTimeOf(TimeCtrl::ServerNowSeconds()) - 2 * 86400;
     SCOpenServerDays days;
     days.set_open_server_day(3);
-    days.set_open_server_time(1714555800);
+    days.set_open_server_time(first_midnight + 9 * 3600 + 30 * 60);
     h.Push(days);
     SCServerTime clock;
-    clock.set_server_time(1714521600 + 2 * 86400 + 12 * 3600);
+    clock.set_server_time(first_midnight + 2 * 86400 + 12 * 3600);
     h.Push(clock);
     // Group 1 all killed and claimable, group 2 half killed.
     SCGetBossMsg bosses;
