@@ -33,7 +33,11 @@ TEST_F(ShippedAnimateCfg, TheStartUpListDefinesTheThreeAnimationTables) {
   ASSERT_TRUE(list && list->yield);
   EXPECT_EQ(std::count(list->yield->begin(), list->yield->end(), "scripts/config/client/animate/animatecfg"), 1);
   EXPECT_EQ(T("EffectAnimateCfg").size(), 166u);
-  EXPECT_EQ(T("AnimateEffPosOffsetCfg").size(), 37u);  // 36 and the god weapon's model 510
+  EXPECT_EQ(T("AnimateEffPosOffsetCfg").size(), 36u);
+  for (const auto& [id, offset] : T("AnimateEffPosOffsetCfg").items()) {
+    EXPECT_TRUE(std::stoi(id) >= 1000 && std::stoi(id) <= 1035) << id;
+    EXPECT_EQ(offset.value("x", -1), 0) << id;
+  }
   EXPECT_EQ(T("RoleModelHeadPosOffsetCfg").size(), 13u);
 }
 
@@ -53,9 +57,9 @@ TEST_F(ShippedAnimateCfg, FrameCountsAndOffsetsByRow) {
       {"EffectAnimateCfg", 10070, "totalframe", -1}, {"AnimateEffPosOffsetCfg", 1000, "y", 72},
       {"AnimateEffPosOffsetCfg", 1002, "y", 65},     {"AnimateEffPosOffsetCfg", 1029, "y", 75},
       {"AnimateEffPosOffsetCfg", 1030, "y", 20},     {"AnimateEffPosOffsetCfg", 1035, "x", 0},
-      {"AnimateEffPosOffsetCfg", 1036, "y", -1},     {"RoleModelHeadPosOffsetCfg", 20010, "y", 20},
-      {"RoleModelHeadPosOffsetCfg", 20050, "y", 50}, {"RoleModelHeadPosOffsetCfg", 20130, "y", 40},
-      {"RoleModelHeadPosOffsetCfg", 20140, "y", -1},
+      {"AnimateEffPosOffsetCfg", 1036, "y", -1},     {"AnimateEffPosOffsetCfg", 510, "y", -1},
+      {"RoleModelHeadPosOffsetCfg", 20010, "y", 20}, {"RoleModelHeadPosOffsetCfg", 20050, "y", 50},
+      {"RoleModelHeadPosOffsetCfg", 20130, "y", 40}, {"RoleModelHeadPosOffsetCfg", 20140, "y", -1},
   };
   for (const auto& r : rows) EXPECT_EQ(Field(r.table, r.id, r.field), r.value) << r.table << " " << r.id;
 }

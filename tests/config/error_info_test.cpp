@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "config/error_info.h"
@@ -45,7 +46,19 @@ void ExpectEveryRow() {
 
 TEST_F(ShippedErrorInfo, CodesGiveTheirExactTexts) {
   ExpectEveryRow();
-  for (int code : {0, -1, 101, 10001, 11963, 99999}) EXPECT_EQ(ErrorInfo::Get(code), std::nullopt) << code;
+  for (int code : {0, -1, 99, 140, 204, 10007, 11963, 99999}) EXPECT_EQ(ErrorInfo::Get(code), std::nullopt) << code;
+  // Every code of the blocks the server reports for items, pick-ups, tasks, the guild, compose,
+  // forging and mounts has its sentence, without a placeholder to fill.
+  const std::pair<int, int> blocks[] = {{100, 139},     {200, 203},     {400, 401},    {10000, 10006},
+                                        {10500, 10501}, {10600, 10621}, {10700, 10719}};
+  for (const auto& [first, last] : blocks) {
+    for (int code = first; code <= last; ++code) {
+      std::optional<std::string> text = ErrorInfo::Get(code);
+      ASSERT_TRUE(text) << code;
+      EXPECT_FALSE(text->empty()) << code;
+      EXPECT_EQ(text->find('%'), std::string::npos) << code;
+    }
+  }
   // Lookups go by the code in plain decimal, so every key must be written that way.
   for (const auto& [key, text] : NamedTables::Get(ErrorInfo::kTableName)->items()) {
     auto code = IntKey(key);

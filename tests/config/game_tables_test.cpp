@@ -149,7 +149,7 @@ TEST_F(ShippedGameTables, EachFileLoadsSilentlyAndDefinesExactlyItsTables) {
     EXPECT_EQ(defined, f.names);
   }
   // The race-to-rank jump stays the last entry; the language files come before the tables.
-  EXPECT_EQ(entries.back(), kFiles.back().path);
+  EXPECT_EQ(entries.back(), kGuide + "client_openserver_athletic_rank_jump_cfg");
   auto at = [&entries](const std::string& p) { return std::find(entries.begin(), entries.end(), p) - entries.begin(); };
   for (const char* area : {"MailTitle", "MailDesc", "Dayactivity", "ScriptTips"}) {
     EXPECT_LT(at(std::string(kLanguageRoot) + area), at(kServer + "ActorEvent/AcceptQuestCfg")) << area;
@@ -366,6 +366,19 @@ TEST_F(ShippedGameTables, TreasureExchangeRowsOpenByDay) {
   // Each weapon is bought with the one before it.
   const json& rows = group1["ExChangeData"];
   for (std::size_t n = 1; n < 15; ++n) EXPECT_EQ(rows[n]["consume"][0]["id"], rows[n - 1]["award"][0]["id"]) << n;
+}
+
+// The spirit's pick-up skill writes its remaining time in code: the table leaves it empty. The
+// two taunt skills keep the placeholder the pet page fills with the taunt level.
+TEST_F(ShippedGameTables, PetAndSpiritSkillTexts) {
+  const json& cfg = T("NewHeroSkillConfig");
+  ASSERT_EQ(cfg["SpiritSkillList"].size(), 1u);
+  EXPECT_EQ(cfg["SpiritSkillList"][0]["restTime"], "");
+  ASSERT_EQ(cfg["PetSkillList"].size(), 11u);
+  for (int i = 0; i < 11; ++i) {
+    const std::string explain = cfg["PetSkillList"][i]["explain"].get<std::string>();
+    EXPECT_EQ(explain.find("%d") != std::string::npos, i == 3 || i == 4) << i + 1 << " " << explain;
+  }
 }
 
 TEST_F(ShippedGameTables, BossTitlesByTier) {

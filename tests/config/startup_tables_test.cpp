@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,47 @@ TEST_F(ShippedStartup, ShippedScenesMatchTheirRows) {
 }
 
 class FixtureStartup : public ConfigEnv {};
+
+// Every scene 1-277 has its row and its file; a scene on another's map art has that scene's size.
+TEST_F(ShippedStartup, EverySceneOfTheGameHasItsRowAndItsDescriptor) {
+  LoadStartupTables();
+  ConfigManager mgr;
+  std::map<std::pair<int, int>, int> sizes;
+  std::map<int, std::pair<int, int>> size_of;
+  for (int id = 1; id <= 277; ++id) {
+    SCOPED_TRACE(id);
+    auto row = FindSceneListRow(id);
+    ASSERT_TRUE(row);
+    TablePtr scene = mgr.GetSceneConfig(id);
+    ASSERT_TRUE(scene);
+    EXPECT_EQ((*scene)["id"], id);
+    EXPECT_EQ((*scene)["name"], row->name);
+    EXPECT_EQ((*scene)["scene_type"], 0);
+    EXPECT_EQ((*scene)["entry_point"], json::parse(R"({"x": 0, "y": 0})"));
+    const int w = (*scene)["width"].get<int>(), h = (*scene)["height"].get<int>();
+    EXPECT_TRUE(w >= 2000 && w <= 24000 && h >= 1200 && h <= 14000) << w << " x " << h;
+    ++sizes[{w, h}];
+    size_of[id] = {w, h};
+  }
+  for (const auto& [id, size] : size_of) {
+    const int art = FindSceneListRow(id)->res_id.value_or(id);
+    if (art != id && size_of.count(art)) {
+      EXPECT_EQ(size, size_of[art]) << id << " on the art of " << art;
+    }
+  }
+  EXPECT_EQ(sizes.size(), 84u);
+  EXPECT_EQ(size_of[178], std::make_pair(2000, 1200));
+  EXPECT_EQ(size_of[197], std::make_pair(24000, 14000));
+  const std::pair<int, int> common{4400, 2800};
+  EXPECT_EQ(sizes[common], 23);
+  for (const auto& [size, count] : sizes) {
+    if (size != common) {
+      EXPECT_LT(count, 23);
+    }
+  }
+  EXPECT_TRUE(FindSceneListRow(500));
+  EXPECT_FALSE(mgr.GetSceneConfig(500));
+}
 
 TEST_F(FixtureStartup, MissingEntryLogsOnceAndTheRestLoadsInOrder) {
   engine::logging::Capture cap;

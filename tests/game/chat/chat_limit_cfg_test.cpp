@@ -57,8 +57,11 @@ TEST_F(ShippedChatLimits, ACodeWithoutARowGetsTheDefaultRows) {
     EXPECT_EQ(wait->time, 300);
     EXPECT_EQ(wait->vipIgnoreTime, 6);
   }
-  // The private-chat codes ship as a set, and an empty one.
-  EXPECT_EQ(*NamedTables::Get("ClientPrivateChatLimitSpids"), json::object());
+  // The private-chat codes ship as a set of 35 channel codes, each mapped to itself.
+  TablePtr spids = NamedTables::Get("ClientPrivateChatLimitSpids");
+  ASSERT_TRUE(spids && spids->is_object());
+  EXPECT_EQ(spids->size(), 35u);
+  for (const auto& [code, value] : spids->items()) EXPECT_EQ(value, code);
   EXPECT_FALSE(NamedTables::Get("ClientPrivateChatLimitCfg"));
   EXPECT_TRUE(cap.Lines().empty());
 }

@@ -33,6 +33,11 @@ class ShippedRandomNames : public ConfigEnv {
     return out;
   }
 
+  size_t Entries(const char* name) {
+    TablePtr table = mgr.GetAutoConfig("randname_auto");
+    return table ? (*table)["random_name"][0][name].size() : 0;
+  }
+
   ConfigManager mgr;
   std::unique_ptr<ChatFilter> filter;
 };
@@ -42,7 +47,6 @@ TEST_F(ShippedRandomNames, EveryDrawOfEitherSexPassesTheRoleCreationChecks) {
   const std::set<std::string> lists[] = {List("male_first"), List("female_first")};
   for (int sex : {0, 1}) {
     SCOPED_TRACE(sex);
-    EXPECT_GE(lists[sex].size(), 90u);
     std::set<std::string> drawn;
     for (int i = 0; i < 1000; ++i) {
       const std::string name = UserVo::RandomName(sex);
@@ -53,7 +57,9 @@ TEST_F(ShippedRandomNames, EveryDrawOfEitherSexPassesTheRoleCreationChecks) {
       EXPECT_TRUE(lists[sex].count(name)) << name;
       drawn.insert(name);
     }
-    EXPECT_GT(drawn.size(), 50u);  // the draw spreads over the list
+    // Drawn from thousands of names, a thousand draws seldom repeat (about 910 distinct from
+    // 5000; a list of a hundred gives at most a hundred).
+    EXPECT_GT(drawn.size(), 850u);
   }
   // Every entry, drawn or not, passes too; the lists of the two sexes share no name.
   for (const std::set<std::string>& list : lists)
@@ -62,6 +68,20 @@ TEST_F(ShippedRandomNames, EveryDrawOfEitherSexPassesTheRoleCreationChecks) {
       EXPECT_FALSE(RoleCreateView::CheckName(name, filtered)) << name;
     }
   for (const std::string& name : lists[0]) EXPECT_FALSE(lists[1].count(name)) << name;
+}
+
+// A busy server sees thousands of drawn names: the pool holds more than ten thousand, split
+// between the sexes, each listed once.
+TEST_F(ShippedRandomNames, ThePoolHoldsMoreThanTenThousandDistinctNames) {
+  size_t total = 0;
+  for (const char* list : {"male_first", "female_first"}) {
+    SCOPED_TRACE(list);
+    EXPECT_EQ(List(list).size(), Entries(list));  // no entry twice
+    EXPECT_GE(Entries(list), 5000u);
+    total += Entries(list);
+  }
+  EXPECT_GT(total, 10000u);
+  for (const char* list : {"reserve", "common_first", "common_last"}) EXPECT_EQ(Entries(list), 0u) << list;
 }
 
 TEST(RoleNameChecks, RefusalsInTheirOrder) {

@@ -324,7 +324,7 @@ TEST_F(PetPagesTest, StepTenToElevenPopsUpOnceAndTheTopReadsTopLevel) {
   EXPECT_FALSE(Visible(v, "img_god"));
   auto* page = PageOf<PetGodWeapon>(v, TabIndex::pet_god_weapon);
   ASSERT_TRUE(page && page->GetModel());
-  const engine::Vec2 placed{230, 300 + 30};  // the placeholder and model 510's offset
+  const engine::Vec2 placed{230, 300 + 20};  // the placeholder and model 1030's offset
   EXPECT_EQ(page->GetModel()->GetPosition(), placed);
   Track(11, 1);
   h.Step(3);

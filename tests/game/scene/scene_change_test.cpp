@@ -143,20 +143,21 @@ TEST_F(SceneChangeTest, EnterSceneChangesWithoutALoadingScreen) {
   EXPECT_FALSE(scene.GetMainRole()->LeaveFor(1, 24, 13));
 }
 
-// A scene without a scene-list row or map file is entered without a map, logged once.
+// A scene without a scene-list row or map file (278, past the game's scenes) is entered without a
+// map, logged once.
 TEST_F(SceneChangeTest, SceneWithoutRowOrMapIsEnteredWithoutAMap) {
   EntryLog log;
   engine::logging::Capture lines;
-  h.Push(EnterOf(77, 5, 5));
+  h.Push(EnterOf(278, 5, 5));
   h.Step(2);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"enter 77", "quit", "complete 77 0"}));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"enter 278", "quit", "complete 278 0"}));
   EXPECT_EQ(HandleGameMapHandler::Instance->GetGameMap()->GetWidth(), 0);
   EXPECT_EQ(Scene::Instance->GetSceneName(), "");
-  EXPECT_EQ(lines.Count("scene 77 has no scene-list row"), 1u);
+  EXPECT_EQ(lines.Count("scene 278 has no scene-list row"), 1u);
   h.Push(EnterOf(1, 60, 40));
-  h.Push(EnterOf(77, 5, 5));
+  h.Push(EnterOf(278, 5, 5));
   h.Step();
-  EXPECT_EQ(lines.Count("scene 77 has no scene-list row"), 1u);
+  EXPECT_EQ(lines.Count("scene 278 has no scene-list row"), 1u);
   EXPECT_EQ(Scene::Instance->GetMainRole()->GetLogicPos(), (TilePoint{5, 5}));
 }
 
