@@ -1,5 +1,6 @@
 // The back-stage hub end to end (tools/walks/back_stage.walk): the HUD icon, the daily recharge
-// claimed from its page, and an activity without a page; headless and in a window under Xvfb.
+// claimed from its page, an activity without a page, the boss treasure's and the defend city's
+// pages and a rotate-panel turn granted and taken; headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +22,16 @@ void ExpectTheRequests(const test_support::TempDir& dir, const std::string& clie
   EXPECT_TRUE(
       e2e::ServerSaw(server, "CSBackStageActivityReq", {"handle_type: 4", "cmd_id: 3", "act_id: 1", "award_index: 1"}))
       << server;
+  // The boss treasure's page asks for its data; the rotate panel's turn and, once the pointer
+  // stopped, the prize.
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq", {"handle_type: 3", "cmd_id: 3", "act_id: 56"}))
+      << server;
+  EXPECT_TRUE(
+      e2e::ServerSaw(server, "CSBackStageActivityReq", {"handle_type: 4", "cmd_id: 3", "act_id: 57", "oper_type: 1"}))
+      << server;
+  EXPECT_TRUE(
+      e2e::ServerSaw(server, "CSBackStageActivityReq", {"handle_type: 4", "cmd_id: 3", "act_id: 57", "oper_type: 2"}))
+      << server;
 }
 
 TEST(BackStageWalk, HeadlessClaimsTheDailyRecharge) {
@@ -41,6 +52,9 @@ TEST(BackStageWalk, WindowDrawsTheDailyPageAndAnActWithoutAPage) {
   ExpectTheRequests(dir, client);
   EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_daily.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_no_page.png"));
+  for (const char* shot : {"road_back_stage_boss_treasure.png", "road_back_stage_defend_city.png",
+                           "road_back_stage_rotate_panel.png", "road_back_stage_rotate_result.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 
 }  // namespace

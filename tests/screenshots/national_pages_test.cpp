@@ -1,12 +1,14 @@
 // The national window's rocket build and moon exploration pages with pushed data, the moon
 // page's rocket ranking panel open, the star-sail packs, the dragon haul's page, NPC and ranking
-// windows, the wish meteor's window with its panels, and the pages no window creates on a test host.
+// windows, the wish meteor's window with its panels, the legendary reputation on a test host and the
+// defend city in the back-stage hub.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/national_day_acts/dragon_haul.h"
 #include "game/back_stage_activity/national_day_acts/nati_moon_explore_page.h"
@@ -127,7 +129,7 @@ TEST_F(NationalPagesShotTest, TheLegendaryReputationOnATestHost) {
   ExpectWindowScreenshot(*host, std::nullopt, "national_legendry_reputation_host");
 }
 
-TEST_F(NationalPagesShotTest, TheDefendCityOnATestHost) {
+TEST_F(NationalPagesShotTest, TheDefendCityInTheHub) {
   Open(
       ID::DEFEND_CITY,
       "{act_name = '守卫主城', act_desc = '击退攻城首领', " + RunningActEnd() +
@@ -138,9 +140,11 @@ TEST_F(NationalPagesShotTest, TheDefendCityOnATestHost) {
           " {desc = '夜袭', mob_time_list = {72000}, boss = {{monsterId = 1003}}, awards = {{type = 0, id = 1003, "
           "count = "
           "1}}}}}}");
-  NatiBackStageDefendCityPage page;
-  ViewPtr<PageHost> host = OpenPageHost(h, page, 69, "backstage_activity_ui_cfg");
-  ExpectWindowScreenshot(*host, std::nullopt, "national_defend_city_host");
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::DEFEND_CITY, "back_stage_defend_city");
+  auto* page =
+      dynamic_cast<NatiBackStageDefendCityPage*>(BackStageActivityCtrl::Instance->GetView()->GetPage(ID::DEFEND_CITY));
+  ASSERT_TRUE(page && page->GetList());
+  EXPECT_EQ(page->GetList()->GetCount(), 2);
 }
 
 TEST_F(NationalPagesShotTest, TheDragonHaulPageItsNpcAndItsRanking) {

@@ -1,11 +1,13 @@
-// The boss treasure, rotate panel and login-send gift pages on a test host with pushed data, the
-// rotate panel's result window, and the rocket build's material window.
+// The boss treasure and rotate panel pages in the back-stage hub and the login-send gift page on a
+// test host, with pushed data; the rotate panel's result window, and the rocket build's material
+// window.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/national_day_acts/nati_boss_treasure_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_login_send_gift_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_rotate_panel_page.h"
@@ -27,7 +29,7 @@ class NationalPeripheryShotTest : public BackStageActShotTest {
   ViewPtr<PageHost> Host(TabPage& page, int entry) { return OpenPageHost(h, page, entry, "backstage_activity_ui_cfg"); }
 };
 
-TEST_F(NationalPeripheryShotTest, TheBossTreasureOnATestHost) {
+TEST_F(NationalPeripheryShotTest, TheBossTreasureInTheHub) {
   Open(ID::BOSS_TREASURE,
        "{act_name = '首领宝藏', act_desc = '击杀首领获得碎片，兑换珍稀道具', " + RunningActEnd() +
            ", config = {drawNum = "
@@ -47,12 +49,14 @@ TEST_F(NationalPeripheryShotTest, TheBossTreasureOnATestHost) {
     i->set_count(count);
   }
   Data(d, ID::BOSS_TREASURE);
-  NatiBackStageBossTreasurePage page;
-  ViewPtr<PageHost> host = Host(page, 70);
-  ExpectWindowScreenshot(*host, std::nullopt, "national_boss_treasure_host");
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::BOSS_TREASURE, "back_stage_boss_treasure");
+  auto* page = dynamic_cast<NatiBackStageBossTreasurePage*>(
+      BackStageActivityCtrl::Instance->GetView()->GetPage(ID::BOSS_TREASURE));
+  ASSERT_TRUE(page && page->GetGrid());
+  EXPECT_EQ(page->GetGrid()->GetDataList().size(), 4u);
 }
 
-TEST_F(NationalPeripheryShotTest, TheRotatePanelAndItsResultOnATestHost) {
+TEST_F(NationalPeripheryShotTest, TheRotatePanelInTheHubAndItsResult) {
   std::string items;
   for (int i = 1; i <= 10; ++i)
     items += "{type = 0, id = " + std::to_string(1001 + i % 3) + ", count = " + std::to_string(i) + "},";
@@ -73,9 +77,10 @@ TEST_F(NationalPeripheryShotTest, TheRotatePanelAndItsResultOnATestHost) {
     (*r->mutable_itemidx_to_showidx())[p] = p;
   }
   Data(d, ID::ROTATE_PANEL_AWARD);
-  NatiBackStageRotatePanelAwardPage page;
-  ViewPtr<PageHost> host = Host(page, 71);
-  ExpectWindowScreenshot(*host, std::nullopt, "national_rotate_panel_host");
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::ROTATE_PANEL_AWARD, "back_stage_rotate_panel");
+  auto* page = dynamic_cast<NatiBackStageRotatePanelAwardPage*>(
+      BackStageActivityCtrl::Instance->GetView()->GetPage(ID::ROTATE_PANEL_AWARD));
+  ASSERT_TRUE(page);
   SCIssueBackStageActivity res;
   res.set_handle_type(BACK_STAGE_OPERATE_TYPE::ACT_HANDLE);
   res.mutable_act_op_result_list()->set_act_id(ID::ROTATE_PANEL_AWARD);
@@ -86,8 +91,8 @@ TEST_F(NationalPeripheryShotTest, TheRotatePanelAndItsResultOnATestHost) {
   for (int i : {1, 2, 4, 5, 6, 7}) x->add_awar_idx_t(i);
   Push(res);
   h.Step(2);
-  ASSERT_TRUE(page.GetResultWnd());
-  ExpectWindowScreenshot(*page.GetResultWnd(), std::nullopt, "national_rotate_panel_result");
+  ASSERT_TRUE(page->GetResultWnd());
+  ExpectWindowScreenshot(*page->GetResultWnd(), std::nullopt, "national_rotate_panel_result");
 }
 
 TEST_F(NationalPeripheryShotTest, TheLoginSendGiftOnATestHost) {

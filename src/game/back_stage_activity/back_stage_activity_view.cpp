@@ -209,7 +209,10 @@ const std::vector<int>& BackStageActivityView::PageTabs() {
                                      TabIndex::backstageact_customized_gift,
                                      TabIndex::backstageact_golden_antithetic,
                                      TabIndex::backstageact_rich_man,
-                                     TabIndex::backstageact_12yard_shoot};
+                                     TabIndex::backstageact_12yard_shoot,
+                                     BACK_STAGE_ACT_ID::DEFEND_CITY,
+                                     BACK_STAGE_ACT_ID::BOSS_TREASURE,
+                                     BACK_STAGE_ACT_ID::ROTATE_PANEL_AWARD};
   return tabs;
 }
 

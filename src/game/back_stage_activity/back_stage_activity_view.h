@@ -70,7 +70,7 @@ class BackStageActivityView : public ActivitySetWindow {
       "res/xui/national_day.png",     "res/xui/xinqutehui.png",
       "res/xui/equip_forge.png",      "res/xui/rich_man.png",
       "res/xui/twelveyard_shoot.png"};
-  // The hub's 52 page tabs, in the order of its page table.
+  // The hub's 55 page tabs, in the order of its page table.
   static const std::vector<int>& PageTabs();
 
   BackStageActivityView();

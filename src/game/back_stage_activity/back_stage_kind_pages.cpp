@@ -46,15 +46,20 @@
 #include "game/back_stage_activity/laber_festival_acts/laber_lottery_page.h"
 #include "game/back_stage_activity/laber_festival_acts/laber_paid_pages.h"
 #include "game/back_stage_activity/national_day_acts/dragon_haul.h"
+#include "game/back_stage_activity/national_day_acts/nati_boss_treasure_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_moon_explore_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_moon_pages.h"
+#include "game/back_stage_activity/national_day_acts/nati_periphery_pages.h"
 #include "game/back_stage_activity/national_day_acts/nati_rocket_page.h"
+#include "game/back_stage_activity/national_day_acts/nati_rotate_panel_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_star_sail_pages.h"
 #include "game/back_stage_activity/national_day_acts/nati_welfare_pages.h"
+#include "game/back_stage_activity/national_day_acts/periphery_events.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_plan_pages.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_recommend_page.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_shop_page.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_tier_pages.h"
+#include "game/common/rotate_panel_award_result_wnd.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
@@ -171,6 +176,10 @@ const std::vector<ActKindPageRow>& BackStageKindPageRows() {
        E::PRAY_MONEY_TREE_DATA_CHANGE_2.name, 0, 59},
       // The dice board.
       {T::backstageact_rich_man, kHub, &MakeKindPage<BackStageRichmanPage>, {}, 0, 61},
+      // The national-day shops and notices that belong to no set.
+      {ID::DEFEND_CITY, kHub, &MakeKindPage<NatiBackStageDefendCityPage>, {}, 0, 69},
+      {ID::BOSS_TREASURE, kHub, &MakeKindPage<NatiBackStageBossTreasurePage>, E::BOSS_TREASURE_DATA.name, 0, 70},
+      {ID::ROTATE_PANEL_AWARD, kHub, &MakeKindPage<NatiBackStageRotatePanelAwardPage>, {}, 0, 71},
       // The spring set's pages the hub holds.
       {T::backstageact_yb_send_gift, kHub, &MakeKindPage<SpringBackStageYBSendGiftPage>, {}, 0, 47},
       {T::backstageact_spring_addup_login, kHub, &MakeKindPage<SpringBackStageAddupLoginPage>,

@@ -37,7 +37,8 @@ void BackStageDefendCityItem::CreateChild() {
   Image(this, "boss_icon", ResPath::GetBossHead("boss_icon_1"), 60, kH / 2, 2);
   Label(this, "txt_name", 20, 120, kH - 22, {0, 0.5});
   Label(this, "txt_time_cd", 18, 120, kH - 50, {0, 0.5});
-  awards_ = AwardList(*this, 240, 10, 300, 4);
+  // Right of the refresh text ("下次刷新：今日" and a time), which reaches about 300.
+  awards_ = AwardList(*this, 310, 10, kW - 320, 4);
 }
 
 void BackStageDefendCityItem::OnFlush() {

@@ -1,11 +1,15 @@
 // The hub window: its buttons follow the open list, the selection is kept by position, the
 // daily recharge's dot follows its tab rule, a configuration's own dot lasts until the next "all",
-// and a release lets every page go.
+// a release lets every page go, and the boss treasure, defend city and rotate panel show their
+// pages in the hub's page area.
 #include <gtest/gtest.h>
 
 #include "back_stage_fixture.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_daily_charge_page.h"
+#include "game/back_stage_activity/national_day_acts/nati_boss_treasure_page.h"
+#include "game/back_stage_activity/national_day_acts/nati_periphery_pages.h"
+#include "game/back_stage_activity/national_day_acts/nati_rotate_panel_page.h"
 #include "game/common/remind_manager.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -113,7 +117,7 @@ TEST_F(BackStageHubTest, TheDailyPageClaimsItsTierAndAReleaseLetsEveryPageGo) {
   OpenHub();
   ASSERT_TRUE(Hub()->IsOpen());
   EXPECT_EQ(Hub()->GetShowIndex(), ID::DAILY_RECHARGE);
-  EXPECT_EQ(Hub()->GetPageList().size(), 52u);
+  EXPECT_EQ(Hub()->GetPageList().size(), 55u);
   auto* daily = dynamic_cast<BackStageDailyChargePage*>(Hub()->GetPage(ID::DAILY_RECHARGE));
   ASSERT_TRUE(daily && daily->GetTargetBar());
   EXPECT_EQ(daily->GetTargetBar()->GetNumber(), 60);
@@ -135,6 +139,58 @@ TEST_F(BackStageHubTest, TheDailyPageClaimsItsTierAndAReleaseLetsEveryPageGo) {
       EXPECT_FALSE(hosted->GetView()) << tab;
     }
   }
+}
+
+TEST_F(BackStageHubTest, TheBossTreasureDefendCityAndRotatePanelButtonsShowTheirPages) {
+  OpenActs({{ID::BOSS_TREASURE, 3}, {ID::ROTATE_PANEL_AWARD, 3}, {ID::DEFEND_CITY, 3}});
+  Config(ID::BOSS_TREASURE, 3,
+         "{act_name = '宝藏', act_desc = '宝藏说明', end_time = 4102444800, config = {drawNum = 4, ItemList = {"
+         "{id = 1001, count = 1, discpriceType = 3, buyNumLimit = 2, consume = {{id = 0, count = 500}}}}}}");
+  std::string prizes;
+  for (int i = 1; i <= 10; ++i) prizes += "{type = 0, id = 1001, count = " + std::to_string(i) + "},";
+  Config(ID::ROTATE_PANEL_AWARD, 3,
+         "{act_name = '转盘', end_time = 4102444800, config = {firstRefreshCost = 10, refreshCostAdd = 10,"
+         " addMoneyCount = 3, everyCountNeedGold = 100, ItemList = {" +
+             prizes + "}}}");
+  Config(ID::DEFEND_CITY, 3,
+         "{act_name = '守城', act_desc = '守城说明', end_time = 4102444800, config = {BossList = {"
+         "{mob_time_list = {32400}, boss = {{monsterId = 1003}}}, {boss = {{monsterId = 1003}}}}}}");
+  BsActData boss;
+  boss.set_act_id(ID::BOSS_TREASURE);
+  boss.set_cmd_id(3);
+  boss.mutable_boss_treasure()->set_refr_cd(600);
+  boss.mutable_boss_treasure()->add_items_info()->set_index(1);
+  Data(boss);
+  OpenHub();
+  ASSERT_TRUE(Hub()->IsOpen());
+  // The open list is sorted by act id: the boss treasure comes first.
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::BOSS_TREASURE);
+  auto* shop = dynamic_cast<NatiBackStageBossTreasurePage*>(Hub()->GetPage(ID::BOSS_TREASURE));
+  ASSERT_TRUE(shop && shop->GetGrid());
+  EXPECT_EQ(shop->GetGrid()->GetDataList().size(), 1u);
+  ASSERT_TRUE(Hub()->GetNode("layout_boss_treasure"));
+  EXPECT_TRUE(Hub()->GetNode("layout_boss_treasure")->IsVisible());
+
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::DEFEND_CITY)));
+  h.Step(3);
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::DEFEND_CITY);
+  auto* city = dynamic_cast<NatiBackStageDefendCityPage*>(Hub()->GetPage(ID::DEFEND_CITY));
+  ASSERT_TRUE(city && city->GetList());
+  EXPECT_EQ(city->GetList()->GetCount(), 2);
+
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::ROTATE_PANEL_AWARD)));
+  h.Step(3);
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::ROTATE_PANEL_AWARD);
+  auto* wheel = dynamic_cast<NatiBackStageRotatePanelAwardPage*>(Hub()->GetPage(ID::ROTATE_PANEL_AWARD));
+  ASSERT_TRUE(wheel && wheel->GetCell(1) && wheel->GetCell(10));
+  Requests();
+  ASSERT_TRUE(h.Click("btn_rotate"));
+  std::vector<CSBackStageActivityReq> sent = Requests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().act_id(), ID::ROTATE_PANEL_AWARD);
+  EXPECT_EQ(sent.back().handle_type(), OT::ACT_HANDLE);
+  EXPECT_EQ(sent.back().oper_type(), 1);
+  EXPECT_EQ(sent.back().cmd_id(), 3);
 }
 
 TEST_F(BackStageHubTest, ARaceEventFiresOnlyWhileTheHubShowsThatRace) {

@@ -622,6 +622,15 @@ TEST_F(BackStageWheelTest, TheResetTipCountsToTheNextMidnightAndTheHighlightFoll
 
 // The names the repeat-charge, day-count and secret-shop pages look up.
 const std::map<int, std::vector<std::string_view>> kOtherPageNames{
+    {ID::BOSS_TREASURE,
+     {"layout_boss_treasure", "btn_refresh", "rich_desc", "label_yb_num", "label_bind_yb_num", "label_coin_num",
+      "label_boss_sp_num", "txt_rest_time", "txt_refresh_time", "ph_boss_treasure_grid", "ph_item_info_panel_boss"}},
+    {ID::DEFEND_CITY,
+     {"layout_defend_city", "rich_boss_desc", "rich_boss_desc1", "txt_defend_rest_time", "ph_defend_city_list"}},
+    {ID::ROTATE_PANEL_AWARD,
+     {"layout_rotary_table", "btn_rotate", "btn_refre_panel", "btn_fetch_rotate__all", "layout_cancel_animate",
+      "img_cancel_hook", "layout_turn_10", "img_hook1", "rich_zhuan_desc", "rich_get_cnt_tip", "txt_tota_refre_cost",
+      "txt_rest_time", "ph_rp_item_1", "ph_rp_item_10"}},
     {ID::DAILY_RECHARGE, {"layout_charge_everyday", "btn_charge_every_day", "img_recharge", "ph_money_num"}},
     {ID::DISCOUNT_LIMIT_BUY,
      {"layout_discount_limit_buy", "ph_dis_limit_buy_list", "ph_dis_limit_buy_item", "dis_limit_buy_rest_time",

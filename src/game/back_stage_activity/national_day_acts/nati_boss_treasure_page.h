@@ -1,5 +1,5 @@
 #pragma once
-// The boss-treasure shop page (no window creates it; a test host shows it): goods priced in a
+// The boss-treasure shop page, a tab of the back-stage hub: goods priced in a
 // money kind or the boss fragment, the money and fragment counts, the stock's renewal countdown
 // and the paid refresh. When the countdown ends the page asks for fresh data (at most once a
 // second); the paid refresh goes out only from its confirmation.

@@ -1,6 +1,7 @@
 #pragma once
-// National-day pages that no window creates (a test host shows them): the legendary reputation's
-// rank and personal tiers, and the defend-city notice of the event's bosses.
+// National-day pages of acts in no set: the legendary reputation's rank and personal tiers (no
+// window creates it; a test host shows it), and the defend-city notice of the event's bosses, a
+// tab of the back-stage hub.
 #include <memory>
 
 #include "game/common/activity_set_window.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The rotate-panel award page (no window creates it; a test host shows it): ten prize sectors
+// The rotate-panel award page, a tab of the back-stage hub: ten prize sectors
 // under a pointer that is the turn button, the turns text, the refresh with its rising price,
 // the animation switch and fetch-all; the prizes taken show in a result window.
 #include <array>
