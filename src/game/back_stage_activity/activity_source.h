@@ -17,14 +17,15 @@ class XuiBaseView;
 
 enum class ActFramework { BackStage, Operated };
 
-// The fields of one operation; a missing field takes the framework's own default.
+// The fields of one operation; a missing field (pages name only those they send) takes the
+// framework's own default.
 struct ActOpr {
-  std::optional<int> award_index;
-  std::optional<int> oper_type;
-  std::optional<int> oper_time;
-  std::optional<std::int64_t> dindan_id;
-  std::optional<std::int64_t> role_id;
-  std::optional<int> join_type;
+  std::optional<int> award_index{};
+  std::optional<int> oper_type{};
+  std::optional<int> oper_time{};
+  std::optional<std::int64_t> dindan_id{};
+  std::optional<std::int64_t> role_id{};
+  std::optional<int> join_type{};
 };
 
 struct ActivitySource {

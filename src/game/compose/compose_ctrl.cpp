@@ -235,13 +235,14 @@ int ComposeCtrl::CheckDoubleKnifeUpLv() {
 int ComposeCtrl::CheckTuWenUpLv() {
   constexpr int kType = 11;
   const ComposeData* data = ComposeData::Instance;
-  const auto state = data ? data->GetComposeDataByType(kType) : std::nullopt;
-  if (!CanShow(ViewName::Atlas) || !state) return 0;
-  if (state->step == 10 && state->star == 10) return 0;
+  const std::optional<ComposeTrackState> found = data ? data->GetComposeDataByType(kType) : std::nullopt;
+  if (!CanShow(ViewName::Atlas) || !found) return 0;
+  const ComposeTrackState state = *found;
+  if (state.step == 10 && state.star == 10) return 0;
   const std::int64_t owned = BagCount(2078);
-  const auto need = state->step == 0 && state->star == 0
+  const auto need = state.step == 0 && state.star == 0
                         ? FirstCount(ComposeData::GetComposeActiveCfg(kType, 1))
-                        : FirstCount(ComposeData::GetComposeUpCfg(kType, state->step, state->star));
+                        : FirstCount(ComposeData::GetComposeUpCfg(kType, state.step, state.star));
   return need && owned >= *need ? 1 : 0;
 }
 

@@ -216,9 +216,9 @@ struct GuildActivityEntry {
   int icon = 0;
   int show = 0;
   int need_level = 100;
-  std::optional<int> is_open;
-  std::optional<bool> bool_canclick;
-  std::optional<std::string> desc, title;
+  std::optional<int> is_open{};
+  std::optional<bool> bool_canclick{};
+  std::optional<std::string> desc{}, title{};
 };
 struct GuildAwardItem {
   int item_id = 0, num = 0, is_bind = 0;

@@ -140,6 +140,12 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       static const std::set<std::string> kCross3v3Names = {"prog9_vip", "giftPic", "maxPic"};
       // One-record cross windows of one file with the same close, go, list and tab nodes.
       static const std::set<std::string> kCrossWindowNames = {"goBtn", "closeBtn", "layout_list", "tabbarPane"};
+      // The super-soul window and its protect window (one record each) both hold a showEqPane.
+      static const std::set<std::string> kSuperSoulNames = {"showEqPane"};
+      // The warehouse's lock dialogs (one record each) share the lock flow's box and button names.
+      static const std::set<std::string> kStorageLockNames = {
+          "edit_password_0_0", "edit_passwordconfirm_0_0", "edit_npassword_0_0", "edit_npassword2_0_0", "btn_OK",
+          "btn_cancel"};
       // The common frames (the full one and the middle one) each carry the frame's names: a window
       // loads one of them.
       static const std::set<std::string> kFrameNames = {"frame_window", "img_wnd_title", "txt_win_title_name",
@@ -180,6 +186,8 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
                           ((stem == "vor_lan_zhan_ling_ui_cfg" || stem == "cross_zonghendalu_ui_cfg") &&
                            kOneRecordWindowNames.count(name) > 0) ||
                           (stem == "cross_activity_3v3_ui_cfg" && kCross3v3Names.count(name) > 0) ||
+                          (stem == "storage_ui_cfg" && kStorageLockNames.count(name) > 0) ||
+                          (stem == "hunji_eq_cfg" && kSuperSoulNames.count(name) > 0) ||
                           ((stem == "cross_server_league_ui_cfg" || stem == "cross_mojingwushuang_ui_cfg" ||
                             stem == "npc_dialog_ui_cfg") &&
                            kCrossWindowNames.count(name) > 0);

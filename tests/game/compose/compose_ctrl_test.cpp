@@ -131,7 +131,9 @@ TEST_F(ComposeCtrlTest, ABagOrAttributeChangeReevaluatesOnlyTheRemindersItConcer
     std::vector<std::string> names;
   } attrs[] = {{OBJ_ATTR::ACTOR_MAGIC_SOUL, {"EqXueHu"}},
                {OBJ_ATTR::ACTOR_COIN, {"EqKuangJi", "EqQieGe", "WingEquipUpGrade"}},
-               {OBJ_ATTR::ACTOR_CIRCLE, {"EqQieGe"}},
+               // The run's first circle change also asks the first-open dot of the primordial spirit
+               // window, which the function-open table now gates.
+               {OBJ_ATTR::ACTOR_CIRCLE, {"YuanShenLevelUp", "EqQieGe"}},
                {OBJ_ATTR::PROP_ACTOR_SUPFURNACE3, {"GodPotUpgrade"}},
                {OBJ_ATTR::ACTOR_GOLD, {}}};
   for (const auto& a : attrs) {

@@ -354,8 +354,11 @@ void DrgonHaulRankView::OnDataChange(const DragonHaulInfo& info) {
   std::vector<DragonHaulRankRow> rows;
   for (std::size_t i = 0; i < info.rank_info.size(); ++i)
     rows.push_back({info.rank_info[i], GetShowAward(static_cast<int>(i) + 1)});
-  for (int rank = static_cast<int>(rows.size()) + 1; rank <= kRows; ++rank)
-    rows.push_back({{bs_row::Lang("DragonHaulVacant"), 0}, GetShowAward(rank)});
+  for (int rank = static_cast<int>(rows.size()) + 1; rank <= kRows; ++rank) {
+    DragonHaulRankRow& vacant = rows.emplace_back();
+    vacant.user.name = bs_row::Lang("DragonHaulVacant");
+    vacant.awards = GetShowAward(rank);
+  }
   if (grid_) {
     grid_->SetDataList(rows);
     grid_->JumpToTop();

@@ -236,7 +236,10 @@ std::vector<CrossPataRankLineData> CrossServerPataRankView::Lines(const CrossPat
   }
   while (p < kLeastLines) {
     ++p;
-    out.push_back({p, {"虚位以待", 0}, PlaceAward(p)});
+    CrossPataRankLineData& vacant = out.emplace_back();
+    vacant.place = p;
+    vacant.userData.name = "虚位以待";
+    vacant.awards = PlaceAward(p);
   }
   return out;
 }

@@ -60,9 +60,10 @@ std::vector<std::pair<int, int>> TaskGuide() {
   auto it = guide->find("MaterialFbList");
   if (it == guide->end() || !it->is_array()) return out;
   for (const json& e : *it) {
-    const auto pos = e.contains("btn_index") ? ReadInt(e["btn_index"]) : std::nullopt;
-    const auto task = e.contains("task_id") ? ReadInt(e["task_id"]) : std::nullopt;
-    if (pos && task) out.emplace_back(*pos, *task);
+    if (!e.contains("btn_index") || !e.contains("task_id")) continue;
+    const std::optional<int> pos = ReadInt(e["btn_index"]);
+    const std::optional<int> task = ReadInt(e["task_id"]);
+    if (pos && task) out.emplace_back(pos.value(), task.value());
   }
   return out;
 }
