@@ -44,6 +44,7 @@ class LoginView : public XuiBaseView {
   // stored); nothing when that server is not in the list or the record does not decode.
   std::optional<ServerEntry> ReconnectTarget() const;
   bool GetIsInSelectServerView();
+  void SetLogoVisible(bool visible);
 
   // Confirm a server (the enter buttons): the checks, then the connect.
   void ConfirmServer(const std::optional<ServerEntry>& entry);
@@ -72,6 +73,7 @@ class LoginView : public XuiBaseView {
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override;
+  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
@@ -83,6 +85,7 @@ class LoginView : public XuiBaseView {
   void RefreshBgState();
   void RefreshFirstLogon();
   void ShowRecommendSlots();
+  void ChooseServerCell(BaseRender* cell);
   void OnLoadingBarComplete();
   void OnLoadResCallback(std::int64_t bytes);
   void OnPerload(double percent);
