@@ -124,3 +124,66 @@ TEST(AgentMsReports, EventAndGameMasterReports) {
   EXPECT_NE(url.find("&role_gold=0&"), std::string::npos) << url;
   EXPECT_NE(url.find("issue_content=a%26b"), std::string::npos) << url;
 }
+
+// The two chat reports of a sent line go only to a partner channel and to a monitored channel;
+// a private line names its receiver in both.
+TEST(AgentMsReports, ChatReportsGoOnlyWhereTheChannelIsReported) {
+  AgentMs::SentChat line;
+  line.server_id = 12;
+  line.role_name = "行者";
+  line.role_id = 900;
+  line.role_level = 33;
+  line.role_gold = 50;
+  line.chat_type = 5;
+  line.body = "你好 &";
+  line.to_role_id = 901;
+  line.to_name = "乙";
+  line.time = 1700000000;
+  line.ip_addr = "10.0.0.2";
+  line.device_id = "dev-1";
+  AgentMs::ChatReportChannel ch;
+  ch.channel_code = "p07";
+  ch.account = "p07_42";
+  ch.open_id = "42";
+  ch.partner_endpoint = "http://partner.test";
+  ch.partner_key = "pk";
+  ch.monitor_endpoint = "http://monitor.test";
+  EXPECT_FALSE(AgentMs::ReportChatMsgToOV(ch, line).has_value());              // not a partner channel
+  EXPECT_FALSE(AgentMs::ReportChatAndMailMsgToQuillet(ch, line).has_value());  // not monitored
+
+  ch.partner_channels = "p01, p07";
+  const std::optional<std::string> partner = AgentMs::ReportChatMsgToOV(ch, line);
+  ASSERT_TRUE(partner.has_value());
+  EXPECT_EQ(partner->rfind("http://partner.test/Chat/CreateChatInfo?ip_addr=10.0.0.2&device_id=dev-1&user_id=p07_42"
+                           "&server_id=12&",
+                           0),
+            0u)
+      << *partner;
+  EXPECT_NE(partner->find("&role_glod=50&chat_type=5&chat_msg=%E4%BD%A0%E5%A5%BD%20%26&chat_role=901&"),
+            std::string::npos)
+      << *partner;
+  EXPECT_NE(partner->find("&Sign=" + Sign::Md5Hex({12, "p07_42", 33, 5}, "pk", SignCase::Upper)), std::string::npos);
+  // A channel line names no receiver.
+  AgentMs::SentChat world = line;
+  world.to_role_id = 0;
+  world.to_name.clear();
+  EXPECT_NE(AgentMs::ReportChatMsgToOV(ch, world)->find("&chat_role=&"), std::string::npos);
+
+  ch.monitor_table = R"({"p07": {"game": "12", "key": "mk"}})";
+  const std::optional<std::string> monitor = AgentMs::ReportChatAndMailMsgToQuillet(ch, line);
+  ASSERT_TRUE(monitor.has_value());
+  EXPECT_EQ(*monitor,
+            "http://monitor.test/mobilechat.php?genre=1&game=12&uid=42&mid=901&time=1700000000"
+            "&chat=1700000000&uame=%E8%A1%8C%E8%80%85&mame=%E4%B9%99&server=12"
+            "&type=%E7%A7%81%E8%81%8A&body=%E4%BD%A0%E5%A5%BD%20%26&sign=" +
+                Sign::Md5Hex({"12", "42", 1700000000}, "mk"));
+  // Outside the table the adapter may bring its own game code, key and address.
+  ch.monitor_table.clear();
+  ch.adapter_monitor_game = "31";
+  EXPECT_FALSE(AgentMs::ReportChatAndMailMsgToQuillet(ch, line).has_value());  // no key
+  ch.adapter_monitor_key = "ak";
+  ch.adapter_monitor_url = "http://own.test/m";
+  const std::optional<std::string> own = AgentMs::ReportChatAndMailMsgToQuillet(ch, line);
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(own->rfind("http://own.test/m?genre=1&game=31&", 0), 0u) << *own;
+}
