@@ -615,7 +615,7 @@ void LoginView::ChooseServerCell(BaseRender* cell) {
   const ServerEntry* e = cell ? cell->GetDataAs<ServerEntry>() : nullptr;
   if (!e) return;
   cur_server_data = *e;
-  if (e->open_time > 0 && static_cast<double>(e->open_time) > TimeCtrl::ServerNow())
+  if (!choosing_by_code_ && e->open_time > 0 && static_cast<double>(e->open_time) > TimeCtrl::ServerNow())
     SysMsgCtrl::Float(FormatText(Language::Text("Common", "OpenServerTimeTip"),
                                  "(" + LocalTime(e->open_time, "%Y/%m/%d %H:%M") + ")"));
 }
@@ -640,8 +640,11 @@ void LoginView::ShowRecommendSlots() {
   if (auto e = LastServerEntry()) last.push_back(*e);
   recommend_list->SetDataList(rec);
   last_list->SetDataList(last);
+  // A slot the window picks itself says nothing; only a touch does.
+  choosing_by_code_ = true;
   if (last_server > 0 && !last.empty()) last_list->SelectIndex(1);
   else if (!rec.empty()) recommend_list->SelectIndex(1);
+  choosing_by_code_ = false;
 }
 
 void LoginView::RefreshFirstLogon() {

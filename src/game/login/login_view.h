@@ -69,6 +69,7 @@ class LoginView : public XuiBaseView {
   engine::Layout* GetBlackLayer() const { return black_layer.get(); }
   engine::ImageView* GetLogo() const { return logo.get(); }
   ProgressBar* GetLoadingProgress() const { return loading_progress.get(); }
+  Alert* GetFailAlert() const { return fail_alert.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -104,6 +105,7 @@ class LoginView : public XuiBaseView {
   bool is_load_server = false;
   bool reconnect_on_load = false;
   bool is_use_agentres_login = false;
+  bool choosing_by_code_ = false;
 
   engine::RefPtr<engine::Node> login_bg;
   engine::RefPtr<GroupAnimateSprite> door;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,6 +44,7 @@
 #include "net/game_net.h"
 #include "find_node.h"
 #include "runtime/event_system.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/scoped_named_table.h"
 
@@ -529,4 +531,32 @@ TEST_F(LoginRoadTest, TheNoticeQueryCarriesTheChannelsDepartment) {
   EXPECT_EQ(LoginController::NoticeQueryUrl(), "http://n.test/q?spid=dev&server=0&type=1&agent_param=77");
   UseConfig(R"({"server_info": {"server_list": []}})");
   EXPECT_EQ(LoginController::NoticeQueryUrl(), "");
+}
+
+// A server cell of the recommended and last slots is chosen like a cell of the grid, and a
+// server not open yet says when it opens.
+TEST_F(LoginRoadTest, ASlotCellOfAServerNotOpenYetSaysWhenItOpens) {
+  UseConfig(R"({"server_info": {"server_time": 1700000000, "last_server": 3, "server_list": [
+      {"id": 2, "name": "s", "ip": "127.0.0.1", "port": 9000, "flag": 2},
+      {"id": 3, "name": "s", "ip": "127.0.0.1", "port": 9000, "flag": 1, "open_time": 1700086400}]}})");
+  const std::size_t floated = test_support::FloatedErrorTexts().size();
+  ctrl().LoginPlatSucc("tester");
+  LoginView* view = ctrl().GetLoginView();
+  ASSERT_TRUE(h.Click(view->GetNode("select_btn")));
+  ASSERT_TRUE(h.Click(FindNamed(view->GetRealRootNode(), "server_group_1")));
+  EXPECT_EQ(test_support::FloatedErrorTexts().size(), floated);  // the window's own pick says nothing
+  engine::Node* slots = view->GetNode("layout_server_recommend");
+  engine::Node* cell = FindNamed(slots, "server_item_3");
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(h.Click(cell));
+  ASSERT_TRUE(view->GetCurServerData().has_value());
+  EXPECT_EQ(view->GetCurServerData()->id, 3);
+  const std::vector<std::string> texts = test_support::FloatedErrorTexts();
+  ASSERT_EQ(texts.size(), floated + 1);
+  std::time_t t = 1700086400;
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y/%m/%d %H:%M", &tm);
+  EXPECT_EQ(texts.back(), "开服时间(" + std::string(when) + ")");
 }
