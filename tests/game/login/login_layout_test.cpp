@@ -495,6 +495,15 @@ TEST_F(LoginRoadTest, TheLoginWindowPreloadsItsDoorPlaysItsMusicAndPlacesTheChan
   EXPECT_EQ(AudioManager::Instance->GetBgMusicPath(), AudioManager::GetAudioBgResPath(AudioBg::LoginView));
   ASSERT_NE(fresh->GetLogo(), nullptr);
   EXPECT_EQ(fresh->GetLogo()->GetPosition(), engine::Vec2(300, 200));
+  // The creation window asks for the profession-1 models of both sexes the same way.
+  const std::string male = ResPath::GetEffectUiAnimPath(500).path;
+  const std::string female = ResPath::GetEffectUiAnimPath(505).path;
+  const int male_before = sheets->RefCount(male);
+  const int female_before = sheets->RefCount(female);
+  ViewPtr<RoleCreateView> create = MakeView<RoleCreateView>();
+  h.Step();
+  EXPECT_EQ(sheets->RefCount(male), male_before + 1);
+  EXPECT_EQ(sheets->RefCount(female), female_before + 1);
 }
 
 // The loading screen closes into the first scene once; closing the login window closes the
