@@ -306,50 +306,6 @@ std::string AgentMs::QuilletUrl(std::string_view address, const QuilletReport& r
   return std::string(address) + "?" + q.Build();
 }
 
-std::optional<std::string> AgentMs::ReportChatMsgToOV(const ChatReportChannel& ch, const SentChat& c) {
-  if (!IsOrvane(ch.channel_code, ch.partner_channels, ch.adapter_partner) || ch.partner_endpoint.empty())
-    return std::nullopt;
-  ChatReport r;
-  r.ip_addr = c.ip_addr;
-  r.device_id = c.device_id;
-  r.user_id = ch.account;
-  r.server_id = c.server_id;
-  r.role_name = c.role_name;
-  r.role_id = c.role_id;
-  r.role_level = c.role_level;
-  r.role_gold = c.role_gold;
-  r.chat_type = c.chat_type;
-  r.chat_msg = c.body;
-  r.chat_role = c.to_role_id != 0 ? std::to_string(c.to_role_id) : std::string();
-  r.chat_time = c.time;
-  return ReportChatMsgToOVUrl(ch.partner_endpoint, r, ch.partner_key);
-}
-
-std::optional<std::string> AgentMs::ReportChatAndMailMsgToQuillet(const ChatReportChannel& ch, const SentChat& c) {
-  // The build's table names its monitored channels; any other channel may bring its own.
-  std::optional<std::string> game = IsQLGame(ch.channel_code, ch.monitor_table);
-  std::optional<std::string> key = IsQLKey(ch.channel_code, ch.monitor_table);
-  if (!game && !ch.adapter_monitor_game.empty()) game = ch.adapter_monitor_game;
-  if (!key && !ch.adapter_monitor_key.empty()) key = ch.adapter_monitor_key;
-  if (!game || !key) return std::nullopt;
-  std::string address = ch.adapter_monitor_url;
-  if (address.empty()) {
-    if (ch.monitor_endpoint.empty()) return std::nullopt;
-    address = ch.monitor_endpoint + "/mobilechat.php";
-  }
-  QuilletReport r;
-  r.game = *game;
-  r.uid = ch.open_id;
-  r.mid = c.to_role_id;
-  r.time = c.time;
-  r.uame = c.role_name;
-  r.mame = c.to_name;
-  r.server = std::to_string(c.server_id);
-  r.type = c.chat_type;
-  r.body = c.body;
-  return QuilletUrl(address, r, *key);
-}
-
 std::vector<LocalPushRecord> AgentMs::LocalPushList(int week_day, std::int64_t day_seconds, std::string_view title,
                                                     const std::vector<std::string>& texts) {
   auto text = [&texts](int kind) {

@@ -129,35 +129,6 @@ class AgentMs {
   };
   static std::string QuilletUrl(std::string_view address, const QuilletReport& r, std::string_view key);
 
-  // Where the chat reports of a channel go: the build's settings and the adapter's own.
-  struct ChatReportChannel {
-    std::string channel_code;
-    std::string account;  // the adapter's account name
-    std::string open_id;  // the adapter's channel user id
-    bool adapter_partner = false;
-    std::string partner_channels, partner_endpoint, partner_key;
-    std::string monitor_table, monitor_endpoint;
-    std::string adapter_monitor_url, adapter_monitor_game, adapter_monitor_key;
-  };
-  // One line the player sent.
-  struct SentChat {
-    int server_id = 0;
-    std::string role_name;
-    std::int64_t role_id = 0;
-    std::int64_t role_level = 0;
-    std::int64_t role_gold = 0;
-    int chat_type = 0;  // report channel code; 5 private
-    std::string body;
-    std::int64_t to_role_id = 0;  // private lines: the receiver
-    std::string to_name;
-    std::int64_t time = 0;  // device clock
-    std::string ip_addr, device_id;
-  };
-  // The partner's chat report, for partner channels only.
-  static std::optional<std::string> ReportChatMsgToOV(const ChatReportChannel& ch, const SentChat& c);
-  // The chat monitor's report, for monitored channels only (a game code and a key known).
-  static std::optional<std::string> ReportChatAndMailMsgToQuillet(const ChatReportChannel& ch, const SentChat& c);
-
   // The week's notifications from a local week day (0 Sunday) and seconds since midnight:
   // noon and 19:00 every day, 19:30 on Tuesday, Thursday and Saturday, and one in two days.
   static std::vector<LocalPushRecord> LocalPushList(int week_day, std::int64_t day_seconds, std::string_view title,

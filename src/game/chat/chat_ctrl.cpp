@@ -10,10 +10,7 @@
 #include "agent/agent_ms.h"
 #include "chat.pb.h"
 #include "config/config_manager.h"
-#include "engine/clock.h"
 #include "engine/log.h"
-#include "engine/platform/device_info.h"
-#include "engine/platform/settings.h"
 #include "engine/platform/utf8.h"
 #include "engine/services.h"
 #include "game/bag/item_data.h"
@@ -314,51 +311,25 @@ void ChatCtrl::OnMonsterNearBroadcast(const SCMonsterNearBroadcast& msg) {
 void ChatCtrl::ReportChat(int upload_channel, std::string_view content, std::string_view target_name,
                           std::int64_t target_id) {
   const MainRoleVo* role = OwnRoleVo();
-  const UserVo* user = GameVoManager::Instance ? &GameVoManager::Instance->GetUserVo() : nullptr;
-  const std::int64_t role_id = user ? user->cur_role_id : 0;
+  const std::int64_t role_id = GameVoManager::Instance ? GameVoManager::Instance->GetUserVo().cur_role_id : 0;
   // The telemetry line carries no name and no text.
   MainProber::Step2(MainProber::PHP_PUSH_CHAT, role_id, upload_channel, content.size(), target_name.size());
   const AgentAdapter* agent = AgentAdapter::Current();
-  const engine::Services& sv = engine::Services::Get();
-  if (!agent) return;
-  AgentMs::ChatReportChannel ch;
-  ch.channel_code = agent->GetSpid();
-  ch.account = agent->GetPlatName();
-  ch.open_id = agent->GetOpenId();
-  ch.adapter_partner = agent->is_orvane;
-  ch.adapter_monitor_url = agent->is_quillet_url;
-  ch.adapter_monitor_game = agent->is_quillet_game;
-  ch.adapter_monitor_key = agent->is_quillet_key;
-  if (const engine::Settings* s = sv.settings) {
-    ch.partner_channels = s->partner_channels;
-    ch.partner_endpoint = s->partner_endpoint;
-    ch.partner_key = s->partner_key.Reveal();
-    ch.monitor_table = s->chat_monitor.Reveal();
-    ch.monitor_endpoint = s->chat_monitor_endpoint;
-  }
-  AgentMs::SentChat line;
-  line.server_id = user ? user->plat_server_id : 0;
-  line.role_name = role ? role->name : std::string();
-  line.role_id = role_id;
-  line.role_level = role ? role->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
-  line.role_gold = role ? role->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
-  line.chat_type = upload_channel;
-  line.body = std::string(content);
-  line.to_role_id = target_id;
-  line.to_name = std::string(target_name);
-  line.time = engine::Clock::Current() ? engine::Clock::Current()->UnixSeconds() : 0;
-  if (sv.device) {
-    line.ip_addr = sv.device->IpAddress();
-    line.device_id = sv.device->DeviceId();
-  }
-  HttpClient* http = sv.http;
-  if (std::optional<std::string> url = AgentMs::ReportChatMsgToOV(ch, line)) {
-    Log("[ChatCtrl] partner chat report, channel code ", upload_channel);
-    if (http) partner_req_ = http->Get(*url, {});
-  }
-  if (std::optional<std::string> url = AgentMs::ReportChatAndMailMsgToQuillet(ch, line)) {
+  if (agent && agent->is_orvane) Log("[ChatCtrl] partner chat report, channel code ", upload_channel);
+  if (agent && !agent->is_quillet_url.empty() && !agent->is_quillet_game.empty() && !agent->is_quillet_key.empty()) {
     Log("[ChatCtrl] chat monitor report, channel code ", upload_channel);
-    if (http) monitor_req_ = http->Get(*url, {});
+    AgentMs::QuilletReport r;
+    r.game = agent->is_quillet_game;
+    r.uid = std::to_string(target_id);
+    r.mid = role_id;
+    r.time = TimeCtrl::ServerNowSeconds();
+    r.uame = role ? role->name : std::string();
+    r.mame = std::string(target_name);
+    r.type = upload_channel;
+    r.body = std::string(content);
+    if (HttpClient* http = engine::Services::Get().http) {
+      monitor_req_ = http->Get(AgentMs::QuilletUrl(agent->is_quillet_url, r, agent->is_quillet_key), {});
+    }
   }
 }
 

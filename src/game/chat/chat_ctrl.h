@@ -98,7 +98,6 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl, SingletonPoli
   std::unique_ptr<ChatRecordMgr> record_mgr_ = std::make_unique<ChatRecordMgr>();
   std::string private_role_name_;
   double private_char_limit_time_ = 0;
-  HttpRequest partner_req_;
   HttpRequest monitor_req_;
   ViewPtr<Alert> friend_alert_;
   ViewPtr<ChatView> view_;

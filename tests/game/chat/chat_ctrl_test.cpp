@@ -7,8 +7,6 @@
 #include "boss.pb.h"
 #include "chat.pb.h"
 #include "engine/log.h"
-#include "engine/platform/settings.h"
-#include "engine/services.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_msg_input.h"
@@ -104,12 +102,6 @@ TEST_F(ChatFlowTest, ReportsGoOutOnlyWithTheTelemetryAndBeforeTheRequest) {
   agent->is_quillet_url = "http://127.0.0.1:1/chat";
   agent->is_quillet_game = "g";
   agent->is_quillet_key = "k";
-  // The partner report needs the build's partner address.
-  const engine::Settings* saved = engine::Services::Get().settings;
-  ASSERT_NE(saved, nullptr);
-  engine::Settings with_partner = *saved;
-  with_partner.partner_endpoint = "http://127.0.0.1:1";
-  engine::Services::Get().settings = &with_partner;
   for (bool debug : {true, false}) {
     Globals().IS_DEBUG = debug;
     engine::logging::Capture log;
@@ -138,7 +130,6 @@ TEST_F(ChatFlowTest, ReportsGoOutOnlyWithTheTelemetryAndBeforeTheRequest) {
   Globals().IS_DEBUG = true;
   agent->is_orvane = false;
   agent->is_quillet_url.clear();
-  engine::Services::Get().settings = saved;
 }
 
 TEST_F(ChatFlowTest, APrivateLineEchoesBeforeItsRequestGoesOut) {
