@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The platform user of a verified channel login.
@@ -74,6 +75,14 @@ class AgentAdapter {
   // A loading picture of the channel's own; no build offers one.
   virtual bool HasGetLoadingbgName() const { return false; }
   virtual std::string GetLoadingbgName() const { return {}; }
+
+  // Where the login window puts the logo (x, y); no build offers one.
+  virtual bool HasGetLoginViewLogoPosition() const { return false; }
+  virtual std::pair<double, double> GetLoginViewLogoPosition() const { return {0, 0}; }
+
+  // Told once the loading screen has closed into the first scene; no build offers it.
+  virtual bool HasOnFirstEnterGameScene() const { return false; }
+  virtual void OnFirstEnterGameScene() {}
 
   // The channel SDK's back-key exit dialog (phone builds).
   virtual bool HasOpenExitDialog() const { return false; }

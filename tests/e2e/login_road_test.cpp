@@ -147,6 +147,7 @@ TEST(LoginRoad, AWalksOwnScenarioAnswersBeforeTheLogin) {
          << "wait btn_enter_game\n"
          << "click btn_enter_game\n"
          << "wait layout_select_container/btn_enter\n"
+         << "wait-hidden login_door_cover\n"
          << "click layout_select_container/btn_enter\n"
          << "wait-hidden layout_select_container\n"
          << "wait layout_loading\n"

@@ -28,7 +28,7 @@ constexpr const char* kScenario = "--scenario tools/devserver/scenarios/reconnec
 // role selection's enter button; then the role standing in scene 1.
 std::string EnterSteps(const std::string& account, long role_id) {
   return "wait edit_user_name\ntype edit_user_name " + account + "\nclick layout_btn_login\n" + e2e::kCloseNotice +
-         "wait btn_enter_game\nclick btn_enter_game\nwait btn_enter\nclick btn_enter\n"
+         "wait btn_enter_game\nclick btn_enter_game\nwait btn_enter\nwait-hidden login_door_cover\nclick btn_enter\n"
          "wait-log Scene: role " +
          std::to_string(role_id) + " in scene 1\n";
 }

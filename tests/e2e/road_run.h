@@ -105,6 +105,8 @@ inline std::string NewRoleSteps(const std::string& account, const std::string& r
          std::string(kCloseNotice) +
          "wait btn_enter_game\nclick btn_enter_game\nwait "
          "edit_name_1\n"
+         // The black after the door takes every touch until it clears.
+         "wait-hidden login_door_cover\n"
          "type edit_name_1 " +
          role_name + "\nclick btn_enter\n";
 }

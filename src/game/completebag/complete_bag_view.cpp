@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/audio_manager.h"
 #include "core/render_unit.h"
 #include "engine/widgets.h"
 #include "game/achieve/achieve_award_cells.h"
@@ -42,6 +43,7 @@ CompleteBagView::CompleteBagView() : XuiBaseView(ViewName::CompleteBag) {
   is_modal = true;
   def_index = 1;
   config_tab = {XuiConfigEntry{"download_gift_ui_cfg", 1, {1}}};
+  texture_path_list = {"res/xui/download_gift.png"};
 }
 
 std::string CompleteBagView::SizeText(std::int64_t bytes_since_last, std::int64_t loaded, std::int64_t total) {
@@ -71,6 +73,14 @@ void CompleteBagView::LoadCallBack(int /*tab*/, int loaded_times) {
   UpdateContent();
   if (CompleteBagData* d = Data()) d->CheckCompleteBagData();
   UpdateContent();
+}
+
+void CompleteBagView::OpenCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+}
+
+void CompleteBagView::CloseCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
 void CompleteBagView::OnDownLoad() {

@@ -21,6 +21,8 @@ class CompleteBagView : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
   void OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) override {}
   void ReleaseCallBack() override;
 

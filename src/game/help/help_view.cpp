@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_manager.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "game/bag/item_data.h"
@@ -77,6 +78,14 @@ void HelpView::LoadCallBack(int /*tab*/, int loaded_times) {
   InitTabbar();
   CreateHelpList();
   if (auto* rich = GetNode<engine::RichText>("rich_gm_opentime")) rich->SetAnchorPoint({0.5, 0.5});
+}
+
+void HelpView::OpenCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+}
+
+void HelpView::CloseCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
 void HelpView::InitTabbar() {

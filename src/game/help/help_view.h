@@ -43,6 +43,8 @@ class HelpView : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
   void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
   void ReleaseCallBack() override;

@@ -67,6 +67,8 @@ bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yua
     const MainRoleVo& role = vo->GetMainRoleVo();
     req.role_level = Attr(role, OBJ_ATTR::CREATURE_LEVEL, 1);
     req.vip_level = Attr(role, OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+    req.guild_name = role.guild_name;
+    req.create_time = role.create_time;
   }
   return adapter->Pay(req);
 }

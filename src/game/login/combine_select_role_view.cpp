@@ -78,6 +78,7 @@ CombineSelectRoleView::CombineSelectRoleView() {
   is_async_load = false;
   SetIsAnyClickClose(true);
   config_tab = {XuiConfigEntry{"role_select_ui_cfg", 1, {0}}};
+  texture_path_list = {"res/xui/role_create.png", "res/xui/login.png", "res/xui/personalization_head_qipao.png"};
 }
 
 CombineSelectRoleView::~CombineSelectRoleView() = default;

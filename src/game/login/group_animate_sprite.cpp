@@ -1,5 +1,7 @@
 #include "game/login/group_animate_sprite.h"
 
+#include "engine/sheet_cache.h"
+
 engine::RefPtr<GroupAnimateSprite> GroupAnimateSprite::Create(PathBuilder builder) {
   auto node = engine::MakeRef<GroupAnimateSprite>();
   node->builder_ = std::move(builder);
@@ -56,4 +58,11 @@ void GroupAnimateSprite::OnLayerDone(std::size_t i) {
         if (fn) fn();
       },
       0);
+}
+
+void PreloadEffectSheets(const std::vector<int>& ids, const GroupAnimateSprite::PathBuilder& builder) {
+  engine::SheetCache* sheets = engine::SheetCache::Current();
+  if (!sheets || !builder) return;
+  for (int id : ids)
+    if (AnimPath p = builder(id); !p.empty()) sheets->LoadAsync(p.path, {});
 }

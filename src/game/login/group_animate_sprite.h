@@ -36,3 +36,7 @@ class GroupAnimateSprite : public engine::Node {
   TimerHandle complete_timer_;
   void OnLayerDone(std::size_t i);
 };
+
+// Starts the asynchronous loads of the effects' sheets, with nothing waiting on them, so the
+// frames are there when a window first plays them.
+void PreloadEffectSheets(const std::vector<int>& ids, const GroupAnimateSprite::PathBuilder& builder);

@@ -29,6 +29,8 @@ inline constexpr double kLoginAnswerTimeout = 15;
 inline constexpr double kQuickConnectGuard = 3;
 inline constexpr double kQuickConnectDelay = 0.1;
 inline constexpr double kQuickConnectTimeout = 3;
+// The black over the screen after the door effect clears in this time.
+inline constexpr double kDoorCoverFadeSeconds = 0.5;
 // Drops within one restart-based reconnect before it gives up.
 inline constexpr int kMaxReconnectDrops = 5;
 // Verify tries in all, transport failures only.

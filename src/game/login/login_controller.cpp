@@ -12,6 +12,8 @@
 #include "config/startup_config.h"
 #include "config/table.h"
 #include "core/login_event_type.h"
+#include "core/render_unit.h"
+#include "engine/action.h"
 #include "engine/clock.h"
 #include "engine/http/base64.h"
 #include "engine/http/sign.h"
@@ -174,6 +176,7 @@ void LoginController::ChannelLogin() {
 
 LoginController::~LoginController() {
   quick_delay_timer.Cancel();
+  RemoveDoorCover();
   restart_countdown_ = CountDownHandle();
   verify_req_.Cancel();
   fill_pay_req_.Cancel();
@@ -292,13 +295,21 @@ void LoginController::LoginPlatSucc(const std::string& name, const std::string& 
 void LoginController::NoticeStep() {
   if (engine::DataCacheFlag(Key::HAS_OPEN_NOTICE)) return;
   engine::SetDataCacheFlag(Key::HAS_OPEN_NOTICE, true);
-  const StartupConfig& cfg = GLOBAL_CONFIG();
   HttpClient* http = engine::Services::Get().http;
-  if (cfg.notice_query_url.empty() || !http) return;
-  agent_ms_.ReqBoolOpenGongGao(*http, AgentMs::NoticeUrl(cfg.notice_query_url, Spid(), "0"), [this](std::string text) {
+  const std::string url = NoticeQueryUrl();
+  if (url.empty() || !http) return;
+  agent_ms_.ReqBoolOpenGongGao(*http, url, [this](std::string text) {
     engine::DataCacheSet(Key::GAME_UPDATE_NOTE, text);
     Fire(GongGaoEvent::NOTICE_GONGGAO);
   });
+}
+
+std::string LoginController::NoticeQueryUrl() {
+  const StartupConfig& cfg = GLOBAL_CONFIG();
+  if (cfg.notice_query_url.empty()) return {};
+  AgentAdapter* a = AgentAdapter::Current();
+  const std::string agent_param = a && a->HasGetPlatformDepartmentInfo() ? a->GetPlatformDepartmentInfo() : "0";
+  return AgentMs::NoticeUrl(cfg.notice_query_url, Spid(), agent_param);
 }
 
 void LoginController::LoginVerifyByPhp(const std::string& name, const std::string& token,
@@ -486,10 +497,37 @@ void LoginController::OnRoleListAck(const SCRoleListAck& msg) {
   if (engine::DataCacheFlag(Key::IS_CLICK_LOGIN_ENTER) && loginview) {
     engine::SetDataCacheFlag(Key::IS_CLICK_LOGIN_ENTER, false);
     SCRoleListAck copy = msg;
-    loginview->PlayEnterGameEffect([this, copy] { WaitEffetAffterOnRoleListAck(copy); });
+    loginview->PlayEnterGameEffect([this, copy] {
+      CoverAfterDoor();
+      WaitEffetAffterOnRoleListAck(copy);
+    });
     return;
   }
   WaitEffetAffterOnRoleListAck(msg);
+}
+
+// Black over everything once the door has opened, taking every touch, clearing in half a second.
+void LoginController::CoverAfterDoor() {
+  RemoveDoorCover();
+  engine::Node* ui = XuiBaseView::GetUiRoot();
+  if (!ui) return;
+  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
+  const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
+  door_cover_ = engine::Layout::Create();
+  door_cover_->SetName("login_door_cover");
+  door_cover_->SetContentSize({w, h});
+  door_cover_->SetBackGroundColor({0, 0, 0});
+  door_cover_->SetTouchEnabled(true);
+  door_cover_->SetSwallowTouches(true);
+  ui->AddChild(door_cover_, ZORDER_MAX);
+  door_cover_->RunAction(engine::FadeTo::Create(kDoorCoverFadeSeconds, 0));
+  door_cover_timer_ = GlobalTimerQuest::AddDelayTimer([this] { RemoveDoorCover(); }, kDoorCoverFadeSeconds);
+}
+
+void LoginController::RemoveDoorCover() {
+  door_cover_timer_.Cancel();
+  if (door_cover_) door_cover_->RemoveFromParent();
+  door_cover_ = nullptr;
 }
 
 void LoginController::WaitEffetAffterOnRoleListAck(const SCRoleListAck& msg) {

@@ -9,6 +9,7 @@
 
 #include "agent/agent_ms.h"
 #include "engine/http/http_client.h"
+#include "engine/widgets.h"
 #include "game/common/base_controller.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_ptr.h"
@@ -129,6 +130,8 @@ class LoginController : public BaseController, public Singleton<LoginController,
   void SendFcmFinish();
   void OnFcmInfo(const SCFcmInfo& msg);
   void SendFcmReq();
+  // The login notice query of the channel; empty without a notice address.
+  static std::string NoticeQueryUrl();
   // The login notice arrived (NOTICE_GONGGAO).
   void OnOpenNoticeView();
 
@@ -163,6 +166,8 @@ class LoginController : public BaseController, public Singleton<LoginController,
   HttpRequest Get(const std::string& url, HttpClient::Callback cb);
   void NoticeStep();
   void OpenLimitAlert();
+  void CoverAfterDoor();
+  void RemoveDoorCover();
   void SendFillPay();
   void InitLimitInfo();
   void OpenDisconnectAlert(std::optional<DisconnectReason> reason, const std::string& detail);
@@ -181,6 +186,8 @@ class LoginController : public BaseController, public Singleton<LoginController,
   ViewPtr<Alert> limit_alert;
   ViewPtr<Alert> disconnect_alert;
 
+  engine::RefPtr<engine::Layout> door_cover_;
+  TimerHandle door_cover_timer_;
   CountDownHandle restart_countdown_;
   int restart_seconds_left_ = 0;
   // The login request went out and its answer has not come: a silence then is a failed connect.

@@ -46,6 +46,7 @@ LoginFcmView::LoginFcmView() : XuiBaseView(ViewName::Fcm) {
   is_modal = true;
   zorder = ZORDER_LOGIN + 20;
   config_tab = {XuiConfigEntry{"login_ui_cfg", 5, {0}}};
+  texture_path_list = {"res/xui/login.png"};
 }
 
 void LoginFcmView::LoadCallBack(int /*tab*/, int loaded_times) {
@@ -106,6 +107,7 @@ LoginFcmIndentView::LoginFcmIndentView() : XuiBaseView(ViewName::FcmIdent) {
   is_modal = true;
   zorder = ZORDER_LOGIN + 20;
   config_tab = {XuiConfigEntry{"login_ui_cfg", 6, {0}}};
+  texture_path_list = {"res/xui/login.png"};
 }
 
 void LoginFcmIndentView::LoadCallBack(int /*tab*/, int loaded_times) {

@@ -7,6 +7,7 @@
 
 #include "agent/agent_adapter.h"
 #include "agent/agent_ms.h"
+#include "audio/audio_manager.h"
 #include "config/startup_config.h"
 #include "core/login_event_type.h"
 #include "core/render_unit.h"
@@ -299,6 +300,9 @@ LoginView::LoginView() {
   // The window shows its panels itself, by state.
   config_tab = {XuiConfigEntry{"login_ui_cfg", 1, {0}, false}, XuiConfigEntry{"login_ui_cfg", 2, {0}, false},
                 XuiConfigEntry{"login_ui_cfg", 4, {0}, false}};
+  texture_path_list = {"res/xui/login.png", "res/xui/role_create.png"};
+  // The door's frames are on their way before the window is first built.
+  PreloadEffectSheets(kDoorEffects, [](int id) { return ResPath::GetEffectAnimPath(id); });
 }
 
 LoginView::~LoginView() = default;
@@ -355,6 +359,7 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
     CloseOnAllReady();
   }));
   SetLoginVisible(false);
+  if (AudioManager::Instance) AudioManager::Instance->PlayMusic(AudioManager::GetAudioBgResPath(AudioBg::LoginView));
   if (reconnect_on_load) Reconnect();
 }
 
@@ -386,7 +391,12 @@ void LoginView::BuildBackground(engine::Size screen) {
   black_layer->SetBackGroundColor({0, 0, 0});
   black_layer->SetOpacity(0);
   root->AddChild(black_layer, -2);
-  logo = MakeImage(ResPath::GetLogoPath(), {screen.width / 2, screen.height - 120});
+  engine::Vec2 logo_at{screen.width / 2, screen.height - 120};
+  if (AgentAdapter* a = AgentAdapter::Current(); a && a->HasGetLoginViewLogoPosition()) {
+    const auto [x, y] = a->GetLoginViewLogoPosition();
+    logo_at = {x, y};
+  }
+  logo = MakeImage(ResPath::GetLogoPath(), logo_at);
   logo->SetName("img_login_logo");
   logo->SetVisible(Globals().IS_RECORD_VERSION);
   root->AddChild(logo, -1);
@@ -474,6 +484,11 @@ void LoginView::OpenCallBack() {
     SetLoginVisible(false);
     RefreshBgState();
   }
+}
+
+// The channel login window never outlives the login window.
+void LoginView::CloseCallBack() {
+  if (LoginController::Instance) LoginController::Instance->AgentLoginViewClose(false);
 }
 
 void LoginView::ReleaseCallBack() {
@@ -591,15 +606,18 @@ void LoginView::SelectTabCallback(int index) {
   view->SetName("grid_all_server");
   view->SetPosition(ph->x, ph->y);
   panel->AddChild(engine::RefPtr<engine::Node>(view));
-  all_server_grid->SetSelectCallBack([this](BaseRender* cell) {
-    const ServerEntry* e = cell ? cell->GetDataAs<ServerEntry>() : nullptr;
-    if (!e) return;
-    cur_server_data = *e;
-    if (e->open_time > 0 && static_cast<double>(e->open_time) > TimeCtrl::ServerNow())
-      SysMsgCtrl::Float(FormatText(Language::Text("Common", "OpenServerTimeTip"),
-                                   "(" + LocalTime(e->open_time, "%Y/%m/%d %H:%M") + ")"));
-  });
+  all_server_grid->SetSelectCallBack([this](BaseRender* cell) { ChooseServerCell(cell); });
   all_server_grid->SetDataList(group.servers);
+}
+
+// A tapped server cell is the choice; a server not open yet says when it opens.
+void LoginView::ChooseServerCell(BaseRender* cell) {
+  const ServerEntry* e = cell ? cell->GetDataAs<ServerEntry>() : nullptr;
+  if (!e) return;
+  cur_server_data = *e;
+  if (!choosing_by_code_ && e->open_time > 0 && static_cast<double>(e->open_time) > TimeCtrl::ServerNow())
+    SysMsgCtrl::Float(FormatText(Language::Text("Common", "OpenServerTimeTip"),
+                                 "(" + LocalTime(e->open_time, "%Y/%m/%d %H:%M") + ")"));
 }
 
 void LoginView::ShowRecommendSlots() {
@@ -611,7 +629,7 @@ void LoginView::ShowRecommendSlots() {
     list = std::make_unique<ListView>();
     list->Create(panel, ph.x, ph.y, ph.w, ph.h, MakeRenderFactory<LoginServerItem>());
     list->SetSelectCallBack([this, &other](BaseRender* cell, int) {
-      if (const ServerEntry* e = cell ? cell->GetDataAs<ServerEntry>() : nullptr) cur_server_data = *e;
+      ChooseServerCell(cell);
       if (other) other->CancelSelect();
     });
   };
@@ -622,8 +640,11 @@ void LoginView::ShowRecommendSlots() {
   if (auto e = LastServerEntry()) last.push_back(*e);
   recommend_list->SetDataList(rec);
   last_list->SetDataList(last);
+  // A slot the window picks itself says nothing; only a touch does.
+  choosing_by_code_ = true;
   if (last_server > 0 && !last.empty()) last_list->SelectIndex(1);
   else if (!rec.empty()) recommend_list->SelectIndex(1);
+  choosing_by_code_ = false;
 }
 
 void LoginView::RefreshFirstLogon() {
@@ -660,6 +681,10 @@ void LoginView::SetChooseServerVisible(bool visible) {
     if (engine::Node* n = GetNode(name)) n->SetVisible(visible);
   RefreshFirstLogon();
   RefreshBgState();
+}
+
+void LoginView::SetLogoVisible(bool visible) {
+  if (logo) logo->SetVisible(visible);
 }
 
 bool LoginView::GetIsInSelectServerView() {
@@ -721,7 +746,7 @@ void LoginView::ConfirmServer(const std::optional<ServerEntry>& entry) {
   u->plat_server_name = entry->name;
   u->merge_id = entry->merge_id;
   u->fill_pay_url = entry->fill_pay_url;
-  u->open_time = (!ordinary || entry->id > 1500) ? 0 : entry->open_time;
+  u->open_time = (IsTestAccount() || entry->id > 1500) ? 0 : entry->open_time;
   engine::DataCacheSet(Key::PRVE_SRVER_ID, std::to_string(entry->id));
   engine::DataCacheSet(Key::PRVE_SRVER_NAME, entry->name);
   engine::DataCacheSet(Key::MERGE_ID, std::to_string(entry->merge_id ? entry->merge_id : entry->id));
@@ -812,6 +837,7 @@ void LoginView::OnLoadResCallback(std::int64_t bytes) {
     if (fail_alert) return;
     fail_alert = MakeView<Alert>();
     fail_alert->zorder = ZORDER_MAX;
+    fail_alert->SetModal(true);
     fail_alert->SetIsAnyClickClose(false);
     fail_alert->SetLableString(Language::Text("Common", "ResLoadingFail"));
     fail_alert->SetOkString(Language::Text("Login", "ReLogin"));
@@ -865,7 +891,7 @@ void LoginView::OnLoadingBarComplete() {
 void LoginView::CloseOnAllReady() {
   if (!is_loading_bar_complete || !is_enter_scene_succ || is_done_on_all_ready) return;
   is_done_on_all_ready = true;
-  if (LoginController::Instance) LoginController::Instance->AgentLoginViewClose(false);
   Close();
   GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
+  if (AgentAdapter* a = AgentAdapter::Current(); a && a->HasOnFirstEnterGameScene()) a->OnFirstEnterGameScene();
 }

@@ -44,6 +44,7 @@ class LoginView : public XuiBaseView {
   // stored); nothing when that server is not in the list or the record does not decode.
   std::optional<ServerEntry> ReconnectTarget() const;
   bool GetIsInSelectServerView();
+  void SetLogoVisible(bool visible);
 
   // Confirm a server (the enter buttons): the checks, then the connect.
   void ConfirmServer(const std::optional<ServerEntry>& entry);
@@ -68,10 +69,12 @@ class LoginView : public XuiBaseView {
   engine::Layout* GetBlackLayer() const { return black_layer.get(); }
   engine::ImageView* GetLogo() const { return logo.get(); }
   ProgressBar* GetLoadingProgress() const { return loading_progress.get(); }
+  Alert* GetFailAlert() const { return fail_alert.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override;
+  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
@@ -83,6 +86,7 @@ class LoginView : public XuiBaseView {
   void RefreshBgState();
   void RefreshFirstLogon();
   void ShowRecommendSlots();
+  void ChooseServerCell(BaseRender* cell);
   void OnLoadingBarComplete();
   void OnLoadResCallback(std::int64_t bytes);
   void OnPerload(double percent);
@@ -101,6 +105,7 @@ class LoginView : public XuiBaseView {
   bool is_load_server = false;
   bool reconnect_on_load = false;
   bool is_use_agentres_login = false;
+  bool choosing_by_code_ = false;
 
   engine::RefPtr<engine::Node> login_bg;
   engine::RefPtr<GroupAnimateSprite> door;

@@ -44,7 +44,8 @@ NoticeView::NoticeView() : XuiBaseView(ViewName::Notice) {
   zorder = ZORDER_LOGIN + 10;
   def_index = 1;
   config_tab = FramedLayout("update_gonggao_ui_cfg", PageTabs());
-  title_path = ResPath::GetCommon("title_notice");
+  title_path = ResPath::GetLogin("title_1");
+  texture_path_list = {"res/xui/login.png"};
 }
 
 void NoticeView::Parser() {
@@ -133,7 +134,8 @@ AgeView::AgeView() : XuiBaseView(ViewName::AgeView) {
   zorder = ZORDER_LOGIN + 10;
   def_index = 1;
   config_tab = FramedLayout("age_ui_cfg", {1});
-  title_path = ResPath::GetCommon("title_age");
+  title_path = ResPath::GetLogin("title_3");
+  texture_path_list = {"res/xui/login.png"};
 }
 
 void AgeView::LoadCallBack(int /*tab*/, int /*loaded_times*/) {

@@ -7,6 +7,7 @@
 #include "core/render_unit.h"
 #include "core/stage_consts.h"
 #include "engine/file_system.h"
+#include "engine/http/base64.h"
 #include "engine/log.h"
 #include "engine/services.h"
 #include "engine/platform/random.h"
@@ -20,10 +21,12 @@
 #include "game/common/xui.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
+#include "game/login/login_verify.h"
 #include "game/login/login_view.h"
 #include "game/login/main_prober.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/format_text.h"
+#include "runtime/script_globals.h"
 #include "runtime/status.h"
 
 namespace {
@@ -117,6 +120,14 @@ RoleCreateView::RoleCreateView() {
   zorder = ZORDER_LOGIN;
   is_async_load = false;
   config_tab = {XuiConfigEntry{"role_create_ui_cfg", 1, {0}}};
+  texture_path_list = {"res/xui/role_create.png", "res/xui/login.png"};
+  // The profession-1 models of both sexes are on their way before the window first shows.
+  // (The store-review window shows no model.)
+  if (Globals().IS_AUDIT_VERSION) return;
+  std::vector<int> first_prof;
+  for (int sex = 0; sex <= 1; ++sex)
+    for (int id : ROLE_MODEL_SHOW_EFFECT[static_cast<std::size_t>(sex)][0]) first_prof.push_back(id);
+  PreloadEffectSheets(first_prof, [](int id) { return ResPath::GetEffectUiAnimPath(id); });
 }
 
 void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
@@ -246,6 +257,11 @@ void RoleCreateView::EnterCreateRole() {
   }
   if (!(Status::NowTime > last_send_create_time + 1) && last_send_create_time > 0) return;
   MainProber::Step(MainProber::STEP_SERVER_CREATE_ROLE_BEG, role_name, prof_index, role_sex);
+  if (MainProber::HasStep2() && GameVoManager::Instance) {
+    const UserVo& u = GameVoManager::Instance->GetUserVo();
+    MainProber::Step2(MainProber::PHP_PUSH_CREATE_ROLE_START, VerifyUserId(u.plat_name), u.plat_server_id,
+                      engine::Base64::Encode(role_name));
+  }
   last_send_create_time = Status::NowTime;
   if (LoginController::Instance) LoginController::Instance->SendCreateRole(role_name, prof_index, role_sex);
 }

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "achieve.pb.h"
+#include "audio/audio_manager.h"
+#include "engine/audio.h"
 #include "engine/file_system.h"
 #include "engine/services.h"
 #include "engine/text.h"
@@ -182,6 +184,20 @@ TEST_F(CompleteBagTest, WindowShowsSizesProgressAndTheReward) {
   EXPECT_FALSE(view->GetNode("btn_award")->IsVisible());
   EXPECT_TRUE(view->GetNode("img_award")->IsVisible());
   EXPECT_FALSE(data().IsShowCompleteBagIcon());
+}
+
+TEST_F(CompleteBagTest, OpeningAndClosingPlayTheWindowSound) {
+  const std::string sound = AudioManager::GetAudioEffectResPath(AudioEffect::CloseWindow);
+  h.Advance(11);  // past any earlier play of the same sound
+  h.Audio().ClearCalls();
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::CompleteBag));
+  h.Step(4);
+  CompleteBagView* view = h.Window<CompleteBagView>(ViewName::CompleteBag);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, sound), 1u);
+  h.Advance(11);
+  view->Close();
+  EXPECT_EQ(h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, sound), 2u);
 }
 
 TEST_F(CompleteBagTest, FinishDownCommandOnlyForGameMasters) {

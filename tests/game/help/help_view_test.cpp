@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/audio_manager.h"
+#include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
@@ -166,4 +168,16 @@ TEST_F(HelpTest, WindowRowsOpenTheirWindowAndTabTeleportRowsAskForTheFlight) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].id(), 9);
   EXPECT_FALSE(boss->IsOpen());
+}
+
+TEST_F(HelpTest, OpeningAndClosingPlayTheWindowSound) {
+  const std::string sound = AudioManager::GetAudioEffectResPath(AudioEffect::CloseWindow);
+  h.Advance(11);  // past any earlier play of the same sound
+  h.Audio().ClearCalls();
+  HelpView* view = OpenHelp(1);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, sound), 1u);
+  h.Advance(11);
+  view->Close();
+  EXPECT_EQ(h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, sound), 2u);
 }

@@ -17,6 +17,8 @@
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
+#include "game/common/view_ptr.h"
+#include "game/login/agent_login_view.h"
 #include "game/login/agent_pay.h"
 #include "game/login/login_controller.h"
 #include "game/role/role_data.h"
@@ -69,6 +71,51 @@ TEST_F(LoginRoadTest, PayWithAMissingValueFailsAndSendsNothing) {
   EXPECT_TRUE(AgentPay(900, "行者", 6, 1));
   ASSERT_EQ(bridge->Calls().size(), 1u);
   EXPECT_EQ(bridge->Calls()[0].name, "pay");
+}
+
+TEST_F(LoginRoadTest, PayOrderCarriesTheMainRolesGuildAndCreationTime) {
+  const ScopedSdkChannel channel;
+  MainRoleVo& role = GameVoManager::Instance->GetMainRoleVo();
+  role.SetAttr(OBJ_ATTR::CREATURE_LEVEL, 33);
+  role.guild_name = "青云";
+  role.create_time = 1700000123;
+  ASSERT_TRUE(AgentPay(900, "行者", 30, 1));
+  ASSERT_EQ(channel.bridge->Calls().size(), 1u);
+  const nlohmann::json order = nlohmann::json::parse(channel.bridge->Calls()[0].json);
+  EXPECT_EQ(order["guildName"], "青云");
+  EXPECT_EQ(order["createTime"], 1700000123);
+  EXPECT_EQ(order["roleLevel"], 33);
+  // Outside a guild the order names none.
+  role.guild_name.clear();
+  ASSERT_TRUE(AgentPay(900, "行者", 30, 1));
+  ASSERT_EQ(channel.bridge->Calls().size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(channel.bridge->Calls()[1].json)["guildName"], "无");
+}
+
+// The SDK builds' first window has no layout: the logo and a button made in code, and the
+// channel login starts as soon as the window is built, without a tap; the button retries.
+TEST_F(LoginRoadTest, SdkLoginWindowStartsTheChannelLoginOnceBuilt) {
+  const ScopedSdkChannel channel;
+  auto logins = [&channel] {
+    std::size_t n = 0;
+    for (const auto& call : channel.bridge->Calls()) n += call.name == "login";
+    return n;
+  };
+  ViewPtr<AgentLoginView> view = MakeView<AgentLoginView>();
+  view->Open();
+  EXPECT_EQ(logins(), 0u);  // its sheet loads first
+  h.Step(3);
+  ASSERT_TRUE(view->IsLoaded());
+  EXPECT_EQ(logins(), 1u);
+  engine::Node* logo = view->GetNode("img_agent_logo");
+  engine::Node* button = view->GetNode("btn_agent_login");
+  ASSERT_NE(logo, nullptr);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(logo->GetPosition(), engine::Vec2(568, 500));
+  EXPECT_EQ(button->GetPosition(), engine::Vec2(568, 640.0 / 3));
+  EXPECT_GT(button->GetContentSize().width, 0);
+  ASSERT_TRUE(h.Click(button));
+  EXPECT_EQ(logins(), 2u);
 }
 
 TEST_F(LoginRoadTest, DesktopPayShowsTheAlertOnceMadeAndReused) {

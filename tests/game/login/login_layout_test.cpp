@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -25,9 +27,14 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/view_ptr.h"
 #include "agent/agent_adapter.h"
+#include "agent/dev_agent_adapter.h"
+#include "audio/audio_manager.h"
+#include "engine/sheet_cache.h"
 #include "game/login/agent_login_view.h"
 #include "game/login/local_role_info.h"
+#include "game/login/login_controller.h"
 #include "game/login/login_view.h"
 #include "game/login/server_list.h"
 #include "game/login/role_create_view.h"
@@ -37,6 +44,7 @@
 #include "net/game_net.h"
 #include "find_node.h"
 #include "runtime/event_system.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/scoped_named_table.h"
 
@@ -139,6 +147,25 @@ constexpr const char* kTwelveServers = R"({
   },
   "param_list": {"switch_list": {}}
 })";
+
+// A channel build with the optional hooks of the login window and the loading screen.
+class HookedAdapter : public DevAgentAdapter {
+ public:
+  bool HasGetLoginViewLogoPosition() const override { return true; }
+  std::pair<double, double> GetLoginViewLogoPosition() const override { return {300, 200}; }
+  bool HasOnFirstEnterGameScene() const override { return true; }
+  void OnFirstEnterGameScene() override { ++entered; }
+  bool HasGetPlatformDepartmentInfo() const override { return true; }
+  std::string GetPlatformDepartmentInfo() const override { return "77"; }
+  int entered = 0;
+};
+
+HookedAdapter& UseHookedAdapter() {
+  auto own = std::make_unique<HookedAdapter>();
+  HookedAdapter& a = *own;
+  AgentAdapter::SetCurrent(std::move(own));
+  return a;
+}
 
 }  // namespace
 
@@ -446,4 +473,99 @@ TEST_F(LoginRoadTest, RoleCreationPreviewsTheChosenSex) {
   EXPECT_TRUE(RoleModelEffects(0, 4).empty());
   EXPECT_TRUE(RoleModelEffects(2, 1).empty());
   EXPECT_EQ(cap.Count("RoleModelEffects: no preview"), 2u);
+}
+
+// The door's frames are asked for when the window is made, before it is built; building it
+// starts the login music and puts the logo where the channel wants it.
+TEST_F(LoginRoadTest, TheLoginWindowPreloadsItsDoorPlaysItsMusicAndPlacesTheChannelsLogo) {
+  engine::SheetCache* sheets = engine::SheetCache::Current();
+  ASSERT_NE(sheets, nullptr);
+  ASSERT_NE(AudioManager::Instance, nullptr);
+  const std::string door = ResPath::GetEffectAnimPath(214).path;
+  h.Step();
+  const int before = sheets->RefCount(door);
+  AudioManager::Instance->StopMusic();
+  UseHookedAdapter();
+  ViewPtr<LoginView> fresh = MakeView<LoginView>();
+  h.Step();
+  EXPECT_EQ(sheets->RefCount(door), before + 1);
+  EXPECT_EQ(AudioManager::Instance->GetBgMusicPath(), "");
+  fresh->Open();
+  h.Step();
+  EXPECT_EQ(AudioManager::Instance->GetBgMusicPath(), AudioManager::GetAudioBgResPath(AudioBg::LoginView));
+  ASSERT_NE(fresh->GetLogo(), nullptr);
+  EXPECT_EQ(fresh->GetLogo()->GetPosition(), engine::Vec2(300, 200));
+  // The creation window asks for the profession-1 models of both sexes the same way.
+  const std::string male = ResPath::GetEffectUiAnimPath(500).path;
+  const std::string female = ResPath::GetEffectUiAnimPath(505).path;
+  const int male_before = sheets->RefCount(male);
+  const int female_before = sheets->RefCount(female);
+  ViewPtr<RoleCreateView> create = MakeView<RoleCreateView>();
+  h.Step();
+  EXPECT_EQ(sheets->RefCount(male), male_before + 1);
+  EXPECT_EQ(sheets->RefCount(female), female_before + 1);
+}
+
+// The loading screen closes into the first scene once; closing the login window closes the
+// channel login window with it, and the channel hears of the first scene.
+TEST_F(LoginRoadTest, ClosingIntoTheFirstSceneClosesTheChannelWindowAndTellsTheChannel) {
+  HookedAdapter& channel = UseHookedAdapter();
+  ctrl().LoginPlatSucc("tester");
+  LoginView* view = ctrl().GetLoginView();
+  PerloadCtrl::Instance->total_weight = 0;  // nothing to preload
+  view->OpenLoading();
+  h.Advance(1.5);
+  EXPECT_TRUE(view->GetIsLoadingFinish());
+  EXPECT_EQ(channel.entered, 0);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 1);
+  EXPECT_FALSE(view->IsOpen());
+  EXPECT_FALSE(ctrl().AgentLoginViewIsOpen());
+  EXPECT_EQ(channel.entered, 1);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 1);
+  EXPECT_EQ(channel.entered, 1);
+  // Closed any other way, the login window still takes the channel window along.
+  view->Open();
+  h.Step();
+  ctrl().AgentLoginViewOpen();
+  ASSERT_TRUE(ctrl().AgentLoginViewIsOpen());
+  view->Close();
+  EXPECT_FALSE(ctrl().AgentLoginViewIsOpen());
+}
+
+// The login notice is asked with the channel's department, 0 for a channel without one.
+TEST_F(LoginRoadTest, TheNoticeQueryCarriesTheChannelsDepartment) {
+  UseConfig(R"({"server_info": {"server_list": []}, "notice_query_url": "http://n.test/q"})");
+  EXPECT_EQ(LoginController::NoticeQueryUrl(), "http://n.test/q?spid=dev&server=0&type=1&agent_param=0");
+  UseHookedAdapter();
+  EXPECT_EQ(LoginController::NoticeQueryUrl(), "http://n.test/q?spid=dev&server=0&type=1&agent_param=77");
+  UseConfig(R"({"server_info": {"server_list": []}})");
+  EXPECT_EQ(LoginController::NoticeQueryUrl(), "");
+}
+
+// A server cell of the recommended and last slots is chosen like a cell of the grid, and a
+// server not open yet says when it opens.
+TEST_F(LoginRoadTest, ASlotCellOfAServerNotOpenYetSaysWhenItOpens) {
+  UseConfig(R"({"server_info": {"server_time": 1700000000, "last_server": 3, "server_list": [
+      {"id": 2, "name": "s", "ip": "127.0.0.1", "port": 9000, "flag": 2},
+      {"id": 3, "name": "s", "ip": "127.0.0.1", "port": 9000, "flag": 1, "open_time": 1700086400}]}})");
+  const std::size_t floated = test_support::FloatedErrorTexts().size();
+  ctrl().LoginPlatSucc("tester");
+  LoginView* view = ctrl().GetLoginView();
+  ASSERT_TRUE(h.Click(view->GetNode("select_btn")));
+  ASSERT_TRUE(h.Click(FindNamed(view->GetRealRootNode(), "server_group_1")));
+  EXPECT_EQ(test_support::FloatedErrorTexts().size(), floated);  // the window's own pick says nothing
+  engine::Node* slots = view->GetNode("layout_server_recommend");
+  engine::Node* cell = FindNamed(slots, "server_item_3");
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(h.Click(cell));
+  ASSERT_TRUE(view->GetCurServerData().has_value());
+  EXPECT_EQ(view->GetCurServerData()->id, 3);
+  const std::vector<std::string> texts = test_support::FloatedErrorTexts();
+  ASSERT_EQ(texts.size(), floated + 1);
+  std::time_t t = 1700086400;
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y/%m/%d %H:%M", &tm);
+  EXPECT_EQ(texts.back(), "开服时间(" + std::string(when) + ")");
 }

@@ -48,8 +48,10 @@ TEST_F(LoginRoadTest, WalkFromTypedAccountToTheFirstScene) {
   roles.set_account_id(5);
   h.Push(roles);
   h.Step(2);
-  // The confirmed server opens through the door: the zoom, then the fade to black.
+  // The confirmed server opens through the door: the zoom, the fade to black, and the black
+  // clearing (it takes every touch meanwhile).
   h.Advance(1.7);
+  h.Advance(0.6);
   RoleCreateView* create = ctrl().GetRoleCreateView();
   ASSERT_TRUE(create->IsOpen());
   dynamic_cast<engine::EditBox*>(create->GetNode("edit_name_1"))->SetText("行者");

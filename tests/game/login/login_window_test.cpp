@@ -71,6 +71,16 @@ TEST_F(LoginRoadTest, ConfirmChecksBeforeConnecting) {
   EXPECT_EQ(engine::Services::Get().data_cache->Get("PRVE_SRVER_ID"), "6");
   EXPECT_EQ(engine::Services::Get().data_cache->Get("MERGE_ID"), "6");
   EXPECT_EQ(User().open_time, 0);  // test accounts keep no open time
+  // An account of another type passes both checks as a test account does, yet keeps the open
+  // time of an ordinary server.
+  GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
+  h.Step(2);
+  User().plat_account_type = 2;
+  view->ConfirmServer(Entry(8, 5, now + 3600));
+  EXPECT_TRUE(GameNet::Instance->IsGameServerInAsyncConnect());
+  EXPECT_EQ(User().open_time, now + 3600);
+  EXPECT_EQ(engine::Services::Get().data_cache->Get("SERVER_OPENTIME"), std::to_string(now + 3600));
+  h.Step(3);
   // An unverified account confirms nothing.
   User().plat_is_verify = false;
   GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);

@@ -5,6 +5,7 @@
 #include "engine/list_view.h"
 #include "engine/services.h"
 #include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/gonggao_event.h"
@@ -69,12 +70,18 @@ TEST_F(NoticeViewTest, LoginButtonsOpenTheNoticeAndTheAgeText) {
   ASSERT_TRUE(h.Click(login->GetNode("gonggao_btn")));
   h.Step(4);
   EXPECT_TRUE(Notice()->IsOpen());
+  auto* notice_title = Notice()->GetNode<engine::ImageView>("img_wnd_title");
+  ASSERT_NE(notice_title, nullptr);
+  EXPECT_EQ(notice_title->GetPath(), "res/xui/login/title_1.png");
   Notice()->Close();
   h.Step();
   ASSERT_TRUE(h.Click(login->GetNode("age_btn")));
   h.Step(4);
   AgeView* age = ctrl().GetAgeView();
   ASSERT_TRUE(age->IsOpen());
+  auto* age_title = age->GetNode<engine::ImageView>("img_wnd_title");
+  ASSERT_NE(age_title, nullptr);
+  EXPECT_EQ(age_title->GetPath(), "res/xui/login/title_3.png");
   auto* text = age->GetNode<engine::RichText>("rich_age_text");
   ASSERT_NE(text, nullptr);
   EXPECT_NE(Text(text).find("适龄提示"), std::string::npos);

@@ -20,6 +20,7 @@
 #include "game/common/language.h"
 #include "game/login/combine_select_role_view.h"
 #include "game/login/cross_server_record.h"
+#include "game/login/login_consts.h"
 #include "game/login/login_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
@@ -562,7 +563,8 @@ class SizedDownloads : public engine::ResManager {
     if (!totals_.empty()) totals_.erase(totals_.begin());
     return total;
   }
-  void CancelAll() override {}
+  void CancelAll() override { ++cancels; }
+  int cancels = 0;
   void Report(std::int64_t bytes) {
     if (progress_) progress_(bytes);
   }
@@ -626,4 +628,29 @@ TEST_F(LoginRoadTest, TheDownloadWeighsByItsSizeAndItsShareIsCutToTwoDecimals) {
     }
     engine::Services::Get().res = shipped;
   }
+}
+
+// A failed download step stops every download and offers a new login or the end of the game in
+// one alert that nothing but its buttons closes; a second failure adds no second alert.
+TEST_F(LoginRoadTest, AFailedSceneDownloadShowsOneAlertOnly) {
+  SizedDownloads res({1000});
+  engine::ResManager* shipped = std::exchange(engine::Services::Get().res, &res);
+  LoginView* view = ctrl().GetLoginView();
+  view->OpenLoading();
+  res.Report(100);
+  res.Report(0);
+  EXPECT_EQ(res.cancels, 1);
+  h.Step(2);
+  Alert* alert = view->GetFailAlert();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_TRUE(alert->IsOpen());
+  EXPECT_TRUE(alert->IsModal());
+  EXPECT_EQ(alert->GetLableString(), Language::Text("Common", "ResLoadingFail"));
+  EXPECT_EQ(alert->zorder, ZORDER_MAX);
+  res.Report(-1);
+  EXPECT_EQ(res.cancels, 2);
+  h.Step(2);
+  EXPECT_EQ(view->GetFailAlert(), alert);
+  EXPECT_TRUE(alert->IsOpen());
+  engine::Services::Get().res = shipped;
 }

@@ -67,7 +67,12 @@ TEST_F(RoleFlowTest, EmptyRoleListOpensCreationAndCreateSendsThePrefixedName) {
   EXPECT_EQ(User().account_id, 77);
   EXPECT_EQ(engine::Services::Get().data_cache->Get("PRVE_ACCOUNT_ID"), "77");
   create->SetNameText("abc");
-  create->EnterCreateRole();
+  {
+    engine::logging::Capture cap;
+    create->EnterCreateRole();
+    // The funnel hears of the creation with the user id, the server and the name in Base64.
+    EXPECT_EQ(cap.Count("MainProber step2 PHP_PUSH_CREATE_ROLE_START er 12 YWJj"), 1u);
+  }
   User().merge_id = 7;
   create->SetNameText("def");
   create->EnterCreateRole();  // within the second: nothing
@@ -289,4 +294,30 @@ TEST_F(RoleFlowTest, FillPayRequestCarriesTheRoleNameAsOneValueSignedRaw) {
   const std::string sign = Sign::Md5Hex("dev" + std::string("12") + "dev_tester" + "501" + time + key);
   EXPECT_EQ(parts->query, "spid=dev&server_id=12&user_id=dev_tester&role_id=501&time=" + time + "&sign=" + sign +
                               "&role_name=" + UrlQuery::Encode(name));
+}
+
+// A server confirmed on the built-in background opens through the door; the black it ends in
+// takes every touch and clears in half a second, while the role list goes on at once.
+TEST_F(RoleFlowTest, TheDoorOpensIntoBlackThatClearsInHalfASecond) {
+  engine::SetDataCacheFlag("IS_CLICK_LOGIN_ENTER", true);
+  h.Push(RoleList({{9001, "s12.甲"}}));
+  h.Step(2);
+  EXPECT_FALSE(engine::DataCacheFlag("IS_CLICK_LOGIN_ENTER"));  // emptied as the door starts
+  CombineSelectRoleView* select = ctrl().GetSelectRoleView();
+  EXPECT_FALSE(select->IsOpen());
+  engine::Node* ui = XuiBaseView::GetUiRoot();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->GetChildByName("login_door_cover"), nullptr);
+  for (int i = 0; i < 60 && !select->IsOpen(); ++i) h.Advance(0.05);
+  ASSERT_TRUE(select->IsOpen());
+  engine::Node* cover = ui->GetChildByName("login_door_cover");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->GetBoundingBoxInWorld(), engine::Rect(0, 0, 1136, 640));
+  EXPECT_TRUE(cover->IsTouchEnabled());
+  EXPECT_GT(cover->GetOpacity(), 200);
+  h.Advance(0.25);
+  EXPECT_LT(cover->GetOpacity(), 200);
+  EXPECT_GT(cover->GetOpacity(), 50);
+  h.Advance(0.3);
+  EXPECT_EQ(ui->GetChildByName("login_door_cover"), nullptr);
 }
