@@ -400,6 +400,9 @@ TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   EXPECT_EQ(btn->GetTitleText(), "领取");
   EXPECT_EQ(page->GetSpecial()->GetCount(), 1);
   EXPECT_EQ(page->GetTiers()->GetCount(), 1);
+  // The special awards stand above the tier rows.
+  EXPECT_EQ(page->GetSpecial()->GetView()->GetLocalZOrder(), 90);
+  EXPECT_EQ(page->GetTiers()->GetView()->GetLocalZOrder(), 50);
 
   struct Case {
     int fetch_state;
@@ -518,7 +521,9 @@ TEST_F(RewardShopPageTest, TheOpenDayWindowShowsTheLegendryPageAtItsButton) {
   ASSERT_TRUE(page->GetRanks() && page->GetPersonal()) << "the window's layout lacks the page's lists";
   EXPECT_EQ(page->GetRanks()->GetView()->GetLocalZOrder(), 20);
   EXPECT_EQ(page->GetRanks()->GetCount(), 2);
-  EXPECT_EQ(RichPlain(NatiLegendryReputationPage::Node("rich_legendry_cond")), "上榜需消费5000元宝");
+  auto* cond = w->GetNode<engine::RichText>(NatiLegendryReputationPage::Node("rich_legendry_cond"));
+  ASSERT_TRUE(cond);
+  EXPECT_EQ(test_support::RichPlain(cond), "上榜需消费5000元宝");
 
   OperateActData d;
   d.set_act_id(ID::LEGENDRY_REPUTATION);
