@@ -1,6 +1,7 @@
 // The operated pages end to end (tools/walks/operate_pages.walk): a race tier, a standard tier
 // and a pretty good are claimed or bought in the open-day window, the money tree prays once and
-// the wish well wishes, the ranking and the highest explore are shown, a super group tier not
+// the wish well wishes, the legendary reputation's personal tier is claimed, the ranking and the
+// highest explore are shown, a super group tier not
 // yet reached previews its awards; in the week-day window a
 // goods is exchanged, the spend-score shop's last copy bought and a group order joined; the check
 // window opens; headless and in a window under Xvfb.
@@ -32,6 +33,7 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   EXPECT_TRUE(ServerSaw(server, "CSOperateActivityReq",
                         {"handle_type: 4", "act_id: 111", "award_index: 1", "oper_type: 1", "oper_time: 1"}));
   EXPECT_TRUE(ServerSaw(server, "CSOperateActivityReq", {"handle_type: 4", "act_id: 109", "award_index: 1"}));
+  EXPECT_TRUE(ServerSaw(server, "CSOperateActivityReq", {"handle_type: 4", "act_id: 27", "award_index: 1"}));
   EXPECT_TRUE(ServerSaw(server, "CSOperateActivityReq",
                         {"handle_type: 4", "act_id: 29", "award_index: 1", "oper_type: 3", "dindan_id: 7001"}));
 }
@@ -58,6 +60,7 @@ TEST(OperatePagesWalk, WindowDrawsEveryPageItOpensAndTheCheckWindow) {
                          "road_operate_pray_tree.png",
                          "road_operate_pray_result.png",
                          "road_operate_wish_well.png",
+                         "road_operate_legendry.png",
                          "road_operate_pindan.png"};
   for (const char* name : names) std::filesystem::remove(shots / name);
   ExpectWalked(dir, e2e::PlayWalk(dir, "operate_pages", {.window = true, .shots = shots}));

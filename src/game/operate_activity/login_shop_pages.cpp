@@ -621,9 +621,9 @@ void OperateActNewChargeRankPage::InitPage(XuiBaseView* view) {
   view_ = view;
   const std::string pane = "layout_operact_page_" + std::to_string(Entry());
   special_ = ListOver(*view_, pane, Node("ph_rank_special"), MakeRenderFactory<OperateGiveGiftAwarRender>(),
-                      ListView::Direction::Horizontal, 6);
+                      ListView::Direction::Horizontal, 6, 90);
   tiers_ = ListOver(*view_, pane, Node("ph_rank_list"), MakeRenderFactory<OperateSportsRankItem>(),
-                    ListView::Direction::Vertical, 4);
+                    ListView::Direction::Vertical, 4, 50);
   evt_ = ScopedBinding(
       GlobalEventSystem::Bind(spend_ ? E::NEW_SPEND_RANK_DATA : E::NEW_CHARGE_RANK_DATA, [this] { RefreshRank(); }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
@@ -681,9 +681,9 @@ void NatiLegendryReputationPage::InitPage(XuiBaseView* view) {
   view_ = view;
   const std::string pane = "layout_operact_page_" + std::to_string(kEntry);
   ranks_ = ListOver(*view_, pane, Node("ph_legendry_rank"), MakeRenderFactory<OperateActLegendryRepuRender>(),
-                    ListView::Direction::Vertical, 5);
+                    ListView::Direction::Vertical, 5, 20);
   personal_ = ListOver(*view_, pane, Node("ph_legendry_personal"), MakeRenderFactory<OperateActLegendryRepuRender>(),
-                       ListView::Direction::Vertical, 5);
+                       ListView::Direction::Vertical, 5, 20);
   all_evt_ = ScopedBinding(GlobalEventSystem::Bind(E::LEGENDRY_REPUTATION_ALLDATA, [this] { RefreshAll(); }));
   personal_evt_ =
       ScopedBinding(GlobalEventSystem::Bind(E::LEGENDRY_REPUTATION_PERSONAL_DATA, [this] { RefreshPersonal(); }));
@@ -704,8 +704,7 @@ void NatiLegendryReputationPage::UpdateData(const nlohmann::json& /*param_t*/) {
 void NatiLegendryReputationPage::RefreshAll() {
   const OperateActivityData* d = operact_ui::Data();
   if (!view_ || !d) return;
-  const LegendryReputationState& s = d->Kind<OpLegendryReputationKind>().GetLegendryReputationState();
-  if (ranks_) ranks_->SetDataList(s.allserver_rank);
+  if (ranks_) ranks_->SetDataList(d->Kind<OpLegendryReputationKind>().GetLegendryReputationAllSerInfo());
   RefreshPersonal();
   Rich(view_, Node("rich_legendry_money"), d->Kind<OpLegendryReputationKind>().GetLegendryReputationMyMoney(), true);
   Rich(view_, Node("rich_legendry_rank"), d->Kind<OpLegendryReputationKind>().GetLegendryReputationMyRank(), true);
@@ -713,7 +712,7 @@ void NatiLegendryReputationPage::RefreshAll() {
 
 void NatiLegendryReputationPage::RefreshPersonal() {
   const OperateActivityData* d = operact_ui::Data();
-  if (personal_ && d) personal_->SetDataList(d->Kind<OpLegendryReputationKind>().GetLegendryReputationState().personal);
+  if (personal_ && d) personal_->SetDataList(d->Kind<OpLegendryReputationKind>().GetLegendryReputationPersonalInfo());
 }
 
 void NatiLegendryReputationPage::FlushTime() {
@@ -723,7 +722,8 @@ void NatiLegendryReputationPage::FlushTime() {
     timer_.Cancel();
     return;
   }
-  Text(view_, Node("txt_legendry_time"), Language::Text("OperateActivity", "RemainTime") + left);
+  // The shipped words bring their own colon.
+  Text(view_, Node("txt_legendry_time"), Language::Text("Common", "RemainTime") + left);
 }
 
 void NatiLegendryReputationPage::DeleteMe() {

@@ -255,8 +255,8 @@ class OperateActNewChargeRankPage : public ActivityPage {
   TimerHandle timer_;
 };
 
-// The legendry-reputation page of the national-day set (layout entry 70): the server-wide rank
-// tiers and the personal tiers. That set window is never loaded, so no window places it.
+// The legendry-reputation page (layout entry 70): the server-wide rank tiers and the personal
+// tiers. The open-day window places it at the act's tab.
 class NatiLegendryReputationPage : public ActivityPage {
  public:
   static constexpr int kEntry = 70;

@@ -64,6 +64,8 @@ const std::vector<ActKindPageRow>& OperateKindPageRows() {
        E::SUPER_GROUP_PURCHASE_DATA_CHANGE.name},
       {TabIndex::operact_boss_hunter, kOpenDay, &MakeKindPage<OperateBossHunterPage>, E::BOSS_HUNTER_DATA.name},
       {TabIndex::operact_boss_atk_income, kOpenDay, &MakeKindPage<OperateActBossAtkIncomePage>, {}},
+      {TabIndex::operact_legendry_reputation, kOpenDay, &MakeKindPage<NatiLegendryReputationPage>,
+       E::LEGENDRY_REPUTATION_ALLDATA.name},
       {TabIndex::operact_acient_temple, kWeekDay, &MakeKindPage<OperateAcientTemplePage>,
        E::SPEND_SCORE_DATA_CHANGE.name, TabIndex::operact_spend_score},
       {TabIndex::operact_carnival_ticket, kWeekDay, &MakeKindPage<OperCarnivalTicketPage>,

@@ -596,6 +596,8 @@ void OperateActLegendryRepuRender::OnFlush() {
   const auto* personal = GetDataAs<LegendryReputationState::Personal>();
   const auto* rank = GetDataAs<LegendryReputationState::Rank>();
   if (!personal && !rank) return;
+  SetName(personal ? "legendry_personal_row_" + std::to_string(personal->idx)
+                   : "legendry_rank_row_" + std::to_string(GetIndex()));
   auto* get = Child<engine::Button>(*this, "btn_get");
   if (get) get->SetVisible(personal != nullptr);
   const std::vector<ItemDataWrapper>& awards = personal ? personal->awards : rank->awards;

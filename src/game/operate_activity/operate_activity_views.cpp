@@ -202,7 +202,8 @@ const std::vector<int>& OperateActivityView::PageActs() {
                                      TabIndex::operact_conti_addup_charge_new2,
                                      TabIndex::operact_addup_charge_award,
                                      TabIndex::operact_conti_addup_charge_new3,
-                                     TabIndex::operact_standard_group};
+                                     TabIndex::operact_standard_group,
+                                     TabIndex::operact_legendry_reputation};
   return acts;
 }
 
@@ -240,7 +241,8 @@ OperateActivityView::OperateActivityView() : OperateActSetWindow(ViewName::Opera
                 E{ours, 58, {T::operact_recharge_rank, T::operact_spend_rank}},
                 E{ours, 59, {T::operact_treasure_boss}},
                 E{"common_ui_cfg", 2, {0}},
-                E{ours, 56, {T::operact_boss_hunter}}};
+                E{ours, 56, {T::operact_boss_hunter}},
+                E{ours, 70, {T::operact_legendry_reputation}}};
   SetTitlePath(ResPath::GetOperateActsRes("wnd_title2"));
   AddPages(PageActs());
   sports_type_act_page = MakeOperateSportsActPage();

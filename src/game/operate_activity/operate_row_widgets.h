@@ -91,9 +91,9 @@ inline std::string ActDesc(int act_id) {
 
 inline std::unique_ptr<ListView> ListOver(XuiBaseView& view, std::string_view pane, std::string_view ph,
                                           RenderFactory rows, ListView::Direction dir = ListView::Direction::Vertical,
-                                          double interval = 4) {
+                                          double interval = 4, int z = 10) {
   auto list = MakeLayoutList(view, view.GetNode(pane), ph, std::move(rows),
-                             {.name = ph, .interval = interval, .direction = dir, .z = 10});
+                             {.name = ph, .interval = interval, .direction = dir, .z = z});
   if (list) list->JumpToTop();
   return list;
 }

@@ -14,6 +14,7 @@
 #include "game/operate_activity/kinds/conti_addup_charge_kind.h"
 #include "game/operate_activity/kinds/new_conti_addup_charge_kind.h"
 #include "game/operate_activity/login_shop_pages.h"
+#include "game/operate_activity/operate_activity_views.h"
 #include "game/operate_activity/shop_items.h"
 #include "game/role/role_data.h"
 #include "operate_activity_fixture.h"
@@ -399,6 +400,9 @@ TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   EXPECT_EQ(btn->GetTitleText(), "领取");
   EXPECT_EQ(page->GetSpecial()->GetCount(), 1);
   EXPECT_EQ(page->GetTiers()->GetCount(), 1);
+  // The special awards stand above the tier rows.
+  EXPECT_EQ(page->GetSpecial()->GetView()->GetLocalZOrder(), 90);
+  EXPECT_EQ(page->GetTiers()->GetView()->GetLocalZOrder(), 50);
 
   struct Case {
     int fetch_state;
@@ -436,7 +440,7 @@ TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   EXPECT_EQ(host->GetNode<engine::Text>("txt_rank_time_18")->GetString(), "");
 }
 
-// The legendry-reputation page of the never-loaded national-day set: both tier lists and texts
+// The legendry-reputation page on the test host: both tier lists and texts
 // at a data message, only the personal list at a tier result, and a countdown that ends with the act.
 TEST_F(RewardShopPageTest, TheLegendryPageRefreshesBothListsOnDataAndOnlyThePersonalOneOnAResult) {
   Open(ID::LEGENDRY_REPUTATION, {{"Awards", {{Award(1001)}, {Award(1002)}, {Award(1003)}}},
@@ -499,6 +503,44 @@ TEST_F(RewardShopPageTest, TheLegendryPageRefreshesBothListsOnDataAndOnlyThePers
   data->ClearActDataByActID(ID::LEGENDRY_REPUTATION);
   h.Advance(1.1);
   EXPECT_FALSE(page->IsTimerRunning());
+}
+
+// The open-day window places the legendry page at its act's tab: the act's button shows the
+// page in the window's own layout, and a personal tier's get button sends that tier's claim.
+TEST_F(RewardShopPageTest, TheOpenDayWindowShowsTheLegendryPageAtItsButton) {
+  Open(ID::LEGENDRY_REPUTATION,
+       {{"Awards", {{Award(1001)}, {Award(1002)}}}, {"Rewards", {{Award(2001)}, {Award(2002)}}}, {"Gold", {100, 300}}});
+  data->SetOpenDayActsList();
+  OperateActivityView* w = ctrl->GetView();
+  ASSERT_TRUE(w);
+  auto* page = dynamic_cast<NatiLegendryReputationPage*>(w->GetPage(ID::LEGENDRY_REPUTATION));
+  ASSERT_TRUE(page) << "the window has no legendry page at its act";
+  ASSERT_TRUE(data->GetOpenDayShowActIdToIdx().count(ID::LEGENDRY_REPUTATION)) << "the act has no button";
+  w->Open(ID::LEGENDRY_REPUTATION);
+  h.Step(4);
+  ASSERT_TRUE(page->GetRanks() && page->GetPersonal()) << "the window's layout lacks the page's lists";
+  EXPECT_EQ(page->GetRanks()->GetView()->GetLocalZOrder(), 20);
+  EXPECT_EQ(page->GetRanks()->GetCount(), 2);
+  auto* cond = w->GetNode<engine::RichText>(NatiLegendryReputationPage::Node("rich_legendry_cond"));
+  ASSERT_TRUE(cond);
+  EXPECT_EQ(test_support::RichPlain(cond), "上榜需消费5000元宝");
+
+  OperateActData d;
+  d.set_act_id(ID::LEGENDRY_REPUTATION);
+  d.mutable_legendry_reputation()->add_state_t()->set_idx(1);
+  d.mutable_legendry_reputation()->mutable_state_t(0)->set_state(1);
+  PushData(d);
+  BaseRender* row = page->GetPersonal()->GetItemAt(1);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->GetName(), "legendry_personal_row_1");
+  EXPECT_TRUE(h.Click(row->FindDescendantByName("btn_get")));
+  std::vector<int> claimed;
+  for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+    if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE && r.act_id() == ID::LEGENDRY_REPUTATION)
+      claimed.push_back(r.award_index());
+  EXPECT_EQ(claimed, std::vector<int>{1});
+  w->Close();
+  h.Step(2);
 }
 
 // The boss-treasure shop of the never-loaded national-day set: its goods to the configured

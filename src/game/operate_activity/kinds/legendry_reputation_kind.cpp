@@ -95,6 +95,7 @@ void RegisterLegendryReputationSets(OperateActivityData& data) {
                     .update = [&k](const OperateActResult& r) { k.UpdateLegendryReputationData(r); },
                     .remind = [&k](int) { return k.IsLegendryReputationNeedRemind(); },
                     .remind_name = RemindName::OpActLegendryReputation,
+                    .fires = E::LEGENDRY_REPUTATION_ALLDATA.name,
                     .names = "legendry reputation",
                     .data_kind = OperateActData::kLegendryReputation});
 }
