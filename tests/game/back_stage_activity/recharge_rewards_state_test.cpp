@@ -239,11 +239,16 @@ TEST_F(BackStageRewardStateTest, GiveGiftDaysKeepTheirProgressRecord) {
   Config(ID::CHARGE_GIVE_GIFT, 1,
          "{act_name = 'g', config = {rechargeGoldNum = 100, dailyReward = {"
          "{{type = 0, id = 1001, count = 1, job = 99}, {type = 0, id = 1002, count = 1, is_special = 1}},"
-         "{{type = 0, id = 1003, count = 2}}, {}}}}");
+         "{{type = 0, id = 1003, count = 2}, {type = 2, id = 0, count = 5, is_special = 1}}, {}}}}");
   ASSERT_TRUE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(1));
   EXPECT_TRUE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(1)->normal_awards.empty());
   EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(1)->special_award->item_id, 1002);
   EXPECT_FALSE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(4));
+  // A currency as the featured gift shows its virtual item.
+  ASSERT_TRUE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(2));
+  ASSERT_TRUE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(2)->special_award);
+  EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(2)->special_award->item_id,
+            ItemData::GetVirtualItemId(2).value_or(-1));
   BsActData d;
   d.set_act_id(ID::CHARGE_GIVE_GIFT);
   d.mutable_give_gift()->set_my_money(150);
