@@ -27,7 +27,7 @@ BackStageFestivalActivityView::BackStageFestivalActivityView()
   set_policy.btn_interval = 5;
   using E = XuiConfigEntry;
   config_tab = {E{"common_ui_cfg", 1, {0}},
-                E{"backstage_activity_ui_cfg", 67, {0}},
+                E{"backstage_activity_ui_cfg", 1, {0}},
                 E{"backstage_activity_ui_cfg", 55, {ID::FESTIVAL_LOGIN}},
                 E{"backstage_activity_ui_cfg", 56, {ID::FESTIVAL_CHARGE}},
                 E{"backstage_activity_ui_cfg", 54, {ID::FESTIVAL_LIMIT_BUY}},

@@ -2,8 +2,6 @@
 // The festival set window: the set-window skeleton over the festival set, whose five pages are
 // the labour-day window's festival pages. Its set is always empty, so nothing opens it; it is
 // built and registered by name only.
-#include <string_view>
-
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 
 class BackStageFestivalActivityView : public BackStageSetWindow {
@@ -14,6 +12,4 @@ class BackStageFestivalActivityView : public BackStageSetWindow {
  protected:
   void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
-  // The festival frame's own row template (the hub's frame names "ph_btn_item").
-  std::string_view BtnItemPh() const override { return "ph_festival_btn_item"; }
 };

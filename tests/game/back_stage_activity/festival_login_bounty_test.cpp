@@ -8,9 +8,12 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_festival_charge_pages.h"
 #include "game/back_stage_activity/back_stage_festival_pages.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_festival_view.h"
 #include "game/back_stage_activity/kinds/festival_bounty_kind.h"
 #include "game/back_stage_activity/kinds/festival_login_kind.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
@@ -240,9 +243,31 @@ TEST_F(FestivalLoginBountyTest, TheFestivalWindowHoldsItsFivePagesAndClosesOnIts
   EXPECT_EQ(asked, 1);
   auto* bounty = dynamic_cast<BackStageActFestivalBountyBossPage*>(view->GetPage(ID::FESTIVAL_SPECIAL_BOUNTY));
   EXPECT_FALSE(bounty->GetAwardList());
-  // Its frame is its own festival entry, not the hub's: the column's nodes and the top painting.
-  for (const char* name : {"layout_scroll", "act_common_top_bg"}) EXPECT_TRUE(view->GetNode(name)) << name;
-  for (const char* ph : {"ph_btns_list", "ph_festival_btn_item"}) EXPECT_TRUE(view->GetPlaceholder(ph)) << ph;
+  // The hub's frame entry carries the festival column's nodes and the top painting's image.
+  for (const char* name : {"layout_scroll", "act_common_top_bg", "layout_backstage_set"})
+    EXPECT_TRUE(view->GetNode(name)) << name;
+  for (const char* ph : {"ph_btns_list", "ph_btn_item"}) EXPECT_TRUE(view->GetPlaceholder(ph)) << ph;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FestivalLoginBountyTest, TheFestivalNodesInTheSharedFrameShowNothingInTheHub) {
+  OpenActs({{ID::WISH_WELL, 1}});
+  Config(ID::WISH_WELL, 1, "{act_name = 'w'}");
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity));
+  h.Step(5);
+  BackStageActivityView* hub = ctrl->GetView();
+  ASSERT_TRUE(hub && hub->IsOpen());
+  ASSERT_TRUE(hub->GetButton(ID::WISH_WELL));
+  // The hub's column stays in its own area; the festival column's area stays empty.
+  auto* top = hub->GetNode<engine::ImageView>("act_common_top_bg");
+  ASSERT_TRUE(top);
+  EXPECT_TRUE(top->GetPath().empty());
+  engine::Node* scroll = hub->GetNode("layout_scroll");
+  ASSERT_TRUE(scroll);
+  EXPECT_EQ(scroll->GetChildrenCount(), 0u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/back_stage_activity/kinds/spring_explore_kind.h"
 #include "game/back_stage_activity/kinds/ten_time_explore_kind.h"
 #include "game/back_stage_activity/kinds/time_limit_once_charge_kind.h"
+#include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -209,7 +210,7 @@ TEST_F(BackStageRewardStateTest, ContinuousChargeAndLogin) {
   // A VIP extra award lights the dot only once the grade reaches its condition.
   Config(ID::CONTINUOUS_LOGIN, 1,
          "{act_name = 'l', config = {Awards = {{exVipCond = 3, awards = {{type = 0, id = 1001, count = 1},"
-         " {type = 0, id = 1002, count = 1, job = 99}}}}}}");
+         " {type = 0, id = 1002, count = 1, job = 99}, {type = 2, id = 0, count = 50}}}}}}");
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 2);
   BsActData l;
   l.set_act_id(ID::CONTINUOUS_LOGIN);
@@ -224,8 +225,13 @@ TEST_F(BackStageRewardStateTest, ContinuousChargeAndLogin) {
   EXPECT_EQ(data->Kind<BsContinuousLoginKind>().GetContinuousLoginDays(), 1);
   const auto awards = data->Kind<BsContinuousLoginKind>().GetContinuousLoginRewardData(1, 1);
   ASSERT_TRUE(awards);
-  ASSERT_EQ(awards->size(), 1u);  // the other profession's award is left out
+  ASSERT_EQ(awards->size(), 2u);  // the other profession's award is left out
   EXPECT_EQ(awards->front().item_id, 1001);
+  // A currency comes with id 0 and shows as its virtual item.
+  ASSERT_TRUE(ItemData::GetVirtualItemId(2));
+  EXPECT_NE(*ItemData::GetVirtualItemId(2), 0);
+  EXPECT_EQ((*awards)[1].item_id, *ItemData::GetVirtualItemId(2));
+  EXPECT_EQ((*awards)[1].num, 50);
 }
 
 TEST_F(BackStageRewardStateTest, GiveGiftDaysKeepTheirProgressRecord) {
@@ -233,11 +239,16 @@ TEST_F(BackStageRewardStateTest, GiveGiftDaysKeepTheirProgressRecord) {
   Config(ID::CHARGE_GIVE_GIFT, 1,
          "{act_name = 'g', config = {rechargeGoldNum = 100, dailyReward = {"
          "{{type = 0, id = 1001, count = 1, job = 99}, {type = 0, id = 1002, count = 1, is_special = 1}},"
-         "{{type = 0, id = 1003, count = 2}}, {}}}}");
+         "{{type = 0, id = 1003, count = 2}, {type = 2, id = 0, count = 5, is_special = 1}}, {}}}}");
   ASSERT_TRUE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(1));
   EXPECT_TRUE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(1)->normal_awards.empty());
   EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(1)->special_award->item_id, 1002);
   EXPECT_FALSE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(4));
+  // A currency as the featured gift shows its virtual item.
+  ASSERT_TRUE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(2));
+  ASSERT_TRUE(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(2)->special_award);
+  EXPECT_EQ(data->Kind<BsGiveGiftKind>().GetChargeGiveOneDayAwards(2)->special_award->item_id,
+            ItemData::GetVirtualItemId(2).value_or(-1));
   BsActData d;
   d.set_act_id(ID::CHARGE_GIVE_GIFT);
   d.mutable_give_gift()->set_my_money(150);

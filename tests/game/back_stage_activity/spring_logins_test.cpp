@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "game/bag/item_data.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
@@ -124,13 +125,15 @@ TEST_F(SpringLoginTest, RewardsFitTheRolesSexAndProfessionAndAMissingDayHasNone)
       "{id = 1001, count = 1}, {id = 1002, count = 2, sex = " +
       std::to_string(sex) + ", effectId = 7}, {id = 1003, count = 1, sex = " + std::to_string(1 - sex) +
       "}, {id = 1004, count = 1, job = " + std::to_string(prof) +
-      ", bind = 1}, {id = 1005, count = 1, job = " + std::to_string(prof + 1) + "}}}}}}";
+      ", bind = 1}, {id = 1005, count = 1, job = " + std::to_string(prof + 1) + "}, {type = 2, id = 0, count = 9}}}}}}";
   Open(ID::ADDUP_LOGIN_GET_GIFT, cfg);
   const auto rewards = data->Kind<BsSpringAddupLoginKind>().GetLoginRewardData(1);
   std::vector<int> ids;
   for (const auto& r : rewards) ids.push_back(r.item.item_id);
-  EXPECT_EQ(ids, (std::vector<int>{1001, 1002, 1004}));
-  ASSERT_EQ(rewards.size(), 3u);
+  // A currency comes with id 0 and shows as its virtual item.
+  ASSERT_TRUE(ItemData::GetVirtualItemId(2));
+  EXPECT_EQ(ids, (std::vector<int>{1001, 1002, 1004, *ItemData::GetVirtualItemId(2)}));
+  ASSERT_EQ(rewards.size(), 4u);
   EXPECT_EQ(rewards[1].sp_effect_id, 7);
   EXPECT_EQ(rewards[1].item.num, 2);
   EXPECT_EQ(rewards[2].item.is_bind, 1);

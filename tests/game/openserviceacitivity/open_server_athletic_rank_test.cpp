@@ -11,6 +11,8 @@
 #include "engine/widgets.h"
 #include "game/common/language.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/events/other_event_type.h"
 #include "game/openserviceacitivity/openserver_athletic_rank/open_ser_athletic_rank_data.h"
@@ -200,4 +202,23 @@ TEST_F(OpenServerAthleticRankTest, HalfAMinuteBeforeMidnightTheTimeLineShowsThir
   // The line runs on its own second timer.
   h.Advance(10.5);
   EXPECT_EQ(test_support::RichPlain(rich), FormatText(Lang("DailyAthleticRankTime"), TimeUtil::FormatSecond2Str(20)));
+}
+
+TEST_F(OpenServerAthleticRankTest, TheRankingFromTheServerReachesTheModelAndRedrawsTheSevenDayWindow) {
+  Day(2);
+  OpenWindow();
+  ViewManager::Instance->RegisterView(view_.get(), ViewName::SevenDayActView);
+  h.Push(Ranking(3, 55, {{1, "p1"}}));
+  h.Step(2);
+  OpenSerAthleticRankData* d = ctrl_->GetData();
+  EXPECT_EQ(d->GetMyInfo(), (std::pair<std::int64_t, int>{55, 3}));
+  ASSERT_TRUE(d->GetOnRankInfoByRank(1));
+  EXPECT_EQ(d->GetOnRankInfoByRank(1)->name, "p1");
+  EXPECT_EQ(TextOf(view_->GetNode("txt_own_num")), FormatText(Lang("DailyAthleticCommonStr"), Title(2)) + "：55");
+  // Without a window under that name the answer only fills the model.
+  ViewManager::Instance->UnRegisterView(ViewName::SevenDayActView, view_.get());
+  h.Push(Ranking(4, 66, {}));
+  h.Step(2);
+  EXPECT_EQ(d->GetMyInfo().first, 66);
+  EXPECT_EQ(TextOf(view_->GetNode("txt_own_num")), FormatText(Lang("DailyAthleticCommonStr"), Title(2)) + "：55");
 }

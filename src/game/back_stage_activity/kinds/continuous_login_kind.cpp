@@ -69,11 +69,8 @@ std::optional<std::vector<BsLoginAwardItem>> BsContinuousLoginKind::GetContinuou
   for (const nlohmann::json& a : *list) {
     if (const std::optional<std::int64_t> s = bs_cfg::OptInt(&a, "sex"); s && *s != sex) continue;
     if (const std::optional<std::int64_t> j = bs_cfg::OptInt(&a, "job"); j && *j != prof) continue;
-    const int type = static_cast<int>(Int(&a, "type"));
     BsLoginAwardItem item;
-    // A currency shows its virtual item, as the give-gift awards do.
-    item.item_id = type > 0 ? ItemData::GetVirtualItemId(type).value_or(static_cast<int>(Int(&a, "id")))
-                            : static_cast<int>(Int(&a, "id"));
+    item.item_id = bs_reward::AwardItemId(&a);
     item.num = static_cast<int>(std::clamp<std::int64_t>(Int(&a, "count"), 0, 1 << 30));
     item.is_bind = static_cast<int>(Int(&a, "bind"));
     if (const std::optional<std::int64_t> fx = bs_cfg::OptInt(&a, "effectId"))

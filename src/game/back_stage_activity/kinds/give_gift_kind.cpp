@@ -35,13 +35,11 @@ void BsGiveGiftKind::InitGiveGift(int act_id, std::vector<BsGiveGiftDay>& days, 
         list.is_array() ? std::optional<nlohmann::json>(list) : GetList1(nlohmann::json{{"l", list}}, "l");
     for (std::size_t i = 0; entries && i < entries->size(); ++i) {
       const nlohmann::json& a = (*entries)[i];
-      const int type = static_cast<int>(Int(&a, "type"));
-      const int id = static_cast<int>(Int(&a, "id"));
       ItemDataWrapper item;
       item.num = static_cast<int>(std::clamp<std::int64_t>(Int(&a, "count"), 0, 1 << 30));
       item.is_bind = static_cast<int>(Int(&a, "bind"));
-      // A currency shows its virtual item, for the featured gift as for the others.
-      item.item_id = type > 0 ? ItemData::GetVirtualItemId(type).value_or(id) : id;
+      // The featured gift as the others: a currency shows its virtual item.
+      item.item_id = bs_reward::AwardItemId(&a);
       if (ItemData::Instance) item.stdItem = ItemData::Instance->GetItemConfig(item.item_id);
       const nlohmann::json* special = Field(&a, "is_special");
       if (special && !(special->is_boolean() && !special->get<bool>()) &&

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "game/bag/item_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/role/role_data.h"
 
@@ -32,6 +33,14 @@ void ByPos(const google::protobuf::RepeatedPtrField<Entry>& list, std::size_t n,
 inline std::optional<int> Price(const nlohmann::json* v) {
   if (!v) return std::nullopt;
   return ReadInt(*v);
+}
+
+// The item an award shows. Currencies come with id 0, so a typed award shows its virtual item.
+inline int AwardItemId(const nlohmann::json* award) {
+  const int id = static_cast<int>(bs_cfg::Int(award, "id"));
+  const std::int64_t type = bs_cfg::Int(award, "type");
+  if (type <= 0 || type > INT32_MAX) return id;
+  return ItemData::GetVirtualItemId(static_cast<int>(type)).value_or(id);
 }
 
 }  // namespace bs_reward

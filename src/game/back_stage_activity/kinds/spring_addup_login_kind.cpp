@@ -6,6 +6,7 @@
 
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/back_stage_activity/kinds/reward_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
@@ -108,7 +109,7 @@ std::vector<BsSpringAddupLoginKind::LoginReward> BsSpringAddupLoginKind::LoginRe
     if (const std::optional<std::int64_t> s = bs_cfg::OptInt(r, "sex"); s && *s != sex) continue;
     if (const std::optional<std::int64_t> j = bs_cfg::OptInt(r, "job"); j && *j != prof) continue;
     LoginReward w;
-    w.item.item_id = static_cast<int>(bs_cfg::Int(r, "id"));
+    w.item.item_id = bs_reward::AwardItemId(r);
     w.item.num = static_cast<int>(bs_cfg::Int(r, "count"));
     w.item.is_bind = static_cast<int>(bs_cfg::Int(r, "bind"));
     w.sp_effect_id = static_cast<int>(bs_cfg::Int(r, "effectId"));

@@ -1,12 +1,15 @@
 #include "game/openserviceacitivity/openserver_athletic_rank/open_server_athletic_rank_ctrl.h"
 
+#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/openserviceacitivity/openserver_athletic_rank/open_server_athletic_rank_view.h"
 #include "game/other/other_data.h"
 #include "openserviceacitivity.pb.h"
 
 OpenServerAthleticRankCtrl::OpenServerAthleticRankCtrl() : data_(std::make_unique<OpenSerAthleticRankData>()) {
+  REGISTER_PROTOCOL(SCOpenServerDailyAthleticRankIss, OnOpenServerDailyAthleticRankIss);
   Bind(OtherEventType::PASS_DAY, [this] { OnPassDay(); });
   RegisterToDelayReq(this);
 }
@@ -37,6 +40,9 @@ void OpenServerAthleticRankCtrl::OnOpenServerDailyAthleticRankIss(const SCOpenSe
     is_reset_ = false;
   }
   data_->SetRankData(msg);
+  if (!ViewManager::Instance) return;
+  if (auto* view = dynamic_cast<OpenServerAthleticRankView*>(ViewManager::Instance->GetView(ViewName::SevenDayActView)))
+    view->FlushRanking();
 }
 
 void OpenServerAthleticRankCtrl::CheckIconOpen() {

@@ -1,8 +1,7 @@
 #pragma once
 // The stand-alone daily athletic rank's controller: asks for the day's race ranking after the
-// main role's data, at every day change and when its window opens. No module creates it, and it
-// registers no message: the open-server controller owns the ranking's answer, so whoever hosts
-// this controller hands the answer to OnOpenServerDailyAthleticRankIss.
+// main role's data, at every day change and when its window opens. No module creates it; the
+// open-server controller keeps its own handler of the same answer, so both see every ranking.
 #include <memory>
 
 #include "game/common/base_controller.h"

@@ -38,6 +38,8 @@ class OpenServerAthleticRankView : public XuiBaseView {
   static int ShownDay();
   static std::string DayTitle();
   void FlushTime();
+  // Redraws the ranking from the model, as a flush does.
+  void FlushRanking() { Flush(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
