@@ -107,8 +107,8 @@ TEST_P(WalkAtExtreme, NeitherCrashesNorMakesTheSanitizersReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sampled, WalkAtExtreme, ::testing::ValuesIn(Picked()),
-                         [](const ::testing::TestParamInfo<ExtremeWalk>& info) {
-                           std::string name = info.param.walk + "_" + info.param.extreme;
+                         [](const ::testing::TestParamInfo<ExtremeWalk>& param_info) {
+                           std::string name = param_info.param.walk + "_" + param_info.param.extreme;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });

@@ -127,7 +127,9 @@ TEST_F(BackStageRewardKindRowsTest, EachActOfAFamilyKeepsItsOwnRecordUntilItClos
   }
   for (const Case& c : cases) {
     Entry(BACK_STAGE_OPERATE_TYPE::DEL_ACT, c.act, 2);
-    if (c.closed) EXPECT_EQ(c.read(), *c.closed) << c.act << ": closed";
+    if (c.closed) {
+      EXPECT_EQ(c.read(), *c.closed) << c.act << ": closed";
+    }
   }
 }
 
