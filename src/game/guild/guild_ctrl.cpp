@@ -691,7 +691,8 @@ void GuildCtrl::GuildGuanMingMapInfo() { SendEmpty<CSGuildGuanMingMap>(); }
 
 void GuildCtrl::OnGuildDetailedInfo(const SCGuildDetailedInfo& msg) {
   std::optional<GuildInfo> info;
-  if (msg.has_info()) info = ToInfo(msg.info());
+  // A record without a single field is no guild: the default record stands for it.
+  if (msg.has_info() && msg.info().ByteSizeLong() > 0) info = ToInfo(msg.info());
   data_->SetGuildInfo(std::move(info), msg.is_join_guild());
   FlushTabs({TabIndex::guild_info, TabIndex::guild_add_member, TabIndex::guild_storage, TabIndex::guild_join_req_list,
              TabIndex::guild_list});
@@ -951,7 +952,7 @@ void GuildCtrl::OnSponsorshipMap(const SCSponsorshipMap& msg) {
   std::map<int, std::int64_t> held;
   for (const auto& row : msg.map_list()) {
     list.push_back({row.scene_id(), row.guild_id()});
-    held.insert_or_assign(row.scene_id(), row.guild_id());
+    held.emplace(row.scene_id(), row.guild_id());  // the first row of a scene names its sponsor
   }
   data_->SetSponorShipMap(std::move(list));
   data_->SetMapOccupyList(std::move(held));

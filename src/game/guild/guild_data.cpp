@@ -57,6 +57,14 @@ TablePtr ServerRecord(const std::string& path) {
   return At1(doc, 1);
 }
 
+// The storage takes only equipment whose row names its contribution, tier and flags.
+bool HasDepotKeys(int item_id) {
+  ConfigManager* cm = ConfigManager::Instance;
+  TablePtr doc = cm ? cm->GetServerConfigEx("item/ItemClass/" + std::to_string(item_id)) : nullptr;
+  const json* row = doc ? At1(*doc, 1) : nullptr;
+  return row && row->is_object() && row->contains("contri") && row->contains("tier") && row->contains("flags");
+}
+
 }  // namespace
 
 GuildData::GuildData() { InitGuildData(); }
@@ -285,12 +293,12 @@ std::vector<ItemDataWrapper> GuildData::GetDonateEquipList() {
       if (!item) continue;
       ItemConfigPtr config = ItemData::Instance->GetItemConfig(item->item_id);
       if (!config) {
-        // One unknown id must not hide the equipment after it.
+        // The walk stops at an item it cannot read: what was taken so far is the list.
         if (engine::logging::FirstTime("GuildData donate config " + std::to_string(item->item_id)))
-          Log("[GuildData] no item config for ", item->item_id, "; left out of the storage list");
-        continue;
+          Log("[GuildData] no item config for ", item->item_id, "; the storage list ends before it");
+        break;
       }
-      if (item->is_bind == 1) continue;
+      if (item->is_bind == 1 || !HasDepotKeys(item->item_id)) continue;
       if (auto deny = config->flags.find("denyGuildDepot"); deny != config->flags.end() && deny->second) continue;
       if (config->tier < tier_limit) continue;
       ItemDataWrapper taken = *item;

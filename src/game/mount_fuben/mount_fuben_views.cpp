@@ -165,7 +165,7 @@ void MountFubenView::LoadCallBack(int /*tab*/, int loaded_times) {
     Close();
   });
   if (auto* link = GetNode<engine::Text>("go_text")) link->SetUnderline(true);
-  SetText(*this, "txt_qipao_num", Language::Text("Fuben", "BlessNumText"));
+  SetText(*this, "txt_qipao_num", Language::Text("GoddessBlessing", "NumText2"));
   Show(*this, "layout_qipao", false);
   data_binding_ =
       ScopedBinding(GlobalEventSystem::Bind(MountFbEventType::MOUNT_FB_DATA_CHANGE, [this] { UpdateData(); }));
@@ -202,7 +202,7 @@ void MountFubenView::OnSelect(BaseRender* cell, int index) {
   const MountFloorEntry* e = cell ? cell->GetDataAs<MountFloorEntry>() : nullptr;
   if (!e) return;
   if (!e->open) {
-    SysMsgCtrl::Float(Language::Text("MountFuben", "tips"));
+    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->FloatingTopRightText(Language::Text("MountFuben", "tips"));
     if (list_) list_->ChangeToIndex(idx_);
     return;
   }

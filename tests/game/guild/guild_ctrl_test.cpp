@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/descriptor.h>
@@ -305,6 +306,41 @@ TEST_F(GuildCtrlTest, HandlerEdgesOfTheMessageTables) {
   transmit.set_scene_id(3);
   transmit.set_sender_name("{openlink;9}x");
   Push(transmit);
+}
+
+TEST_F(GuildCtrlTest, AnInfoWithoutFieldsIsTheDefaultRecordAndTheScenesFirstSponsorHoldsIt) {
+  SCGuildDetailedInfo info;
+  info.mutable_info()->set_guild_name("龙腾");
+  info.mutable_info()->set_cur_guild_level(3);
+  info.mutable_info()->set_guild_change_name_cd(1234);
+  Push(info);
+  ASSERT_EQ(GuildData::Instance->GetGuildInfo().cur_guild_level, 3);
+  SCGuildDetailedInfo empty;
+  empty.mutable_info();
+  empty.set_is_join_guild(1);
+  ASSERT_TRUE(empty.has_info());
+  Push(empty);
+  const GuildInfo& got = GuildData::Instance->GetGuildInfo();
+  EXPECT_EQ(got.cur_guild_level, 1);
+  EXPECT_EQ(got.guild_name, "");
+  EXPECT_EQ(got.self_position, SOCIAL_MASK_DEF::GUILD_COMMON);
+  EXPECT_EQ(got.private_affiche, "暂无公告");
+  EXPECT_EQ(got.is_join_guild, 1);
+  EXPECT_EQ(GuildData::Instance->GetGuildChangeNameCd(), 1234) << "an empty record sets no rename time";
+
+  SCSponsorshipMap map;
+  for (auto [scene, guild] : {std::pair<int, std::int64_t>{5, 0}, {5, 77}, {6, 88}}) {
+    auto* row = map.add_map_list();
+    row->set_scene_id(scene);
+    row->set_guild_id(guild);
+  }
+  Push(map);
+  const GuildData& d = *GuildData::Instance;
+  EXPECT_EQ(d.GetMapBoolOccupyBySceneId(5), 0);
+  EXPECT_EQ(d.GetMapOccupyState(5, 77), GuildOccupyMapState::NotGuild) << "the scene's first row says nobody";
+  EXPECT_EQ(d.GetMapOccupyState(6, 88), GuildOccupyMapState::MyGuild);
+  EXPECT_EQ(d.GetMapOccupyState(6, 77), GuildOccupyMapState::OtherGuild);
+  EXPECT_EQ(d.GetMapOccupyState(9, 88), GuildOccupyMapState::NotGuild);
 }
 
 TEST_F(GuildCtrlTest, SendersFillTheirFieldsAndDefaults) {

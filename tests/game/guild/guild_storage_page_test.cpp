@@ -30,6 +30,8 @@ namespace {
 // Items of the shipped tables: worth 300, 500 and 600 (tiers 3, 3, 4), one the storage refuses
 // and one of tier 1.
 constexpr int kWorth300 = 4701, kWorth500 = 4702, kWorth600 = 4703, kDenied = 4704, kTier1 = 4705;
+// A tier-10 sword whose row names no contribution: the storage does not take it.
+constexpr int kNoWorth = 1010;
 
 class GuildStoragePageTest : public InGameTest {
  protected:
@@ -181,6 +183,7 @@ TEST_F(GuildStoragePageTest, BagGridHoldsOnlyUnboundAcceptedEquipmentOfTheDaysTi
   Add(bag.mutable_item_list(), kWorth500, 1);  // bound
   Add(bag.mutable_item_list(), kDenied);
   Add(bag.mutable_item_list(), kTier1);
+  Add(bag.mutable_item_list(), kNoWorth);
   Push(bag);
   Level(3);
   Storage({kWorth600});

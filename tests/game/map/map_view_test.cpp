@@ -17,6 +17,9 @@
 #include "game/map/map_ctrl.h"
 #include "game/map/map_data.h"
 #include "game/map/map_view.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
+#include "guild.pb.h"
 #include "game/scene/scene.h"
 #include "core/game_map_helper.h"
 #include "config/named_tables.h"
@@ -372,6 +375,40 @@ TEST_F(MapViewTest, TappingTheAreaFlagExplainsTheRuleItShows) {
   EXPECT_EQ(DescTip::Instance->GetTitle(), "区域说明");
   EXPECT_TRUE(view()->IsOpen());
   DescTip::Instance->Close();
+}
+
+// The sponsorship line follows the server's sponsorship list: the scene's first row names the
+// sponsor, whose name comes from the guild list and is shown as plain text.
+TEST_F(MapViewTest, TheSponsorshipLineNamesTheScenesSponsorAsMineOrAnothers) {
+  const auto line = [&] {
+    std::string out;
+    for (const auto& e : view()->GetOccupyText()->GetElements()) out += e.text;
+    return out;
+  };
+  SCCurServerGuildList guilds;
+  auto* g = guilds.add_list();
+  g->set_guild_id(77);
+  g->set_guild_name("{color;ff0000;龙}");
+  h.Push(guilds);
+  const auto sponsors = [&](std::vector<std::pair<int, std::int64_t>> rows) {
+    SCSponsorshipMap msg;
+    for (const auto& [scene, guild] : rows) {
+      auto* row = msg.add_map_list();
+      row->set_scene_id(scene);
+      row->set_guild_id(guild);
+    }
+    h.Push(msg);
+    h.Step();
+  };
+  const int here = Scene::Instance->GetSceneId();
+  EXPECT_EQ(line(), "本地图暂无行会冠名");
+  sponsors({{here + 1, 5}, {here, 77}, {here, 0}});
+  EXPECT_EQ(line(), "冠名行会：{color;ff0000;龙}");
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 77);
+  sponsors({{here, 77}});
+  EXPECT_EQ(line(), "本行会冠名：{color;ff0000;龙}");
+  sponsors({{here, 0}, {here, 77}});
+  EXPECT_EQ(line(), "本地图暂无行会冠名");
 }
 
 }  // namespace

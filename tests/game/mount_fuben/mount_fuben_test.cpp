@@ -20,6 +20,7 @@
 #include "game/mount_fuben/mount_fuben_data.h"
 #include "game/mount_fuben/mount_fuben_views.h"
 #include "game/role/role_data.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "mount_fuben.pb.h"
 #include "runtime/status.h"
 #include "core/game_math.h"
@@ -74,8 +75,10 @@ TEST_F(MountFubenTest, FloorsOpenByThePreviousFloorsStarsAndOnlyThreeStarsOfferT
   EXPECT_EQ(v->GetIdx(), 3);
   Stars({3, 0});
   EXPECT_EQ(v->GetIdx(), 1);
+  const std::size_t tips = SysMsgCtrl::Instance->GetTopRightTexts().size();
   ASSERT_TRUE(h.Click("mount_floor_3"));
   EXPECT_EQ(v->GetIdx(), 1) << "floor 3 is locked behind floor 2's zero stars";
+  EXPECT_EQ(SysMsgCtrl::Instance->GetTopRightTexts().size(), tips + 1) << "the locked floor's tip floats top right";
 }
 
 TEST_F(MountFubenTest, EachFloorShowsItsMountRunningRight) {
@@ -148,6 +151,83 @@ TEST_F(MountFubenTest, APaidEntryConfirmsFirstAndWithNothingToBuyTheEntryGoesAtO
   ASSERT_TRUE(h.Click("go_btn"));
   EXPECT_EQ(h.Sent<CSMountFubenEnterReq>().size(), 2u);
   EXPECT_EQ(h.Sent<CSMountFubenEnterReq>().back().idx(), 1);
+}
+
+TEST_F(MountFubenTest, TheSweepPanelSweepsBothWaysConfirmsAPaidSweepAndStaysOpen) {
+  Counters(5, 5, 3, 3);
+  MountFubenView* v = OpenView();
+  ASSERT_TRUE(v);
+  Stars({3});
+  engine::Node* panel = v->GetNode("layout_mount_sweep");
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(panel->IsVisible()) << "hidden until the sweep button";
+  // Floor 1 sweeps for 0 and 50 diamonds.
+  EXPECT_EQ(v->GetNode<engine::Text>("gold_num_1")->GetString(), "0");
+  EXPECT_EQ(v->GetNode<engine::Text>("gold_num_2")->GetString(), "50");
+  auto sent = [this] {
+    std::vector<std::pair<int, int>> out;
+    for (const CSMountFubenSweepReq& r : h.Sent<CSMountFubenSweepReq>()) out.push_back({r.idx(), r.sign()});
+    return out;
+  };
+  ASSERT_TRUE(h.Click("sweep_btn"));
+  EXPECT_TRUE(panel->IsVisible());
+  ASSERT_TRUE(h.Click("sweep_btn_1"));
+  ASSERT_TRUE(h.Click("sweep_btn_2"));
+  EXPECT_EQ(sent(), (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}})) << "free entries sweep at once";
+  EXPECT_TRUE(panel->IsVisible()) << "the panel stays open after a sweep";
+  EXPECT_FALSE(v->GetSweepAlert());
+
+  // No free entry left and purchases left: the paid sweep waits for the priced confirmation.
+  Counters(5, 2, 3, 3);
+  ASSERT_TRUE(h.Click("sweep_btn_2"));
+  EXPECT_EQ(sent().size(), 2u);
+  ASSERT_TRUE(v->GetSweepAlert() && v->GetSweepAlert()->IsOpen());
+  EXPECT_NE(v->GetSweepAlert()->GetLableString().find("20"), std::string::npos) << v->GetSweepAlert()->GetLableString();
+  v->GetSweepAlert()->OnClickOk();
+  EXPECT_EQ(sent().back(), (std::pair<int, int>{1, 2}));
+  Counters(5, 3, 3, 1);  // the last purchase: row 3
+  ASSERT_TRUE(h.Click("sweep_btn_1"));
+  EXPECT_NE(v->GetSweepAlert()->GetLableString().find("60"), std::string::npos);
+  v->GetSweepAlert()->OnClickOk();
+  EXPECT_EQ(sent().back(), (std::pair<int, int>{1, 1}));
+  EXPECT_TRUE(panel->IsVisible());
+
+  // Its close button hides it, and so does every flush of the window.
+  ASSERT_TRUE(h.Click(v->GetNode("btn_close")));
+  EXPECT_FALSE(panel->IsVisible());
+  ASSERT_TRUE(h.Click("sweep_btn"));
+  v->Flush(0);
+  h.Step(2);
+  EXPECT_FALSE(panel->IsVisible());
+}
+
+TEST_F(MountFubenTest, TheFlightToTheBossAsksAtItsPriceAndFliesOnOk) {
+  SCCommonActivityFubenOpen open;
+  open.set_id(ActiveFbID::MountFuben);
+  open.set_remaintime(300);
+  open.set_subid(1);
+  h.Push(open);
+  h.Step(3);
+  FubenMountFubenChuanSongView* pane = FubenCtrl::Instance->GetMountFubenChuanSongView();
+  ASSERT_TRUE(pane && pane->IsOpen());
+  ASSERT_TRUE(h.Click(pane->GetNode("chuansong_btn")));
+  EXPECT_TRUE(h.Sent<CSMountFubenFlyToBossReq>().empty()) << "waits for the confirmation";
+  Alert* ask = pane->GetBossAlert();
+  ASSERT_TRUE(ask && ask->IsOpen());
+  EXPECT_EQ(ask->GetLableString(), "是否花费10元宝直接传送到首领身边？");
+  ask->OnClickOk();
+  EXPECT_EQ(h.Sent<CSMountFubenFlyToBossReq>().size(), 1u);
+  // The same dialog serves the next flight.
+  ASSERT_TRUE(h.Click(pane->GetNode("chuansong_btn")));
+  EXPECT_EQ(pane->GetBossAlert(), ask);
+  ask->OnClickOk();
+  EXPECT_EQ(h.Sent<CSMountFubenFlyToBossReq>().size(), 2u);
+}
+
+TEST_F(MountFubenTest, TheBlessingBubbleCarriesTheBlessingsText) {
+  MountFubenView* v = OpenView();
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->GetNode<engine::Text>("txt_qipao_num")->GetString(), "开通女神祝福，挑战次数翻倍");
 }
 
 TEST_F(MountFubenTest, ThePaneCountsTheThreeStarTimeOfItsFloorAndStopsAtOneStar) {
