@@ -11,7 +11,7 @@ class HudPress {
  public:
   // Began: true when the press is taken. Any other phase: true for the followed finger.
   bool Take(engine::TouchPhase phase, const engine::Touch& touch, bool input_limited) {
-    const bool follows = id_ && *id_ == touch.id;
+    const bool follows = id_ == touch.id;  // false while no finger is followed
     const bool ends = phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled;
     if (input_limited && !(follows && ends)) return false;
     if (phase != engine::TouchPhase::Began) return follows;

@@ -435,7 +435,9 @@ TEST_F(OperRankPanelTest, HelpIsTheOperatedContentOfTheSelectedRankingAndHiddenW
     EXPECT_EQ(window->GetNode("btn_rank_tip")->IsVisible(), help.has_value());
     panel.OnHelp();
     EXPECT_EQ(DescTip::Instance->GetContent(), help.value_or("before"));
-    if (help) EXPECT_EQ(DescTip::Instance->GetTitle(), OpAt("Title", 1));
+    if (help) {
+      EXPECT_EQ(DescTip::Instance->GetTitle(), OpAt("Title", 1));
+    }
   }
 }
 

@@ -201,9 +201,10 @@ TEST_F(OperWheelTest, TheTurnAndItsEndAreSentWithCommandZeroAndOnlyTheOperatedPl
     h.Advance(0.4);
     EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{c.act_id, 1, 2}}));
     EXPECT_TRUE(StartEnabled(c.start));
-    if (c.cells)
+    if (c.cells) {
       for (const auto& cell : Page(c).GetCells())
         EXPECT_EQ(cell->GetChildByName("img_select")->IsVisible(), cell->GetIndex() == 3) << cell->GetIndex();
+    }
     host.reset();
     h.Step(2);
   }
