@@ -109,6 +109,16 @@ class WeakRef {
   WeakRef(const WeakRef& o) : block_(o.block_), p_(o.p_) {
     if (block_) block_->AddWeak();
   }
+  // A moved reference hands its hold over: no count goes up and down on the way.
+  WeakRef(WeakRef&& o) noexcept : block_(std::exchange(o.block_, nullptr)), p_(std::exchange(o.p_, nullptr)) {}
+  WeakRef& operator=(WeakRef&& o) noexcept {
+    if (this != &o) {
+      Clear();
+      block_ = std::exchange(o.block_, nullptr);
+      p_ = std::exchange(o.p_, nullptr);
+    }
+    return *this;
+  }
   WeakRef& operator=(const WeakRef& o) {
     if (this != &o) {
       Clear();

@@ -27,14 +27,15 @@ TEST_F(InGameTest, ARefusedOpenFloatsItsMessageAndASilentOneFloatsNothing) {
   ViewPtr<TestView> bag = MakeView<TestView>(&log, ViewName::Bag);
   struct Case {
     const char* name;
-    ViewManager::FunOpenAnswer answer;
+    bool ok;
+    const char* message;
     bool opens;
     std::vector<std::string> floated;
   };
-  const std::vector<Case> cases = {
-      {"refused with a text", {false, "等级达到40级开启"}, false, {"等级达到40级开启"}},
-      {"refused silently", {false, ""}, false, {}},
-      {"allowed with a text", {true, "不该出现"}, true, {}},
+  const Case cases[] = {
+      {"refused with a text", false, "等级达到40级开启", false, {"等级达到40级开启"}},
+      {"refused silently", false, "", false, {}},
+      {"allowed with a text", true, "不该出现", true, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -45,14 +46,14 @@ TEST_F(InGameTest, ARefusedOpenFloatsItsMessageAndASilentOneFloatsNothing) {
       ++asked;
       EXPECT_EQ(view, ViewName::Bag);
       EXPECT_EQ(tab, std::optional<int>(2));
-      return c.answer;
+      return ViewManager::FunOpenAnswer{c.ok, c.message};
     });
     EXPECT_EQ(ViewManager::Instance->Open(ViewName::Bag, 2), c.opens);
     EXPECT_EQ(bag->IsOpen(), c.opens);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(FloatedErrorTexts(), c.floated);
     // Asking whether a window may show floats nothing, refused or not.
-    EXPECT_EQ(ViewManager::Instance->CanShowUi(ViewName::Bag, 2), c.answer.ok);
+    EXPECT_EQ(ViewManager::Instance->CanShowUi(ViewName::Bag, 2), c.ok);
     EXPECT_EQ(FloatedErrorTexts(), c.floated);
     ViewManager::Instance->Close(ViewName::Bag);
     // The check holds this case's counter: it goes with the case, before the next frames run.
