@@ -3,25 +3,25 @@
 // are refused until it lets go. During an input limit (a cut-scene) new presses are refused, but
 // the followed finger's end or cancel still passes: a finger resting on a button as the limit
 // starts would otherwise hold the whole group dead.
-#include <optional>
-
 #include "engine/node.h"
 
 class HudPress {
  public:
   // Began: true when the press is taken. Any other phase: true for the followed finger.
   bool Take(engine::TouchPhase phase, const engine::Touch& touch, bool input_limited) {
-    const bool follows = id_ == touch.id;  // false while no finger is followed
+    const bool follows = held_ && id_ == touch.id;
     const bool ends = phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled;
     if (input_limited && !(follows && ends)) return false;
     if (phase != engine::TouchPhase::Began) return follows;
-    if (id_) return false;
+    if (held_) return false;
     id_ = touch.id;
+    held_ = true;
     return true;
   }
-  void Release() { id_.reset(); }
-  bool IsHeld() const { return id_.has_value(); }
+  void Release() { held_ = false; }
+  bool IsHeld() const { return held_; }
 
  private:
-  std::optional<int> id_;
+  bool held_ = false;
+  int id_ = 0;  // the followed finger while held_
 };
