@@ -26,6 +26,7 @@
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "guild.pb.h"
 #include "runtime/script_globals.h"
+#include "support/guild_msgs.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -328,13 +329,7 @@ TEST_F(GuildCtrlTest, AnInfoWithoutFieldsIsTheDefaultRecordAndTheScenesFirstSpon
   EXPECT_EQ(got.is_join_guild, 1);
   EXPECT_EQ(GuildData::Instance->GetGuildChangeNameCd(), 1234) << "an empty record sets no rename time";
 
-  SCSponsorshipMap map;
-  for (auto [scene, guild] : {std::pair<int, std::int64_t>{5, 0}, {5, 77}, {6, 88}}) {
-    auto* row = map.add_map_list();
-    row->set_scene_id(scene);
-    row->set_guild_id(guild);
-  }
-  Push(map);
+  Push(test_support::SponsorshipMap({{5, 0}, {5, 77}, {6, 88}}));
   const GuildData& d = *GuildData::Instance;
   EXPECT_EQ(d.GetMapBoolOccupyBySceneId(5), 0);
   EXPECT_EQ(d.GetMapOccupyState(5, 77), GuildOccupyMapState::NotGuild) << "the scene's first row says nobody";

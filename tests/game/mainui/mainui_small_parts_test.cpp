@@ -25,6 +25,7 @@
 #include "pet.pb.h"
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
+#include "support/guild_msgs.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -196,14 +197,8 @@ TEST_F(SmallPartsTest, TheMapNameFollowsTheSceneAndItsHolder) {
   const auto as3b = [](const COLOR3B& c) { return engine::Color3B{c.r, c.g, c.b}; };
   EXPECT_EQ(colour(), as3b(COLOR3B::WHITE));
   // The server's map sponsorship list names the holders.
-  const auto sponsors = [&](std::vector<std::pair<int, std::int64_t>> rows) {
-    SCSponsorshipMap msg;
-    for (const auto& [scene, guild] : rows) {
-      auto* row = msg.add_map_list();
-      row->set_scene_id(scene);
-      row->set_guild_id(guild);
-    }
-    h.Push(msg);
+  const auto sponsors = [&](const std::vector<std::pair<int, std::int64_t>>& rows) {
+    h.Push(test_support::SponsorshipMap(rows));
     h.Step();
   };
   const int here = Scene::Instance->GetSceneId();

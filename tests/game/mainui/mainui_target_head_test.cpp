@@ -272,13 +272,18 @@ TEST_F(TargetHeadTest, TheDualBladeBubbleWaitsForDayEightAndAnHourAfterAClose) {
   h.Step(2);
   MainuiShuangDaoBubble* bubble = bar().GetShuangDaoBubble();
   ASSERT_NE(bubble, nullptr);
+  // Closes the bubble on `day`, moves the clock `after_close` seconds on (no frame runs until the
+  // check) and selects the boss again.
+  const auto reselect_after_close = [&](int day, double after_close) {
+    SetDay(day);
+    bubble->Close();
+    Status::NowTime = *bubble->GetCloseTime() + after_close;
+    Select(0);
+    Select(kBoss);
+  };
   // Before the track states arrive nothing opens, whatever the day and the time.
   ASSERT_FALSE(ComposeData::Instance->GetComposeDataByType(ComposeData::Type[11]));
-  SetDay(8);
-  bubble->Close();
-  Status::NowTime = *bubble->GetCloseTime() + 4000;
-  Select(0);
-  Select(kBoss);
+  reselect_after_close(8, 4000);
   EXPECT_FALSE(bubble->IsOpen());
   ComposeData::Instance->SetComposeData(ComposeData::Type[11], {2, 0});
   struct Case {
@@ -289,20 +294,12 @@ TEST_F(TargetHeadTest, TheDualBladeBubbleWaitsForDayEightAndAnHourAfterAClose) {
   const std::vector<Case> cases = {{7, 4000, false}, {8, 3599, false}, {8, 3600, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.after_close));
-    SetDay(c.day);
-    bubble->Close();
-    Status::NowTime = *bubble->GetCloseTime() + c.after_close;  // no frame runs until the check
-    Select(0);
-    Select(kBoss);
+    reselect_after_close(c.day, c.after_close);
     EXPECT_EQ(bubble->IsOpen(), c.open);
   }
   // A dual-blade step above 2 keeps it shut.
   ComposeData::Instance->SetComposeData(ComposeData::Type[11], {3, 0});
-  SetDay(8);
-  bubble->Close();
-  Status::NowTime = *bubble->GetCloseTime() + 4000;
-  Select(0);
-  Select(kBoss);
+  reselect_after_close(8, 4000);
   EXPECT_FALSE(bubble->IsOpen());
 }
 

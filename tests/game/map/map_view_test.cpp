@@ -28,6 +28,7 @@
 #include "map.pb.h"
 #include "runtime/script_globals.h"
 #include "scene.pb.h"
+#include "support/guild_msgs.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -390,14 +391,8 @@ TEST_F(MapViewTest, TheSponsorshipLineNamesTheScenesSponsorAsMineOrAnothers) {
   g->set_guild_id(77);
   g->set_guild_name("{color;ff0000;龙}");
   h.Push(guilds);
-  const auto sponsors = [&](std::vector<std::pair<int, std::int64_t>> rows) {
-    SCSponsorshipMap msg;
-    for (const auto& [scene, guild] : rows) {
-      auto* row = msg.add_map_list();
-      row->set_scene_id(scene);
-      row->set_guild_id(guild);
-    }
-    h.Push(msg);
+  const auto sponsors = [&](const std::vector<std::pair<int, std::int64_t>>& rows) {
+    h.Push(test_support::SponsorshipMap(rows));
     h.Step();
   };
   const int here = Scene::Instance->GetSceneId();

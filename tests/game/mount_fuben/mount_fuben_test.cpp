@@ -55,6 +55,19 @@ class MountFubenTest : public InGameTest {
   static std::vector<bool> Open(const MountFubenData& d) {
     return {d.IsFloorOpen(1), d.IsFloorOpen(2), d.IsFloorOpen(3)};
   }
+  // The server's panel record of a run on floor 1 with five minutes to go.
+  static SCCommonActivityFubenOpen RunOnFloorOne() {
+    SCCommonActivityFubenOpen open;
+    open.set_id(ActiveFbID::MountFuben);
+    open.set_remaintime(300);
+    open.set_subid(1);
+    return open;
+  }
+  FubenMountFubenChuanSongView* StartRun() {
+    h.Push(RunOnFloorOne());
+    h.Step(3);
+    return FubenCtrl::Instance->GetMountFubenChuanSongView();
+  }
 };
 
 TEST_F(MountFubenTest, FloorsOpenByThePreviousFloorsStarsAndOnlyThreeStarsOfferTheSweep) {
@@ -202,13 +215,7 @@ TEST_F(MountFubenTest, TheSweepPanelSweepsBothWaysConfirmsAPaidSweepAndStaysOpen
 }
 
 TEST_F(MountFubenTest, TheFlightToTheBossAsksAtItsPriceAndFliesOnOk) {
-  SCCommonActivityFubenOpen open;
-  open.set_id(ActiveFbID::MountFuben);
-  open.set_remaintime(300);
-  open.set_subid(1);
-  h.Push(open);
-  h.Step(3);
-  FubenMountFubenChuanSongView* pane = FubenCtrl::Instance->GetMountFubenChuanSongView();
+  FubenMountFubenChuanSongView* pane = StartRun();
   ASSERT_TRUE(pane && pane->IsOpen());
   ASSERT_TRUE(h.Click(pane->GetNode("chuansong_btn")));
   EXPECT_TRUE(h.Sent<CSMountFubenFlyToBossReq>().empty()) << "waits for the confirmation";
@@ -231,13 +238,7 @@ TEST_F(MountFubenTest, TheBlessingBubbleCarriesTheBlessingsText) {
 }
 
 TEST_F(MountFubenTest, ThePaneCountsTheThreeStarTimeOfItsFloorAndStopsAtOneStar) {
-  SCCommonActivityFubenOpen open;
-  open.set_id(ActiveFbID::MountFuben);
-  open.set_remaintime(300);
-  open.set_subid(1);
-  h.Push(open);
-  h.Step(3);
-  FubenMountFubenChuanSongView* pane = FubenCtrl::Instance->GetMountFubenChuanSongView();
+  FubenMountFubenChuanSongView* pane = StartRun();
   ASSERT_TRUE(pane && pane->IsOpen());
   auto* text = pane->GetNode<engine::Text>("time_text");
   ASSERT_TRUE(text);
@@ -260,6 +261,7 @@ TEST_F(MountFubenTest, ThePaneCountsTheThreeStarTimeOfItsFloorAndStopsAtOneStar)
   h.Step();
   EXPECT_FALSE(pane->IsOpen());
   // A record of another activity leaves the pane's text empty.
+  SCCommonActivityFubenOpen open = RunOnFloorOne();
   open.set_id(ACTIVITY_DEFINE_MATERIAL);
   h.Push(open);
   h.Step();
@@ -275,10 +277,7 @@ TEST_F(MountFubenTest, TheBossNoticeShowsOnAPaneThatLoadsAfterTheBossCameAndANew
     engine::Node* notice = pane ? pane->GetNode("find_boss_text") : nullptr;
     return notice && notice->IsVisible();
   };
-  SCCommonActivityFubenOpen open;
-  open.set_id(ActiveFbID::MountFuben);
-  open.set_remaintime(300);
-  open.set_subid(1);
+  const SCCommonActivityFubenOpen open = RunOnFloorOne();
   MountFubenCtrl::Instance->MountFubenEnterReq(1);
   // The boss comes before the run's panel record, so before the pane has loaded.
   h.Push(SCMountFubenBossAppear());
