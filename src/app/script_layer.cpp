@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/exit_codes.h"
+#include "app/main_loader.h"
 #include "agent/agent_adapter.h"
 #include "audio/audio_manager.h"
 #include "config/config_manager.h"
@@ -61,6 +62,8 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // The stage reads tile sizes from the start-up tables; the controllers find it ready.
   render_unit_ = std::make_unique<HandleRenderUnit>();
   render_unit_->InitAsMainStage();
+  // Something to look at while the configuration travels and the controllers come up.
+  loader_ = std::make_unique<MainLoader>(*render_unit_);
   drag_ = std::make_unique<UiDragMgr>(render_unit_.get());
   // Windows use the stage's effects, and live under its UI root once input starts.
   XuiBaseView::SetEffectFactory([](int effect, engine::Node* parent, int z, double x, double y) {
@@ -96,6 +99,7 @@ void ScriptLayer::OnStartupConfig(StartupConfigResult result) {
 
 void ScriptLayer::CreateModules() {
   modules_ = std::make_unique<ModulesController>();
+  modules_->finish_hooks.close_preloader = [this] { loader_.reset(); };
   // Input reaches the game only once every controller exists.
   modules_->finish_hooks.init_input = [this] {
     render_unit_->InitEvent();
@@ -105,6 +109,7 @@ void ScriptLayer::CreateModules() {
 
 ScriptLayer::~ScriptLayer() {
   modules_.reset();
+  loader_.reset();
   audio_.reset();
   map_.reset();
   drag_.reset();
@@ -118,6 +123,10 @@ ScriptLayer::~ScriptLayer() {
 int ScriptLayer::ControllersCreated() const { return modules_ ? static_cast<int>(modules_->GetCtrlList().size()) : 0; }
 
 void ScriptLayer::Frame(double now, double dt) {
-  if (!started_ && modules_) started_ = modules_->CreateControllers().done;
+  if (!started_ && modules_) {
+    const CreateProgress p = modules_->CreateControllers();
+    started_ = p.done;
+    if (loader_) loader_->SetProgress(p.created, p.total);
+  }
   if (map_) map_->Update(now, dt);
 }

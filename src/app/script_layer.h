@@ -15,6 +15,7 @@ class AudioManager;
 class ConfigManager;
 class HandleGameMapHandler;
 class HandleRenderUnit;
+class MainLoader;
 class ModulesController;
 class UiDragMgr;
 
@@ -31,6 +32,8 @@ class ScriptLayer {
   // Controllers created so far, and whether the start-up list is complete.
   int ControllersCreated() const;
   bool Started() const { return started_; }
+  // The preloader screen; null once the controllers are all up and it has closed.
+  MainLoader* Loader() { return loader_.get(); }
 
   // Once per frame, before the runtime services: brings the controllers up, a slice a frame,
   // and steps the map helper.
@@ -44,6 +47,7 @@ class ScriptLayer {
   StartupTablesSummary startup_;
   std::unique_ptr<ConfigManager> config_;
   std::unique_ptr<HandleRenderUnit> render_unit_;
+  std::unique_ptr<MainLoader> loader_;
   std::unique_ptr<UiDragMgr> drag_;
   std::unique_ptr<HandleGameMapHandler> map_;
   std::unique_ptr<AudioManager> audio_;
