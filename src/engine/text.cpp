@@ -213,6 +213,7 @@ void RichText::Draw(Renderer& r, const DrawState& s) const {
     item.font_size = seg.font_size;
     item.color = ToColor4F(seg.color, seg.opacity / 255.0);
     item.local = p.rect;
+    item.outline = outline_.has_value();
     r.Submit(*this, item, s);
     if (seg.underline) SubmitTextRule(r, *this, s, p.rect, 0, item.color);
   }
@@ -298,6 +299,15 @@ void EditBox::Draw(Renderer& r, const DrawState& s) const {
   item.color = ToColor4F(empty ? placeholder_color_ : font_color_);
   item.local = Rect(0, (cs.height - ts.height) / 2, ts.width, ts.height);
   r.Submit(*this, item, s);
+}
+
+std::optional<TextOutline> OutlineOf(const Node& node) {
+  if (const auto* text = dynamic_cast<const Text*>(&node))
+    return text->HasOutline() ? std::optional<TextOutline>(TextOutline{text->GetOutlineColor(), text->GetOutlineSize()})
+                              : std::nullopt;
+  if (const auto* rich = dynamic_cast<const RichText*>(&node)) return rich->GetOutline();
+  if (const auto* button = dynamic_cast<const Button*>(&node)) return button->GetTitleOutline();
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -117,6 +117,9 @@ class RichText : public Widget {
   void SetWrapWidth(double w);
   double GetWrapWidth() const { return wrap_width_; }
   void SetVerticalSpace(double v);
+  // Every text segment drawn with the ring; pictures take none.
+  void EnableOutline(Color3B color, double size = 1) { outline_ = TextOutline{color, size}; }
+  const std::optional<TextOutline>& GetOutline() const { return outline_; }
   Size GetLaidOutSize() const { return laid_out_; }
   const std::vector<Placed>& GetPlaced() const { return placed_; }
   std::size_t GetLineCount() const { return line_count_; }
@@ -135,6 +138,7 @@ class RichText : public Widget {
   std::vector<ImageSource> images_;
   double wrap_width_ = 0;
   double vertical_space_ = 0;
+  std::optional<TextOutline> outline_;
   std::size_t line_count_ = 0;
   Size laid_out_;
 };
@@ -185,5 +189,8 @@ class EditBox : public Widget {
   Color3B font_color_, placeholder_color_{128, 128, 128};
   Listener listener_;
 };
+
+// The ring a text node, a button's title or a rich text asks for; nothing for other nodes.
+std::optional<TextOutline> OutlineOf(const Node& node);
 
 }  // namespace engine

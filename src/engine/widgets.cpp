@@ -199,6 +199,7 @@ void Button::Draw(Renderer& r, const DrawState& s) const {
     item.font_size = title_size_;
     item.color = ToColor4F(title_color_);
     item.local = Rect((cs.width - ts.width) / 2, (cs.height - ts.height) / 2, ts.width, ts.height);
+    item.outline = title_outline_.has_value();
     r.Submit(*this, item, s);
     if (title_underline_) SubmitTextRule(r, *this, s, item.local, 0, item.color);
   }

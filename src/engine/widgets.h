@@ -1,6 +1,7 @@
 #pragma once
 // Widgets: thin Node subclasses that hold their state so tests can read it.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct ImageSource {
   // Submits the image (or a placeholder box) over local.
   void Draw(const Node& node, Renderer& r, const DrawState& s, Rect local, bool flip_x, bool grey, bool nine,
             const Rect* source = nullptr) const;
+};
+
+// A ring of colour drawn around each glyph of a text.
+struct TextOutline {
+  Color3B color{0, 0, 0};
+  double size = 1;
 };
 
 // Enabled and bright flags; a disabled widget claims no touch.
@@ -134,6 +141,8 @@ class Button : public Widget {
   // A line under the title, in its colour.
   void SetTitleUnderline(bool on) { title_underline_ = on; }
   bool IsTitleUnderline() const { return title_underline_; }
+  void EnableTitleOutline(Color3B color, double size = 1) { title_outline_ = TextOutline{color, size}; }
+  const std::optional<TextOutline>& GetTitleOutline() const { return title_outline_; }
   void SetScale9Enabled(bool v) { scale9_ = v; }
   bool IsPressed() const { return pressed_state_; }
   bool OnTouchBegan(const Touch& t) override;
@@ -147,6 +156,7 @@ class Button : public Widget {
   ImageSource normal_, pressed_, disabled_;
   std::string title_;
   bool title_underline_ = false;
+  std::optional<TextOutline> title_outline_;
   double title_size_ = 20;
   Color3B title_color_;
   bool scale9_ = false;

@@ -166,6 +166,7 @@ engine::RichText* ChatMsgRender::MakeRichText(const std::string& name) {
   node->SetName(name);
   node->SetAnchorPoint({0, 1});
   node->SetVerticalSpace(2);
+  node->EnableOutline({0, 0, 0});
   node->SetTouchEnabled(true);
   // A touch on a line's links reaches the list under it too, which scrolls or takes a tap.
   node->SetSwallowTouches(false);

@@ -182,6 +182,7 @@ void EquipGemstoneBagCell::CreateChild() {
   name_->SetPosition(95, 65);
   AddChild(name_, 1);
   attr_ = engine::RichText::Create();
+  attr_->EnableOutline({0, 0, 0});
   attr_->SetName("attrText");
   attr_->SetAnchorPoint({0, 0.5});
   attr_->SetPosition(95, 30);

@@ -24,6 +24,7 @@ engine::RefPtr<engine::Button> MakeButton(const std::string& image, const std::s
   btn->SetPosition(x, 22);
   btn->SetTitleText(title);
   btn->SetTitleFontSize(18);
+  btn->EnableTitleOutline({0, 0, 0});
   return btn;
 }
 
@@ -47,6 +48,7 @@ MainuiIconBubble::MainuiIconBubble(double add_text_move_y, std::string bg_path, 
   root_node_->AddChild(bg_);
 
   name_text_rich_ = engine::RichText::Create();
+  name_text_rich_->EnableOutline({0, 0, 0});
   name_text_rich_->SetAnchorPoint({0, 0});
   name_text_rich_->SetContentSize({ChatBubbleBoard::FIX_WIDTH, 22});
   name_text_rich_->SetWrapWidth(ChatBubbleBoard::FIX_WIDTH);

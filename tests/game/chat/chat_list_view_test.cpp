@@ -171,6 +171,8 @@ TEST_F(ChatListTest, BubbleRowsTakeTheirTextHeightPlusTheExtraOfTheRowLaidOutBef
   auto* s = dynamic_cast<ChatItemRender*>(list.GetItemAt(1));
   ASSERT_TRUE(n && p && s);
   const double text_h = p->GetContentText()->GetLaidOutSize().height;
+  ASSERT_TRUE(engine::OutlineOf(*p->GetContentText()));
+  EXPECT_EQ(engine::OutlineOf(*p->GetContentText())->size, 1) << "chat lines wear a ring of 1";
   EXPECT_EQ(p->GetLayoutH(), std::max(text_h + 64, ChatItemRender::DefH));
   EXPECT_EQ(p->GetContentSize().height, p->GetLayoutH());
   EXPECT_EQ(s->GetContentSize().height, s->GetLayoutH());

@@ -198,6 +198,7 @@ TEST_F(EquipClearPageTest, TheReRollSendsEachLinesLockInItsOwnField) {
   EXPECT_EQ(page->GetLineCell(5)->GetIsLock(), 2);
   EXPECT_NE(Plain(page->GetLineCell(1)->GetText()).find("25"), std::string::npos)
       << Plain(page->GetLineCell(1)->GetText());
+  EXPECT_TRUE(engine::OutlineOf(*page->GetLineCell(1)->GetText())) << "attribute lines wear a ring";
 }
 
 TEST_F(EquipClearPageTest, TheGoldOptionPaysMissingStonesAndTravelsEvenWhenNoneAreMissing) {

@@ -94,6 +94,7 @@ TEST_F(ElementExtractionTest, NoElementOffersActivationAndThreeElementsCostTheTh
   EXPECT_NE(line1.find("(最大200)"), std::string::npos) << line1;
   EXPECT_NE(line1.find("60"), std::string::npos) << line1;
   EXPECT_EQ(page->GetLineCell(1)->GetText()->GetElements().front().color, (engine::Color3B{0x33, 0x99, 0xff}));
+  EXPECT_TRUE(engine::OutlineOf(*page->GetLineCell(1)->GetText())) << "lines wear a ring";
   const std::string line3 = Plain(page->GetLineCell(3)->GetText());
   EXPECT_NE(line3.find("(最大0)"), std::string::npos) << "500 lies in no range: " << line3;
   EXPECT_EQ(page->GetLineCell(3)->GetText()->GetElements().front().color, (engine::Color3B{0xff, 0xff, 0xff}));

@@ -102,6 +102,7 @@ TEST_F(EquipGemstonePageTest, OpeningShowsTheFirstSlotAndSocketOneWithFittingGem
   auto* row = dynamic_cast<EquipGemstoneBagCell*>(page.GetBagList()->GetCell(0));
   ASSERT_NE(row, nullptr);
   EXPECT_NE(Plain(row->GetAttrText()).find("3"), std::string::npos) << Plain(row->GetAttrText());
+  EXPECT_TRUE(engine::OutlineOf(*row->GetAttrText())) << "the attribute text wears a ring";
   // A tap on a row sends the wear request for the current socket, unchecked.
   ASSERT_TRUE(h.Click(page.GetBagList()->GetCell(0)));
   const auto sent = h.Sent<CSWearDiamondReq>();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/render_unit.h"
+#include "engine/text.h"
 #include "game/combine_server/combine_server_data.h"
 #include "game/common/view_manager.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
@@ -40,6 +42,14 @@ TEST_F(IconBubbleTest, TheBackgroundFollowsTheLaidOutText) {
   EXPECT_EQ(bubble.GetHeight(), 66 + 60);
   EXPECT_EQ(bubble.GetGoBtn()->GetPosition(), go);
   EXPECT_EQ(bubble.GetCloseBtn()->GetPosition(), (engine::Vec2{160, 22}));
+  // The text and both titles wear a black ring of 1.
+  const engine::Node* rings[] = {bubble.GetText(), bubble.GetGoBtn(), bubble.GetCloseBtn()};
+  for (const engine::Node* n : rings) {
+    const std::optional<engine::TextOutline> ring = engine::OutlineOf(*n);
+    ASSERT_TRUE(ring) << n->GetName();
+    EXPECT_EQ(ring->color, (engine::Color3B{0, 0, 0}));
+    EXPECT_EQ(ring->size, 1);
+  }
 }
 
 TEST_F(IconBubbleTest, MirroredBackgroundsMoveTheBackgroundOrTheText) {

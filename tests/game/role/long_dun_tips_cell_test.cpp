@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text.h"
 #include "game/bag/bag_tip_calls.h"
 #include "game/browse/browse_data.h"
 #include "game/common/colours.h"
@@ -183,6 +184,7 @@ TEST_F(LongDunTipsCellTest, TheHeaderShowsNameTierQualityAndTheInspectedRolesPow
   EXPECT_EQ(tips_test::Plain(own->GetNameText()), "青龙盾");
   ASSERT_FALSE(own->GetNameText()->GetElements().empty());
   EXPECT_EQ(own->GetNameText()->GetElements()[0].color, (engine::Color3B{0xff, 0x00, 0xff}));
+  EXPECT_TRUE(engine::OutlineOf(*own->GetNameText())) << "the name wears its ring";
   EXPECT_EQ(own->GetLabel("top_txt3")->GetString(), "3阶");
   EXPECT_EQ(own->GetLabel("top_txt2")->GetString(), "龙盾");
   EXPECT_TRUE(own->GetTakeOnPic()->IsVisible());  // index 1, worn

@@ -21,6 +21,7 @@ struct DrawRecord {
   Rect clip;
   double percent = 100;
   bool flip_x = false, grey = false, reverse = false;
+  bool outline = false;  // a text drawn with its node's ring (OutlineOf)
   std::size_t point_count = 0;
   Color4F color;  // the item's tint
   // Frame animations: the animation, the frame shown, whether its last loop ran out.

@@ -568,10 +568,9 @@ struct SdlRenderer::Impl {
     }
     int outline_px = 0;
     SDL_Color outline_c{0, 0, 0, c.a};
-    if (item.outline && text_node) {
-      outline_px = std::max(1, static_cast<int>(std::lround(text_node->GetOutlineSize() * scale)));
-      Color3B oc = text_node->GetOutlineColor();
-      outline_c = SDL_Color{oc.r, oc.g, oc.b, c.a};
+    if (const std::optional<TextOutline> ring = item.outline ? OutlineOf(node) : std::nullopt) {
+      outline_px = std::max(1, static_cast<int>(std::lround(ring->size * scale)));
+      outline_c = SDL_Color{ring->color.r, ring->color.g, ring->color.b, c.a};
     }
     double last_right = local.MinX();
     for (std::size_t i = 0; i < lines.size(); ++i) {

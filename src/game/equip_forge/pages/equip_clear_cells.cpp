@@ -105,6 +105,7 @@ void EquipClearCell::CreateChild() {
   AddChild(add_pane_, 1);
   Image(add_pane_.get(), ResPath::GetEquipForge("clear_add"), "addIcon", 24, kLineH / 2, 1);
   text_ = engine::RichText::Create();
+  text_->EnableOutline({0, 0, 0});
   text_->SetName("lineText");
   text_->SetAnchorPoint({0, 0.5});
   text_->SetPosition(52, kLineH / 2);

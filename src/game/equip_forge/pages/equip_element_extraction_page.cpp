@@ -52,6 +52,7 @@ int SmithIdOf(const std::optional<EquipForgeData::ElementSmithRow>& row, int smi
 void EquipElementExtractionCell::CreateChild() {
   SetContentSize({kWidth, kHeight});
   text_ = engine::RichText::Create();
+  text_->EnableOutline({0, 0, 0});
   text_->SetName("rich_txt");
   text_->SetContentSize({kWidth, kHeight});
   text_->SetWrapWidth(kWidth);

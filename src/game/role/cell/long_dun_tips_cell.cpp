@@ -83,6 +83,7 @@ void LongDunTipsCell::BuildLayout() {
   ph->SetPosition(20, kTopHeight - 100);
   top_->AddChild(ph);
   name_ = engine::RichText::Create();
+  name_->EnableOutline({0, 0, 0});
   name_->SetName("rich_itemname_txt");
   name_->SetAnchorPoint({0, 0.5});
   name_->SetPosition(115, kTopHeight - 30);
