@@ -231,7 +231,7 @@ TEST_F(ComposeCtrlTest, TheDoubleKnifeAndMagicBookDotsNeedTheArtifactWindowAndTh
 
   const struct {
     int step, star, item, num, dot;
-  } cases[] = {{0, 0, 2335, 1, 1}, {0, 0, 2427, 9, 0}, {1, 3, 2427, 3, 1}, {1, 3, 2427, 2, 0},
+  } cases[] = {{0, 0, 2335, 1, 1}, {0, 0, 2427, 9, 0},  {1, 3, 2427, 3, 1},  {1, 3, 2427, 2, 0},
                {1, 3, 2335, 9, 0}, {1, 10, 2336, 1, 1}, {1, 10, 2427, 9, 0}, {3, 10, 2427, 99, 0}};
   for (const auto& c : cases) {
     data.SetComposeData(12, {c.step, c.star});

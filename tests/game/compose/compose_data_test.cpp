@@ -226,4 +226,37 @@ TEST_F(ComposeDataTest, APositionRisesOnlyWithItsConditionsAndEveryCostCovered) 
   EXPECT_EQ(data->GetGodPotDecomposeRemind(), 1);
 }
 
+TEST_F(ComposeDataTest, GodPotTablesAreReadWholeOrByLevelAndGiveNothingWhenAbsent) {
+  const auto all = ComposeData::GetGodPotUpgradeAllCfg(17);
+  ASSERT_TRUE(all);
+  ASSERT_EQ(all->size(), 4u);
+  EXPECT_EQ(all->at(2).size(), 5u);
+  EXPECT_FALSE(ComposeData::GetGodPotUpgradeAllCfg(99));
+
+  const auto costs = ComposeData::GetGodPotConsumesCfg(17, 1, 1);
+  ASSERT_TRUE(costs);
+  ASSERT_EQ(costs->size(), 2u);
+  EXPECT_EQ((*costs)[0].id, 3611);
+  EXPECT_EQ((*costs)[1].count, 100);
+  EXPECT_FALSE(ComposeData::GetGodPotConsumesCfg(17, 1, 6));
+
+  const auto cond = ComposeData::GetGodPotUpLvCondsCfg(18, 1, 1);
+  ASSERT_TRUE(cond);
+  EXPECT_EQ(cond->furnace_star, 20);
+  EXPECT_EQ(cond->super_furnace_level, (std::array<int, 3>{1, 0, 5}));
+  EXPECT_FALSE(ComposeData::GetGodPotUpLvCondsCfg(17, 1, 2)) << "only level 1 has conditions";
+
+  const auto attrs = ComposeData::GetGodPotOneTypeTotalAttr(17);
+  ASSERT_TRUE(attrs);
+  ASSERT_TRUE(attrs->contains(2) && attrs->at(2).contains(3));
+  EXPECT_EQ(attrs->at(2).at(3), ComposeData::GetGodPotOneTypeOnePosOneLvAttr(17, 2, 3));
+  EXPECT_FALSE(ComposeData::GetGodPotOneTypeTotalAttr(99));
+
+  const auto suit = ComposeData::GetGodPotOneTypeSuitTotalAttr(2);
+  ASSERT_TRUE(suit);
+  EXPECT_EQ(suit->size(), 1u) << "the suit table has level 5 alone";
+  EXPECT_EQ(suit->at(5), ComposeData::GetGodPotOneTypeOneLvSuitAttr(2, 5));
+  EXPECT_FALSE(ComposeData::GetGodPotOneTypeSuitTotalAttr(11));
+}
+
 }  // namespace
