@@ -143,7 +143,7 @@ const ClientSettingTables& ClientSettingTables::Get() {
     if (TablePtr p = NamedTables::Get("ClientSettingSiXiangRecycleEqCfg")) {
       t.sixiang_bands = ReadRows<SiXiangBand>(
           *p, "ClientSettingSiXiangRecycleEqCfg", [](const nlohmann::json& v) -> std::optional<SiXiangBand> {
-            auto day = v.is_object() && v.contains("openDay") ? ReadIntPair(v["openDay"]) : std::nullopt;
+            auto day = v.is_object() && v.contains("day") ? ReadIntPair(v["day"]) : std::nullopt;
             auto lo = JsonInt(v, "minEqClassNum");
             auto hi = JsonInt(v, "maxEqClassNum");
             if (!day || !lo || !hi) return std::nullopt;

@@ -141,6 +141,29 @@ std::optional<ComposeAttrList> AttrsAt(const std::string& path, int a, int b) {
   return ReadAttrs(Nth(Nth(record.get(), a), b), where);
 }
 
+// Level -> attribute list of one entry of a [key][level] table; nothing without the entry.
+std::optional<std::map<int, ComposeAttrList>> LevelAttrs(const json* entry, const std::string& where) {
+  if (!entry) {
+    Missing(where);
+    return std::nullopt;
+  }
+  std::map<int, ComposeAttrList> out;
+  auto keep = [&](int lv, const json& list) {
+    if (auto attrs = ReadAttrs(&list, where + " " + std::to_string(lv))) out[lv] = std::move(*attrs);
+  };
+  // Object tables may skip levels ("5" alone).
+  if (entry->is_object()) {
+    for (const auto& [key, list] : entry->items())
+      if (auto lv = IntKey(key); lv && *lv >= 1 && *lv <= std::numeric_limits<int>::max())
+        keep(static_cast<int>(*lv), list);
+  } else if (entry->is_array()) {
+    for (std::size_t i = 0; i < entry->size(); ++i) keep(static_cast<int>(i + 1), (*entry)[i]);
+  }
+  return out;
+}
+
+constexpr const char* kSuitAttrPath = "attr/SuperFurnaceSuitAttrConfig";
+
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
 std::int64_t BagCount(int item_id) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0; }
@@ -435,12 +458,49 @@ std::optional<GodPotLevelCfg> ComposeData::GetGodPotUpOneLvCfg(int forge_type, i
   return (*levels)[static_cast<std::size_t>(lv - 1)];
 }
 
+std::optional<std::map<int, std::vector<GodPotLevelCfg>>> ComposeData::GetGodPotUpgradeAllCfg(int forge_type) {
+  TablePtr record = Record(Path("smith/PropertyStrong/", "PropertyStrong", forge_type, "Config"));
+  if (!record) return std::nullopt;
+  std::map<int, std::vector<GodPotLevelCfg>> out;
+  for (int pos = 1, len = Length(record.get()); pos <= len; ++pos)
+    if (Field(Nth(record.get(), pos), "strong"))
+      if (auto levels = GetGodPotOnePosUpCfg(forge_type, pos)) out[pos] = std::move(*levels);
+  return out;
+}
+
+std::optional<std::vector<ComposeConsume>> ComposeData::GetGodPotConsumesCfg(int forge_type, int pos, int lv) {
+  auto cfg = GetGodPotUpOneLvCfg(forge_type, pos, lv);
+  if (!cfg) return std::nullopt;
+  return std::move(cfg->consumes);
+}
+
+std::optional<GodPotCond> ComposeData::GetGodPotUpLvCondsCfg(int forge_type, int pos, int lv) {
+  auto cfg = GetGodPotUpOneLvCfg(forge_type, pos, lv);
+  if (!cfg || !cfg->has_cond) return std::nullopt;
+  return GodPotCond{cfg->furnace_star, cfg->super_furnace_level};
+}
+
 std::optional<ComposeAttrList> ComposeData::GetGodPotOneTypeOnePosOneLvAttr(int forge_type, int pos, int lv) {
   return AttrsAt(Path("attr/", "PropStrong", forge_type, "AttrsConfig"), pos, lv);
 }
 
+std::optional<std::map<int, std::map<int, ComposeAttrList>>> ComposeData::GetGodPotOneTypeTotalAttr(int forge_type) {
+  const std::string path = Path("attr/", "PropStrong", forge_type, "AttrsConfig");
+  TablePtr record = Record(path);
+  if (!record) return std::nullopt;
+  std::map<int, std::map<int, ComposeAttrList>> out;
+  for (int pos = 1, len = Length(record.get()); pos <= len; ++pos)
+    if (auto levels = LevelAttrs(Nth(record.get(), pos), path + " " + std::to_string(pos))) out[pos] = *levels;
+  return out;
+}
+
 std::optional<ComposeAttrList> ComposeData::GetGodPotOneTypeOneLvSuitAttr(int layer, int lv) {
-  return AttrsAt("attr/SuperFurnaceSuitAttrConfig", layer, lv);
+  return AttrsAt(kSuitAttrPath, layer, lv);
+}
+
+std::optional<std::map<int, ComposeAttrList>> ComposeData::GetGodPotOneTypeSuitTotalAttr(int layer) {
+  TablePtr record = Record(kSuitAttrPath);
+  return LevelAttrs(Nth(record.get(), layer), std::string(kSuitAttrPath) + " " + std::to_string(layer));
 }
 
 bool ComposeData::IsGodPotDecomposeItem(int item_id) {

@@ -66,6 +66,12 @@ struct GodPotLevelCfg {
   int itemid = 0;
 };
 
+// A god-pot level's conditions: a level tracks 5-8 must have, and a level of an earlier layer.
+struct GodPotCond {
+  std::optional<int> furnace_star;
+  std::optional<std::array<int, 3>> super_furnace_level;  // {layer, position, level}
+};
+
 struct GodPotTopRecord {
   int layer = 1;
   int level = 0;
@@ -163,6 +169,9 @@ class ComposeData : public Singleton<ComposeData, SingletonPolicy::ReplaceFirst>
   static bool IsShowDoubleKnifeAdvertsIcon();
   int GetDoubleKnifeAdvertsTips() const { return double_knife_adverts_; }
   const SecretSwordAward& GetSecretSwordAwardData() const { return secret_sword_; }
+  // Neither the long-shield data nor the secret-sword award table exists on this client.
+  static std::optional<int> GetLongDunData(int) { return std::nullopt; }
+  static std::optional<SecretSwordAward> GetSecretSwordAwardCfg() { return std::nullopt; }
 
   // --- table lookups; nothing (one log line) when any level of the path is missing ---
   static std::vector<ComposeStepCfg> GetComposeCfg(int type);
@@ -189,9 +198,17 @@ class ComposeData : public Singleton<ComposeData, SingletonPolicy::ReplaceFirst>
   static const std::map<int, std::vector<ComposeSkillInfo>>& GetSkillInfo();
 
   // --- god-pot tables ---
+  // Position -> its levels, for the positions the layer's table has; nothing without the table.
+  static std::optional<std::map<int, std::vector<GodPotLevelCfg>>> GetGodPotUpgradeAllCfg(int forge_type);
   static std::optional<std::vector<GodPotLevelCfg>> GetGodPotOnePosUpCfg(int forge_type, int pos);
   static std::optional<GodPotLevelCfg> GetGodPotUpOneLvCfg(int forge_type, int pos, int lv);
+  static std::optional<std::vector<ComposeConsume>> GetGodPotConsumesCfg(int forge_type, int pos, int lv);
+  static std::optional<GodPotCond> GetGodPotUpLvCondsCfg(int forge_type, int pos, int lv);
+  // Position -> level -> attributes of a layer; nothing without the table.
+  static std::optional<std::map<int, std::map<int, ComposeAttrList>>> GetGodPotOneTypeTotalAttr(int forge_type);
   static std::optional<ComposeAttrList> GetGodPotOneTypeOnePosOneLvAttr(int forge_type, int pos, int lv);
+  // Level -> suit attributes of a layer; nothing without the layer's entry.
+  static std::optional<std::map<int, ComposeAttrList>> GetGodPotOneTypeSuitTotalAttr(int layer);
   static std::optional<ComposeAttrList> GetGodPotOneTypeOneLvSuitAttr(int layer, int lv);
   // Whether the item has a row in the god pot's batch-recycle table.
   static bool IsGodPotDecomposeItem(int item_id);

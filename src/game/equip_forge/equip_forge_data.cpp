@@ -337,7 +337,8 @@ std::optional<int> EquipForgeData::GetYuanShenTianfuResetCost(int n) const {
   const json& fees = (*row)["resetFee"];
   const int count = LevelCount(fees);
   if (count <= 0) return std::nullopt;
-  const json* fee = TableAt(fees, std::clamp(n + 1, 1, count));
+  // The server's counter may sit at an int's end; the last fee row covers every later reset.
+  const json* fee = TableAt(fees, static_cast<int>(std::clamp<std::int64_t>(std::int64_t{n} + 1, 1, count)));
   if (!fee) return std::nullopt;
   auto cost = ReadRows<ServerConsume>(*fee, "resetFee", ReadConsume);
   if (cost.empty()) return std::nullopt;

@@ -10,6 +10,8 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/compose/compose_ctrl.h"
 #include "game/compose/compose_event_type.h"
 #include "game/events/other_event_type.h"
@@ -211,6 +213,31 @@ TEST_F(ComposeCtrlTest, GatedRemindersStayAtZeroWhileTheirWindowMayNotShow) {
   EXPECT_EQ(ComposeCtrl::CheckMoDianUpLv(), 1);
   EXPECT_EQ(ComposeCtrl::CheckTuWenUpLv(), 0);  // the pattern track's top
   EXPECT_EQ(ComposeCtrl::CheckGodPotRemind("Other"), 0);
+}
+
+// Track 12 activates with one 2335, its stars cost 2427 (3 at star 3), and star 10 of step 1
+// costs one 2336; step 3 is its last.
+TEST_F(ComposeCtrlTest, TheDoubleKnifeAndMagicBookDotsNeedTheArtifactWindowAndTheRightItem) {
+  ComposeData& data = *ComposeData::Instance;
+  data.SetComposeData(4, {0, 0});
+  data.SetComposeData(12, {0, 0});
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BIND_COIN, 100000);
+  ItemData::Instance->SetDataList({Bag(2335, 1, 1)});
+  ASSERT_FALSE(ViewManager::Instance->CanShowUi(ViewName::Artifact));
+  EXPECT_EQ(ComposeCtrl::CheckMoDianUpLv(), 0);
+  EXPECT_EQ(ComposeCtrl::CheckDoubleKnifeUpLv(), 0);
+  test_support::OpenEveryWindow();
+  EXPECT_EQ(ComposeCtrl::CheckMoDianUpLv(), 1);
+
+  const struct {
+    int step, star, item, num, dot;
+  } cases[] = {{0, 0, 2335, 1, 1}, {0, 0, 2427, 9, 0},  {1, 3, 2427, 3, 1},  {1, 3, 2427, 2, 0},
+               {1, 3, 2335, 9, 0}, {1, 10, 2336, 1, 1}, {1, 10, 2427, 9, 0}, {3, 10, 2427, 99, 0}};
+  for (const auto& c : cases) {
+    data.SetComposeData(12, {c.step, c.star});
+    ItemData::Instance->SetDataList({Bag(c.item, 1, c.num)});
+    EXPECT_EQ(ComposeCtrl::CheckDoubleKnifeUpLv(), c.dot) << c.step << "/" << c.star << " " << c.item << " x" << c.num;
+  }
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/bag/item_data.h"
+#include "game/common/obj_attr.h"
 #include "game/compose/compose_data.h"
 #include "game/compose/compose_event_type.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "item.pb.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -175,6 +179,84 @@ TEST_F(ComposeDataTest, BarsAndActivatedAttributesKeepKeysTheMessageDoesNotCarry
   EXPECT_TRUE(ComposeData::GetActivateAttrsCfg(2, 1).has_value());
   EXPECT_TRUE(ComposeData::GetComposeJueXingAttrCfg(11).has_value());
   EXPECT_FALSE(ComposeData::GetComposeJueXingAttrCfg(40).has_value());
+}
+
+TEST_F(ComposeDataTest, TracksMergeByKeyAndReadNothingBeforeTheFirstMessage) {
+  EXPECT_FALSE(data->GetComposeDataByType(5));
+  data->SetComposeData({{1, {2, 3}}, {2, {1, 1}}});
+  EXPECT_EQ(data->GetComposeDataByType(5), (ComposeTrackState{0, 0}));
+  data->SetComposeData({{2, {1, 4}}});
+  EXPECT_EQ(data->GetComposeDataByType(1), (ComposeTrackState{2, 3}));
+  EXPECT_EQ(data->GetComposeDataByType(2), (ComposeTrackState{1, 4}));
+}
+
+// Layer 1 position 1 level 1 costs one 3611 and 100 of money kind 3, and needs level 10 of
+// tracks 5-8; level 2 costs two 3611 and 200.
+TEST_F(ComposeDataTest, APositionRisesOnlyWithItsConditionsAndEveryCostCovered) {
+  const auto money = RoleData::GetAttrKey(3);
+  ASSERT_TRUE(money);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 200);
+  ItemData::Instance->SetDataList({});
+  ItemRecord r;
+  r.mutable_series()->set_date(9);
+  r.mutable_series()->set_code(1);
+  r.set_item_id(3611);
+  r.set_num(1);
+  ItemData::Instance->AddOneItem(ItemData::FromRecord(r), 0);
+  RoleData::Instance->SetAttr(*money, 100);
+  data->SetGodPotData(Layer(17, {{1, 0}}));
+  EXPECT_TRUE(data->IsGodPotUpgradeItem(3611));
+  EXPECT_FALSE(data->IsGodPotUpgradeItem(3801));
+
+  EXPECT_FALSE(data->CheckGodPotOnePosCanUpLv(17, 1, 1)) << "tracks 5-8 below level 10";
+  EXPECT_EQ(data->GetGodPotUpgradeRemind(), 0);
+  for (int type = 5; type <= 8; ++type) data->SetComposeData(type, {1, 10});
+  EXPECT_TRUE(data->CheckGodPotOnePosCanUpLv(17, 1, 1));
+  EXPECT_EQ(data->GetGodPotUpgradeRemind(), 1);
+  RoleData::Instance->SetAttr(*money, 99);
+  EXPECT_FALSE(data->CheckGodPotOnePosCanUpLv(17, 1, 1)) << "money short";
+  RoleData::Instance->SetAttr(*money, 200);
+  EXPECT_FALSE(data->CheckGodPotOnePosCanUpLv(17, 1, 2)) << "one 3611 of two";
+  EXPECT_FALSE(data->CheckGodPotOnePosCanUpLv(17, 1, 6)) << "beyond the top";
+  EXPECT_EQ(data->GetGodPotDecomposeRemind(), 0);
+
+  r.mutable_series()->set_code(2);
+  r.set_item_id(3801);
+  ItemData::Instance->AddOneItem(ItemData::FromRecord(r), 0);
+  EXPECT_EQ(data->GetGodPotDecomposeRemind(), 1);
+}
+
+TEST_F(ComposeDataTest, GodPotTablesAreReadWholeOrByLevelAndGiveNothingWhenAbsent) {
+  const auto all = ComposeData::GetGodPotUpgradeAllCfg(17);
+  ASSERT_TRUE(all);
+  ASSERT_EQ(all->size(), 4u);
+  EXPECT_EQ(all->at(2).size(), 5u);
+  EXPECT_FALSE(ComposeData::GetGodPotUpgradeAllCfg(99));
+
+  const auto costs = ComposeData::GetGodPotConsumesCfg(17, 1, 1);
+  ASSERT_TRUE(costs);
+  ASSERT_EQ(costs->size(), 2u);
+  EXPECT_EQ((*costs)[0].id, 3611);
+  EXPECT_EQ((*costs)[1].count, 100);
+  EXPECT_FALSE(ComposeData::GetGodPotConsumesCfg(17, 1, 6));
+
+  const auto cond = ComposeData::GetGodPotUpLvCondsCfg(18, 1, 1);
+  ASSERT_TRUE(cond);
+  EXPECT_EQ(cond->furnace_star, 20);
+  EXPECT_EQ(cond->super_furnace_level, (std::array<int, 3>{1, 0, 5}));
+  EXPECT_FALSE(ComposeData::GetGodPotUpLvCondsCfg(17, 1, 2)) << "only level 1 has conditions";
+
+  const auto attrs = ComposeData::GetGodPotOneTypeTotalAttr(17);
+  ASSERT_TRUE(attrs);
+  ASSERT_TRUE(attrs->contains(2) && attrs->at(2).contains(3));
+  EXPECT_EQ(attrs->at(2).at(3), ComposeData::GetGodPotOneTypeOnePosOneLvAttr(17, 2, 3));
+  EXPECT_FALSE(ComposeData::GetGodPotOneTypeTotalAttr(99));
+
+  const auto suit = ComposeData::GetGodPotOneTypeSuitTotalAttr(2);
+  ASSERT_TRUE(suit);
+  EXPECT_EQ(suit->size(), 1u) << "the suit table has level 5 alone";
+  EXPECT_EQ(suit->at(5), ComposeData::GetGodPotOneTypeOneLvSuitAttr(2, 5));
+  EXPECT_FALSE(ComposeData::GetGodPotOneTypeSuitTotalAttr(11));
 }
 
 }  // namespace

@@ -177,7 +177,8 @@ TEST_F(ForgeModelTest, ATalentDotNeedsTheNextLevelsPointsAndFollowsThePoints) {
   Globals().IS_ON_CROSSSERVER = false;
   EXPECT_EQ(forge().GetRemindByRemindName(RemindName::YuanShenTianFu), 1);
   // Reset fees by counter: 50, 100, 200, and the last beyond the list.
-  for (const auto& [n, fee] : std::vector<std::pair<int, int>>{{0, 50}, {1, 100}, {2, 200}, {7, 200}})
+  for (const auto& [n, fee] : std::vector<std::pair<int, int>>{
+           {0, 50}, {1, 100}, {2, 200}, {7, 200}, {std::numeric_limits<int>::max(), 200}, {-3, 50}})
     EXPECT_EQ(forge().GetYuanShenTianfuResetCost(n), fee) << n;
 }
 
