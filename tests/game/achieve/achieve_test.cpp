@@ -128,6 +128,34 @@ TEST_F(AchieveTest, AGapEndsTheProbeAndTheSlotsAfterIt) {
   EXPECT_EQ(Listed(24).front(), 3);
 }
 
+// Held back behind a host: 2 waits for 1 and 6 for 5 (both hosts in group 1) and join group 1's
+// list; 3 waits for the deleted 4, which belongs to no group.
+TEST_F(AchieveTest, HeldBackEntriesJoinTheirHostsGroupOnceWhenTheHostIsFinished) {
+  d().SetDefinitionReader([](int id) -> std::optional<AchieveConfig> {
+    if (id < 0 || id > 6) return std::nullopt;
+    AchieveConfig c;
+    c.id = id;
+    c.groupId = id == 0 ? 66 : (id == 1 || id == 5) ? 1 : 3;
+    c.openActiveId = id == 2 ? 1 : id == 3 ? 4 : id == 6 ? 5 : 0;
+    c.isDelete = id == 4;
+    c.level = 1;
+    c.conds = {{id, 1}};
+    return c;
+  });
+  FullState({});
+  EXPECT_EQ(Listed(1), (std::vector<int>{1, 5}));
+  EXPECT_TRUE(Listed(3).empty()) << "2, 3 and 6 are held back";
+  Finish(1);
+  EXPECT_EQ(Listed(1), (std::vector<int>{1, 2, 5})) << "a finish releases its list";
+  FullState({{1, {1, 0}}, {5, {1, 0}}});
+  EXPECT_EQ(Listed(1), (std::vector<int>{1, 5, 2, 6})) << "a full state releases a finished host's list, each once";
+  Finish(5);
+  EXPECT_EQ(Listed(1).size(), 4u);
+  Finish(4);
+  for (int g = 1; g <= d().GetGroup(); ++g)
+    for (int id : Listed(g)) EXPECT_NE(id, 3) << "a host in no group releases nothing";
+}
+
 TEST_F(AchieveTest, FinishesAndClaimsOfAnyIdAreStoredWithTheirEventsInOrder) {
   EXPECT_EQ(d().GetAwardState(900), (AchieveAwardState{}));
   FullState({});
