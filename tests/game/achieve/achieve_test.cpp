@@ -20,6 +20,7 @@
 #include "core/login_event_type.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_data.h"
+#include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -284,6 +285,12 @@ TEST_F(AchieveTest, TheCatalogueHasEveryIdWithSoundFields) {
     EXPECT_EQ(c->id, id);
     EXPECT_TRUE(c->parent == -1 || (c->parent >= 0 && c->parent < id)) << id;
     for (const AchieveAward& a : c->awards) EXPECT_TRUE(types.contains(a.type)) << id;
+    // Every award shows as an item of its own: a currency through its virtual item.
+    for (const AwardRecord& a : c->AwardRecords()) {
+      const ItemDataWrapper item = ItemData::AwardToItem(a);
+      EXPECT_EQ(item.item_id, a.type == 0 ? a.id.value_or(0) : 10000 + a.type) << id;
+      EXPECT_NE(item.stdItem, nullptr) << id << " item " << item.item_id;
+    }
     EXPECT_FALSE(c->name.empty()) << id;
     EXPECT_EQ(c->conds.size(), 1u) << id;
     EXPECT_TRUE(lang->contains("name" + std::string(4 - std::min<std::size_t>(4, std::to_string(id).size()), '0') +
