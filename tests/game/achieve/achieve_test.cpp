@@ -18,6 +18,7 @@
 #include "config/server_tables.h"
 #include "config/table_file.h"
 #include "core/login_event_type.h"
+#include "game/achieve/achieve_atom_event_id.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_data.h"
 #include "game/bag/item_data.h"
@@ -301,6 +302,31 @@ TEST_F(AchieveTest, TheCatalogueHasEveryIdWithSoundFields) {
   ASSERT_TRUE(groups);
   EXPECT_EQ(groups->size(), 31u);
   EXPECT_EQ(d().GetGroup(), 31);
+}
+
+// The catalogue's events that the enumeration names.
+TEST_F(AchieveTest, NamedEventsAreTheConditionsOfTheirAchievements) {
+  namespace E = ACHIEVE_ATOM_EVENT_ID;
+  const struct {
+    int id, event;
+  } cases[] = {{32, E::ACHIEVE_EVENT_LEITAI_WINNER},
+               {40, E::ACHIEVE_EVENT_LEITAI_WINNER},
+               {49, E::ACHIEVE_EVENT_ACUPOINT_CHANGE},
+               {50, E::ACHIEVE_EVENT_GET_ON_LINE_YUANBAO},
+               {51, E::ACHIEVE_EVENT_DIAMOND_COUNT_CHANGE},
+               {52, E::ACHIEVE_EVENT_ALL_EQUIP_STRONG_CHANGE},
+               {100, E::ACHIEVE_QUESTTRUST},
+               {104, E::ACHIEVE_PET_QUALITY_CHANGE},
+               {105, E::ACHIEVE_COMBAT_TIMES},
+               {114, E::ACHIEVE_RIDE_UP_LEVEL},
+               {124, E::ACHIEVE_EVENT_ATTACK_MONSTER_NUM},
+               {133, E::ACHIEVE_SWING_UPGRADE}};
+  for (const auto& c : cases) {
+    const std::optional<AchieveConfig> cfg = AchieveData::GetAchieveConfig(c.id);
+    ASSERT_TRUE(cfg && !cfg->conds.empty()) << c.id;
+    EXPECT_EQ(cfg->conds.front().eventId, c.event) << c.id;
+  }
+  EXPECT_EQ(E::MAX_ATOM_EVENT_ID, 112);
 }
 
 TEST_F(AchieveTest, ADefinitionIsReadOnceThenAnsweredFromMemory) {
