@@ -1,10 +1,11 @@
-// The first-charge advert, the store-review recharge shop and the daily charge window no
-// controller creates, which the walks do not reach.
+// The first-charge advert, the store-review recharge shop, and the daily charge window and the
+// older charge-award window that no controller creates, which the walks do not reach.
 #include <gtest/gtest.h>
 
 #include "game/charge/charge_every_day_view.h"
 #include "game/charge/charge_first_adverts.h"
 #include "game/charge/ios/audit_charge_plat_form_view.h"
+#include "game/charge_award/charge_award_view.h"
 #include "game/common/view_ptr.h"
 #include "runtime/device_platform.h"
 #include "runtime/script_globals.h"
@@ -29,6 +30,11 @@ TEST_F(WindowScreenshotTest, AuditChargePlatForm) {
 TEST_F(WindowScreenshotTest, ChargeEveryDayOnAHost) {
   ViewPtr<ChargeEveryDayView> view = MakeView<ChargeEveryDayView>();
   ExpectWindowScreenshot(*view, std::nullopt, "charge_every_day");
+}
+
+TEST_F(WindowScreenshotTest, OlderChargeAwardOnAHost) {
+  ViewPtr<ChargeAwardView> view = MakeView<ChargeAwardView>();
+  ExpectWindowScreenshot(*view, std::nullopt, "charge_award_single_page");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/charge/charge_first_data.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "config/named_tables.h"
@@ -107,6 +108,14 @@ int ChargeFirstData::CheckIsGetGiftByIndex(int index) const {
   }
   auto it = total_charge_.find(index);
   return it == total_charge_.end() ? 0 : it->second;
+}
+
+int ChargeFirstData::GetFirstUnfetchedTotalChargeIndex() const {
+  if (total_charge_.empty()) return 1;
+  const auto last = std::prev(total_charge_.end());
+  for (auto it = total_charge_.begin(); it != last; ++it)
+    if (it->second == 0) return it->first;
+  return 1;
 }
 
 std::int64_t ChargeFirstData::GetExtraLeftSeconds() const {

@@ -55,6 +55,11 @@ class ChargeFirstData : public Singleton<ChargeFirstData, SingletonPolicy::Repla
   std::optional<int> GetFirstChargeRemindNum() const;
   int GetNewFirstChargeRemindNum() const;
 
+  std::optional<int> GetFirstChargeRewardsTag() const { return first_charge_rewards_tag; }
+  const std::map<int, int>& GetTotalChargeRewards() const { return total_charge_; }
+  // The first cumulative index not yet fetched, the last entry left out; 1 when there is none.
+  int GetFirstUnfetchedTotalChargeIndex() const;
+
   const std::array<std::vector<int>, 3>& GetRewardListData() const { return tiers_; }
   // The day states of a tier (empty for another number).
   const std::vector<int>& TierDays(int tier) const;

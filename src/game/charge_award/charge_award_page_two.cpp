@@ -51,12 +51,16 @@ void NameRows(ListView* list, const char* prefix) {
 }  // namespace
 
 std::vector<ChargeDayRow> ChargeAwardPageTwo::ChargeDayRows(const std::vector<charge_award::ChargeDayAward>& all,
-                                                            int charge_day) {
+                                                            int charge_day, bool short_list) {
   std::vector<ChargeDayRow> rows;
   const int last = all.empty() ? 0 : all.back().chargeDays;
   int position = 0;
   for (const charge_award::ChargeDayAward& a : all) {
     ++position;
+    if (!short_list) {
+      rows.push_back({position, a});
+      continue;
+    }
     if (charge_day < kShortList) {
       if (a.chargeDays <= kShortList) rows.push_back({position, a});
       continue;
@@ -137,7 +141,7 @@ void ChargeAwardPageTwo::InitPage(XuiBaseView* view) {
       gift_cells_.push_back(cell);
     }
   }
-  if (engine::Node* layout = view_->GetNode("layout_day_needmoney")) {
+  if (engine::Node* layout = options_.daily_limit ? view_->GetNode("layout_day_needmoney") : nullptr) {
     if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_gold")) {
       limit_bar_ = NumberBar::Create();
       limit_bar_->SetName("limit_bar");
@@ -153,12 +157,14 @@ void ChargeAwardPageTwo::InitPage(XuiBaseView* view) {
   });
   XUI::AddClickEventListener(view_->GetNode("payBtn"), [this](engine::Node*) {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);
-    if (view_) view_->Close();
+    if (view_ && options_.pay_closes) view_->Close();
   });
-  XUI::AddClickEventListener(view_->GetNode("layout_adverts_reward_2"), [this](engine::Node*) {
-    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_svip);
-    if (view_) view_->Close();
-  });
+  XUI::AddClickEventListener(options_.adverts ? view_->GetNode("layout_adverts_reward_2") : nullptr,
+                             [this](engine::Node*) {
+                               if (ViewManager::Instance)
+                                 ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_svip);
+                               if (view_) view_->Close();
+                             });
   gift_evt_ = GlobalEventSystem::Bind(ChargeAwardGiftEvent::ChargeAwardGiftDataBack, [this] { DataRefresh(); });
   first_evt_ = GlobalEventSystem::Bind(OtherEventType::FIRST_CHARGE_DATA, [this] { DataRefresh(); });
 }
@@ -196,7 +202,7 @@ void ChargeAwardPageTwo::FillList() {
   if (pageIndex == 1) {
     const int c = RoleData::Instance ? RoleData::Instance->charge_day : 0;
     if (day_list_) {
-      day_list_->SetDataList(ChargeDayRows(charge_award::ChargeDayAwards(), c));
+      day_list_->SetDataList(ChargeDayRows(charge_award::ChargeDayAwards(), c, options_.short_list));
       NameRows(day_list_.get(), "charge_day_row_");
     }
     if (figure_bar_) {
@@ -246,7 +252,7 @@ void ChargeAwardPageTwo::ListPosition() {
   if (pageIndex == 1) {
     ScrollLater(day_list_.get(), FirstUnclaimedDay(charge_award::ChargeDayAwards()));
     Show(view_->GetNode("tianPic"), true);
-    Show(view_->GetNode("layout_day_needmoney"), true);
+    Show(view_->GetNode("layout_day_needmoney"), options_.daily_limit);
   } else {
     int target = 1;
     for (const CumulativeRow& row : totalData)
@@ -257,6 +263,7 @@ void ChargeAwardPageTwo::ListPosition() {
     ScrollLater(cum_list_.get(), target);
     Show(view_->GetNode("yuanPic"), true);
   }
+  if (!options_.adverts) return;
   const bool svip = SuperVipAdverts();
   if (svip) {
     Show(view_->GetNode("layout_adverts_reward_1"), pageIndex == 1);

@@ -24,6 +24,17 @@ class ChargeAwardPageTwo : public TabPage {
   // Charge days up to which the list stops at 31 days.
   static constexpr int kShortList = 31;
 
+  // What the page draws beyond the lists and the daily gift; the older single-page window has
+  // none of it.
+  struct Options {
+    bool short_list = true;   // the charge-day list stops at 31 days while the role has fewer
+    bool adverts = true;      // the super-VIP adverts
+    bool daily_limit = true;  // the daily recharge a charge day asks
+    bool pay_closes = true;   // the pay button closes the window it opens the shop over
+  };
+  ChargeAwardPageTwo() = default;
+  explicit ChargeAwardPageTwo(Options options) : options_(options) {}
+
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
@@ -41,8 +52,9 @@ class ChargeAwardPageTwo : public TabPage {
   const std::vector<engine::RefPtr<BaseCell>>& GetGiftCells() const { return gift_cells_; }
   bool IsScrollPending() const { return scroll_.Active(); }
 
-  // The charge-day rows shown at that charge-day count.
-  static std::vector<ChargeDayRow> ChargeDayRows(const std::vector<charge_award::ChargeDayAward>& all, int charge_day);
+  // The charge-day rows shown at that charge-day count; every award without the short list.
+  static std::vector<ChargeDayRow> ChargeDayRows(const std::vector<charge_award::ChargeDayAward>& all, int charge_day,
+                                                 bool short_list = true);
   // The position of the first unclaimed charge-day award, 1 when all are claimed.
   static int FirstUnclaimedDay(const std::vector<charge_award::ChargeDayAward>& all);
   // A daily limit in diamonds as hundredths of a yuan; 0 (logged) without an exchange rate.
@@ -59,6 +71,7 @@ class ChargeAwardPageTwo : public TabPage {
   void PlaceFigure();
   void ScrollLater(ListView* list, int row);
 
+  Options options_;
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> btn_list_;
   std::unique_ptr<ListView> day_list_;

@@ -21,6 +21,7 @@ class CollectTaskItem : public LayoutCell {
   const char* Kind() const override { return "CollectTaskItem"; }
   void OnClickOp();
   engine::Node* GetGuideView() const { return op_; }
+  BaseCell* GetItemCell() const { return item_.get(); }
 
   // What the operation button shows for a state and link.
   struct OpButton {

@@ -18,8 +18,10 @@
 #include "config/server_tables.h"
 #include "config/table_file.h"
 #include "core/login_event_type.h"
+#include "game/achieve/achieve_atom_event_id.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_data.h"
+#include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -126,6 +128,34 @@ TEST_F(AchieveTest, AGapEndsTheProbeAndTheSlotsAfterIt) {
   EXPECT_EQ(reads, 0) << "a second full state reads no definition";
   EXPECT_EQ(Listed(24).size(), 520u) << "and duplicates no entry";
   EXPECT_EQ(Listed(24).front(), 3);
+}
+
+// Held back behind a host: 2 waits for 1 and 6 for 5 (both hosts in group 1) and join group 1's
+// list; 3 waits for the deleted 4, which belongs to no group.
+TEST_F(AchieveTest, HeldBackEntriesJoinTheirHostsGroupOnceWhenTheHostIsFinished) {
+  d().SetDefinitionReader([](int id) -> std::optional<AchieveConfig> {
+    if (id < 0 || id > 6) return std::nullopt;
+    AchieveConfig c;
+    c.id = id;
+    c.groupId = id == 0 ? 66 : (id == 1 || id == 5) ? 1 : 3;
+    c.openActiveId = id == 2 ? 1 : id == 3 ? 4 : id == 6 ? 5 : 0;
+    c.isDelete = id == 4;
+    c.level = 1;
+    c.conds = {{id, 1}};
+    return c;
+  });
+  FullState({});
+  EXPECT_EQ(Listed(1), (std::vector<int>{1, 5}));
+  EXPECT_TRUE(Listed(3).empty()) << "2, 3 and 6 are held back";
+  Finish(1);
+  EXPECT_EQ(Listed(1), (std::vector<int>{1, 2, 5})) << "a finish releases its list";
+  FullState({{1, {1, 0}}, {5, {1, 0}}});
+  EXPECT_EQ(Listed(1), (std::vector<int>{1, 5, 2, 6})) << "a full state releases a finished host's list, each once";
+  Finish(5);
+  EXPECT_EQ(Listed(1).size(), 4u);
+  Finish(4);
+  for (int g = 1; g <= d().GetGroup(); ++g)
+    for (int id : Listed(g)) EXPECT_NE(id, 3) << "a host in no group releases nothing";
 }
 
 TEST_F(AchieveTest, FinishesAndClaimsOfAnyIdAreStoredWithTheirEventsInOrder) {
@@ -256,6 +286,12 @@ TEST_F(AchieveTest, TheCatalogueHasEveryIdWithSoundFields) {
     EXPECT_EQ(c->id, id);
     EXPECT_TRUE(c->parent == -1 || (c->parent >= 0 && c->parent < id)) << id;
     for (const AchieveAward& a : c->awards) EXPECT_TRUE(types.contains(a.type)) << id;
+    // Every award shows as an item of its own: a currency through its virtual item.
+    for (const AwardRecord& a : c->AwardRecords()) {
+      const ItemDataWrapper item = ItemData::AwardToItem(a);
+      EXPECT_EQ(item.item_id, a.type == 0 ? a.id.value_or(0) : 10000 + a.type) << id;
+      EXPECT_NE(item.stdItem, nullptr) << id << " item " << item.item_id;
+    }
     EXPECT_FALSE(c->name.empty()) << id;
     EXPECT_EQ(c->conds.size(), 1u) << id;
     EXPECT_TRUE(lang->contains("name" + std::string(4 - std::min<std::size_t>(4, std::to_string(id).size()), '0') +
@@ -266,6 +302,31 @@ TEST_F(AchieveTest, TheCatalogueHasEveryIdWithSoundFields) {
   ASSERT_TRUE(groups);
   EXPECT_EQ(groups->size(), 31u);
   EXPECT_EQ(d().GetGroup(), 31);
+}
+
+// The catalogue's events that the enumeration names.
+TEST_F(AchieveTest, NamedEventsAreTheConditionsOfTheirAchievements) {
+  namespace E = ACHIEVE_ATOM_EVENT_ID;
+  const struct {
+    int id, event;
+  } cases[] = {{32, E::ACHIEVE_EVENT_LEITAI_WINNER},
+               {40, E::ACHIEVE_EVENT_LEITAI_WINNER},
+               {49, E::ACHIEVE_EVENT_ACUPOINT_CHANGE},
+               {50, E::ACHIEVE_EVENT_GET_ON_LINE_YUANBAO},
+               {51, E::ACHIEVE_EVENT_DIAMOND_COUNT_CHANGE},
+               {52, E::ACHIEVE_EVENT_ALL_EQUIP_STRONG_CHANGE},
+               {100, E::ACHIEVE_QUESTTRUST},
+               {104, E::ACHIEVE_PET_QUALITY_CHANGE},
+               {105, E::ACHIEVE_COMBAT_TIMES},
+               {114, E::ACHIEVE_RIDE_UP_LEVEL},
+               {124, E::ACHIEVE_EVENT_ATTACK_MONSTER_NUM},
+               {133, E::ACHIEVE_SWING_UPGRADE}};
+  for (const auto& c : cases) {
+    const std::optional<AchieveConfig> cfg = AchieveData::GetAchieveConfig(c.id);
+    ASSERT_TRUE(cfg && !cfg->conds.empty()) << c.id;
+    EXPECT_EQ(cfg->conds.front().eventId, c.event) << c.id;
+  }
+  EXPECT_EQ(E::MAX_ATOM_EVENT_ID, 112);
 }
 
 TEST_F(AchieveTest, ADefinitionIsReadOnceThenAnsweredFromMemory) {

@@ -16,6 +16,7 @@
 #include "game/achieve/achieve_renders.h"
 #include "game/achieve/achieve_view.h"
 #include "game/common/client_common_button_dic.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -25,6 +26,7 @@
 #include "game/common/view_name.h"
 #include "game/equip/equip_data.h"
 #include "game/role/role_data.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
@@ -209,6 +211,25 @@ TEST_F(AchieveViewTest, ClaimingTheLastOfTheFirstGroupMovesItBackAndSelectsTheNe
   const auto floated = test_support::FloatedErrorTexts();
   ASSERT_FALSE(floated.empty());
   EXPECT_EQ(floated.back(), "跨服中无法进行此操作");
+}
+
+TEST_F(AchieveViewTest, AClaimInAGroupTheRoleNoLongerMeetsFloatsTheTipAndSendsNothing) {
+  FullState({{30, {1, 0}}});
+  Open();
+  ASSERT_EQ(Page().GetCurrentType(), 24);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 0);  // group 24 asks level 1
+  h.Step();
+  ASSERT_TRUE(h.Click(Page().GetAchieveList()->GetItemAt(1)->FindDescendantByName("btn_achieve_claim")));
+  EXPECT_TRUE(h.Sent<CSAchieveRewardReq>().empty());
+  std::string floated;
+  for (const engine::RichText* t : SysMsgCtrl::Instance->GetTopRightTexts())
+    for (const auto& seg : t->GetElements()) floated += seg.text;
+  EXPECT_NE(floated.find(Language::Text("Achieve", "GetRewardTip")), std::string::npos) << floated;
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 1);
+  h.Step();
+  ASSERT_TRUE(h.Click(Page().GetAchieveList()->GetItemAt(1)->FindDescendantByName("btn_achieve_claim")));
+  ASSERT_EQ(h.Sent<CSAchieveRewardReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSAchieveRewardReq>()[0].achieve_id(), 30);
 }
 
 TEST_F(AchieveViewTest, TabsCarryTheRedDotsAndTheCloseGoesBackToTheFirstGroup) {

@@ -140,6 +140,22 @@ TEST_F(LimitTaskTest, PassDayFlagsAreKeptPerRoleStageAndIndex) {
   EXPECT_GE(ticks, 2) << "fired every second past the end";
 }
 
+TEST_F(LimitTaskTest, TheLastStageEndsTheLimitedTaskOnceItsEightMainTasksAreClaimed) {
+  Day(9);
+  GameVoManager::Instance->GetUserVo().cur_role_id = 779;
+  State({{1, 8}, {2, 8}, {3, 7}});
+  ASSERT_TRUE(d().IsLimitTaskNowMaxStage());
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
+  Start(now - 3600);  // stage 3's window runs three days
+  ASSERT_TRUE(d().GetLimitTaskEndTime().has_value());
+  EXPECT_FALSE(d().IsFinishAllMainTask()) << "seven of eight";
+  EXPECT_FALSE(d().GetLimitTaskPassDayFlag(1));
+  ClaimAnswer(Main(3, 8));
+  h.Advance(1.5);
+  EXPECT_TRUE(d().IsFinishAllMainTask()) << "the one-second check sees the eighth claim";
+  for (int i = 1; i <= 8; ++i) EXPECT_TRUE(d().GetLimitTaskPassDayFlag(i)) << i;
+}
+
 TEST_F(LimitTaskTest, TheRedDotAndTheFinalStage) {
   Day(9);
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 149);

@@ -78,7 +78,7 @@ TEST_F(ItemTablesTest, EveryVirtualItemLoads) {
     EXPECT_EQ(cfg->iconeffect, id == 10010 ? 66 : 0) << id;
     ++loaded;
   }
-  EXPECT_EQ(loaded, 46);
+  EXPECT_EQ(loaded, 50);
   EXPECT_EQ(ItemData::Instance->GetItemConfig(10047)->icon, 2508);
   EXPECT_EQ(ItemData::Instance->GetItemConfig(10067)->icon, 3001);
 }

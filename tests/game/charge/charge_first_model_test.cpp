@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,27 @@ TEST_F(ChargeFirstModelTest, BeforeTierDataTheIconIsClosedAndThePrivilegeOpen) {
   e->set_is_reward(1);
   Push(cumulative);
   EXPECT_EQ(Data().CheckIsGetGiftByIndex(1), 1) << "cumulative entry 1 while tier 1 has no list";
+}
+
+TEST_F(ChargeFirstModelTest, TheFirstUnfetchedCumulativeIndexLeavesOutTheLastEntry) {
+  const auto cumulative = [this](const std::map<int, int>& states) {
+    SCRewardChargeData msg;
+    for (const auto& [idx, reward] : states) {
+      ChargeAwardState* e = msg.add_charge_data();
+      e->set_idx(idx);
+      e->set_is_reward(reward);
+    }
+    Push(msg);
+    return Data().GetFirstUnfetchedTotalChargeIndex();
+  };
+  EXPECT_EQ(Data().GetFirstUnfetchedTotalChargeIndex(), 1) << "no list yet";
+  EXPECT_EQ(cumulative({{1, 1}, {2, 1}, {3, 0}, {4, 0}, {5, 0}}), 3);
+  EXPECT_EQ(cumulative({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 0}}), 1) << "the last entry does not count";
+  EXPECT_EQ(Data().GetTotalChargeRewards().size(), 5u);
+  SCFirstChargeInformation info;
+  info.set_first_charge_rewards(7);
+  Push(info);
+  EXPECT_EQ(Data().GetFirstChargeRewardsTag(), 7);
 }
 
 TEST_F(ChargeFirstModelTest, TierStatesCountAsMadeOnlyWithAFetchedDay) {

@@ -11,11 +11,14 @@
 #include "achieve.pb.h"
 #include "collect_task.pb.h"
 #include "core/login_event_type.h"
+#include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/collect_task/collect_task_ctrl.h"
 #include "game/collect_task/collect_task_view.h"
 #include "game/common/client_common_button_dic.h"
+#include "game/common/colours.h"
+#include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
@@ -26,6 +29,7 @@
 #include "game/role/entity_state.h"
 #include "game/role/role_display.h"
 #include "runtime/event_system.h"
+#include "runtime/format_text.h"
 #include "runtime/fun_open_rules.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
@@ -138,6 +142,43 @@ TEST_F(CollectTaskTest, TheCellButtonFollowsTheStateAndTheLink) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(CollectTaskItem::ButtonFor(c.finish, c.reward, c.link), c.want) << c.finish << c.reward << c.link;
+}
+
+// Position 2 of round 1 is 361: 20 of event 782, item 2002.
+TEST_F(CollectTaskTest, ACellShowsTheCounterInRedUntilFinishedThenTheNeedInGreen) {
+  Achievements({});
+  SCAchieveFinishEventTrigger t;
+  t.set_eventid(782);
+  t.set_achieve_count(3);
+  h.Push(t);
+  h.Step();
+  Rounds({0, 0, 0});
+  CollectTaskView* v = Open();
+  CollectTaskItem* cell = v->GetTaskCell(2);
+  ASSERT_NE(cell, nullptr);
+  auto* prog = dynamic_cast<engine::Text*>(cell->FindDescendantByName("txt_collect_prog"));
+  ASSERT_NE(prog, nullptr);
+  const auto red = COLOR3B::RED, green = COLOR3B::GREEN;
+  EXPECT_EQ(prog->GetString(), FormatText(Language::Text("Achieve", "ProgFmt"), 3, 20));
+  EXPECT_EQ(prog->GetTextColor(), (engine::Color3B{red.r, red.g, red.b}));
+  ASSERT_TRUE(cell->GetItemCell() && cell->GetItemCell()->GetItem());
+  EXPECT_EQ(cell->GetItemCell()->GetItem()->item_id, 2002);
+  engine::Node* done = cell->FindDescendantByName("img_collect_done");
+  ASSERT_NE(done, nullptr);
+  EXPECT_FALSE(done->IsVisible());
+  SCFinishOneAchieve f;
+  f.set_achieve_id(361);
+  h.Push(f);
+  h.Step();
+  EXPECT_EQ(prog->GetString(), FormatText(Language::Text("Achieve", "ProgFmt"), 20, 20))
+      << "the need, whatever the counter";
+  EXPECT_EQ(prog->GetTextColor(), (engine::Color3B{green.r, green.g, green.b}));
+  SCAchieveRewardResult r;
+  r.set_achieve_id(361);
+  r.set_result(1);
+  h.Push(r);
+  h.Step();
+  EXPECT_TRUE(done->IsVisible()) << "claimed";
 }
 
 TEST_F(CollectTaskTest, TheWindowShowsTheRoundAndItsButton) {

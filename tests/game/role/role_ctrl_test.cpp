@@ -232,9 +232,9 @@ TEST_F(RoleCtrlTest, MoneyKindsReadTheirNameAndIconFromTheMoneyTable) {
     EXPECT_EQ(RoleData::GetMoneyTypeIconByAwarType(c.type), c.icon) << c.type;
   }
   engine::logging::Capture cap;
-  EXPECT_EQ(RoleData::GetMoneyNameByRewardType(9), "");
-  EXPECT_EQ(RoleData::GetMoneyTypeIconByAwarType(9), "");
-  EXPECT_EQ(cap.Count("no row of type 9"), 1u);
+  EXPECT_EQ(RoleData::GetMoneyNameByRewardType(11), "");
+  EXPECT_EQ(RoleData::GetMoneyTypeIconByAwarType(11), "");
+  EXPECT_EQ(cap.Count("no row of type 11"), 1u);
 }
 
 TEST_F(RoleCtrlTest, AttributesFormatByTheirTypeFromTheAttributeTable) {
