@@ -297,7 +297,7 @@ TEST_F(LandWarWindowsTest, TheBossTipShowsItsRewardsAndGoesHomeByTeleportOrToThe
     EXPECT_EQ(tip.GetCell(k)->IsVisible(), k <= 2) << "two rewards: " << k;
   }
   Globals().IS_ON_CROSSSERVER = false;
-  ASSERT_TRUE(h.Click(tip.GetNode("zhdl_tip_btn")));
+  ASSERT_TRUE(h.Click(tip.GetNode("btn")));
   const auto tele = h.Sent<CSCommonSwitchTransmitScene>();
   ASSERT_EQ(tele.size(), 1u) << "home asks the land war's entry teleport";
   EXPECT_EQ(tele[0].tele_id(), 332);
@@ -305,12 +305,17 @@ TEST_F(LandWarWindowsTest, TheBossTipShowsItsRewardsAndGoesHomeByTeleportOrToThe
 
   Globals().IS_ON_CROSSSERVER = true;
   Open<ZhongHengDaLuBossRefreshTipsView>(ViewName::ZhongHengDaLuBossRefreshTipsView);
-  ASSERT_TRUE(h.Click(tip.GetNode("zhdl_tip_btn")));
+  ASSERT_TRUE(h.Click(tip.GetNode("btn")));
   Globals().IS_ON_CROSSSERVER = false;
   EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u) << "no teleport on a cross server";
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::CrossServiceZongHengDaLuBossView))
       << "the boss window opens on a cross server";
   EXPECT_FALSE(tip.IsOpen());
+
+  Open<ZhongHengDaLuBossRefreshTipsView>(ViewName::ZhongHengDaLuBossRefreshTipsView);
+  ASSERT_TRUE(h.Click(tip.GetNode("btn_close_window")));
+  EXPECT_FALSE(tip.IsOpen()) << "the close button closes the tip";
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u);
 }
 
 // ---- endless train ----
