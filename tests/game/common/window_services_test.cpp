@@ -137,8 +137,8 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       // repeat a name of another window of their file, never of their own.
       // The land war's standing and ore windows, one record each, name their buttons and panels as
       // the forest exchange and the rank window do.
-      static const std::set<std::string> kOneRecordWindowNames = {
-          "itemPane", "myRankNum", "myScoreText", "btn1", "btn2", "teamPane", "btn_close_window"};
+      static const std::set<std::string> kOneRecordWindowNames = {"itemPane", "myRankNum", "myScoreText",     "btn1",
+                                                                  "btn2",     "teamPane",  "btn_close_window"};
       // The 3v3's main and result windows draw the same tier bar and gift.
       static const std::set<std::string> kCross3v3Names = {"prog9_vip", "giftPic", "maxPic"};
       // One-record cross windows of one file with the same close, go, list and tab nodes.
