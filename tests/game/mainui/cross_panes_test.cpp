@@ -147,7 +147,7 @@ TEST_F(CrossPanesTest, TheMatchTurnsOnBothPanesAndTheEquipmentOnceAndLeavingUndo
 }
 
 TEST_F(CrossPanesTest, TheFloorAndArenaRowsShowTheirPanesAndHideThemOnLeaving) {
-  Enter(281);
+  Enter(154);
   EXPECT_TRUE(mijing().IsShown());
   EXPECT_EQ(h.Sent<CSCrossBossMiJing_getPanelInfo>().size(), 1u);
   Enter(276);
@@ -392,8 +392,8 @@ class MiJingPaneTest : public CrossPanesTest {
 };
 
 TEST_F(MiJingPaneTest, FloorsAreLookedUpByScene) {
-  EXPECT_EQ(CrossBossMijingCtrl::GetFloorBySceneId(281), 1);
-  EXPECT_EQ(CrossBossMijingCtrl::GetFloorBySceneId(284), 4);
+  EXPECT_EQ(CrossBossMijingCtrl::GetFloorBySceneId(154), 1);
+  EXPECT_EQ(CrossBossMijingCtrl::GetFloorBySceneId(164), 4);
   EXPECT_EQ(CrossBossMijingCtrl::GetFloorBySceneId(8), -1);
   ScopedNamedTable floors(CrossBossMijingCtrl::kTable);
   floors.Set(std::make_shared<const nlohmann::json>(
@@ -402,7 +402,7 @@ TEST_F(MiJingPaneTest, FloorsAreLookedUpByScene) {
 }
 
 TEST_F(MiJingPaneTest, SimpleModeKeepsThePaneHiddenAndAsksNothing) {
-  Enter(281);
+  Enter(154);
   const std::size_t asked = h.Sent<CSCrossBossMiJing_getPanelInfo>().size();
   MainuiCtrl::Instance->SetSimpleModel(true);
   h.Step();
@@ -416,10 +416,22 @@ TEST_F(MiJingPaneTest, SimpleModeKeepsThePaneHiddenAndAsksNothing) {
   mijing().SetShow(false);
   EXPECT_FALSE(mijing().IsShown());
   EXPECT_EQ(h.Sent<CSCrossBossMiJing_getPanelInfo>().size(), asked + 2);
+
+  // A floor on a land-war scene that keeps the land-war pane does not bring it back.
+  ScopedNamedTable floors(CrossBossMijingCtrl::kTable);
+  floors.Set(std::make_shared<const nlohmann::json>(
+      nlohmann::json::parse(R"({"floors": [{"sceneId": 213, "floorIdx": 1}]})")));
+  Enter(213);
+  mijing().SetShow(false);
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Step();
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  h.Step();
+  EXPECT_FALSE(mijing().IsShown()) << "213 is no scene of the hidden-pane set";
 }
 
 TEST_F(MiJingPaneTest, TheButtonsFollowTheBossAndTheNextFloor) {
-  Enter(281);
+  Enter(154);
   Panel(1, 1, 0, 90);
   EXPECT_TRUE(mijing().GetNextBtn()->IsVisible());
   EXPECT_FALSE(mijing().GetNextBtn()->IsEnabled()) << "the boss still lives";
@@ -439,12 +451,14 @@ TEST_F(MiJingPaneTest, TheButtonsFollowTheBossAndTheNextFloor) {
   EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask);
 }
 
-TEST_F(MiJingPaneTest, ABoughtBuffShowsItsFirstFourCharactersAndTakesNoTap) {
-  EXPECT_EQ(MainuiCrossBossMijingPane::FirstChars("火焰Buff之力", 4), "火焰Bu");
-  EXPECT_EQ(MainuiCrossBossMijingPane::FirstChars("寒冰之力量", 4), "寒冰之力");
-  EXPECT_EQ(MainuiCrossBossMijingPane::FirstChars(std::string("\xe7\x81", 2), 4), std::string("\xe7\x81", 2))
+TEST_F(MiJingPaneTest, ABoughtBuffShowsTheFirstTwelveBytesOfItsNameAndTakesNoTap) {
+  using P = MainuiCrossBossMijingPane;
+  EXPECT_EQ(P::FirstBytes("火焰Buff之力", P::kBoughtNameBytes), "火焰Buff") << "之 would cross byte 12";
+  EXPECT_EQ(P::FirstBytes("寒冰之力量", P::kBoughtNameBytes), "寒冰之力");
+  EXPECT_EQ(P::FirstBytes("abcdefghijklmn", P::kBoughtNameBytes), "abcdefghijkl");
+  EXPECT_EQ(P::FirstBytes(std::string("\xe7\x81", 2), P::kBoughtNameBytes), std::string("\xe7\x81", 2))
       << "a cut name stays within its bytes";
-  Enter(281);
+  Enter(154);
   Panel(1, 0, 0, 0);
   EXPECT_EQ(mijing().GetCountdown()->GetString(), "") << "leftTime 0: empty at once";
   EXPECT_EQ(mijing().GetBuyLink()->GetString(), "购买火焰Buff之力");
@@ -458,7 +472,7 @@ TEST_F(MiJingPaneTest, ABoughtBuffShowsItsFirstFourCharactersAndTakesNoTap) {
   EXPECT_EQ(buys[0].floor(), 1);
   alert->Close();
   Panel(1, 0, 1, 30);
-  EXPECT_EQ(mijing().GetBuyLink()->GetString(), "已购买火焰Bu");
+  EXPECT_EQ(mijing().GetBuyLink()->GetString(), "已购买火焰Buff");
   EXPECT_FALSE(mijing().GetBuyLink()->IsTouchEnabled());
   EXPECT_NE(mijing().GetCountdown()->GetString(), "");
 }
@@ -467,11 +481,11 @@ TEST_F(MiJingPaneTest, TheWindowListsTheFloorsAndEntersOnce) {
   test_support::OpenEveryWindow();
   ScopedNamedTable floors(CrossBossMijingCtrl::kTable);
   floors.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"floors": [
-      {"sceneId": 281, "floorIdx": 1, "cond": [{"tier": 3}], "showAwards": [
+      {"sceneId": 154, "floorIdx": 1, "cond": [{"tier": 3}], "showAwards": [
         {"type": 0, "id": 2075, "count": 1}, {"type": 0, "id": 2075, "count": 2}, {"type": 0, "id": 2075, "count": 3},
         {"type": 0, "id": 2075, "count": 4}, {"type": 0, "id": 2075, "count": 5}, {"type": 0, "id": 2075, "count": 6},
         {"type": 0, "id": 2075, "count": 7}]},
-      {"sceneId": 282, "floorIdx": 2, "showAwards": [{"type": 0, "id": 2073, "count": 1}]}]})")));
+      {"sceneId": 155, "floorIdx": 2, "showAwards": [{"type": 0, "id": 2073, "count": 1}]}]})")));
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::CrossBossMiJingView));
   h.Step(2);
   auto* v = h.Window<CrossBossMiJingView>(ViewName::CrossBossMiJingView);
