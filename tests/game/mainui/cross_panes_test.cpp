@@ -29,6 +29,7 @@
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_cross_boss_mijing_pane.h"
 #include "game/mainui/mainui_cross_chi_ji_skill_view.h"
+#include "game/events/object_event_type.h"
 #include "game/mainui/mainui_cross_chi_ji_state_view.h"
 #include "game/mainui/mainui_cross_service_3v3_left_pane.h"
 #include "game/mainui/mainui_cross_service_3v3_map.h"
@@ -341,7 +342,8 @@ TEST_F(ChiJiStateLineTest, ARangeAnnouncesItsNameAndOneCountdown) {
   EXPECT_EQ(Line("killNum"), "1");
   EXPECT_EQ(Line("leftNum"), "40");
   EXPECT_EQ(Line("pos").rfind(name, 0), 0u) << Line("pos");
-  EXPECT_EQ(Line("curArea"), "当前所在区域：" + name);
+  EXPECT_EQ(Line("curArea"), "当前所在区域：" + ChiJiCfg::Read().RangeName(5).value_or("?"))
+      << "the role's own area, the centre, not the announced one";
   h.Advance(1);
   Progress(2, 39, 4, 59);
   // One timer from 59 (59 at once, then 58, 57, 56): two would drop two a second.
@@ -354,6 +356,24 @@ TEST_F(ChiJiStateLineTest, ARangeAnnouncesItsNameAndOneCountdown) {
   EXPECT_EQ(Line("killNum"), "5");
   EXPECT_EQ(Line("pos"), pos);
   EXPECT_EQ(Line("djs"), djs);
+}
+
+TEST_F(ChiJiStateLineTest, TheAreaLineFollowsTheRolesTileOverTheNineRanges) {
+  // A 40 x 30 map: ranges 1 to 3 the left column from the top, 7 to 9 the right one.
+  const struct {
+    int x, y;
+    std::optional<int> area;
+  } cases[] = {{0, 29, 1},           {0, 0, 3}, {20, 15, 5}, {39, 29, 7}, {39, 0, 9}, {40, 0, std::nullopt},
+               {-1, 5, std::nullopt}};
+  for (const auto& c : cases)
+    EXPECT_EQ(MainuiCrossChiJiStateView::AreaOfTile(c.x, c.y, 40, 30), c.area) << c.x << "," << c.y;
+  const auto name = [](int r) { return "当前所在区域：" + ChiJiCfg::Read().RangeName(r).value_or("?"); };
+  EXPECT_EQ(Line("curArea"), name(5)) << "the arrival tile (20, 15)";
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_POS_CHANGE, 2, 27);
+  EXPECT_EQ(Line("curArea"), name(1));
+  Enter(8);
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_POS_CHANGE, 38, 1);
+  EXPECT_EQ(Line("curArea"), name(1)) << "off the map the line keeps what it shows";
 }
 
 TEST_F(ChiJiStateLineTest, AZeroRestLeavesTheLineEmptyAndLeavingStopsTheCount) {
