@@ -29,6 +29,9 @@ KNOWN = {
     213: ("纵横大陆", 213), 276: ("3V3竞技场", 276), 277: ("吃鸡战场", 277),
 }
 ROWS_WITHOUT_FILE = {500: ("跨服大陆", 500)}
+# Scenes of a family renamed for the feature held there, keeping their map art: the cross secret
+# land's four floors, land-war scenes that hide the land-war pane.
+RENAMED = {154: "神秘之境一层", 155: "神秘之境二层", 156: "神秘之境三层", 164: "神秘之境四层"}
 
 # Sizes of the known art (the scene files' sizes so far; the map files of 213, 276 and 277 keep
 # their own, which no reader of the descriptor compares).
@@ -108,6 +111,8 @@ def sizes(scenes_of):
 def main():
     rows = dict(KNOWN)
     rows.update(scene_names())
+    for sid, name in RENAMED.items():
+        rows[sid] = (name, rows[sid][1])
     # The two extremes have art of their own.
     for sid in (SMALLEST, LARGEST):
         rows[sid] = (rows[sid][0], sid)

@@ -244,9 +244,10 @@ bool ViewTabbar::Create(XuiBaseView& view, Setup setup, SelectFn on_select) {
   if (!root) return false;
   view_ = &view;
   tabs_ = std::move(setup.tabs);
+  engine::Node* host = setup.host.empty() ? nullptr : view.GetNode(setup.host);
   bar_ = std::make_unique<TabbarTwo>();
   bar_->Create(
-      root, kX, kY,
+      host ? host : root, host ? 0 : kX, host ? 0 : kY,
       [this, on_select = std::move(on_select)](int position) {
         if (const int tab = TabAt(position); tab && on_select) on_select(tab);
       },
@@ -260,6 +261,7 @@ bool ViewTabbar::Create(XuiBaseView& view, Setup setup, SelectFn on_select) {
         [this, on_refused = std::move(setup.on_refused)](int position) {
           if (const int tab = TabAt(position); tab && on_refused) on_refused(tab);
         });
+  if (setup.space) bar_->SetSpaceInterval(*setup.space);
   for (int tab : setup.hidden) SetTabVisible(tab, false);
   fun_ui_ = std::make_unique<TabbarFunUi>(*bar_, tabs_);
   view.tabbar = fun_ui_.get();

@@ -3,6 +3,7 @@
 // it answers true for leaves the selection and calls the refusal callback instead.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -165,6 +166,10 @@ class ViewTabbar {
     std::vector<int> hidden = {};
     GateFn gate = nullptr;
     RefuseFn on_refused = nullptr;
+    // A node of the window to hold the bar at its origin, in place of the root; the root when
+    // the window lacks it.
+    std::string host = {};
+    std::optional<double> space = std::nullopt;
   };
   static constexpr double kX = 40;
   static constexpr double kY = -52;

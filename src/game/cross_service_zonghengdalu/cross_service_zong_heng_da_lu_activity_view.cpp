@@ -82,6 +82,9 @@ void CrossServiceZongHengDaLuActivityView::LoadCallBack(int tab, int loaded_time
   if (engine::Node* frame = GetNode("frame_window")) frame->SetVisible(false);
   ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("ZongHengDalu", "TabGrop", Tabs().size())};
   setup.style.normal = ResPath::GetCommon("toggle_2_normal");
+  setup.style.font_size = 23;
+  setup.host = "topBtnPane";
+  setup.space = 10;
   tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); });
   tabbar_.SelectTab(tab);
   remind_binding_ =

@@ -120,6 +120,7 @@ CrossServiceZongHengDaLuCtrl::~CrossServiceZongHengDaLuCtrl() {
   cong_lin_view_.reset();
   team_left_view_.reset();
   help_view_.reset();
+  boss_view_.reset();
   boss_tip_view_.reset();
   awards_view_.reset();
   rank_view_.reset();

@@ -17,24 +17,25 @@
 
 namespace {
 struct ZongHengDaLuRows {
-  std::map<int, ZongHengDaLuActInfo> rows;
   std::optional<int> open_camp_num;
 };
 ZongHengDaLuRows& Rows() { return Globals().Slot<ZongHengDaLuRows>(); }
 }  // namespace
 
-std::optional<ZongHengDaLuActInfo> CrossServiceZongHengDaLuData::GetActInfo(int index) {
-  auto it = Rows().rows.find(index);
-  if (it == Rows().rows.end()) {
-    Log("CrossServiceZongHengDaLuData: no activity row ", index);
-    return std::nullopt;
+std::optional<ZongHengDaLuActInfo> CrossServiceZongHengDaLuData::GetActInfo(int id) {
+  TablePtr rows = NamedTables::Get("CrossZongHengDaLuActivityGuideCfg");
+  if (!rows || !rows->is_array()) return std::nullopt;
+  for (const nlohmann::json& row : *rows) {
+    if (!row.is_object() || !row.contains("id") || ReadInt(row["id"]) != id) continue;
+    ZongHengDaLuActInfo info{id, std::nullopt};
+    if (auto n = row.find("npc"); n != row.end() && n->is_object()) {
+      auto field = [&n](const char* key) { return n->contains(key) ? ReadInt((*n)[key]).value_or(0) : 0; };
+      info.npc = ZongHengDaLuActNpc{field("id"), field("scene"), field("posx"), field("posy")};
+    }
+    return info;
   }
-  return it->second;
+  return std::nullopt;
 }
-
-void CrossServiceZongHengDaLuData::SetActInfo(int index, const ZongHengDaLuActInfo& info) { Rows().rows[index] = info; }
-
-void CrossServiceZongHengDaLuData::ClearActInfo() { Rows().rows.clear(); }
 
 bool CrossServiceZongHengDaLuData::InTimeWindow(int h1, int m1, int h2, int m2, int h, int m) {
   if (h == h1 && m >= m1) return true;

@@ -17,8 +17,10 @@ struct ZongHengDaLuActNpc {
   int posy = 0;
 };
 
+// A row of the land-war schedule (CrossZongHengDaLuActivityGuideCfg) as far as its NPC goes.
 struct ZongHengDaLuActInfo {
-  ZongHengDaLuActNpc npc;
+  int id = 0;
+  std::optional<ZongHengDaLuActNpc> npc;
 };
 
 // A row of the land-war schedule (CrossZongHengDaLuActivityGuideCfg) as far as its timing goes.
@@ -150,10 +152,8 @@ class CrossServiceZongHengDaLuData : public Singleton<CrossServiceZongHengDaLuDa
   // returnNPC2, elsewhere to returnNpc (camp 0 counts as 1). Nothing without a main role or floor.
   static void GoBackService();
 
-  // The activity row of that index; nothing (logged once) without one.
-  static std::optional<ZongHengDaLuActInfo> GetActInfo(int index);
-  static void SetActInfo(int index, const ZongHengDaLuActInfo& info);
-  static void ClearActInfo();
+  // The first schedule row with that id; nothing without one.
+  static std::optional<ZongHengDaLuActInfo> GetActInfo(int id);
   // The schedule row of the land-war activity running now (open-server day, week day and daily
   // window of the server clock in local time), or nothing; nothing without the tables.
   static std::optional<ZongHengDaLuActSchedule> GetActOpenStateInfo();

@@ -7,6 +7,7 @@
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/cross_service_activity/cross_service_event.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/mainui/hud_centred.h"
 #include "game/mainui/mainui_fb_act_guide.h"
@@ -58,15 +59,15 @@ MainuiCrossBossMijingPane::MainuiCrossBossMijingPane(MainuiView* view) : MainuiP
 
 MainuiCrossBossMijingPane::~MainuiCrossBossMijingPane() = default;
 
-std::string MainuiCrossBossMijingPane::FirstChars(const std::string& text, std::size_t count) {
+std::string MainuiCrossBossMijingPane::FirstBytes(const std::string& text, std::size_t max_bytes) {
+  // Whole characters only: a character that would cross the limit is left out with the rest.
   std::size_t i = 0;
-  std::size_t seen = 0;
-  while (i < text.size() && seen < count) {
+  while (i < text.size()) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 1;
     if (i + len > text.size()) len = text.size() - i;
+    if (i + len > max_bytes) break;
     i += len;
-    ++seen;
   }
   return text.substr(0, i);
 }
@@ -205,7 +206,8 @@ void MainuiCrossBossMijingPane::OnDataBack() {
   } else {
     buff_->SetString("负面状态：" + floor_data_->buffDesc);
     const bool bought = info.hasBuy != 0;
-    link_buy_->SetString(bought ? "已购买" + FirstChars(floor_data_->itemName, 4) : "购买" + floor_data_->itemName);
+    link_buy_->SetString(bought ? "已购买" + FirstBytes(floor_data_->itemName, kBoughtNameBytes)
+                                : "购买" + floor_data_->itemName);
     link_buy_->SetTouchEnabled(!bought);
     link_buy_->SetUnderline(!bought);
   }
@@ -279,7 +281,10 @@ void MainuiCrossBossMijingPane::OnChangeModel() {
     SetShow(false);
     return;
   }
-  // Back from simple mode on a floor: the pane shows again by itself.
+  // Back from simple mode on a floor, a land-war scene that hides the land-war pane: the pane
+  // shows again by itself; elsewhere nothing changes.
   const int scene = Scene::Instance ? Scene::Instance->GetSceneId() : 0;
-  if (CrossBossMijingCtrl::GetFloorBySceneId(scene) > 0) SetShow(true);
+  if (CrossServiceZongHengDaLuCtrl::IsZongHengDaLuMap(scene) &&
+      CrossServiceZongHengDaLuCtrl::IsHideLeftPanelScene(scene) && CrossBossMijingCtrl::GetFloorBySceneId(scene) > 0)
+    SetShow(true);
 }

@@ -29,8 +29,10 @@ class MainuiCrossBossMijingPane : public MainuiPart {
 
   void SetShow(bool show);
   bool IsShown() const { return container_ && container_->isVisible(); }
-  // The first four characters of a name, never a part of one.
-  static std::string FirstChars(const std::string& text, std::size_t count);
+  // A bought buff shows the first 12 bytes of its name: four characters of three bytes.
+  static constexpr std::size_t kBoughtNameBytes = 12;
+  // The longest run of whole characters within max_bytes, never a part of one.
+  static std::string FirstBytes(const std::string& text, std::size_t max_bytes);
 
   engine::Button* GetLeaveBtn() const { return btn_exit_.get(); }
   engine::Button* GetNextBtn() const { return btn_next_.get(); }

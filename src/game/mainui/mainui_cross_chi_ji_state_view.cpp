@@ -3,7 +3,12 @@
 #include "core/stage_consts.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "core/game_map_helper.h"
 #include "game/cross_service_activity/cross_chiji/chi_ji_cfg.h"
+#include "game/cross_service_activity/cross_chiji/chi_ji_view.h"
+#include "game/events/object_event_type.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "game/cross_service_activity/cross_service_event.h"
 #include "game/mainui/hud_centred.h"
 #include "game/mainui/mainui_small_parts.h"
@@ -69,6 +74,7 @@ void MainuiCrossChiJiStateView::Init(MainuiMultiLayout* root) {
 
 void MainuiCrossChiJiStateView::DeleteMe() {
   RemoveEvent();
+  FollowRoleArea(false);
   if (container_) container_->RemoveFromParent();
   container_ = nullptr;
   MainuiPart::DeleteMe();
@@ -92,6 +98,32 @@ void MainuiCrossChiJiStateView::setCurMapPos(const std::string& area) {
   if (area_) area_->SetString("当前所在区域：" + area);
 }
 
+std::optional<int> MainuiCrossChiJiStateView::AreaOfTile(int x, int y, int map_w, int map_h) {
+  // Tile rows grow upwards with the world: the top third of the map is its last rows.
+  return ChiJiView::RangeAt(x + 0.5, y + 0.5, map_w, map_h);
+}
+
+void MainuiCrossChiJiStateView::FollowRoleArea(bool on) {
+  area_event_.reset();
+  shown_area_.reset();
+  if (!on) return;
+  area_event_.emplace(
+      GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [this](int x, int y) { OnRolePos(x, y); }));
+  if (const MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr) {
+    const TilePoint at = role->GetLogicPos();
+    OnRolePos(at.x, at.y);
+  }
+}
+
+void MainuiCrossChiJiStateView::OnRolePos(int x, int y) {
+  const engine::TileMap* map = HandleGameMapHandler::Instance ? HandleGameMapHandler::Instance->GetGameMap() : nullptr;
+  if (!map) return;
+  const std::optional<int> area = AreaOfTile(x, y, map->GetWidth(), map->GetHeight());
+  if (!area || area == shown_area_) return;
+  shown_area_ = area;
+  setCurMapPos(ChiJiCfg::Read().RangeName(*area).value_or("--"));
+}
+
 void MainuiCrossChiJiStateView::Redraw() {
   const ChiJiCtrl* ctrl = ChiJiCtrl::Instance;
   if (!ctrl || !ctrl->warInfo || !container_) return;
@@ -102,7 +134,6 @@ void MainuiCrossChiJiStateView::Redraw() {
   const std::optional<std::string> name = ChiJiCfg::Read().RangeName(info_->range_id);
   // A range the table lacks reads "--"; the countdown still runs.
   pos_->SetString(name ? *name + Language::Text("ChiJi", "changeToDrug") : "--");
-  setCurMapPos(name ? *name : "--");
   rest_ = info_->rest_time;
   timer_.Cancel();
   Tick();

@@ -20,6 +20,12 @@ class MainuiCrossChiJiStateView : public MainuiPart {
   void RemoveEvent();
   bool IsEventOn() const { return event_.has_value(); }
   void setCurMapPos(const std::string& area);
+  // While on, the area line follows the drop range of the main role's tile; the scene handling
+  // of the battle-royale map turns it on on entering and off on leaving.
+  void FollowRoleArea(bool on);
+  // The drop range (1 to 9, column by column from the top left) of a tile of a map of that many
+  // tiles; nothing off the map.
+  static std::optional<int> AreaOfTile(int x, int y, int map_w, int map_h);
 
   engine::Layout* GetContainer() const { return container_.get(); }
   bool CountdownRunning() const { return timer_.Active(); }
@@ -34,4 +40,8 @@ class MainuiCrossChiJiStateView : public MainuiPart {
   int rest_ = 0;
   TimerHandle timer_;
   std::optional<ScopedBinding> event_;
+  std::optional<ScopedBinding> area_event_;
+  std::optional<int> shown_area_;
+
+  void OnRolePos(int x, int y);
 };

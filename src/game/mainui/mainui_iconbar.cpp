@@ -666,8 +666,8 @@ constexpr int kCongLinActRow = 3;
 
 std::optional<NpcLocator> LandWarNpc(int row) {
   auto info = CrossServiceZongHengDaLuData::GetActInfo(row);
-  if (!info) return std::nullopt;
-  return NpcLocator{info->npc.id, info->npc.scene, info->npc.posx, info->npc.posy};
+  if (!info || !info->npc) return std::nullopt;
+  return NpcLocator{info->npc->id, info->npc->scene, info->npc->posx, info->npc->posy};
 }
 
 // The scene of the top-right arrow's own rule on a cross server.

@@ -135,7 +135,10 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
           "btn_charge_every_day"};
       // Windows of one record each: the season pass's pop-ups and the land war's award window
       // repeat a name of another window of their file, never of their own.
-      static const std::set<std::string> kOneRecordWindowNames = {"itemPane", "myRankNum", "myScoreText"};
+      // The land war's standing and ore windows, one record each, name their buttons and panels as
+      // the forest exchange and the rank window do.
+      static const std::set<std::string> kOneRecordWindowNames = {"itemPane", "myRankNum", "myScoreText",     "btn1",
+                                                                  "btn2",     "teamPane",  "btn_close_window"};
       // The 3v3's main and result windows draw the same tier bar and gift.
       static const std::set<std::string> kCross3v3Names = {"prog9_vip", "giftPic", "maxPic"};
       // One-record cross windows of one file with the same close, go, list and tab nodes.
@@ -168,7 +171,8 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
                                                                  "btn_go"};
       // The magic-cave tips and the boss-buff tips are one-record windows of the item tips that
       // each name their description line the same.
-      static const std::set<std::string> kItemTipNames = {"txt_desc"};
+      // The land war's boss tip names its go and close buttons as an earlier tip does.
+      static const std::set<std::string> kItemTipNames = {"txt_desc", "btn", "btn_close_window"};
       // The open-server accumulated charge and the two ranking pages, one record each, name their
       // recharge button and the player's own lines alike.
       static const std::set<std::string> kOpenServerPageNames = {"btn_charge", "txt_my_charge", "txt_my_rank"};

@@ -240,7 +240,7 @@ TEST_F(ChiJiTest, TheTierIsTheFirstRowHoldingTheScoreBoundsIncluded) {
   for (const Case& c : cases) EXPECT_EQ(ChiJiView::TierName(c.score), c.name) << c.score;
 }
 
-TEST_F(ChiJiTest, AMapTouchPicksTheRangeWhereItEndsAndNothingOutsideTheMap) {
+TEST_F(ChiJiTest, AMapTouchPicksTheRangeWhereItEndsOrIsCancelledAndNothingOutsideTheMap) {
   // Column by column: 1..3 the left column top to bottom, 7..9 the right one.
   struct Case {
     double x, y;
@@ -271,10 +271,15 @@ TEST_F(ChiJiTest, AMapTouchPicksTheRangeWhereItEndsAndNothingOutsideTheMap) {
   const auto sent = h.Sent<CSCrossEatChickenSetDropRangeReq>();
   ASSERT_EQ(sent.size(), before + 1);
   EXPECT_EQ(sent.back().drop_range_id(), 7);
-  // A cancelled touch picks nothing.
-  input.TouchBegan(8, at);
-  input.TouchCancelled(8);
+  // Moving picks nothing; a touch cancelled on the map picks where it was.
+  const engine::Vec2 centre = map->ConvertToWorldSpace({312, 238});
+  input.TouchBegan(8, centre);
+  input.TouchMoved(8, {centre.x + 1, centre.y});
   EXPECT_EQ(h.Sent<CSCrossEatChickenSetDropRangeReq>().size(), before + 1);
+  input.TouchCancelled(8);
+  const auto cancelled = h.Sent<CSCrossEatChickenSetDropRangeReq>();
+  ASSERT_EQ(cancelled.size(), before + 2);
+  EXPECT_EQ(cancelled.back().drop_range_id(), 5);
 }
 
 TEST_F(ChiJiTest, TheRangeShownHidesItsTileAndMovesTheMarkerByColumnAndRow) {

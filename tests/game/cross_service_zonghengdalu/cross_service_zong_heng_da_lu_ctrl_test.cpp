@@ -115,3 +115,34 @@ TEST_F(ZongHengDaLuActivityTest, NothingRunsBeforeTheLandWarsDayOrARowsOwnDayOrO
 }
 
 }  // namespace
+
+// The shipped schedule: the siege runs 20:00 to 21:00 on every week day, from the land war's day.
+class ZongHengDaLuShippedScheduleTest : public InGameTest {
+ protected:
+  void At(int hour, int minute) {
+    SCServerTime msg;
+    msg.set_server_time(TimeCtrl::ZeroTimeOf(1800000000) + hour * 3600 + minute * 60);
+    h.Push(msg);
+    h.Step();
+  }
+};
+
+TEST_F(ZongHengDaLuShippedScheduleTest, TheSiegeRowRunsInItsHourOnceTheLandWarHasOpened) {
+  OtherData::Instance->open_server_day = 9;
+  for (int day = 0; day < 7; ++day) {
+    SCServerTime msg;
+    msg.set_server_time(TimeCtrl::ZeroTimeOf(1800000000) + day * 86400 + 20 * 3600 + 10 * 60);
+    h.Push(msg);
+    h.Step();
+    const auto running = CrossServiceZongHengDaLuData::GetActOpenStateInfo();
+    ASSERT_TRUE(running) << "week day " << day;
+    EXPECT_EQ(running->id, 1) << "week day " << day;
+  }
+  At(19, 59);
+  EXPECT_FALSE(CrossServiceZongHengDaLuData::GetActOpenStateInfo());
+  At(21, 0);
+  EXPECT_FALSE(CrossServiceZongHengDaLuData::GetActOpenStateInfo());
+  OtherData::Instance->open_server_day = 1;
+  At(20, 10);
+  EXPECT_FALSE(CrossServiceZongHengDaLuData::GetActOpenStateInfo()) << "before the land war's day";
+}

@@ -11,6 +11,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/xui_base_view.h"
 #include "game/common/tab_index.h"
+#include "game/common/tabbar.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_activity_view.h"
@@ -82,6 +83,24 @@ TEST_F(LandWarActivityTest, EachOpenAsksTheRankRecordAndTheCampTabsDotFollowsThe
   Gift(3, 2);
   EXPECT_FALSE(dot());
   EXPECT_FALSE(view()->GetNode("zyBtnTips")->IsVisible());
+  view()->Close();
+}
+
+TEST_F(LandWarActivityTest, TheTabBarStandsInItsPaneTenApartAndSwitchesTabs) {
+  OpenAt(TabIndex::cross_zonghengdalu_1);
+  XuiTabbar* bar = ViewManager::Instance->GetTabFunUi(ViewName::CrossServiceZongHengDaLuActivityView);
+  ASSERT_TRUE(bar) << "registered for the unlock check";
+  auto* first = dynamic_cast<engine::Button*>(bar->GetToggleByIndex(TabIndex::cross_zonghengdalu_1).first);
+  auto* second = dynamic_cast<engine::Button*>(bar->GetToggleByIndex(TabIndex::cross_zonghengdalu_2).first);
+  ASSERT_TRUE(first && second);
+  engine::Node* pane = view()->GetNode("topBtnPane");
+  ASSERT_TRUE(pane);
+  ASSERT_TRUE(first->GetParent() && first->GetParent()->GetParent() == pane) << "the bar lies in topBtnPane";
+  EXPECT_DOUBLE_EQ(first->GetParent()->GetPosition().x, 0);
+  EXPECT_DOUBLE_EQ(second->GetPosition().x - first->GetPosition().x, TabbarStyle{}.w + 10);
+  EXPECT_DOUBLE_EQ(first->GetTitleFontSize(), 23);
+  ASSERT_TRUE(h.Click(second));
+  EXPECT_EQ(view()->GetShowIndex(), TabIndex::cross_zonghengdalu_2);
   view()->Close();
 }
 

@@ -424,6 +424,14 @@ TEST_F(LandWarFieldTest, HandInAndGoMiningEachSendTheHandInOnceAndClose) {
     EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ZhongHengDaLuNpcUploadView)) << button;
   }
   EXPECT_EQ(role().GetMoveEndType(), MoveEndType::AiMining) << "the go-mining link walks to the mine";
+  const std::size_t handed = h.Sent<CSReqGetZongHengDaLuMineralUpload>().size();
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::ZhongHengDaLuNpcUploadView));
+  h.Step(2);
+  ASSERT_TRUE(
+      h.Click(ViewManager::Instance->GetView(ViewName::ZhongHengDaLuNpcUploadView)->GetNode("btn_close_window")));
+  h.Step(2);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ZhongHengDaLuNpcUploadView)) << "the close button closes";
+  EXPECT_EQ(h.Sent<CSReqGetZongHengDaLuMineralUpload>().size(), handed) << "and hands in nothing";
 }
 
 // ---- router rows ----

@@ -159,9 +159,9 @@ TEST_F(LandWarWindowsTest, TheStandingShowsThresholdsBeforeAnyAnswerAndBothClaim
   EXPECT_FALSE(h.Sent<CSReqGetZongHengDaLuRoleData>().empty());
   for (const char* p : {"team", "my"}) {
     const std::string s = p;
-    ASSERT_TRUE(v.GetNode(s + "Text") && v.GetNode(s + "AwardPane") && v.GetNode<engine::Button>(s + "GetBtn"));
+    ASSERT_TRUE(v.GetNode(s + "Text") && v.GetNode(s + "Pane") && v.GetNode<engine::Button>(s + "GetBtn"));
     EXPECT_TRUE(v.GetNode(s + "Text")->IsVisible()) << s;
-    EXPECT_FALSE(v.GetNode(s + "AwardPane")->IsVisible()) << s;
+    EXPECT_FALSE(v.GetNode(s + "Pane")->IsVisible()) << s;
     EXPECT_FALSE(v.GetNode<engine::Button>(s + "GetBtn")->IsEnabled()) << s;
   }
   EXPECT_EQ(TextOf(v, "teamText"), "阵营积分达到3000可获得阵营奖励");
@@ -182,7 +182,7 @@ TEST_F(LandWarWindowsTest, ACampScoreAtTheNeedShowsTheTierAndAClaimedGiftItsStam
   auto& v = Open<V>(ViewName::CrossZongHengDaLuTeamLeftView);
   Gift(5, 2, 2, 3000, 1);
   EXPECT_FALSE(v.GetNode("teamText")->IsVisible());
-  EXPECT_TRUE(v.GetNode("teamAwardPane")->IsVisible());
+  EXPECT_TRUE(v.GetNode("teamPane")->IsVisible());
   EXPECT_TRUE(v.GetCell(true, 3)->IsVisible());
   EXPECT_FALSE(v.GetCell(true, 4)->IsVisible());
   EXPECT_TRUE(v.GetNode<engine::Button>("teamGetBtn")->IsEnabled());
@@ -190,7 +190,7 @@ TEST_F(LandWarWindowsTest, ACampScoreAtTheNeedShowsTheTierAndAClaimedGiftItsStam
   EXPECT_TRUE(v.GetNode("myGetPic")->IsVisible());
 
   Gift(60, 1, 2, 3000, 1);
-  EXPECT_TRUE(v.GetNode("myAwardPane")->IsVisible()) << "a rank in no tier still shows the panel";
+  EXPECT_TRUE(v.GetNode("myPane")->IsVisible()) << "a rank in no tier still shows the panel";
   EXPECT_TRUE(v.GetCell(false, 3)->IsVisible()) << "with the cells as they were";
 
   ASSERT_TRUE(h.Click(v.GetNode("teamGetBtn")));
@@ -200,7 +200,7 @@ TEST_F(LandWarWindowsTest, ACampScoreAtTheNeedShowsTheTierAndAClaimedGiftItsStam
     if (m.type() != 0) claims.push_back(m.type());
   EXPECT_EQ(claims, (std::vector<int>{2, 1}));
 
-  ASSERT_TRUE(h.Click(v.GetNode("teamRankBtn")));
+  ASSERT_TRUE(h.Click(v.GetNode("btn2")));
   h.Step(2);
   XuiBaseView* rank = ViewManager::Instance->GetView(ViewName::CrossServiceZongHengDaLuRankView);
   ASSERT_TRUE(rank && rank->IsOpen());
@@ -231,7 +231,7 @@ TEST_F(LandWarWindowsTest, TheRoleLinesFollowTheRoleRecordAndTheGoWalksToTheCamp
     rows.push_back(json{{"sceneId", 1}, {"npc", {{"posx", to.x}, {"posy", to.y}, {"id", 190 + c}}}});
   floors.Set(std::make_shared<const json>(json{{"floors", rows}}));
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 0);
-  ASSERT_TRUE(h.Click(v.GetNode("teamGoBtn")));
+  ASSERT_TRUE(h.Click(v.GetNode("btn1")));
   EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask);
   EXPECT_EQ(role().GetMoveEndTarget(), 191) << "camp 0 counts as 1";
   EXPECT_FALSE(v.IsOpen());
@@ -297,7 +297,7 @@ TEST_F(LandWarWindowsTest, TheBossTipShowsItsRewardsAndGoesHomeByTeleportOrToThe
     EXPECT_EQ(tip.GetCell(k)->IsVisible(), k <= 2) << "two rewards: " << k;
   }
   Globals().IS_ON_CROSSSERVER = false;
-  ASSERT_TRUE(h.Click(tip.GetNode("zhdl_tip_btn")));
+  ASSERT_TRUE(h.Click(tip.GetNode("btn")));
   const auto tele = h.Sent<CSCommonSwitchTransmitScene>();
   ASSERT_EQ(tele.size(), 1u) << "home asks the land war's entry teleport";
   EXPECT_EQ(tele[0].tele_id(), 332);
@@ -305,12 +305,17 @@ TEST_F(LandWarWindowsTest, TheBossTipShowsItsRewardsAndGoesHomeByTeleportOrToThe
 
   Globals().IS_ON_CROSSSERVER = true;
   Open<ZhongHengDaLuBossRefreshTipsView>(ViewName::ZhongHengDaLuBossRefreshTipsView);
-  ASSERT_TRUE(h.Click(tip.GetNode("zhdl_tip_btn")));
+  ASSERT_TRUE(h.Click(tip.GetNode("btn")));
   Globals().IS_ON_CROSSSERVER = false;
   EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u) << "no teleport on a cross server";
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::CrossServiceZongHengDaLuBossView))
       << "the boss window opens on a cross server";
   EXPECT_FALSE(tip.IsOpen());
+
+  Open<ZhongHengDaLuBossRefreshTipsView>(ViewName::ZhongHengDaLuBossRefreshTipsView);
+  ASSERT_TRUE(h.Click(tip.GetNode("btn_close_window")));
+  EXPECT_FALSE(tip.IsOpen()) << "the close button closes the tip";
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u);
 }
 
 // ---- endless train ----

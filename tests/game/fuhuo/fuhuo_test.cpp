@@ -510,4 +510,21 @@ TEST_F(FuhuoTest, InTheEndlessTrialTheAckCountsDownFromNineAndTheTipClosesItself
   EXPECT_TRUE(tip->IsOpen());
   h.Advance(1);
   EXPECT_FALSE(tip->IsOpen());
+  EXPECT_FALSE(tip->IsCounting());
+  ASSERT_TRUE(tip->GetBar());
+  EXPECT_EQ(tip->GetBar()->GetParent(), tip->GetNode("layout_endless_train_change_cd"));
+
+  // A flush while it counts starts again from the top on the one timer; closed by hand, no timer runs.
+  Push(Ack(30, "s1.山贼"));
+  h.Advance(3.05);
+  EXPECT_EQ(tip->GetShownDigit(), 6);
+  tip->Flush();
+  h.Step();
+  EXPECT_EQ(tip->GetShownDigit(), 9);
+  h.Advance(1.0);
+  EXPECT_EQ(tip->GetShownDigit(), 8) << "one second, one step";
+  tip->Close();
+  EXPECT_FALSE(tip->IsCounting());
+  Push(Ack(30, "s1.山贼"));
+  EXPECT_EQ(tip->GetShownDigit(), 9);
 }

@@ -29,6 +29,7 @@
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_cross_boss_mijing_pane.h"
 #include "game/mainui/mainui_cross_chi_ji_skill_view.h"
+#include "game/events/object_event_type.h"
 #include "game/mainui/mainui_cross_chi_ji_state_view.h"
 #include "game/mainui/mainui_cross_service_3v3_left_pane.h"
 #include "game/mainui/mainui_cross_service_3v3_map.h"
@@ -147,7 +148,7 @@ TEST_F(CrossPanesTest, TheMatchTurnsOnBothPanesAndTheEquipmentOnceAndLeavingUndo
 }
 
 TEST_F(CrossPanesTest, TheFloorAndArenaRowsShowTheirPanesAndHideThemOnLeaving) {
-  Enter(281);
+  Enter(154);
   EXPECT_TRUE(mijing().IsShown());
   EXPECT_EQ(h.Sent<CSCrossBossMiJing_getPanelInfo>().size(), 1u);
   Enter(276);
@@ -341,7 +342,8 @@ TEST_F(ChiJiStateLineTest, ARangeAnnouncesItsNameAndOneCountdown) {
   EXPECT_EQ(Line("killNum"), "1");
   EXPECT_EQ(Line("leftNum"), "40");
   EXPECT_EQ(Line("pos").rfind(name, 0), 0u) << Line("pos");
-  EXPECT_EQ(Line("curArea"), "当前所在区域：" + name);
+  EXPECT_EQ(Line("curArea"), "当前所在区域：" + ChiJiCfg::Read().RangeName(5).value_or("?"))
+      << "the role's own area, the centre, not the announced one";
   h.Advance(1);
   Progress(2, 39, 4, 59);
   // One timer from 59 (59 at once, then 58, 57, 56): two would drop two a second.
@@ -354,6 +356,24 @@ TEST_F(ChiJiStateLineTest, ARangeAnnouncesItsNameAndOneCountdown) {
   EXPECT_EQ(Line("killNum"), "5");
   EXPECT_EQ(Line("pos"), pos);
   EXPECT_EQ(Line("djs"), djs);
+}
+
+TEST_F(ChiJiStateLineTest, TheAreaLineFollowsTheRolesTileOverTheNineRanges) {
+  // A 40 x 30 map: ranges 1 to 3 the left column from the top, 7 to 9 the right one.
+  const struct {
+    int x, y;
+    std::optional<int> area;
+  } cases[] = {{0, 29, 1},           {0, 0, 3}, {20, 15, 5}, {39, 29, 7}, {39, 0, 9}, {40, 0, std::nullopt},
+               {-1, 5, std::nullopt}};
+  for (const auto& c : cases)
+    EXPECT_EQ(MainuiCrossChiJiStateView::AreaOfTile(c.x, c.y, 40, 30), c.area) << c.x << "," << c.y;
+  const auto name = [](int r) { return "当前所在区域：" + ChiJiCfg::Read().RangeName(r).value_or("?"); };
+  EXPECT_EQ(Line("curArea"), name(5)) << "the arrival tile (20, 15)";
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_POS_CHANGE, 2, 27);
+  EXPECT_EQ(Line("curArea"), name(1));
+  Enter(8);
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_POS_CHANGE, 38, 1);
+  EXPECT_EQ(Line("curArea"), name(1)) << "off the map the line keeps what it shows";
 }
 
 TEST_F(ChiJiStateLineTest, AZeroRestLeavesTheLineEmptyAndLeavingStopsTheCount) {
@@ -392,8 +412,8 @@ class MiJingPaneTest : public CrossPanesTest {
 };
 
 TEST_F(MiJingPaneTest, FloorsAreLookedUpByScene) {
-  EXPECT_EQ(CrossBossMijingCtrl::GetFloorBySceneId(281), 1);
-  EXPECT_EQ(CrossBossMijingCtrl::GetFloorBySceneId(284), 4);
+  EXPECT_EQ(CrossBossMijingCtrl::GetFloorBySceneId(154), 1);
+  EXPECT_EQ(CrossBossMijingCtrl::GetFloorBySceneId(164), 4);
   EXPECT_EQ(CrossBossMijingCtrl::GetFloorBySceneId(8), -1);
   ScopedNamedTable floors(CrossBossMijingCtrl::kTable);
   floors.Set(std::make_shared<const nlohmann::json>(
@@ -402,7 +422,7 @@ TEST_F(MiJingPaneTest, FloorsAreLookedUpByScene) {
 }
 
 TEST_F(MiJingPaneTest, SimpleModeKeepsThePaneHiddenAndAsksNothing) {
-  Enter(281);
+  Enter(154);
   const std::size_t asked = h.Sent<CSCrossBossMiJing_getPanelInfo>().size();
   MainuiCtrl::Instance->SetSimpleModel(true);
   h.Step();
@@ -416,10 +436,22 @@ TEST_F(MiJingPaneTest, SimpleModeKeepsThePaneHiddenAndAsksNothing) {
   mijing().SetShow(false);
   EXPECT_FALSE(mijing().IsShown());
   EXPECT_EQ(h.Sent<CSCrossBossMiJing_getPanelInfo>().size(), asked + 2);
+
+  // A floor on a land-war scene that keeps the land-war pane does not bring it back.
+  ScopedNamedTable floors(CrossBossMijingCtrl::kTable);
+  floors.Set(std::make_shared<const nlohmann::json>(
+      nlohmann::json::parse(R"({"floors": [{"sceneId": 213, "floorIdx": 1}]})")));
+  Enter(213);
+  mijing().SetShow(false);
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Step();
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  h.Step();
+  EXPECT_FALSE(mijing().IsShown()) << "213 is no scene of the hidden-pane set";
 }
 
 TEST_F(MiJingPaneTest, TheButtonsFollowTheBossAndTheNextFloor) {
-  Enter(281);
+  Enter(154);
   Panel(1, 1, 0, 90);
   EXPECT_TRUE(mijing().GetNextBtn()->IsVisible());
   EXPECT_FALSE(mijing().GetNextBtn()->IsEnabled()) << "the boss still lives";
@@ -439,12 +471,14 @@ TEST_F(MiJingPaneTest, TheButtonsFollowTheBossAndTheNextFloor) {
   EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask);
 }
 
-TEST_F(MiJingPaneTest, ABoughtBuffShowsItsFirstFourCharactersAndTakesNoTap) {
-  EXPECT_EQ(MainuiCrossBossMijingPane::FirstChars("火焰Buff之力", 4), "火焰Bu");
-  EXPECT_EQ(MainuiCrossBossMijingPane::FirstChars("寒冰之力量", 4), "寒冰之力");
-  EXPECT_EQ(MainuiCrossBossMijingPane::FirstChars(std::string("\xe7\x81", 2), 4), std::string("\xe7\x81", 2))
+TEST_F(MiJingPaneTest, ABoughtBuffShowsTheFirstTwelveBytesOfItsNameAndTakesNoTap) {
+  using P = MainuiCrossBossMijingPane;
+  EXPECT_EQ(P::FirstBytes("火焰Buff之力", P::kBoughtNameBytes), "火焰Buff") << "之 would cross byte 12";
+  EXPECT_EQ(P::FirstBytes("寒冰之力量", P::kBoughtNameBytes), "寒冰之力");
+  EXPECT_EQ(P::FirstBytes("abcdefghijklmn", P::kBoughtNameBytes), "abcdefghijkl");
+  EXPECT_EQ(P::FirstBytes(std::string("\xe7\x81", 2), P::kBoughtNameBytes), std::string("\xe7\x81", 2))
       << "a cut name stays within its bytes";
-  Enter(281);
+  Enter(154);
   Panel(1, 0, 0, 0);
   EXPECT_EQ(mijing().GetCountdown()->GetString(), "") << "leftTime 0: empty at once";
   EXPECT_EQ(mijing().GetBuyLink()->GetString(), "购买火焰Buff之力");
@@ -458,7 +492,7 @@ TEST_F(MiJingPaneTest, ABoughtBuffShowsItsFirstFourCharactersAndTakesNoTap) {
   EXPECT_EQ(buys[0].floor(), 1);
   alert->Close();
   Panel(1, 0, 1, 30);
-  EXPECT_EQ(mijing().GetBuyLink()->GetString(), "已购买火焰Bu");
+  EXPECT_EQ(mijing().GetBuyLink()->GetString(), "已购买火焰Buff");
   EXPECT_FALSE(mijing().GetBuyLink()->IsTouchEnabled());
   EXPECT_NE(mijing().GetCountdown()->GetString(), "");
 }
@@ -467,11 +501,11 @@ TEST_F(MiJingPaneTest, TheWindowListsTheFloorsAndEntersOnce) {
   test_support::OpenEveryWindow();
   ScopedNamedTable floors(CrossBossMijingCtrl::kTable);
   floors.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"floors": [
-      {"sceneId": 281, "floorIdx": 1, "cond": [{"tier": 3}], "showAwards": [
+      {"sceneId": 154, "floorIdx": 1, "cond": [{"tier": 3}], "showAwards": [
         {"type": 0, "id": 2075, "count": 1}, {"type": 0, "id": 2075, "count": 2}, {"type": 0, "id": 2075, "count": 3},
         {"type": 0, "id": 2075, "count": 4}, {"type": 0, "id": 2075, "count": 5}, {"type": 0, "id": 2075, "count": 6},
         {"type": 0, "id": 2075, "count": 7}]},
-      {"sceneId": 282, "floorIdx": 2, "showAwards": [{"type": 0, "id": 2073, "count": 1}]}]})")));
+      {"sceneId": 155, "floorIdx": 2, "showAwards": [{"type": 0, "id": 2073, "count": 1}]}]})")));
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::CrossBossMiJingView));
   h.Step(2);
   auto* v = h.Window<CrossBossMiJingView>(ViewName::CrossBossMiJingView);

@@ -13,6 +13,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_service_event.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_data.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -29,6 +30,7 @@
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/scoped_named_table.h"
 #include "time.pb.h"
 
 namespace {
@@ -163,6 +165,42 @@ TEST_F(IconbarBehaviourTest, CampNpcsAreIndexedByCampWithCampZeroAsOne) {
   SetAttr(OBJ_ATTR::ACTOR_CAMP, 0);
   Bar().OnClickIcon(icon);
   EXPECT_FALSE(me.GetIsAutoFight());
+}
+
+TEST_F(IconbarBehaviourTest, TheForestAndGemIconsWalkToTheNpcsOfTheLandWarRowsThreeAndFive) {
+  // The shipped rows: the forest-soul NPC on row 3, the gem NPC on row 5.
+  const struct {
+    int row;
+    int npc;
+  } shipped[] = {{3, 160}, {5, 182}};
+  for (const auto& c : shipped) {
+    const auto info = CrossServiceZongHengDaLuData::GetActInfo(c.row);
+    ASSERT_TRUE(info && info->npc) << c.row;
+    EXPECT_EQ(info->npc->id, c.npc) << c.row;
+  }
+  EXPECT_FALSE(CrossServiceZongHengDaLuData::GetActInfo(99)) << "no such row";
+
+  MainRole& me = *Scene::Instance->GetMainRole();
+  const TilePoint at = me.GetLogicPos();
+  ScopedNamedTable guide("CrossZongHengDaLuActivityGuideCfg");
+  guide.Set(std::make_shared<const nlohmann::json>(nlohmann::json::array(
+      {nlohmann::json{{"id", 3}, {"npc", {{"scene", 1}, {"posx", at.x + 2}, {"posy", at.y}, {"id", 160}}}},
+       nlohmann::json{{"id", 5}, {"npc", {{"scene", 1}, {"posx", at.x + 3}, {"posy", at.y}, {"id", 182}}}},
+       nlohmann::json{{"id", 5}, {"npc", {{"scene", 1}, {"posx", at.x + 4}, {"posy", at.y}, {"id", 999}}}}})));
+  const struct {
+    std::string_view view;
+    std::int64_t npc;
+  } cases[] = {{ViewName::CrossZongHengDaLuCongLinView, 160}, {ViewName::CrossServerGemNpcView, 182}};
+  for (const auto& c : cases) {
+    FunIconCfg row;
+    row.view_name = std::string(c.view);
+    me.ClearPathInfo();
+    me.SetIsAutoFight(true);
+    Bar().OnClickIcon(MakeIcon(row));
+    EXPECT_FALSE(me.GetIsAutoFight()) << c.view;
+    EXPECT_EQ(me.GetMoveEndType(), MoveEndType::NpcTask) << c.view;
+    EXPECT_EQ(me.GetMoveEndTarget(), c.npc) << c.view << ": the first row of the id";
+  }
 }
 
 TEST_F(IconbarBehaviourTest, PulsingIconsFollowTheirCounts) {

@@ -28,13 +28,13 @@ ChiJiCtrl::ChiJiCtrl() {
   view_ = MakeView<ChiJiView>();
   result_view_ = MakeView<CrossChiJiResultView>();
   equip_view_ = MakeView<CrossChiJiEquipView>();
-  REGISTER_PROTOCOL(SCCrossEatChickenRankInfoIss, OnRankInfo);
-  REGISTER_PROTOCOL(SCCrossEatChickenEnrollStateIss, OnEnrollState);
-  REGISTER_PROTOCOL(SCCrossEatChickenTimesChange, OnTimesChange);
-  REGISTER_PROTOCOL(SCCrossEatChickenDropRangeIss, OnDropRange);
-  REGISTER_PROTOCOL(SCCrossEatChickenMatchCntIss, OnMatchCnt);
-  REGISTER_PROTOCOL(SCEatChickenResultIss, OnResult);
-  REGISTER_PROTOCOL(SCEatChickenProgressIss, OnProgress);
+  REGISTER_PROTOCOL(SCCrossEatChickenRankInfoIss, OnSCCrossEatChickenRankInfoIss);
+  REGISTER_PROTOCOL(SCCrossEatChickenEnrollStateIss, OnSCCrossEatChickenEnrollStateIss);
+  REGISTER_PROTOCOL(SCCrossEatChickenTimesChange, OnSCCrossEatChickenTimesChange);
+  REGISTER_PROTOCOL(SCCrossEatChickenDropRangeIss, OnSCCrossEatChickenDropRangeIss);
+  REGISTER_PROTOCOL(SCCrossEatChickenMatchCntIss, OnSCCrossEatChickenMatchCntIss);
+  REGISTER_PROTOCOL(SCEatChickenResultIss, OnSCEatChickenResultIss);
+  REGISTER_PROTOCOL(SCEatChickenProgressIss, OnSCEatChickenProgressIss);
 }
 
 ChiJiCtrl::~ChiJiCtrl() {
@@ -66,7 +66,7 @@ int ChiJiCtrl::GetHaveNum() const {
   return static_cast<int>(std::clamp<std::int64_t>(left, INT32_MIN, INT32_MAX));
 }
 
-void ChiJiCtrl::OnRankInfo(const SCCrossEatChickenRankInfoIss& msg) {
+void ChiJiCtrl::OnSCCrossEatChickenRankInfoIss(const SCCrossEatChickenRankInfoIss& msg) {
   const auto& m = msg.my_info();
   my_info = ChiJiMyInfo{m.my_enroll_state_chiji(), m.my_enroll_state_3v3(), m.today_buy_cnt(),
                         m.today_max_cnt(),         m.today_used_cnt(),      m.my_drop_range()};
@@ -82,7 +82,7 @@ void ChiJiCtrl::OnRankInfo(const SCCrossEatChickenRankInfoIss& msg) {
   Fire(CrossServiceEvent::CrossService3v3DataChange);
 }
 
-void ChiJiCtrl::OnEnrollState(const SCCrossEatChickenEnrollStateIss& msg) {
+void ChiJiCtrl::OnSCCrossEatChickenEnrollStateIss(const SCCrossEatChickenEnrollStateIss& msg) {
   if (!HaveRecord(my_info, "enrol state")) return;
   my_info->my_enroll_state_chiji = msg.my_enroll_state_chiji();
   my_info->my_enroll_state_3v3 = msg.my_enroll_state_3v3();
@@ -90,7 +90,7 @@ void ChiJiCtrl::OnEnrollState(const SCCrossEatChickenEnrollStateIss& msg) {
   Fire(CrossServiceEvent::CrossService3v3DataChange);
 }
 
-void ChiJiCtrl::OnTimesChange(const SCCrossEatChickenTimesChange& msg) {
+void ChiJiCtrl::OnSCCrossEatChickenTimesChange(const SCCrossEatChickenTimesChange& msg) {
   if (!HaveRecord(my_info, "times change")) return;
   my_info->today_buy_cnt = msg.today_buy_cnt();
   my_info->today_max_cnt = msg.today_max_cnt();
@@ -98,25 +98,25 @@ void ChiJiCtrl::OnTimesChange(const SCCrossEatChickenTimesChange& msg) {
   Fire(CrossServiceEvent::CrossService3v3DataChange);
 }
 
-void ChiJiCtrl::OnDropRange(const SCCrossEatChickenDropRangeIss& msg) {
+void ChiJiCtrl::OnSCCrossEatChickenDropRangeIss(const SCCrossEatChickenDropRangeIss& msg) {
   if (!HaveRecord(my_info, "drop range")) return;
   my_info->my_drop_range = msg.my_drop_range();
   if (view_ && view_->IsLoaded()) view_->SetDropRangeData();
   Fire(CrossServiceEvent::ChiJiDropRangeChange);
 }
 
-void ChiJiCtrl::OnMatchCnt(const SCCrossEatChickenMatchCntIss& msg) {
+void ChiJiCtrl::OnSCCrossEatChickenMatchCntIss(const SCCrossEatChickenMatchCntIss& msg) {
   cur_match_player_cnt = msg.cur_match_player_cnt();
   djs = msg.djs();
   Fire(CrossServiceEvent::ChiJiMainDataChange);
 }
 
-void ChiJiCtrl::OnResult(const SCEatChickenResultIss& msg) {
+void ChiJiCtrl::OnSCEatChickenResultIss(const SCEatChickenResultIss& msg) {
   warResult = ChiJiWarResult{msg.my_rank(), msg.kill_cnt(), msg.my_score(), msg.is_good()};
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::CrossChiJiResultView);
 }
 
-void ChiJiCtrl::OnProgress(const SCEatChickenProgressIss& msg) {
+void ChiJiCtrl::OnSCEatChickenProgressIss(const SCEatChickenProgressIss& msg) {
   warInfo = ChiJiWarInfo{msg.kill_cnt(), msg.alive_cnt(), msg.range_id(), msg.rest_time(), msg.boss_refresh_time()};
   Fire(CrossServiceEvent::ChiJiTopStateChange);
 }

@@ -74,13 +74,13 @@ class ChiJiCtrl : public BaseController, public Singleton<ChiJiCtrl, SingletonPo
   // Attempts left today; 0 while there is no record.
   int GetHaveNum() const;
 
-  void OnRankInfo(const SCCrossEatChickenRankInfoIss& msg);
-  void OnEnrollState(const SCCrossEatChickenEnrollStateIss& msg);
-  void OnTimesChange(const SCCrossEatChickenTimesChange& msg);
-  void OnDropRange(const SCCrossEatChickenDropRangeIss& msg);
-  void OnMatchCnt(const SCCrossEatChickenMatchCntIss& msg);
-  void OnResult(const SCEatChickenResultIss& msg);
-  void OnProgress(const SCEatChickenProgressIss& msg);
+  void OnSCCrossEatChickenRankInfoIss(const SCCrossEatChickenRankInfoIss& msg);
+  void OnSCCrossEatChickenEnrollStateIss(const SCCrossEatChickenEnrollStateIss& msg);
+  void OnSCCrossEatChickenTimesChange(const SCCrossEatChickenTimesChange& msg);
+  void OnSCCrossEatChickenDropRangeIss(const SCCrossEatChickenDropRangeIss& msg);
+  void OnSCCrossEatChickenMatchCntIss(const SCCrossEatChickenMatchCntIss& msg);
+  void OnSCEatChickenResultIss(const SCEatChickenResultIss& msg);
+  void OnSCEatChickenProgressIss(const SCEatChickenProgressIss& msg);
 
   std::vector<ChiJiRankEntry> rank_list_info;
   int need_join_max = 0;

@@ -260,8 +260,8 @@ void ChiJiView::PickRange(int range) {
 }
 
 void ChiJiView::OnMapTouch(XuiTouchEventType type, const engine::Touch& touch) {
-  // A cancelled touch picks nothing: only a finger lifted on the map does.
-  if (type != XuiTouchEventType::Ended) return;
+  // Start and move pick nothing; where the touch ends, or is cancelled, picks.
+  if (type != XuiTouchEventType::Ended && type != XuiTouchEventType::Canceled) return;
   engine::Node* map = GetNode("img_bg");
   if (!map) return;
   const engine::Vec2 p = map->ConvertToNodeSpace(touch.location);

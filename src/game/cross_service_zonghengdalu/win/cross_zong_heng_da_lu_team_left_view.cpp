@@ -90,8 +90,8 @@ void CrossZongHengDaLuTeamLeftView::LoadCallBack(int, int loaded_times) {
       cells[k] = std::move(cell);
     }
   }
-  XUI::AddClickEventListener(GetNode("teamGoBtn"), [this](engine::Node*) { OnGo(); });
-  XUI::AddClickEventListener(GetNode("teamRankBtn"), [](engine::Node*) {
+  XUI::AddClickEventListener(GetNode("btn1"), [this](engine::Node*) { OnGo(); });
+  XUI::AddClickEventListener(GetNode("btn2"), [](engine::Node*) {
     if (ViewManager::Instance)
       ViewManager::Instance->Open(ViewName::CrossServiceZongHengDaLuRankView, TabIndex::zonghengdalu_rank_page3);
   });
@@ -148,7 +148,7 @@ void CrossZongHengDaLuTeamLeftView::FlushPart(bool team, const Part& part, int n
     if (part.text)
       t->SetString(FormatText(Language::Get("ZongHengDalu", "RankJiangLiText", team ? 1 : 2).value_or(""), need));
   }
-  if (engine::Node* pane = GetNode(p + "AwardPane")) pane->SetVisible(!part.text);
+  if (engine::Node* pane = GetNode(p + "Pane")) pane->SetVisible(!part.text);
   if (part.awards) {
     const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(*part.awards);
     auto& cells = team ? team_cells_ : my_cells_;

@@ -50,8 +50,8 @@ void ZhongHengDaLuBossRefreshTipsView::LoadCallBack(int, int loaded_times) {
       pane->AddChild(cell, 5);
       cells_[k] = std::move(cell);
     }
-  XUI::AddClickEventListener(GetNode("zhdl_tip_btn"), [this](engine::Node*) { OnGo(); });
-  XUI::AddClickEventListener(GetNode("zhdl_tip_close"), [this](engine::Node*) { Close(); });
+  XUI::AddClickEventListener(GetNode("btn"), [this](engine::Node*) { OnGo(); });
+  XUI::AddClickEventListener(GetNode("btn_close_window"), [this](engine::Node*) { Close(); });
 }
 
 void ZhongHengDaLuBossRefreshTipsView::OpenCallBack() { PlaySound(); }

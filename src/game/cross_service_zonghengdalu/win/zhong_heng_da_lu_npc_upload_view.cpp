@@ -38,7 +38,7 @@ void ZhongHengDaLuNpcUploadView::LoadCallBack(int, int loaded_times) {
     go->AddClickEventListener([this](engine::Node*) { OnGoMining(); });
   }
   if (auto* b = GetNode<engine::Button>("btn_upload")) b->AddClickEventListener([this](engine::Node*) { OnUpload(); });
-  if (auto* b = GetNode<engine::Button>("zhdl_upload_close"))
+  if (auto* b = GetNode<engine::Button>("btn_close_window"))
     b->AddClickEventListener([this](engine::Node*) { Close(); });
   binding_ = ScopedBinding(
       GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceZongHengDaLuMyMineralDataBack, [this] { UpdateCount(); }));

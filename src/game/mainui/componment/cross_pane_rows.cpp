@@ -35,6 +35,7 @@ void ChiJi(MainuiView& view, bool enter) {
     if (state) {
       state->InitEvent();
       state->SetVisible(true);
+      state->FollowRoleArea(true);
     }
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::CrossChiJiEquipView);
     return;
@@ -46,6 +47,7 @@ void ChiJi(MainuiView& view, bool enter) {
   if (state) {
     state->SetVisible(false);
     state->RemoveEvent();
+    state->FollowRoleArea(false);
   }
   if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::CrossChiJiEquipView);
 }
