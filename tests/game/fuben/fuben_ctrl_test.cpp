@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@
 #include "game/mainui/mainui_data.h"
 #include "game/other/other_data.h"
 #include "game/guide/guide_hooks.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "runtime/status.h"
 #include "scene.pb.h"
@@ -388,3 +393,59 @@ TEST_F(FubenCtrlTest, InTheGuildActivitySceneTheSlayDragonPanelOpensOnlyTheBulle
   ASSERT_NE(FubenCtrl::Instance->GetKillDragonInspireView(), nullptr);
   EXPECT_TRUE(FubenCtrl::Instance->GetKillDragonInspireView()->IsOpen());
 }
+
+namespace {
+
+// Counts how often each dungeon red dot is re-evaluated after a role attribute changes.
+class FubenAttrChainTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    for (std::string_view name :
+         {RemindName::MaterialFbRotate, RemindName::MaterialFbCanEnter, RemindName::RoastPigInTomb})
+      RemindManager::Instance->RegisterCheckRemind(
+          [this](std::string_view n) {
+            ++evaluated[std::string(n)];
+            return 0;
+          },
+          name);
+  }
+  void RestLeft(int n) {
+    SCMaterialFbDataIss msg;
+    msg.set_total_rest_cnt(n);
+    h.Push(msg);
+    h.Step();
+    evaluated.clear();
+  }
+  std::map<std::string, int> evaluated;
+};
+
+TEST_F(FubenAttrChainTest, RoleChangesReEvaluateTheDotsOrAskAgainFirstMatchWinning) {
+  RestLeft(0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 88);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 3);
+  EXPECT_TRUE(evaluated.empty()) << "no entries left: a level or circle change asks nothing";
+
+  RestLeft(2);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 89);
+  EXPECT_EQ(evaluated[std::string(RemindName::MaterialFbCanEnter)], 1);
+  EXPECT_EQ(evaluated[std::string(RemindName::RoastPigInTomb)], 1);
+  EXPECT_EQ(evaluated.count(std::string(RemindName::MaterialFbRotate)), 0u);
+
+  const std::size_t data = h.Sent<CSMaterialFbDataReq>().size();
+  const std::size_t tomb = h.Sent<CSSmszDayTime>().size();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_FLAG, 1);
+  EXPECT_EQ(h.Sent<CSMaterialFbDataReq>().size(), data + 1);
+  EXPECT_EQ(h.Sent<CSSmszDayTime>().size(), tomb + 1);
+
+  // The shipped dial asks for VIP 1: a grade change counts while the old grade was at most that.
+  ASSERT_EQ(FubenData::GetMaterialRotateNeedVip(), 1);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 1);
+  evaluated.clear();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 5);
+  EXPECT_EQ(evaluated[std::string(RemindName::MaterialFbRotate)], 1) << "from 1, the requirement itself";
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 6);
+  EXPECT_EQ(evaluated[std::string(RemindName::MaterialFbRotate)], 1) << "from 5, above the requirement";
+}
+
+}  // namespace
