@@ -159,6 +159,11 @@ TEST_F(GuildInfoPageTest, RefreshShowsTheLogRowFundsUpkeepAndImpeachment) {
 
   Info(2, 999);
   EXPECT_NE(Text("txt_tip"), "") << "one below the upkeep warns";
+  auto* tip = View()->GetNode<engine::Text>("txt_tip");
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->GetTextColor().r, 255);
+  EXPECT_EQ(tip->GetTextColor().g, 0);
+  EXPECT_DOUBLE_EQ(tip->GetFontSize(), 22) << "the warning is drawn in red at 22";
 
   SCGuildMemberList members;
   auto* m = members.add_list();
