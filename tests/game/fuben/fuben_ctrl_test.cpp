@@ -19,6 +19,8 @@
 #include "game/mainui/mainui_data.h"
 #include "game/other/other_data.h"
 #include "game/guide/guide_hooks.h"
+#include "engine/text.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -378,6 +380,14 @@ TEST_F(FubenCtrlTest, InTheGuildActivitySceneTheSlayDragonPanelOpensOnlyTheBulle
   h.Push(open);
   h.Step(3);
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GongGao));
+  XuiBaseView* bulletin = ViewManager::Instance->GetView(ViewName::GongGao);
+  ASSERT_TRUE(bulletin);
+  auto* content = bulletin->GetNode<engine::RichText>("txt_content_desc");
+  ASSERT_TRUE(content);
+  std::string shown;
+  for (const auto& seg : content->GetElements()) shown += seg.text;
+  EXPECT_EQ(shown, Language::Text("Guild", "GuildActivityDesc")) << "the bulletin carries the guild activity's text";
+  EXPECT_FALSE(shown.empty());
   FubenSlayDragonInspireView* inspire = FubenCtrl::Instance->GetKillDragonInspireView();
   EXPECT_TRUE(inspire == nullptr || !inspire->IsOpen());
 
