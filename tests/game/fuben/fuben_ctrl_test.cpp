@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bag.pb.h"
 #include "fuben.pb.h"
 #include "game/events/commonpanel_open_or_close_event.h"
 #include "game/events/main_ui_event_type.h"
@@ -21,6 +22,7 @@
 #include "game/guide/guide_hooks.h"
 #include "engine/text.h"
 #include "game/common/language.h"
+#include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -456,6 +458,30 @@ TEST_F(FubenAttrChainTest, RoleChangesReEvaluateTheDotsOrAskAgainFirstMatchWinni
   EXPECT_EQ(evaluated[std::string(RemindName::MaterialFbRotate)], 1) << "from 1, the requirement itself";
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 6);
   EXPECT_EQ(evaluated[std::string(RemindName::MaterialFbRotate)], 1) << "from 5, above the requirement";
+}
+
+TEST_F(FubenAttrChainTest, AnEntryCardArrivingReEvaluatesTheEnterDotWhileEntriesAreLeft) {
+  auto item = [](int id, int code) {
+    ItemRecord r;
+    r.mutable_series()->set_date(12);
+    r.mutable_series()->set_code(code);
+    r.set_item_id(id);
+    r.set_num(1);
+    return ItemData::FromRecord(r);
+  };
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 50);
+  const std::string enter(RemindName::MaterialFbCanEnter);
+  RestLeft(0);
+  ItemData::Instance->AddOneItem(item(ConsumeItemIdMap::itFbEnterCard, 1), 0);
+  h.Step();
+  EXPECT_EQ(evaluated[enter], 0) << "no entries left";
+  RestLeft(3);
+  ItemData::Instance->AddOneItem(item(ConsumeItemIdMap::itFbEnterCard, 2), 0);
+  h.Step();
+  EXPECT_EQ(evaluated[enter], 1);
+  ItemData::Instance->AddOneItem(item(ConsumeItemIdMap::itFbEnterCard + 1, 3), 0);
+  h.Step();
+  EXPECT_EQ(evaluated[enter], 1) << "another item leaves the dot alone";
 }
 
 }  // namespace
