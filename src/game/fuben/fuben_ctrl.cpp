@@ -275,7 +275,7 @@ void FubenCtrl::OnCommonActivityFubenOpen(const SCCommonActivityFubenOpen& msg) 
     if (ViewManager* vm = ViewManager::Instance) {
       vm->Open(ViewName::GongGao);
       vm->FlushView(ViewName::GongGao, 0, "guild_act",
-                    nlohmann::json::array({Language::Text("Fuben", "GuildActivityDesc")}));
+                    nlohmann::json::array({Language::Text("Guild", "GuildActivityDesc")}));
     }
   } else if (id == ACTIVITY_DEFINE_KILLER_DRAGON) {
     OpenKillDragonInspireView();

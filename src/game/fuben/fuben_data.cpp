@@ -15,6 +15,7 @@
 #include "game/common/remind_name.h"
 #include "game/fuben/fuben_types.h"
 #include "game/other/other_data.h"
+#include "game/privilege/privilege_data.h"
 #include "game/role/role_data.h"
 
 namespace {
@@ -337,16 +338,14 @@ std::optional<int> FubenData::GetExpRade(int vip) {
   const json* rows = cfg ? FindSetMember(*cfg, "privilegeCompleteCfg") : nullptr;
   rows = rows ? FindSetMember(*rows, "config") : nullptr;
   if (!rows || !rows->is_array()) return std::nullopt;
+  // Only the row of the highest privilege held counts; without one there is no rate.
+  const int held = PrivilegeData::Instance ? PrivilegeData::Instance->GetCurPrivilege() : 0;
   const json* best = nullptr;
-  int best_privilege = -1;
   for (const json& row : *rows) {
     const json* p = FindSetMember(row, "privilege");
-    const int privilege = p ? ReadInt(*p).value_or(-1) : -1;
-    const bool held =
-        privilege == 0 || (privilege > 0 && RoleData::Instance && RoleData::Instance->GetTeQuanByType(privilege));
-    if (held && privilege > best_privilege) {
+    if (p && ReadInt(*p) == held) {
       best = &row;
-      best_privilege = privilege;
+      break;
     }
   }
   const json* vips = best ? FindSetMember(*best, "vipCfg") : nullptr;

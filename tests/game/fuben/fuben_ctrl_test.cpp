@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "bag.pb.h"
 #include "fuben.pb.h"
 #include "game/events/commonpanel_open_or_close_event.h"
 #include "game/events/main_ui_event_type.h"
@@ -18,6 +20,13 @@
 #include "game/mainui/mainui_data.h"
 #include "game/other/other_data.h"
 #include "game/guide/guide_hooks.h"
+#include "engine/text.h"
+#include "game/common/language.h"
+#include "game/bag/item_data.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "runtime/status.h"
 #include "scene.pb.h"
@@ -373,6 +382,14 @@ TEST_F(FubenCtrlTest, InTheGuildActivitySceneTheSlayDragonPanelOpensOnlyTheBulle
   h.Push(open);
   h.Step(3);
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GongGao));
+  XuiBaseView* bulletin = ViewManager::Instance->GetView(ViewName::GongGao);
+  ASSERT_TRUE(bulletin);
+  auto* content = bulletin->GetNode<engine::RichText>("txt_content_desc");
+  ASSERT_TRUE(content);
+  std::string shown;
+  for (const auto& seg : content->GetElements()) shown += seg.text;
+  EXPECT_EQ(shown, Language::Text("Guild", "GuildActivityDesc")) << "the bulletin carries the guild activity's text";
+  EXPECT_FALSE(shown.empty());
   FubenSlayDragonInspireView* inspire = FubenCtrl::Instance->GetKillDragonInspireView();
   EXPECT_TRUE(inspire == nullptr || !inspire->IsOpen());
 
@@ -388,3 +405,83 @@ TEST_F(FubenCtrlTest, InTheGuildActivitySceneTheSlayDragonPanelOpensOnlyTheBulle
   ASSERT_NE(FubenCtrl::Instance->GetKillDragonInspireView(), nullptr);
   EXPECT_TRUE(FubenCtrl::Instance->GetKillDragonInspireView()->IsOpen());
 }
+
+namespace {
+
+// Counts how often each dungeon red dot is re-evaluated after a role attribute changes.
+class FubenAttrChainTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    for (std::string_view name :
+         {RemindName::MaterialFbRotate, RemindName::MaterialFbCanEnter, RemindName::RoastPigInTomb})
+      RemindManager::Instance->RegisterCheckRemind(
+          [this](std::string_view n) {
+            ++evaluated[std::string(n)];
+            return 0;
+          },
+          name);
+  }
+  void RestLeft(int n) {
+    SCMaterialFbDataIss msg;
+    msg.set_total_rest_cnt(n);
+    h.Push(msg);
+    h.Step();
+    evaluated.clear();
+  }
+  std::map<std::string, int> evaluated;
+};
+
+TEST_F(FubenAttrChainTest, RoleChangesReEvaluateTheDotsOrAskAgainFirstMatchWinning) {
+  RestLeft(0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 88);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 3);
+  EXPECT_TRUE(evaluated.empty()) << "no entries left: a level or circle change asks nothing";
+
+  RestLeft(2);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 89);
+  EXPECT_EQ(evaluated[std::string(RemindName::MaterialFbCanEnter)], 1);
+  EXPECT_EQ(evaluated[std::string(RemindName::RoastPigInTomb)], 1);
+  EXPECT_EQ(evaluated.count(std::string(RemindName::MaterialFbRotate)), 0u);
+
+  const std::size_t data = h.Sent<CSMaterialFbDataReq>().size();
+  const std::size_t tomb = h.Sent<CSSmszDayTime>().size();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_FLAG, 1);
+  EXPECT_EQ(h.Sent<CSMaterialFbDataReq>().size(), data + 1);
+  EXPECT_EQ(h.Sent<CSSmszDayTime>().size(), tomb + 1);
+
+  // The shipped dial asks for VIP 1: a grade change counts while the old grade was at most that.
+  ASSERT_EQ(FubenData::GetMaterialRotateNeedVip(), 1);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 1);
+  evaluated.clear();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 5);
+  EXPECT_EQ(evaluated[std::string(RemindName::MaterialFbRotate)], 1) << "from 1, the requirement itself";
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 6);
+  EXPECT_EQ(evaluated[std::string(RemindName::MaterialFbRotate)], 1) << "from 5, above the requirement";
+}
+
+TEST_F(FubenAttrChainTest, AnEntryCardArrivingReEvaluatesTheEnterDotWhileEntriesAreLeft) {
+  auto item = [](int id, int code) {
+    ItemRecord r;
+    r.mutable_series()->set_date(12);
+    r.mutable_series()->set_code(code);
+    r.set_item_id(id);
+    r.set_num(1);
+    return ItemData::FromRecord(r);
+  };
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 50);
+  const std::string enter(RemindName::MaterialFbCanEnter);
+  RestLeft(0);
+  ItemData::Instance->AddOneItem(item(ConsumeItemIdMap::itFbEnterCard, 1), 0);
+  h.Step();
+  EXPECT_EQ(evaluated[enter], 0) << "no entries left";
+  RestLeft(3);
+  ItemData::Instance->AddOneItem(item(ConsumeItemIdMap::itFbEnterCard, 2), 0);
+  h.Step();
+  EXPECT_EQ(evaluated[enter], 1);
+  ItemData::Instance->AddOneItem(item(ConsumeItemIdMap::itFbEnterCard + 1, 3), 0);
+  h.Step();
+  EXPECT_EQ(evaluated[enter], 1) << "another item leaves the dot alone";
+}
+
+}  // namespace

@@ -137,6 +137,7 @@ TEST_F(GuideRenderTest, AButtonKeepsItsFirstTitleAndTheItemTextKindsDiffer) {
   r->SetData(d);
   ASSERT_TRUE(r->GetButton(1));
   EXPECT_EQ(r->GetButton(1)->GetTitleText(), "first");
+  EXPECT_EQ(r->GetButton(1)->GetChildByName("task_guide_btn_effect"), nullptr) << "no highlight asked";
   ASSERT_TRUE(h.Click(r->GetButton(1)));
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(RichPlain(r->GetItemTextLine(4)), "材料副本令 x 3");
@@ -148,6 +149,24 @@ TEST_F(GuideRenderTest, AButtonKeepsItsFirstTitleAndTheItemTextKindsDiffer) {
   items.items = {Item(2107, 2, 0, "<%s>")};
   j->SetData(items);
   EXPECT_EQ(RichPlain(j->GetItemDesc(1)), "材料副本令") << "name only, no format";
+}
+
+TEST_F(GuideRenderTest, AButtonsHighlightIsDrawnOnTheButtonItself) {
+  auto r = Host<BaseTaskGuideRender>();
+  TaskGuideData d;
+  TaskGuideBtn plain;
+  TaskGuideBtn lit;
+  lit.effect = TaskGuideBtnEffect{"11", 1.2, 0.8};
+  d.btns = {plain, lit};
+  r->SetData(d);
+  ASSERT_TRUE(r->GetButton(1) && r->GetButton(2));
+  EXPECT_EQ(r->GetButton(1)->GetChildByName("task_guide_btn_effect"), nullptr);
+  engine::Node* eff = r->GetButton(2)->GetChildByName("task_guide_btn_effect");
+  ASSERT_TRUE(eff);
+  EXPECT_DOUBLE_EQ(eff->GetScaleX(), 1.2);
+  EXPECT_DOUBLE_EQ(eff->GetScaleY(), 0.8);
+  const engine::Size s = r->GetButton(2)->GetContentSize();
+  EXPECT_DOUBLE_EQ(eff->GetPosition().x, s.width / 2) << "centred on the button";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/common/client_common_button_dic.h"
 #include "game/fuben/fuben_view/smsz_panel_view.h"
 #include "game/fuben/fuben_view/smsz_views.h"
+#include "game/privilege/privilege_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
@@ -119,9 +120,14 @@ TEST_F(SmszTest, TheServerOpensTheSweepWithItsExperienceAndItPricesByVip) {
   EXPECT_FALSE(v->IsOpen());
 }
 
-TEST_F(SmszTest, TheRateFollowsTheVipRowOfTheHeldPrivilege) {
-  EXPECT_EQ(FubenData::GetExpRade(2), 2);
-  EXPECT_EQ(FubenData::GetExpRade(9), std::nullopt);
+TEST_F(SmszTest, TheRateFollowsTheVipRowOfTheHighestHeldPrivilege) {
+  ASSERT_TRUE(PrivilegeData::Instance);
+  EXPECT_EQ(FubenData::GetExpRade(2), 2) << "no privilege: the row of privilege 0";
+  EXPECT_EQ(FubenData::GetExpRade(9), std::nullopt) << "no row for VIP 9";
+  // The shipped table has a row for privilege 0 only: a higher one held finds no row.
+  PrivilegeData::Instance->SetHeldPrivileges({0, 2});
+  EXPECT_EQ(FubenData::GetExpRade(2), std::nullopt);
+  PrivilegeData::Instance->SetHeldPrivileges({});
 }
 
 class SmszPanelTest : public InGameTest {

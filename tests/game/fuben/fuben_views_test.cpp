@@ -11,6 +11,7 @@
 #include "engine/audio.h"
 #include "engine/game_scene.h"
 #include "engine/text.h"
+#include "game/common/language.h"
 #include "fuben.pb.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
@@ -167,6 +168,8 @@ TEST_F(MaterialFbListTest, TheSingleAwardDungeonShowsOneCellAndClosingHidesTheBu
   MaterialFbListView* v = OpenList();
   ASSERT_TRUE(v);
   EXPECT_TRUE(v->GetNode("layout_qipao")->IsVisible());
+  EXPECT_EQ(v->GetNode<engine::Text>("txt_qipao_num")->GetString(), Language::Text("GoddessBlessing", "NumText2"))
+      << "the bubble carries the blessing's own count text";
   ASSERT_EQ(v->GetAwardCells().size(), 3u) << "as many cells as dungeon 1's first row";
   ASSERT_TRUE(h.Click("material_fb_entry_3"));
   h.Step();

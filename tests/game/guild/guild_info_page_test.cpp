@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/game_scene.h"
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
 #include "engine/text.h"
@@ -27,6 +29,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "guild.pb.h"
+#include "runtime/script_globals.h"
 #include "guild_welfare.pb.h"
 #include "game/guild_welfare/guild_welfare_ctrl.h"
 #include "game/guild_welfare/guild_welfare_data.h"
@@ -159,6 +162,11 @@ TEST_F(GuildInfoPageTest, RefreshShowsTheLogRowFundsUpkeepAndImpeachment) {
 
   Info(2, 999);
   EXPECT_NE(Text("txt_tip"), "") << "one below the upkeep warns";
+  auto* tip = View()->GetNode<engine::Text>("txt_tip");
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->GetTextColor().r, 255);
+  EXPECT_EQ(tip->GetTextColor().g, 0);
+  EXPECT_DOUBLE_EQ(tip->GetFontSize(), 22) << "the warning is drawn in red at 22";
 
   SCGuildMemberList members;
   auto* m = members.add_list();
@@ -247,6 +255,54 @@ TEST_F(GuildInfoPageTest, DonationsSendTheRowIndexAndCountTheLimits) {
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().opt_type(), 3);
   EXPECT_EQ(sent.back().donate_num(), 1) << "the row's index, not its amount";
+}
+
+TEST_F(GuildInfoPageTest, TheLogPaneAsksForTheLogClosesBesideItAndTheCrossServerRefusesItsButtons) {
+  Post(SOCIAL_MASK_DEF::GUILD_COMMON);
+  Open();
+  Info(2, 500);
+  const std::size_t asked = h.Sent<CSGetGuildEvents>().size();
+  ASSERT_TRUE(h.Click(View()->GetNode("btn_sign")));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSGetGuildEvents>().size(), asked + 1);
+  EXPECT_TRUE(Visible("layout_sign"));
+  // A tap beside the pane lands on the layer behind it and hides the pane.
+  engine::Node* pane = View()->GetNode("layout_sign");
+  ASSERT_TRUE(pane);
+  const engine::Rect box = pane->GetBoundingBoxInWorld();
+  const engine::Vec2 beside{box.MinX() > 20 ? box.MinX() - 10 : box.MaxX() + 10, (box.MinY() + box.MaxY()) / 2};
+  engine::GameScene::Current()->Input().TouchBegan(7001, beside);
+  engine::GameScene::Current()->Input().TouchEnded(7001, beside);
+  h.Step();
+  EXPECT_FALSE(Visible("layout_sign"));
+  ASSERT_TRUE(h.Click(View()->GetNode("btn_sign")));
+  h.Step();
+  ASSERT_TRUE(Visible("layout_sign"));
+  ASSERT_TRUE(h.Click(View()->GetNode("btn_close")));
+  h.Step();
+  EXPECT_FALSE(Visible("layout_sign"));
+
+  struct CrossServer {
+    CrossServer() { Globals().IS_ON_CROSSSERVER = true; }
+    ~CrossServer() { Globals().IS_ON_CROSSSERVER = false; }
+  };
+  auto cross = std::make_unique<CrossServer>();
+  const std::string refusal = Language::Text("Common", "OnCrossServerTip");
+  ASSERT_TRUE(h.Click(View()->GetNode("btn_sign")));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSGetGuildEvents>().size(), asked + 2) << "refused on a cross server";
+  EXPECT_FALSE(Visible("layout_sign"));
+  EXPECT_NE(Floats().find(refusal), std::string::npos);
+  h.Click(View()->GetNode("btn_guild_donate"));
+  h.Step(2);
+  const std::size_t donated = h.Sent<CSDonateGuildBankroll>().size();
+  ASSERT_TRUE(h.Click(View()->GetNode("btn_donate_1")));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSDonateGuildBankroll>().size(), donated);
+  cross.reset();
+  ASSERT_TRUE(h.Click(View()->GetNode("btn_donate_1")));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSDonateGuildBankroll>().size(), donated + 1);
 }
 
 TEST_F(GuildInfoPageTest, TheNoticeEditCutsLongTextsAndKeepsThePostingLimits) {

@@ -13,7 +13,11 @@
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
 #include "game/role/role_data.h"
+#include "game/guild/guild_child_view/guild_red_envelope_views.h"
+#include "game/role/role_card_change_event.h"
 #include "guild.pb.h"
+#include "role.pb.h"
+#include "runtime/event_system.h"
 #include "runtime/time_util.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -132,6 +136,50 @@ TEST_F(GuildRedEnvelopePageTest, AnOpenEnvelopePulsesAndAClaimedOneStandsStillWi
   auto* gold = dynamic_cast<engine::Text*>(claimed->GetChildByName("txt_had_gold"));
   ASSERT_TRUE(gold);
   EXPECT_EQ(gold->GetString(), "88");
+}
+
+TEST_F(GuildRedEnvelopePageTest, AnOpenEnvelopeOpensTheGrabPopupTheSendButtonTheSendPopupAndTheQuotaIsAsked) {
+  Envelopes({{3, 90}});
+  SCRoleGetRedEnvlopeData got;
+  got.set_get_type(GuildRedbagType::All);
+  auto* g = got.add_get_red_envelope_list();
+  g->set_role_name("s1.乙");
+  g->set_get_gold(88);
+  h.Push(got);
+  h.Step(2);
+  const std::size_t asked = h.Sent<CSReqSimplePropertyData>().size();
+  ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_rob_red_envelope);
+  h.Step(4);
+  const auto quota_asks = h.Sent<CSReqSimplePropertyData>();
+  ASSERT_GT(quota_asks.size(), asked) << "each refresh asks for the sending quota";
+  EXPECT_EQ(quota_asks.back().kind(), GuildRobRedEnVelopePage::kGuildRedBagQuota);
+  EXPECT_FALSE(View()->GetNode("notRedEnvelopeText")->IsVisible());
+
+  GlobalEventSystem::Fire(ROLECARDCHANGEEVENT::ROLE_PROPERTY_CHANGE, 5, std::int64_t{77});
+  auto* quota = View()->GetNode<engine::Text>("quota_num");
+  ASSERT_TRUE(quota);
+  EXPECT_NE(quota->GetString(), "77") << "another property kind";
+  GlobalEventSystem::Fire(ROLECARDCHANGEEVENT::ROLE_PROPERTY_CHANGE, GuildRobRedEnVelopePage::kGuildRedBagQuota,
+                          std::int64_t{1234});
+  EXPECT_EQ(quota->GetString(), "1234");
+
+  // The claimed envelope opens nothing; the open one opens the grab pop-up at its position.
+  ASSERT_TRUE(Cell(1) && Cell(2));
+  ASSERT_TRUE(h.Click(Cell(2)));
+  h.Step(3);
+  GuildRobRedView* rob = GuildCtrl::Instance->GetRobRedView();
+  EXPECT_TRUE(rob == nullptr || !rob->IsOpen());
+  ASSERT_TRUE(h.Click(Cell(1)));
+  h.Step(3);
+  rob = GuildCtrl::Instance->GetRobRedView();
+  ASSERT_TRUE(rob && rob->IsOpen());
+  EXPECT_EQ(rob->GetPos(), 3);
+  rob->Close();
+  h.Step(2);
+
+  ASSERT_TRUE(h.Click(View()->GetNode("btne_send_red_bag")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GuildRedEnVelope));
 }
 
 }  // namespace

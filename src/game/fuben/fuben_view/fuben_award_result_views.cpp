@@ -231,7 +231,7 @@ SweepSuccRewardShowView::SweepSuccRewardShowView()
 NightFightResultView::NightFightResultView() {
   is_modal = true;
   is_any_click_close = true;
-  texture_path_list = {"res/xui/fuben.png", "res/xui/charge.png"};
+  texture_path_list = {"res/xui/fuben.png", "res/xui/mainui.png", "res/xui/charge.png"};
   config_tab = {XuiConfigEntry{"fuben_child_view_ui_cfg", 1, {0}}, XuiConfigEntry{"fuben_child_view_ui_cfg", 6, {0}}};
 }
 

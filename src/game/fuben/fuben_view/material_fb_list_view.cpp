@@ -140,7 +140,7 @@ void MaterialFbListView::LoadCallBack(int /*tab*/, int loaded_times) {
     if (c.item_id == kEnterItem || c.item_id == kSweepItem) FlushRight();
   }));
   if (engine::Node* bubble = GetNode("layout_qipao")) bubble->SetVisible(false);
-  if (auto* num = GetNode<engine::Text>("txt_qipao_num")) num->SetString(Language::Text("Fuben", "BlessNumText"));
+  if (auto* num = GetNode<engine::Text>("txt_qipao_num")) num->SetString(Language::Text("GoddessBlessing", "NumText2"));
 }
 
 void MaterialFbListView::ColourPricesOfFirst() {

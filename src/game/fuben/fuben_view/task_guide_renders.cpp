@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/render_unit.h"
 #include "game/bag/item_data.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -211,6 +212,14 @@ void BaseTaskGuideRender::FlushBtns(const TaskGuideData& d) {
       if (e.event) {
         auto fn = e.event;
         XUI::AddClickEventListener(btn.get(), [fn](engine::Node* n) { fn(dynamic_cast<engine::Button*>(n)); });
+      }
+      if (e.effect) {
+        // The highlight is the button's child: it goes with the button.
+        if (auto eff = HandleRenderUnit::CreateEffect(e.effect->effect_id, btn.get())) {
+          eff->SetName("task_guide_btn_effect");
+          eff->SetScaleX(e.effect->scale_x);
+          eff->SetScaleY(e.effect->scale_y);
+        }
       }
       AddChild(btn, 10);
       btns_.push_back(btn);

@@ -33,6 +33,12 @@ struct TaskGuideItem {
   double front_size = 20;
 };
 
+// A highlight drawn on a button: the UI effect of that id, centred on it, without end.
+struct TaskGuideBtnEffect {
+  std::string effect_id;
+  double scale_x = 1, scale_y = 1;
+};
+
 struct TaskGuideBtn {
   std::optional<std::string> path;
   std::optional<double> x;
@@ -41,6 +47,7 @@ struct TaskGuideBtn {
   double font_size = 20;
   double scale = 1;
   std::function<void(engine::Button*)> event;
+  std::optional<TaskGuideBtnEffect> effect;
 };
 
 struct TaskGuideItemText {

@@ -267,6 +267,7 @@ void GuildInfoPage::OnFlushInfoView() {
     const bool warn = level_row && info.guild_bankroll < upkeep;
     tip->SetString(warn ? FormatText(Language::Text("Guild", "Warn_Desc"), upkeep) : std::string());
     tip->SetTextColor(engine::Color3B{255, 0, 0});
+    tip->SetFontSize(22);
   }
   // 10, 11. attributes and upkeep text
   if (auto attrs = GuildData::GetGuildAttrCfg(info.cur_guild_level))

@@ -6,6 +6,7 @@ GuildSoundPopup::GuildSoundPopup(std::string_view view_name, int layout) : XuiBa
   is_modal = true;
   is_async_load = false;
   is_any_click_close = true;
+  texture_path_list = {"res/xui/guild.png"};
   config_tab = {XuiConfigEntry{"guild_ui_cfg", layout, {0}}};
 }
 
