@@ -290,8 +290,10 @@ void BackStageActivityView::ReqSportsRankData(int act_id) {
 void BackStageActivityView::FlushPage(const nlohmann::json& param_t, int index) {
   const BackStageActivityData* d = Data();
   ActivityPage* page = GetPage(index);
-  // A page is updated only while its act has a configuration.
-  if (!page || !d || !d->GetActCfgByActID(index)) return;
+  if (!page) return;
+  // The race page asks for its act's data at every flush; every other page is updated only while
+  // its act has a configuration.
+  if (page != sports_page_.get() && (!d || !d->GetActCfgByActID(index))) return;
   page->UpdateData(param_t);
 }
 

@@ -421,7 +421,7 @@ void BackStageTenTimeExplGiveRender::OnClaim() {
 
 void BsThreeStateRow::CreateChild() {
   RowBg(*this, kW, kH);
-  MakeCells(5, 20, 8, 85 * 0.8);
+  MakeCells(5, 20, 8, 85);
   Label(this, "txt_name", 20, 20, kH - 16, {0, 0.5});
   Label(this, "txt_cond_title", 20, 20, kH - 16, {0, 0.5});
   Btn(this, "btn_get_reward", kW - 70, kH / 2, LangAt("BackStageActivity", "FetchStateTexts", 1));

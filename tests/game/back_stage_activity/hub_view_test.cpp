@@ -210,6 +210,18 @@ TEST_F(BackStageHubTest, ARaceEventFiresOnlyWhileTheHubShowsThatRace) {
   EXPECT_EQ(fired, 1);
 }
 
+TEST_F(BackStageHubTest, ARaceTabAsksForItsDataBeforeItsConfigurationWhileOtherPagesWait) {
+  OpenActs({{ID::EXP_SPORTS, 2}, {ID::WISH_WELL, 1}});
+  Requests();
+  OpenHub(ID::EXP_SPORTS);
+  ASSERT_EQ(Hub()->GetShowIndex(), ID::EXP_SPORTS);
+  EXPECT_EQ(ActsOf(OT::ACT_DATA), std::vector<int>{ID::EXP_SPORTS});
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::WISH_WELL)));
+  h.Step(3);
+  ASSERT_EQ(Hub()->GetShowIndex(), ID::WISH_WELL);
+  EXPECT_TRUE(ActsOf(OT::ACT_DATA).empty());
+}
+
 TEST_F(BackStageHubTest, ARankingButtonAsksForItsDataOncePerTouch) {
   OpenActs({{ID::WISH_WELL, 1}, {ID::RECHARGE_RANK, 6}});
   Config(ID::WISH_WELL, 1, "{act_name = 'w'}");

@@ -239,6 +239,11 @@ TEST_F(BackStageRewardCellsTest, TierRowsContinuousRowsAndDayBoxes) {
   login->SetData(t);
   EXPECT_TRUE(Visible(*login, "item_cell_2"));
   EXPECT_FALSE(Visible(*login, "item_cell_3"));
+  // The tier row's five cells stand 85 apart.
+  ASSERT_TRUE(login->GetChildByName("item_cell_1") && login->GetChildByName("item_cell_5"));
+  EXPECT_EQ(
+      login->GetChildByName("item_cell_5")->GetPosition().x - login->GetChildByName("item_cell_1")->GetPosition().x,
+      4 * 85);
   // Continuous rows: a fetched day and a future day show no need text.
   BsContiAddupDayRec day{1, 60, 10, 2, {Item(1001)}, 0};
   auto conti = Make<BackStageContiAddupChargeItem>(day);
