@@ -43,7 +43,7 @@ void CrossActivityMoJingWuShuangView::LoadCallBack(int /*tab*/, int loaded_times
     text_->SetName("mjws_rules");
     text_->SetAnchorPoint({0, 1});
     text_->SetWrapWidth(kTextWidth);
-    pane->AddChild(text_, 1);
+    pane->AddToContainer(text_, 1);
   }
   XUI::AddClickEventListener(GetNode("goBtn"), [](engine::Node*) {});
   XUI::AddClickEventListener(GetNode("seedBtn"), [](engine::Node*) {

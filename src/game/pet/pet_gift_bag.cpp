@@ -35,6 +35,8 @@ PetGiftBag::PetGiftBag() : XuiBaseView(ViewName::PetGiftBag) {
   config_tab = {XuiConfigEntry{"pet_giftbag_ui_cfg", 1, {0}}};
 }
 
+PetGiftBag::PetGiftBag(Unnamed) { is_modal = true; }
+
 BaseCell* PetGiftBag::GetAwardCell(int k) const {
   return k >= 1 && k <= static_cast<int>(cells_.size()) ? cells_[static_cast<std::size_t>(k - 1)].get() : nullptr;
 }
@@ -84,21 +86,86 @@ void PetGiftBag::SetData(int n) {
   const std::optional<std::vector<AwardRecord>> awards = PetData::GetPetGiftBagCfgRow(n);
   if (!awards) return;
   index = n;
-  ShowItemsInCells(cells_, ItemData::AwardsToItems(*awards));
-  if (auto* book = GetNode<engine::ImageView>("skill_book"))
-    book->LoadTexture(ResPath::GetPet("pet_icon_book_" + std::to_string(n)));
-  if (auto* desc = GetNode<engine::ImageView>("giftbag_desc"))
-    desc->LoadTexture(ResPath::GetPet("pet_book_desc_" + std::to_string(n)));
+  ShowPack(n, *awards);
   const bool bought = n != 3 && CheapState(n) != 0;
   Show(GetNode("btn_buy"), !bought);
   Show(GetNode("btn_buy_text"), !bought);
   Show(GetNode("img_bought"), bought);
 }
 
+void PetGiftBag::ShowPack(int n, const std::vector<AwardRecord>& awards) {
+  ShowItemsInCells(cells_, ItemData::AwardsToItems(awards));
+  if (auto* book = GetNode<engine::ImageView>("skill_book"))
+    book->LoadTexture(ResPath::GetPet("pet_icon_book_" + std::to_string(n)));
+  if (auto* desc = GetNode<engine::ImageView>("giftbag_desc"))
+    desc->LoadTexture(ResPath::GetPet("pet_book_desc_" + std::to_string(n)));
+}
+
 void PetGiftBag::ReleaseCallBack() {
   close_binding_ = ScopedBinding();
   for (auto& c : cells_) c->RemoveFromParent();
   cells_.clear();
+}
+
+// ---- the four-tab form ----
+
+NewPetGiftBag::NewPetGiftBag() : PetGiftBag(Unnamed{}) {
+  texture_path_list = {"res/xui/pet.png", "res/xui/wing.png", "res/xui/charge.png"};
+  config_tab = {XuiConfigEntry{"new_pet_giftbag_ui_cfg", 1, {0}}};
+}
+
+int NewPetGiftBag::FirstUnboughtTab() {
+  for (std::size_t i = 0; i < PetSkillType.size(); ++i)
+    if (CheapState(PetSkillType[i]) != 1) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void NewPetGiftBag::LoadCallBack(int tab, int loaded_times) {
+  PetGiftBag::LoadCallBack(tab, loaded_times);
+  if (loaded_times > 1) return;
+  for (int t = 1; t <= static_cast<int>(PetSkillType.size()); ++t)
+    XUI::AddClickEventListener(GetNode("btn_nor_" + std::to_string(t)), [this, t](engine::Node*) { SelectTab(t); });
+}
+
+void NewPetGiftBag::SelectTab(int tab) {
+  if (tab < 1 || tab > static_cast<int>(PetSkillType.size())) return;
+  selected_tab_ = tab;
+  for (int t = 1; t <= static_cast<int>(PetSkillType.size()); ++t)
+    Show(GetNode("btn_sel_" + std::to_string(t)), t == tab);
+  index = PetSkillType[static_cast<std::size_t>(tab - 1)];
+  SetData(index);
+}
+
+void NewPetGiftBag::OnFlush(const nlohmann::json& param_t, int) {
+  if (!param_t.is_object()) return;
+  for (auto it = param_t.begin(); it != param_t.end(); ++it) {
+    if (it.key() == "all") {
+      for (std::size_t i = 0; i < PetSkillType.size(); ++i)
+        XUI::SetButtonEnabled(GetNode("btn_nor_" + std::to_string(i + 1)), CheapState(PetSkillType[i]) != 1);
+      if (sign) {
+        SetData(index);
+        sign = false;
+      } else if (const int tab = FirstUnboughtTab()) {
+        SelectTab(tab);
+      }
+    } else if (it.key() == "show_skill_buy" && it->is_object()) {
+      const int pack = LooseInt<int>(*it, "index");
+      int tab = 0;
+      for (std::size_t i = 0; i < PetSkillType.size(); ++i)
+        if (PetSkillType[i] == pack && CheapState(pack) != 1) tab = static_cast<int>(i) + 1;
+      if (!tab) tab = FirstUnboughtTab();
+      if (tab) SelectTab(tab);
+      sign = true;
+    }
+  }
+}
+
+// The pack as it is: no buy button or bought mark to set, a pack without awards shows none.
+void NewPetGiftBag::SetData(int n) { ShowPack(n, PetData::GetPetGiftBagCfg(n)); }
+
+void NewPetGiftBag::ReleaseCallBack() {
+  PetGiftBag::ReleaseCallBack();
+  selected_tab_ = 0;
 }
 
 // ---- adverts ----

@@ -3,6 +3,7 @@
 // button or the bought mark. The default shows the first unbought of packs 1 and 2, else pack
 // 3; a "show_skill_buy" {index} shows that pack, whichever refresh comes first. A buy answer
 // that went through closes the window.
+#include <array>
 #include <vector>
 
 #include "game/common/base_cell.h"
@@ -18,18 +19,48 @@ class PetGiftBag : public XuiBaseView {
   BaseCell* GetAwardCell(int k) const;
 
  protected:
+  // The four-tab form's window, without the name that belongs to this one.
+  struct Unnamed {};
+  explicit PetGiftBag(Unnamed);
   void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override { sign = false; }
   void ShowIndexCallBack(int tab) override { Flush(tab); }
   void OnFlush(const nlohmann::json& param_t, int tab) override;
   void ReleaseCallBack() override;
+  virtual void SetData(int n);
+  // The pack's awards in the cells and its two pictures.
+  void ShowPack(int n, const std::vector<AwardRecord>& awards);
 
- private:
-  void SetData(int n);
   int index = 0;
   bool sign = false;
   std::vector<engine::RefPtr<BaseCell>> cells_;
+
+ private:
   ScopedBinding close_binding_;
+};
+
+// The four-tab form of the cheap-pack window: tab i shows pack PetSkillType[i]; a bought pack's
+// tab is greyed on the default refresh. Nothing in the game opens it; the cheap packs go
+// through PetGiftBag.
+class NewPetGiftBag : public PetGiftBag {
+ public:
+  static constexpr std::array<int, 4> PetSkillType{1, 2, 6, 7};
+  NewPetGiftBag();
+  // The tab whose mark shows; 0 for none.
+  int GetSelectedTab() const { return selected_tab_; }
+  // What a touch on tab i's button does.
+  void SelectTab(int tab);
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
+  void ReleaseCallBack() override;
+  void SetData(int n) override;
+
+ private:
+  // The first tab whose pack is not bought; 0 when all four are.
+  static int FirstUnboughtTab();
+  int selected_tab_ = 0;
 };
 
 // The advert pop-up: one picture; a touch opens what it advertises and closes the pop-up. It

@@ -22,11 +22,6 @@ void Sound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
-engine::Color3B Hex(std::string_view hex) {
-  const unsigned v = static_cast<unsigned>(std::stoul(std::string(hex), nullptr, 16));
-  return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
-}
-
 engine::RefPtr<BaseCell> ItemCell(const ItemDataWrapper& item, const std::string& name) {
   auto cell = engine::MakeRef<BaseCell>();
   cell->Build();
@@ -100,11 +95,6 @@ VorlanZhanLingBuyLvView::VorlanZhanLingBuyLvView() : XuiBaseView(ViewName::Vorla
   config_tab = {XuiConfigEntry{"vor_lan_zhan_ling_ui_cfg", 3, {0}}};
 }
 
-const char* VorlanZhanLingBuyLvView::PriceColour(int award_type, int cost) {
-  const std::int64_t held = RoleData::Instance ? RoleData::Instance->GetMoneyNumByAwarType(award_type) : 0;
-  return held >= cost ? "00ff00" : "ff0000";
-}
-
 void VorlanZhanLingBuyLvView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   auto* pane = GetNode<engine::ScrollView>("itemPane");
@@ -114,22 +104,13 @@ void VorlanZhanLingBuyLvView::LoadCallBack(int /*tab*/, int loaded_times) {
     const engine::Size view = pane->GetContentSize();
     const double height = std::max(view.height, kRowH * static_cast<double>(options.size()));
     pane->SetInnerContainerSize({view.width, height});
-    const double w = ph->template_node.value("w", view.width), h = ph->template_node.value("h", kRowH);
     for (std::size_t i = 0; i < options.size(); ++i) {
-      Row r;
-      r.row = engine::Layout::Create();
-      r.row->SetName("vzl_buy_lv_" + std::to_string(i + 1));
-      r.row->SetContentSize({w, h});
-      r.row->SetPosition(0, height - kRowH * static_cast<double>(i + 1));
-      XUI::GeneratorUI(nlohmann::json{{"x", 0}, {"y", 0}, {"w", w}, {"h", h}, {"node", ph->template_node}}, r.row.get(),
-                       0, XuiLists{&r.nodes, nullptr, nullptr});
-      const int index = static_cast<int>(i) + 1;
-      if (auto it = r.nodes.find("buyBtn"); it != r.nodes.end())
-        XUI::AddClickEventListener(it->second.node.get(), [index](engine::Node*) {
-          if (VorlanZhanLingCtrl::Instance) VorlanZhanLingCtrl::Instance->BuyVorlanZhanlingLvReq(index);
-        });
-      pane->AddToContainer(r.row);
-      rows_.push_back(std::move(r));
+      auto cell = engine::MakeRef<VorlanZhanLingBuyLvCell>(ph->template_node);
+      cell->Build();
+      cell->SetName("vzl_buy_lv_" + std::to_string(i + 1));
+      cell->SetPosition(0, height - kRowH * static_cast<double>(i + 1));
+      pane->AddToContainer(cell);
+      rows_.push_back(cell);
     }
     pane->JumpToTop();
   }
@@ -149,15 +130,8 @@ void VorlanZhanLingBuyLvView::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void VorlanZhanLingBuyLvView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
   const auto& options = VorlanZhanLingData::GetConfig().BuyLevel;
-  for (std::size_t i = 0; i < rows_.size() && i < options.size(); ++i) {
-    const WarOrderBuyLevel& o = options[i];
-    if (auto* t = rows_[i].Find<engine::Text>("titleText"))
-      t->SetString(FormatText(Language::Text("VorlanZhanLing", "buyLvText"), o.level));
-    if (auto* t = rows_[i].Find<engine::Text>("numText")) {
-      t->SetString(std::to_string(o.costNum));
-      t->SetTextColor(Hex(PriceColour(o.awardType, o.costNum)));
-    }
-  }
+  for (std::size_t i = 0; i < rows_.size() && i < options.size(); ++i)
+    rows_[i]->SetData(VorlanZhanLingLvOption{options[i], static_cast<int>(i) + 1});
   if (auto* t = GetNode<engine::Text>("myGoldNum")) {
     const std::int64_t held = !options.empty() && RoleData::Instance
                                   ? RoleData::Instance->GetMoneyNumByAwarType(options.front().awardType)
@@ -167,7 +141,7 @@ void VorlanZhanLingBuyLvView::OnFlush(const nlohmann::json& /*param_t*/, int /*t
 }
 
 void VorlanZhanLingBuyLvView::ReleaseCallBack() {
-  for (auto& r : rows_) r.row->RemoveFromParent();
+  for (auto& r : rows_) r->RemoveFromParent();
   rows_.clear();
   attr_notify_ = ScopedNotify();
 }
@@ -181,11 +155,6 @@ VorlanZhanLingShowAwardView::VorlanZhanLingShowAwardView() : XuiBaseView(ViewNam
   config_tab = {XuiConfigEntry{"vor_lan_zhan_ling_ui_cfg", 2, {0}}};
 }
 
-double VorlanZhanLingShowAwardView::RowHeight(int awards) {
-  const int lines = awards <= 0 ? 0 : (awards + kPerLine - 1) / kPerLine;
-  return lines * kLineH + kTitleH;
-}
-
 void VorlanZhanLingShowAwardView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   auto* pane = GetNode<engine::ScrollView>("itemPane");
@@ -194,38 +163,17 @@ void VorlanZhanLingShowAwardView::LoadCallBack(int /*tab*/, int loaded_times) {
   double total = 0;
   for (const WarOrderShowRow& r : showcase) total += RowHeight(static_cast<int>(r.awards.size()));
   const double height = std::max(pane->GetContentSize().height, total);
-  pane->SetInnerContainerSize({kWidth, height});
+  pane->SetInnerContainerSize({VorlanZhanLingLvAwardCell::kWidth, height});
   double top = height;
   for (std::size_t i = 0; i < showcase.size(); ++i) {
-    const WarOrderShowRow& r = showcase[i];
-    const double h = RowHeight(static_cast<int>(r.awards.size()));
-    auto row = engine::Layout::Create();
+    auto row = engine::MakeRef<VorlanZhanLingLvAwardCell>();
+    row->Build();
     row->SetName("vzl_show_row_" + std::to_string(i + 1));
-    row->SetContentSize({kWidth, h});
-    row->SetPosition(0, top - h);
-    auto title = engine::Text::Create(r.title, 22);
-    title->SetName("title");
-    title->SetPosition(kWidth / 2, h - kTitleH / 2);
-    row->AddChild(title);
-    for (std::size_t a = 0; a < r.awards.size(); ++a) {
-      const int line = static_cast<int>(a) / kPerLine, col = static_cast<int>(a) % kPerLine;
-      auto slot = engine::Layout::Create();
-      slot->SetName("vzl_show_item_" + std::to_string(i + 1) + "_" + std::to_string(a + 1));
-      slot->SetContentSize({100, 90});
-      slot->SetPosition(col * 94.0, h - kTitleH - kLineH * (line + 1));
-      auto cell = ItemCell(ItemData::AwardToItem(r.awards[a].award), "item");
-      cell->SetPosition(50, 45);
-      slot->AddChild(cell);
-      auto marker = engine::ImageView::Create(ResPath::GetVorlanZhanLingPath("des_bg_1"));
-      marker->SetName("goldMark");
-      marker->SetPosition(50, 85);
-      marker->SetVisible(r.awards[a].isGold);
-      slot->AddChild(marker, 2);
-      row->AddChild(slot);
-    }
+    row->SetData(showcase[i]);
+    top -= row->GetContentSize().height;
+    row->SetPosition(0, top);
     pane->AddToContainer(row);
     rows_.push_back(row);
-    top -= h;
   }
   pane->JumpToTop();
 }

@@ -9,6 +9,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
+#include "game/vorlanzhanlin/cell/vorlan_zhan_ling_cells.h"
 #include "runtime/event_system.h"
 #include "runtime/scoped_notify.h"
 
@@ -36,19 +37,8 @@ class VorlanZhanLingBuyLvView : public XuiBaseView {
  public:
   static constexpr double kRowH = 100;
   VorlanZhanLingBuyLvView();
-  // "00ff00" when the role holds the price in the option's money, else "ff0000".
-  static const char* PriceColour(int award_type, int cost);
-  // An option's row as drawn.
-  struct Row {
-    engine::RefPtr<engine::Layout> row;
-    XuiNodeList nodes;
-    template <class T>
-    T* Find(std::string_view name) const {
-      auto it = nodes.find(name);
-      return it == nodes.end() ? nullptr : dynamic_cast<T*>(it->second.node.get());
-    }
-  };
-  const std::vector<Row>& GetRows() const { return rows_; }
+  // The options' cells in table order.
+  const std::vector<engine::RefPtr<VorlanZhanLingBuyLvCell>>& GetRows() const { return rows_; }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -59,18 +49,16 @@ class VorlanZhanLingBuyLvView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
-  std::vector<Row> rows_;
+  std::vector<engine::RefPtr<VorlanZhanLingBuyLvCell>> rows_;
   ScopedNotify attr_notify_;
 };
 
 class VorlanZhanLingShowAwardView : public XuiBaseView {
  public:
-  static constexpr int kPerLine = 5;
-  static constexpr double kLineH = 95, kTitleH = 50, kWidth = 470;
   VorlanZhanLingShowAwardView();
   // A row's height for its number of awards.
-  static double RowHeight(int awards);
-  const std::vector<engine::RefPtr<engine::Layout>>& GetRows() const { return rows_; }
+  static double RowHeight(int awards) { return VorlanZhanLingLvAwardCell::RowHeight(awards); }
+  const std::vector<engine::RefPtr<VorlanZhanLingLvAwardCell>>& GetRows() const { return rows_; }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -81,5 +69,5 @@ class VorlanZhanLingShowAwardView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
-  std::vector<engine::RefPtr<engine::Layout>> rows_;
+  std::vector<engine::RefPtr<VorlanZhanLingLvAwardCell>> rows_;
 };

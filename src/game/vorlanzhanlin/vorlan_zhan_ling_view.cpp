@@ -42,6 +42,24 @@ class TaskGrid : public GuideElement {
   VorlanZhanLingView* view_;
 };
 
+// A centred bar of image digits.
+engine::RefPtr<NumberBar> Digits(std::string prefix, const std::string& name, engine::Vec2 at) {
+  auto bar = NumberBar::Create();
+  bar->SetName(name);
+  bar->SetRootPath(std::move(prefix));
+  bar->SetGravity(NumberBarGravity::Center);
+  bar->SetSpace(-2);
+  bar->SetPosition(at.x, at.y);
+  return bar;
+}
+
+// The vip images' digit set ("vip_" and the digit).
+std::string VipDigits() {
+  std::string path = ResPath::GetVipResPath("vip_");
+  if (path.size() > 4 && path.ends_with(".png")) path.resize(path.size() - 4);
+  return path;
+}
+
 const VorlanZhanLingRecord& Record() {
   static const VorlanZhanLingRecord kNone;
   return VorlanZhanLingData::Instance ? VorlanZhanLingData::Instance->GetVorlanZhanLingData() : kNone;
@@ -91,14 +109,24 @@ void VorlanZhanLingView::LoadCallBack(int /*tab*/, int loaded_times) {
     auto banner = engine::ImageView::Create(ResPath::GetBigPainting("vorlanzhanling_bg_13", true));
     banner->SetName("vzl_banner");
     banner->SetAnchorPoint({0.5, 0.5});
-    auto hours = engine::Text::Create("", 24);
-    hours->SetName("vzl_banner_hours");
-    hours->SetPosition(600, 45);
-    banner->AddChild(hours);
+    banner_hours_ = Digits(ResPath::GetFightRoot("o_"), "vzl_banner_hours", {600, 45});
+    banner->AddChild(banner_hours_);
     banner->SetVisible(false);
     pane->AddToContainer(banner);
     banner_ = banner;
   }
+
+  if (engine::Node* pane = GetNode("nowLvPane")) {
+    const engine::Size size = pane->GetContentSize();
+    lv_digits_ = Digits(VipDigits(), "vzl_level_digits", {size.width / 2, size.height / 2});
+    pane->AddChild(lv_digits_, 5);
+  }
+  for (auto [pane_name, bar] : {std::pair{"tiaozhanDayPane", &tiaozhan_days_}, std::pair{"dayPane", &days_}})
+    if (engine::Node* pane = GetNode(pane_name)) {
+      *bar = Digits(ResPath::GetCommonPath("num_102_"), std::string(pane_name) + "_digits",
+                    {140, pane->GetContentSize().height / 2});
+      pane->AddChild(*bar, 5);
+    }
 
   if (auto ph = GetPlaceholder("ph_vzl_platinum_item")) platinum_template_ = ph->template_node;
   if (auto ph = GetPlaceholder("ph_vzl_gold_item")) gold_template_ = ph->template_node;
@@ -182,6 +210,10 @@ void VorlanZhanLingView::ReleaseCallBack() {
   for (auto& c : task_cells_) c->RemoveFromParent();
   task_cells_.clear();
   banner_ = nullptr;
+  banner_hours_ = nullptr;
+  lv_digits_ = nullptr;
+  tiaozhan_days_ = nullptr;
+  days_ = nullptr;
   for (auto* cells : {&platinum_cells_, &gold_cells_}) {
     for (auto& c : *cells) c->RemoveFromParent();
     cells->clear();
@@ -223,9 +255,9 @@ void VorlanZhanLingView::RefreshPane() {
   const VorlanZhanLingRecord& r = Record();
   const WarOrderCfg& cfg = VorlanZhanLingData::GetConfig();
   const int days = vz::DaysLeft();
-  if (auto* t = GetNode<engine::Text>("nowLvText")) t->SetString(std::to_string(r.level));
-  for (const char* name : {"tiaozhanDayText", "dayText"})
-    if (auto* t = GetNode<engine::Text>(name)) t->SetString(std::to_string(days));
+  if (lv_digits_) lv_digits_->SetNumber(r.level);
+  for (NumberBar* bar : {tiaozhan_days_.get(), days_.get()})
+    if (bar) bar->SetNumber(days);
   if (auto* bar = GetNode<engine::LoadingBar>("prog9_exp"))
     bar->SetPercent(cfg.progress > 0 ? std::clamp(100.0 * r.progress / cfg.progress, 0.0, 100.0) : 0.0);
   if (auto* t = GetNode<engine::Text>("expText"))
@@ -233,7 +265,7 @@ void VorlanZhanLingView::RefreshPane() {
   if (select_tab_ == kTabChallenge) {
     const bool last_day = days == 1;
     if (engine::Node* n = GetNode("dayPic")) n->SetVisible(!last_day);
-    if (engine::Node* n = GetNode("tiaozhanDayText")) n->SetVisible(!last_day);
+    if (tiaozhan_days_) tiaozhan_days_->SetVisible(!last_day);
     if (last_day) {
       StartCountdown();
     } else if (auto* t = GetNode<engine::Text>("dayTimeText")) {
@@ -283,16 +315,14 @@ std::vector<VorlanZhanLingTiaoZhanCell*> VorlanZhanLingView::GetShownTasks() con
 bool VorlanZhanLingView::IsBannerShown() const { return banner_ && banner_->IsVisible(); }
 
 std::string VorlanZhanLingView::GetBannerHours() const {
-  auto* t = banner_ ? dynamic_cast<engine::Text*>(banner_->GetChildByName("vzl_banner_hours")) : nullptr;
-  return t ? t->GetString() : "";
+  return banner_hours_ ? std::to_string(banner_hours_->GetNumber()) : "";
 }
 
 void VorlanZhanLingView::RebuildTasks() {
   auto* pane = GetNode<engine::ScrollView>("tiaozhanItemPane");
   if (banner_) {
     const int hour = TimeCtrl::Instance ? TimeCtrl::Instance->GetServerTimeFormat().hour : 0;
-    if (auto* t = dynamic_cast<engine::Text*>(banner_->GetChildByName("vzl_banner_hours")))
-      t->SetString(std::to_string(24 - hour));
+    if (banner_hours_) banner_hours_->SetNumber(24 - hour);
   }
   if (!pane || !achieveDatas) return;
   const std::vector<vz::TaskEntry> tasks = vz::SortedTasks(*achieveDatas);

@@ -10,6 +10,7 @@
 #include "engine/list_view.h"
 #include "game/common/client_common_button_dic.h"
 #include "game/common/list_view.h"
+#include "game/common/number_bar.h"
 #include "game/common/tabbar.h"
 #include "game/common/xui_base_view.h"
 #include "game/vorlanzhanlin/cell/vorlan_zhan_ling_cells.h"
@@ -37,6 +38,9 @@ class VorlanZhanLingView : public XuiBaseView {
   bool IsBannerShown() const;
   // The banner's hours until more tasks show.
   std::string GetBannerHours() const;
+  // The header's image digits: the pass level, and the days left on the tab's pane.
+  NumberBar* GetLevelDigits() const { return lv_digits_.get(); }
+  NumberBar* GetDayDigits(int tab) const { return (tab == kTabChallenge ? tiaozhan_days_ : days_).get(); }
   VorlanZhanLingAwardCell* GetLevelCell(int type, int position) const;
   engine::ScrollView* GetStrip() const;
   double GetScrollInnerW() const { return scrollInnerW; }
@@ -75,6 +79,7 @@ class VorlanZhanLingView : public XuiBaseView {
   std::vector<engine::RefPtr<VorlanZhanLingTiaoZhanCell>> task_cells_;
   nlohmann::json task_template_;
   engine::RefPtr<engine::Node> banner_;
+  engine::RefPtr<NumberBar> banner_hours_, lv_digits_, tiaozhan_days_, days_;
   std::vector<engine::RefPtr<VorlanZhanLingAwardCell>> platinum_cells_, gold_cells_;
   nlohmann::json platinum_template_, gold_template_;
   engine::RefPtr<VorlanZhanLingAwardCell> preview_platinum_, preview_gold_;

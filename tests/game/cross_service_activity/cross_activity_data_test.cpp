@@ -232,8 +232,16 @@ TEST_F(CrossScheduleTest, EachDefinedIdIsAnActivityOfTheShippedTable) {
   for (const auto& row : data().GetRows())
     for (const CrossActivityEntry& e : row->activities) ids.push_back(e.id);
   for (int id : {ACTIVITY_DEFINE_CROSS_KUNSHOU, ACTIVITY_DEFINE_CROSS_MIJING, ACTIVITY_DEFINE_CROSS_WUJIN,
-                 ACTIVITY_DEFINE_CROSS_BAOSHIMOKU, ACTIVITY_DEFINE_CROSS_LIANSAI, ACTIVITY_DEFINE_CROSS_3V3})
+                 ACTIVITY_DEFINE_CROSS_BAOSHIMOKU, ACTIVITY_DEFINE_CROSS_LIANSAI, ACTIVITY_DEFINE_CROSS_3V3,
+                 ACTIVITY_DEFINE_CROSS_CHIJI, ACTIVITY_DEFINE_CROSS_KUANGBAOLEITAI, ACTIVITY_DEFINE_CROSS_MAGICTOWER})
     EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+  // The five sports activities stand on the sports tab, each on a row of its own.
+  for (int id : {ACTIVITY_DEFINE_CROSS_CHIJI, ACTIVITY_DEFINE_CROSS_3V3, ACTIVITY_DEFINE_CROSS_LIANSAI,
+                 ACTIVITY_DEFINE_CROSS_KUANGBAOLEITAI, ACTIVITY_DEFINE_CROSS_MAGICTOWER}) {
+    const auto it = std::find_if(data().GetRows().begin(), data().GetRows().end(),
+                                 [id](const auto& row) { return row->noshow && row->activities.front().id == id; });
+    EXPECT_NE(it, data().GetRows().end()) << id;
+  }
 }
 
 }  // namespace

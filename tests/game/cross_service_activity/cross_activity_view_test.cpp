@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/list_view.h"
 #include "engine/text.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_activity/cell/cross_activity_cell.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_pages.h"
+#include "game/cross_service_activity/cross_activity/cross_sports_page.h"
 #include "game/cross_service_activity/cross_activity/cross_state_ids.h"
 #include "game/other/other_data.h"
 #include "scene.pb.h"
@@ -158,6 +160,28 @@ TEST_F(CrossHubTest, TheRewardPaneDropsARepeatedIdWhateverItsType) {
   for (const AwardRecord& a : CrossZongHengDaLuPage::RewardList()) got.emplace_back(a.type, *a.id);
   EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{0, 7}, {2, 1}, {0, 8}}))
       << "the second id 7 goes though its type differs";
+}
+
+TEST_F(CrossHubTest, TheSportsCardsGlowInsideTheirWindowAndTheRulesScrollInTheirPane) {
+  Clock(15 * 3600 + 10 * 60);  // the battle royale's window of the shipped schedule
+  CrossActivityView* v = Open(TabIndex::cross_activity_1);
+  ASSERT_NE(v, nullptr);
+  auto* page = dynamic_cast<CrossSportsPage*>(v->GetPage(TabIndex::cross_activity_1));
+  ASSERT_TRUE(page && page->GetCards());
+  auto card = [&](int i) { return dynamic_cast<CrossSportsCell*>(page->GetCards()->GetItemAt(i)); };
+  ASSERT_TRUE(card(1) && card(4) && card(5));
+  EXPECT_TRUE(card(1)->HasGoEffect()) << "the battle royale runs";
+  EXPECT_FALSE(card(4)->HasGoEffect()) << "the violent challenge opens at 22:00";
+  EXPECT_FALSE(card(5)->HasGoEffect()) << "the cross tower opens at 16:00";
+
+  auto* pane = v->GetNode<engine::ScrollView>("textMessagePane");
+  ASSERT_TRUE(pane);
+  auto* rules = dynamic_cast<engine::RichText*>(pane->GetInnerContainer()->GetChildByName("cross_sports_rules"));
+  ASSERT_TRUE(rules) << "the rules are the pane's scrolled content";
+  const double inner = pane->GetInnerContainerSize().height;
+  EXPECT_EQ(inner, std::max(107.0, rules->GetLaidOutSize().height));
+  EXPECT_EQ(rules->GetPosition().y, inner);
+  EXPECT_EQ(pane->GetInnerContainerPosition().y, pane->GetContentSize().height - inner) << "scrolled to the top";
 }
 
 TEST_F(CrossHubTest, GoTeleportsThroughThreeThirtyTwoAndCloses) {

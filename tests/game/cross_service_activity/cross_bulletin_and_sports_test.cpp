@@ -14,7 +14,10 @@
 #include "game/cross_activity_mojingwushuang/cross_activity_mo_jing_wu_shuang_views.h"
 #include "game/cross_service_activity/cross_activity/cross_sports_page.h"
 #include "other.pb.h"
+#include "engine/list_view.h"
+#include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/language.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -58,6 +61,33 @@ TEST_F(CrossBulletinTest, BandNamesTakeOnePlaceOrARange) {
   EXPECT_EQ(CrossActivityMoJingWuShuangRewardCell::BandName(1, 1), "第1名");
   EXPECT_EQ(CrossActivityMoJingWuShuangRewardCell::BandName(4, 10), "第4-10名");
   EXPECT_EQ(CrossActivityMoJingWuShuangRewardView::Bands().size(), 3u);
+}
+
+TEST_F(CrossBulletinTest, TheRulesScrollInsideTheirPaneAndLeadToTheRankRewards) {
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::CrossActivityMoJingWuShuangView));
+  h.Step(4);
+  auto* rules = h.Window<CrossActivityMoJingWuShuangView>(ViewName::CrossActivityMoJingWuShuangView);
+  ASSERT_TRUE(rules && rules->IsOpen());
+  auto* pane = rules->GetNode<engine::ScrollView>("textPane");
+  ASSERT_TRUE(pane);
+  auto* text = dynamic_cast<engine::RichText*>(pane->GetInnerContainer()->GetChildByName("mjws_rules"));
+  ASSERT_TRUE(text) << "the rules are the pane's scrolled content";
+  std::string shown;
+  for (const engine::RichText::Placed& p : text->GetPlaced()) shown += p.text;
+  EXPECT_EQ(shown, Language::Text("CrossServiceMoJingWuShuang", "MoJingWuShuangMessage"));
+  const double inner = pane->GetInnerContainerSize().height;
+  EXPECT_EQ(inner, std::max(410.0, text->GetLaidOutSize().height));
+  EXPECT_EQ(text->GetPosition().y, inner) << "the text hangs from the content's top";
+  EXPECT_EQ(pane->GetInnerContainerPosition().y, pane->GetContentSize().height - inner) << "scrolled to the top";
+
+  ASSERT_TRUE(h.Click(rules->GetNode("seedBtn")));
+  h.Step(4);
+  auto* rewards = h.Window<CrossActivityMoJingWuShuangRewardView>(ViewName::CrossActivityMoJingWuShuangRewardView);
+  ASSERT_TRUE(rewards && rewards->IsOpen());
+  EXPECT_TRUE(rules->IsOpen());
+  ASSERT_TRUE(h.Click(rewards->GetNode("goBtn")));
+  h.Step(2);
+  EXPECT_FALSE(rewards->IsOpen());
 }
 
 using CrossSportsTest = InGameTest;

@@ -213,6 +213,12 @@ TEST_F(CrossNpcTest, TheGemShopKeepsItsOwnDataStrikesOnlyADifferentPriceAndClose
   BaseRender* full = view->GetGrid()->GetItemAt(1);
   BaseRender* one = view->GetGrid()->GetItemAt(2);
   ASSERT_TRUE(full && one);
+  EXPECT_EQ(full->GetPosition().y, one->GetPosition().y) << "four goods to a row";
+  EXPECT_GT(one->GetPosition().x, full->GetPosition().x);
+  EXPECT_EQ(full->FindDescendantByName("gem_goods_select"), nullptr);
+  view->GetGrid()->SelectIndex(2);
+  ASSERT_NE(one->FindDescendantByName("gem_goods_select"), nullptr) << "the selected goods wear the frame";
+  EXPECT_TRUE(one->FindDescendantByName("gem_goods_select")->IsVisible());
   EXPECT_FALSE(dynamic_cast<engine::Button*>(full->FindDescendantByName("btn_buy"))->IsEnabled())
       << "limit 3, bought 3";
   EXPECT_NE(full->FindDescendantByName("showMoney")->GetChildByName(CrossServerGemNpcShopCell::kStrikeLine), nullptr);

@@ -7,7 +7,9 @@
 
 #include <map>
 
+#include "engine/widgets.h"
 #include "game/common/tab_index.h"
+#include "game/common/view_ptr.h"
 #include "game/pet/pet_ctrl.h"
 #include "game/welfare/welfare_data.h"
 #include "runtime/status.h"
@@ -130,6 +132,106 @@ TEST_F(PetGiftBagTest, BuyingAsksTheServerAndOnlyAPurchaseThatWentThroughCloses)
   EXPECT_TRUE(Shown(bag->GetNode("btn_buy"))) << "pack 3 can be bought again";
 }
 
+// The four-tab form lives on this host: nothing in the game opens it.
+class NewPetGiftBagTest : public PetGiftBagTest {
+ protected:
+  void SetUp() override {
+    PetGiftBagTest::SetUp();
+    bag_ = MakeView<NewPetGiftBag>();
+  }
+  void TearDown() override {
+    bag_.reset();
+    PetGiftBagTest::TearDown();
+  }
+  NewPetGiftBag* Open() {
+    bag_->Open();
+    h.Step(6);
+    return bag_.get();
+  }
+  void Flush(int pack) {
+    bag_->Flush(0, "show_skill_buy", nlohmann::json{{"index", pack}});
+    h.Step(3);
+  }
+  std::vector<int> Marks() {
+    std::vector<int> out;
+    for (int t = 1; t <= 4; ++t)
+      if (Shown(bag_->GetNode("btn_sel_" + std::to_string(t)))) out.push_back(t);
+    return out;
+  }
+  bool TabEnabled(int t) {
+    auto* b = dynamic_cast<engine::Widget*>(bag_->GetNode("btn_nor_" + std::to_string(t)));
+    return b && b->IsEnabled();
+  }
+  ViewPtr<NewPetGiftBag> bag_;
+};
+
+TEST_F(NewPetGiftBagTest, TheDefaultSelectsTheFirstUnboughtTabAndGreysTheBoughtOnes) {
+  struct Case {
+    std::map<int, int> states;
+    int tab;  // 0: none selected
+  };
+  for (const Case& c : {Case{{{1, 1}, {2, 0}}, 2}, Case{{{1, 0}, {2, 0}}, 1}, Case{{{1, 1}, {2, 1}, {6, 1}}, 4},
+                        Case{{{1, 1}, {2, 1}, {6, 1}, {7, 1}}, 0}}) {
+    Cheap(c.states);
+    NewPetGiftBag* bag = Open();
+    ASSERT_TRUE(bag->IsOpen());
+    EXPECT_EQ(bag->GetSelectedTab(), c.tab);
+    EXPECT_EQ(Marks(), c.tab ? std::vector<int>{c.tab} : std::vector<int>{});
+    for (int t = 1; t <= 4; ++t) {
+      const int pack = NewPetGiftBag::PetSkillType[static_cast<std::size_t>(t - 1)];
+      const bool bought = c.states.count(pack) && c.states.at(pack) == 1;
+      EXPECT_EQ(TabEnabled(t), !bought) << "tab " << t;
+    }
+    if (c.tab) EXPECT_EQ(bag->GetShownIndex(), NewPetGiftBag::PetSkillType[static_cast<std::size_t>(c.tab - 1)]);
+    bag->Close();
+    h.Advance(6);
+  }
+}
+
+TEST_F(NewPetGiftBagTest, ATabShowsItsPackAndBuysIt) {
+  Cheap({{1, 1}, {2, 0}});
+  NewPetGiftBag* bag = Open();
+  ASSERT_TRUE(h.Click(bag->GetNode("btn_nor_3")));
+  h.Step(2);
+  EXPECT_EQ(Marks(), std::vector<int>{3});
+  EXPECT_EQ(bag->GetShownIndex(), 6);
+  EXPECT_EQ(Picture(bag, "skill_book"), "res/xui/pet/pet_icon_book_6.png");
+  EXPECT_EQ(Picture(bag, "giftbag_desc"), "res/xui/pet/pet_book_desc_6.png");
+  EXPECT_FALSE(Shown(bag->GetAwardCell(1))) << "pack 6 has no row: no awards, and no refusal";
+  ASSERT_TRUE(h.Click(bag->GetNode("btn_nor_2")));
+  h.Step(2);
+  EXPECT_EQ(bag->GetShownIndex(), 2);
+  ASSERT_TRUE(bag->GetAwardCell(1) && bag->GetAwardCell(1)->GetItem());
+  EXPECT_EQ(bag->GetAwardCell(1)->GetItem()->num, 10);
+  ASSERT_TRUE(h.Click(bag->GetNode("btn_buy")));
+  h.Step(2);
+  const auto sent = h.Sent<CSBuyCheapGiftReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].idx(), 2);
+  EXPECT_EQ(sent[0].index(), 1);
+  BuyAnswer(2, 0);
+  EXPECT_TRUE(bag->IsOpen());
+  BuyAnswer(2, 1);
+  EXPECT_FALSE(bag->IsOpen());
+}
+
+TEST_F(NewPetGiftBagTest, AnAskedPackTakesItsTabOrTheFirstUnboughtAndTheNextDefaultKeepsIt) {
+  Cheap({{1, 0}, {2, 1}, {6, 0}});
+  NewPetGiftBag* bag = Open();
+  Flush(6);
+  EXPECT_EQ(bag->GetSelectedTab(), 3);
+  EXPECT_EQ(bag->GetShownIndex(), 6);
+  bag->Flush(0);
+  h.Step(3);
+  EXPECT_EQ(bag->GetShownIndex(), 6) << "the asked pack survives one default refresh";
+  bag->Flush(0);
+  h.Step(3);
+  EXPECT_EQ(bag->GetShownIndex(), 1) << "then the default is the first unbought again";
+  Flush(2);
+  EXPECT_EQ(bag->GetSelectedTab(), 1) << "pack 2 is bought: the first unbought tab";
+  EXPECT_EQ(Marks(), std::vector<int>{1});
+}
+
 TEST_F(PetGiftBagTest, EachAdvertLeadsToItsOffer) {
   Gifts({{1, 1, 0}, {2, 1, 0}, {3, 1, 0}});
   Cheap({{1, 0}, {4, 0}});
@@ -138,8 +240,8 @@ TEST_F(PetGiftBagTest, EachAdvertLeadsToItsOffer) {
     std::string_view opens;  // empty: nothing
     int at;                  // the gift tab or the cheap pack
   };
-  for (const Case c : {Case{6, ViewName::PetPrettyGift, TabIndex::pet_pretty_gift_3},
-                       Case{4, ViewName::PetGiftBag, 4}, Case{3, {}, 0}, Case{1, ViewName::PetPrettyGift, 1}}) {
+  for (const Case c : {Case{6, ViewName::PetPrettyGift, TabIndex::pet_pretty_gift_3}, Case{4, ViewName::PetGiftBag, 4},
+                       Case{3, {}, 0}, Case{1, ViewName::PetPrettyGift, 1}}) {
     GiftBagAdverts* a = Advert(c.advert);
     ASSERT_TRUE(a->IsOpen()) << c.advert;
     EXPECT_EQ(a->GetIndex(), c.advert);

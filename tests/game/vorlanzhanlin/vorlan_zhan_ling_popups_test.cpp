@@ -50,14 +50,15 @@ TEST_F(VorlanZhanLingPopupTest, AnUnaffordableOptionIsRedStillSendsAndItsMoneyRe
   ASSERT_NE(v, nullptr);
   ASSERT_EQ(v->GetRows().size(), 3u);
   auto colour = [&](std::size_t i) {
-    const engine::Color3B c = v->GetRows()[i].Find<engine::Text>("numText")->GetTextColor();
+    const engine::Color3B c =
+        dynamic_cast<engine::Text*>(v->GetRows()[i]->FindDescendantByName("numText"))->GetTextColor();
     return c == engine::Color3B{0, 255, 0} ? "green" : c == engine::Color3B{255, 0, 0} ? "red" : "other";
   };
   EXPECT_STREQ(colour(0), "green");
   EXPECT_STREQ(colour(1), "red");
   EXPECT_STREQ(colour(2), "red");
   EXPECT_EQ(v->GetNode<engine::Text>("myGoldNum")->GetString(), "200");
-  ASSERT_TRUE(h.Click(v->GetRows()[1].Find<engine::Node>("buyBtn")));
+  ASSERT_TRUE(h.Click(v->GetRows()[1]->FindDescendantByName("buyBtn")));
   ASSERT_EQ(h.Sent<CSBuyVorlanZhanlingLvReq>().size(), 1u);
   EXPECT_EQ(h.Sent<CSBuyVorlanZhanlingLvReq>()[0].index(), 2) << "sent whatever the balance";
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 500);
@@ -76,10 +77,15 @@ TEST_F(VorlanZhanLingPopupTest, ShowcaseRowsTakeNinetyFivePerLineOfFivePlusTheTi
   ASSERT_EQ(v->GetRows().size(), 2u);
   EXPECT_EQ(v->GetRows()[0]->GetContentSize().height, 240);
   EXPECT_EQ(v->GetRows()[1]->GetContentSize().height, 145);
-  engine::Node* gold = v->GetRows()[1]->GetChildByName("vzl_show_item_2_1");
+  engine::Node* gold = v->GetRows()[1]->GetChildByName("vzl_show_item_1");
   ASSERT_NE(gold, nullptr);
   EXPECT_TRUE(gold->GetChildByName("goldMark")->IsVisible());
-  EXPECT_FALSE(v->GetRows()[0]->GetChildByName("vzl_show_item_1_1")->GetChildByName("goldMark")->IsVisible());
+  EXPECT_FALSE(v->GetRows()[0]->GetChildByName("vzl_show_item_1")->GetChildByName("goldMark")->IsVisible());
+  engine::Node* sixth = v->GetRows()[0]->GetChildByName("vzl_show_item_6");
+  ASSERT_NE(sixth, nullptr) << "a sixth cell for the sixth award";
+  EXPECT_TRUE(sixth->IsVisible());
+  EXPECT_EQ(dynamic_cast<engine::Text*>(v->GetRows()[0]->GetChildByName("title"))->GetString(),
+            VorlanZhanLingData::GetConfig().ShowAwards.front().title);
 }
 
 }  // namespace

@@ -162,6 +162,33 @@ TEST_F(VorlanZhanLingViewTest, FourteenTasksShowSixAndTheBannerThenAllOnceTheSix
   EXPECT_FALSE(v->IsBannerShown());
 }
 
+TEST_F(VorlanZhanLingViewTest, TheHeaderShowsLevelDaysLeftAndPointsInImageDigits) {
+  Day(3);  // last day 7: five days left
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  Record(12, 0, {});
+  ASSERT_TRUE(v->GetLevelDigits() && v->GetDayDigits(1) && v->GetDayDigits(2));
+  EXPECT_EQ(v->GetLevelDigits()->GetNumber(), 12);
+  EXPECT_EQ(v->GetLevelDigits()->GetDigits().front()->GetPath(), "res/xui/vip/vip_1.png");
+  EXPECT_EQ(v->GetDayDigits(1)->GetNumber(), 5);
+  EXPECT_EQ(v->GetDayDigits(1)->GetDigits().front()->GetPath(), "res/xui/common/num_102_5.png");
+  EXPECT_TRUE(v->GetDayDigits(1)->IsVisible());
+  const int per_level = VorlanZhanLingData::GetConfig().progress;
+  EXPECT_EQ(v->GetNode<engine::Text>("expText")->GetString(), "40/" + std::to_string(per_level));
+  EXPECT_DOUBLE_EQ(v->GetNode<engine::LoadingBar>("prog9_exp")->GetPercent(), 100.0 * 40 / per_level);
+  v->SelectTab(VorlanZhanLingView::kTabRewards);
+  h.Step(2);
+  EXPECT_EQ(v->GetDayDigits(2)->GetNumber(), 5) << "both day counts";
+  v->SelectTab(VorlanZhanLingView::kTabChallenge);
+  v->Close();
+  h.Step(2);
+  Day(7);
+  v = Open();
+  Record(12, 0, {});
+  EXPECT_FALSE(v->GetDayDigits(1)->IsVisible()) << "the last day shows its countdown instead";
+  EXPECT_FALSE(v->GetNode("dayPic")->IsVisible());
+}
+
 TEST_F(VorlanZhanLingViewTest, OnTheLastDayTheCountdownClosesTheWindowAtMidnight) {
   Day(6);  // two days left
   VorlanZhanLingView* v = Open();

@@ -161,6 +161,23 @@ void CrossServerGemNpcShopCell::OnFlush() {
   XUI::SetButtonEnabled(FindNode("btn_buy"), r.rest > 0);
 }
 
+void CrossServerGemNpcShopCell::CreateSelectEffect() {
+  engine::Node* bg = FindNode("img9_bg");
+  if (!bg || !bg->GetParent()) return;
+  auto frame = engine::ImageView::Create(ResPath::GetCommon("cell_select_bg_2"));
+  if (!frame) {
+    Log("BaseRender:CreateSelectEffect fail");
+    return;
+  }
+  frame->SetName("gem_goods_select");
+  frame->SetScale9Enabled(true);
+  frame->SetContentSize(bg->GetContentSize());
+  frame->SetAnchorPoint(bg->GetAnchorPoint());
+  frame->SetPosition(bg->GetPosition());
+  bg->GetParent()->AddChild(frame, bg->GetLocalZOrder() + 1);
+  select_effect = frame;
+}
+
 CrossServerGemNpcView::CrossServerGemNpcView() : XuiBaseView(ViewName::CrossServerGemNpcView) {
   is_modal = true;
   is_async_load = false;
@@ -174,11 +191,15 @@ CrossServerGemNpcView::~CrossServerGemNpcView() = default;
 
 void CrossServerGemNpcView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  const std::optional<XuiPlaceholder> ph = GetPlaceholder("layout_items_list");
-  grid_ = MakeLayoutList<CrossServerGemNpcShopCell>(*this, GetNode("layout_gem_items"), "layout_items_list",
-                                                    "layout_items_list", {.interval = 3, .z = 5});
-  if (grid_) grid_->JumpToTop();
-  (void)ph;
+  engine::Node* parent = GetNode("layout_gem_items");
+  if (const std::optional<XuiPlaceholder> ph = GetPlaceholder("layout_items_list"); ph && parent) {
+    const double cell_h = ph->template_node.value("h", 230.0);
+    grid_ = std::make_unique<GridScroll>();
+    grid_->Create(parent, ph->x, ph->y, ph->w, ph->h, kColumns, ph->w / kColumns, cell_h + 3,
+                  LayoutRowFactory<CrossServerGemNpcShopCell>(ph->template_node), 5);
+    grid_->GetView()->SetName("gem_goods_grid");
+    grid_->JumpToTop();
+  }
   if (RoleData::Instance)
     money_notify_ = RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) {
       if (key == OBJ_ATTR::ACTOR_GOLD) FlushMoney();

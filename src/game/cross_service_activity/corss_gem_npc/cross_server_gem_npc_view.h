@@ -12,7 +12,7 @@
 #include "game/combine_server/combine_server_data.h"
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
-#include "game/common/list_view.h"
+#include "game/common/grid_scroll.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 #include "runtime/scoped_notify.h"
@@ -48,6 +48,8 @@ class CrossServerGemNpcShopCell : public LayoutCell {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+  // The common frame over the cell's background; without the background, none until the next try.
+  void CreateSelectEffect() override;
 
  private:
   engine::RefPtr<BaseCell> item_;
@@ -62,7 +64,8 @@ class CrossServerGemNpcView : public XuiBaseView {
 
   CrossServerGemNpcView();
   ~CrossServerGemNpcView() override;
-  ListView* GetGrid() const { return grid_.get(); }
+  static constexpr int kColumns = 4;
+  GridScroll* GetGrid() const { return grid_.get(); }
   std::int64_t GetCdTime() const { return cdTime; }
 
  protected:
@@ -75,7 +78,7 @@ class CrossServerGemNpcView : public XuiBaseView {
   void FillShop();
   void CountDown();
   void FlushMoney();
-  std::unique_ptr<ListView> grid_;
+  std::unique_ptr<GridScroll> grid_;
   std::int64_t cdTime = 0;
   TimerHandle timer_;
   ScopedBinding shop_binding_;

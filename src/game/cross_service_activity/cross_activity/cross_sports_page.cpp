@@ -25,6 +25,7 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_data.h"
+#include "engine/list_view.h"
 #include "game/cross_service_activity/cross_activity/cross_state_ids.h"
 #include "game/cross_service_activity/cross_chiji/cross_score_tiers.h"
 #include "game/other/other_data.h"
@@ -36,10 +37,8 @@ namespace {
 
 constexpr int kCards = 5;
 constexpr double kCellSpacing = 85;
-// Activity ids of the cards without an id of their own in the guide table.
-constexpr int kChiJiActivity = 207;
-constexpr int kViolentActivity = 208;
-constexpr int kTowerActivity = 209;
+constexpr double kRulesWidth = 315;
+constexpr double kRulesHeight = 107;
 
 std::vector<AwardRecord> TableAwards(std::string_view table, std::string_view field) {
   const TablePtr cfg = NamedTables::Get(table);
@@ -85,15 +84,15 @@ std::optional<int> CrossSportsCell::OpenDay(int card) {
 int CrossSportsCell::ActivityId(int card) {
   switch (card) {
     case 1:
-      return kChiJiActivity;
+      return ACTIVITY_DEFINE_CROSS_CHIJI;
     case 2:
       return ACTIVITY_DEFINE_CROSS_3V3;
     case 3:
       return ACTIVITY_DEFINE_CROSS_LIANSAI;
     case 4:
-      return kViolentActivity;
+      return ACTIVITY_DEFINE_CROSS_KUANGBAOLEITAI;
     default:
-      return kTowerActivity;
+      return ACTIVITY_DEFINE_CROSS_MAGICTOWER;
   }
 }
 
@@ -222,12 +221,12 @@ void CrossSportsPage::InitPage(XuiBaseView* view) {
   if (!view_) return;
   cards_ = MakeLayoutList<CrossSportsCell>(*view_, view_->GetNode("activityPane"), "activityList", "activityList",
                                            {.interval = 8, .direction = ListView::Direction::Horizontal, .z = 5});
-  if (engine::Node* pane = view_->GetNode("textMessagePane")) {
+  if (auto* pane = view_->GetNode<engine::ScrollView>("textMessagePane")) {
     rules_ = engine::RichText::Create();
     rules_->SetName("cross_sports_rules");
     rules_->SetAnchorPoint({0, 1});
-    rules_->SetWrapWidth(315);
-    pane->AddChild(rules_, 1);
+    rules_->SetWrapWidth(kRulesWidth);
+    pane->AddToContainer(rules_, 1);
   }
   for (const char* name : {"myDuanWeiText", "myJiFenText"}) {
     engine::Node* pane = view_->GetNode(name);
@@ -291,8 +290,12 @@ void CrossSportsPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (rules_) {
     RichTextUtil::ParseRichText(rules_.get(), Language::Text("CrossActivity", "CrossSportsMessage"), 20,
                                 COLOR3B::WHITE);
-    const double h = std::max(107.0, rules_->GetLaidOutSize().height);
+    const double h = std::max(kRulesHeight, rules_->GetLaidOutSize().height);
     rules_->SetPosition(0, h);
+    if (auto* pane = view_->GetNode<engine::ScrollView>("textMessagePane")) {
+      pane->SetInnerContainerSize({kRulesWidth, h});
+      pane->JumpToTop();
+    }
   }
   for (int i = 1; i <= kGifts; ++i)
     if (CrossSportsGiftCell* g = GetGift(i)) g->SetData(CrossSportsGift{i, 1});

@@ -21,3 +21,6 @@ inline constexpr int ACTIVITY_DEFINE_CROSS_WUJIN = 203;
 inline constexpr int ACTIVITY_DEFINE_CROSS_BAOSHIMOKU = 204;
 inline constexpr int ACTIVITY_DEFINE_CROSS_LIANSAI = 205;
 inline constexpr int ACTIVITY_DEFINE_CROSS_3V3 = 206;
+inline constexpr int ACTIVITY_DEFINE_CROSS_CHIJI = 207;
+inline constexpr int ACTIVITY_DEFINE_CROSS_KUANGBAOLEITAI = 208;
+inline constexpr int ACTIVITY_DEFINE_CROSS_MAGICTOWER = 209;

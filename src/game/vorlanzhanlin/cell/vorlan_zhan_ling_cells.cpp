@@ -1,6 +1,7 @@
 #include "game/vorlanzhanlin/cell/vorlan_zhan_ling_cells.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/text.h"
 #include "engine/widgets.h"
@@ -12,6 +13,7 @@
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
+#include "game/role/role_data.h"
 #include "game/vorlanzhanlin/vorlan_zhan_ling_ctrl.h"
 #include "runtime/format_text.h"
 
@@ -194,4 +196,102 @@ void VorlanZhanLingAwardCell::OnCellTouch() {
   const auto* e = GetDataAs<VorlanZhanLingLevelEntry>();
   if (!e || !shown_.sendsClaim || !VorlanZhanLingCtrl::Instance) return;
   VorlanZhanLingCtrl::Instance->GetVorlanZhanlingAwardReq(e->type, e->lv);
+}
+
+// ---- level purchase option ----
+
+const char* VorlanZhanLingBuyLvCell::PriceColour(int award_type, int cost) {
+  const std::int64_t held = RoleData::Instance ? RoleData::Instance->GetMoneyNumByAwarType(award_type) : 0;
+  return held >= cost ? "00ff00" : "ff0000";
+}
+
+void VorlanZhanLingBuyLvCell::CreateChild() {
+  BuildFromLayout();
+  // Sent whatever the balance: the server takes the price.
+  XUI::AddClickEventListener(FindNode("buyBtn"), [this](engine::Node*) {
+    const auto* o = GetDataAs<VorlanZhanLingLvOption>();
+    if (o && VorlanZhanLingCtrl::Instance) VorlanZhanLingCtrl::Instance->BuyVorlanZhanlingLvReq(o->index);
+  });
+}
+
+void VorlanZhanLingBuyLvCell::OnFlush() {
+  const auto* o = GetDataAs<VorlanZhanLingLvOption>();
+  if (!o) return;
+  if (auto* t = FindNode<engine::Text>("titleText"))
+    t->SetString(FormatText(Language::Text("VorlanZhanLing", "buyLvText"), o->config.level));
+  if (auto* t = FindNode<engine::Text>("numText")) {
+    t->SetString(std::to_string(o->config.costNum));
+    t->SetTextColor(
+        Hex(static_cast<std::uint32_t>(std::stoul(PriceColour(o->config.awardType, o->config.costNum), nullptr, 16))));
+  }
+}
+
+// ---- showcase ----
+
+void VorlanZhanLingLvAwardItemCell::CreateChild() {
+  SetContentSize({kW, kH});
+  item_ = engine::MakeRef<BaseCell>();
+  item_->Build();
+  item_->SetName("item");
+  item_->SetAnchorPoint({0.5, 0.5});
+  item_->SetPosition(kW / 2, kH / 2);
+  AddChild(item_);
+  marker_ = engine::ImageView::Create(ResPath::GetVorlanZhanLingPath("des_bg_1"));
+  marker_->SetName("goldMark");
+  marker_->SetPosition(kW / 2, kH - 5);
+  marker_->SetVisible(false);
+  AddChild(marker_, 2);
+}
+
+void VorlanZhanLingLvAwardItemCell::OnFlush() {
+  const auto* a = GetDataAs<WarOrderShowAward>();
+  if (!a) return;
+  item_->SetData(ItemData::AwardToItem(a->award));
+  marker_->SetVisible(a->isGold);
+}
+
+double VorlanZhanLingLvAwardCell::RowHeight(int awards) {
+  const int lines = awards <= 0 ? 0 : (awards + kPerLine - 1) / kPerLine;
+  return lines * kLineH + kTitleH;
+}
+
+VorlanZhanLingLvAwardItemCell* VorlanZhanLingLvAwardCell::GetItemCell(int n) const {
+  return n >= 1 && n <= static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(n - 1)].get() : nullptr;
+}
+
+void VorlanZhanLingLvAwardCell::GrowItems(std::size_t n) {
+  while (items_.size() < n) {
+    auto cell = engine::MakeRef<VorlanZhanLingLvAwardItemCell>();
+    cell->Build();
+    cell->SetName("vzl_show_item_" + std::to_string(items_.size() + 1));
+    cell->SetVisible(false);
+    AddChild(cell);
+    items_.push_back(cell);
+  }
+}
+
+void VorlanZhanLingLvAwardCell::CreateChild() {
+  title_ = engine::Text::Create("", 22);
+  title_->SetName("title");
+  AddChild(title_);
+  GrowItems(kPerLine);
+}
+
+void VorlanZhanLingLvAwardCell::OnFlush() {
+  const auto* r = GetDataAs<WarOrderShowRow>();
+  if (!r) return;
+  const double h = RowHeight(static_cast<int>(r->awards.size()));
+  SetContentSize({kWidth, h});
+  title_->SetString(r->title);
+  title_->SetPosition(kWidth / 2, h - kTitleH / 2);
+  // More cells when a row holds more awards than a line.
+  GrowItems(r->awards.size());
+  for (std::size_t a = 0; a < items_.size(); ++a) {
+    VorlanZhanLingLvAwardItemCell* cell = items_[a].get();
+    cell->SetVisible(a < r->awards.size());
+    if (a >= r->awards.size()) continue;
+    const int line = static_cast<int>(a) / kPerLine, col = static_cast<int>(a) % kPerLine;
+    cell->SetPosition(col * 94.0, h - kTitleH - kLineH * (line + 1));
+    cell->SetData(r->awards[a]);
+  }
 }

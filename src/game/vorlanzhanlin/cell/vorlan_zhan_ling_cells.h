@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
@@ -64,4 +65,60 @@ class VorlanZhanLingAwardCell : public LayoutCell {
   std::vector<engine::RefPtr<BaseCell>> items_;
   std::vector<engine::RefPtr<engine::ImageView>> glows_;
   vorlan_zhan_ling::LevelCell shown_;
+};
+
+// ---- the pop-ups' cells ----
+
+// A level purchase option: its row of BuyLevel and its position there (from 1).
+struct VorlanZhanLingLvOption {
+  WarOrderBuyLevel config;
+  int index = 0;
+};
+
+class VorlanZhanLingBuyLvCell : public LayoutCell {
+ public:
+  explicit VorlanZhanLingBuyLvCell(nlohmann::json row) : LayoutCell(std::move(row), {520, 100}) {}
+  const char* Kind() const override { return "VorlanZhanLingBuyLvCell"; }
+  // "00ff00" when the role holds the price in the option's money, else "ff0000".
+  static const char* PriceColour(int award_type, int cost);
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+};
+
+// One showcase award: the item (whatever the role's profession and sex) and the gold marker.
+class VorlanZhanLingLvAwardItemCell : public BaseRender {
+ public:
+  static constexpr double kW = 100, kH = 90;
+  const char* Kind() const override { return "VorlanZhanLingLvAwardItemCell"; }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+
+ private:
+  engine::RefPtr<BaseCell> item_;
+  engine::RefPtr<engine::ImageView> marker_;
+};
+
+// One showcase row: its title over its awards, five to a line.
+class VorlanZhanLingLvAwardCell : public BaseRender {
+ public:
+  static constexpr int kPerLine = 5;
+  static constexpr double kLineH = 95, kTitleH = 50, kWidth = 470;
+  // A row's height for its number of awards.
+  static double RowHeight(int awards);
+  const char* Kind() const override { return "VorlanZhanLingLvAwardCell"; }
+  VorlanZhanLingLvAwardItemCell* GetItemCell(int n) const;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+
+ private:
+  // Item cells up to n, hidden until filled.
+  void GrowItems(std::size_t n);
+  engine::RefPtr<engine::Text> title_;
+  std::vector<engine::RefPtr<VorlanZhanLingLvAwardItemCell>> items_;
 };
