@@ -15,6 +15,8 @@
 #include "game/activity/activity_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "runtime/script_globals.h"
 #include "runtime/safe_sort.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
@@ -316,4 +318,36 @@ TEST_F(ActivityDataTest, ChestAwardsFollowTheOpenServerDay) {
   EXPECT_EQ(points, 0);
   EXPECT_EQ(data.GetDailyCound(), 0);
   EXPECT_TRUE(data.GetDailyData().empty());
+}
+
+TEST_F(ActivityDataTest, TheLivenessDotWantsAClaimableChestOrAPaidDaysExtraOnAnOpenTab) {
+  const ActivityData& data = *ActivityData::Instance;
+  // Chest 1 is done; chest 2 carries the states under test.
+  auto chests = [this](int state, int extra) {
+    SCVitalityAcitivityInfromation m;
+    m.set_activedegree(40);
+    auto* done = m.add_complete_info_t();
+    done->set_state_get(2);
+    done->set_ex_state_get(2);
+    auto* c = m.add_complete_info_t();
+    c->set_state_get(state);
+    c->set_ex_state_get(extra);
+    h.Push(m);
+    h.Step(2);
+  };
+  RoleData::Instance->charge_gold_today = 0;
+  chests(0, 0);
+  EXPECT_EQ(data.GetDailyCound(), 40);
+  EXPECT_EQ(data.GetActiveIconRemindNum(), 0);
+  chests(1, 0);
+  EXPECT_EQ(data.GetActiveIconRemindNum(), 1) << "a chest to claim";
+  chests(2, 1);
+  EXPECT_EQ(data.GetActiveIconRemindNum(), 0) << "the extra waits for a recharge today";
+  RoleData::Instance->charge_gold_today = 6;
+  EXPECT_EQ(data.GetActiveIconRemindNum(), 1);
+  // The target tab is shut on a cross server: no dot whatever the chests.
+  Globals().IS_ON_CROSSSERVER = true;
+  EXPECT_EQ(data.GetActiveIconRemindNum(), 0);
+  Globals().IS_ON_CROSSSERVER = false;
+  RoleData::Instance->charge_gold_today = 0;
 }
