@@ -226,6 +226,54 @@ TEST_F(GuildCtrlTest, TheInvitersMiddleButtonBlacklistsAndRefusesAndNamesStayPla
   EXPECT_EQ(answers[0].answer(), 0);
 }
 
+TEST_F(GuildCtrlTest, AllianceInvitationsCountOnTheTipAndTheDialogAnswersTheFirstOne) {
+  SCSendTargetGuildInfo invites;
+  for (std::int64_t id : {71, 72}) {
+    auto* i = invites.add_invate_info();
+    i->set_soures_guild_id(id);
+    i->set_soures_guild_name("g" + std::to_string(id));
+  }
+  Push(invites);
+  ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::Guild_LEAGUE));
+  EXPECT_EQ(Tip(MAINUI_TIP_TYPE::Guild_LEAGUE)->GetRemindNumTxt(), 2);
+
+  // Accepting answers the first invitation and asks for the list again; the list stays as it was.
+  GuildCtrl::Instance->OpenJieMengAlert();
+  h.Step(2);
+  Alert* alert = GuildCtrl::Instance->GetJieMengAlert();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  std::size_t mark = h.SentIds().size();
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  auto answers = h.Sent<CSGuildLeaguesAnswer>();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].answer(), 1);
+  EXPECT_EQ(answers[0].guild_id(), 71);
+  EXPECT_EQ(SentSince(mark), (std::vector<int>{Id<CSGuildLeaguesAnswer>(), Id<CSGuildJieMengData>()}));
+  EXPECT_EQ(GuildData::Instance->GetJiMengListData().size(), 2u) << "the next list renews it";
+
+  // Cancel refuses with 2; the middle button only asks for the list and closes.
+  GuildCtrl::Instance->OpenJieMengAlert();
+  h.Step(2);
+  ASSERT_TRUE(h.Click("btn_alert_cancel"));
+  h.Step(2);
+  answers = h.Sent<CSGuildLeaguesAnswer>();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1].answer(), 2);
+  EXPECT_EQ(answers[1].guild_id(), 71);
+  GuildCtrl::Instance->OpenJieMengAlert();
+  h.Step(2);
+  mark = h.SentIds().size();
+  ASSERT_TRUE(h.Click("btn_alert_consider"));
+  h.Step(2);
+  EXPECT_EQ(SentSince(mark), std::vector<int>{Id<CSGuildJieMengData>()});
+  EXPECT_FALSE(alert->IsOpen());
+
+  // An empty list takes the tip away.
+  Push(SCSendTargetGuildInfo());
+  EXPECT_FALSE(TipShown(MAINUI_TIP_TYPE::Guild_LEAGUE));
+}
+
 TEST_F(GuildCtrlTest, AnEnvelopeFromNobodyLightsTheMergeButtonAndLeavesTheTip) {
   int fired = 0;
   ScopedBinding bind(GlobalEventSystem::Bind(CombineServerActiviType::COMBINE_GUILD_RED_PACK_BTN, [&] { ++fired; }));
