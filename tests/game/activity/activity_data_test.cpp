@@ -14,6 +14,8 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
 #include "game/time/time_ctrl.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "runtime/script_globals.h"
@@ -350,4 +352,18 @@ TEST_F(ActivityDataTest, TheLivenessDotWantsAClaimableChestOrAPaidDaysExtraOnAnO
   EXPECT_EQ(data.GetActiveIconRemindNum(), 0);
   Globals().IS_ON_CROSSSERVER = false;
   RoleData::Instance->charge_gold_today = 0;
+}
+
+TEST_F(ActivityDataTest, TheCalendarCheckBringsTheFlagsUpToTheClockWhenItRuns) {
+  At(20 * kHour - 1);
+  const ActivityOpenRecord* daily = ActivityData::Instance->GetActCfgByTypeAndId(2, 102);
+  ASSERT_NE(daily, nullptr);
+  ASSERT_EQ(daily->is_open, 0);
+  SCServerTime t;
+  t.set_server_time(kMondayMidnight + 20 * kHour + 60);
+  h.Push(t);
+  h.Step();
+  ASSERT_EQ(daily->is_open, 0) << "the one-second refresh has not run in this frame";
+  RemindManager::Instance->DoRemind(RemindName::ActivityExp);
+  EXPECT_EQ(daily->is_open, 1) << "20:01, inside the 20:00 window";
 }
