@@ -141,6 +141,16 @@ TEST_F(ActivityViewTest, LivenessCountBarAndChestsFollowTheServer) {
   EXPECT_DOUBLE_EQ(bg.height, 260);
   EXPECT_EQ(tip->GetList(1)->GetCount(), 3);
   EXPECT_EQ(tip->GetList(2)->GetCount(), 5);
+  // Both lists start 50 right of the first title and 145 above their placeholders.
+  const double title_x = tip->GetNode("label_title_1")->GetPosition().x;
+  for (int n : {1, 2}) {
+    const std::string name = "award_list_" + std::to_string(n);
+    const std::optional<XuiPlaceholder> ph = tip->GetPlaceholder(name);
+    ASSERT_TRUE(ph) << name;
+    const engine::Vec2 at = tip->GetList(n)->GetView()->GetPosition();
+    EXPECT_DOUBLE_EQ(at.x, title_x + 50) << name;
+    EXPECT_DOUBLE_EQ(at.y, ph->y + 145) << name;
+  }
   EXPECT_EQ(claims.size(), h.Sent<CSActivenessActivityReq>().size()) << "an unearned chest claims nothing";
 }
 
