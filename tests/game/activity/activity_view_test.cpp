@@ -259,6 +259,11 @@ TEST_F(ActivityViewTest, TheRemindNoticeClosesThirtySecondsAfterItsBuild) {
   h.Step(3);
   ASSERT_TRUE(notice->IsOpen());
   EXPECT_EQ(notice->GetItemId(), 103);
+  // The banner carries its looping effect, stretched across it.
+  engine::AnimSprite* glow = notice->GetBannerEffect();
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(glow->GetParent(), notice->GetNode("layout_act_open_remind"));
+  EXPECT_DOUBLE_EQ(glow->GetScaleX(), 2.7);
   h.Advance(29);
   EXPECT_TRUE(notice->IsOpen());
   h.Advance(1.5);
