@@ -122,6 +122,13 @@ TEST_F(ActivityViewTest, LivenessCountBarAndChestsFollowTheServer) {
   EXPECT_TRUE(view->GetBox(1)->GetGot()->IsVisible());
   EXPECT_TRUE(view->GetBox(2)->GetGlow()->IsVisible());
   EXPECT_FALSE(view->GetBox(3)->GetGlow()->IsVisible());
+  // The glows are the looping UI effect 29, over the chest and over its extra cell.
+  for (engine::AnimSprite* glow : {view->GetBox(2)->GetGlow(), view->GetBox(2)->GetExGlow()}) {
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->GetAnimationName(), "effect_ui_29");
+    EXPECT_GE(glow->GetLoops(), engine::kMaxLoops);
+  }
+  EXPECT_FALSE(view->GetBox(2)->GetExGlow()->IsVisible()) << "no recharge today";
   EXPECT_TRUE(view->GetTabRemind(TabIndex::activity_target));
 
   view->GetBox(2)->OnChestTouched();
