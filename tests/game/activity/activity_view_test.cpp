@@ -130,6 +130,9 @@ TEST_F(ActivityViewTest, LivenessCountBarAndChestsFollowTheServer) {
   }
   EXPECT_FALSE(view->GetBox(2)->GetExGlow()->IsVisible()) << "no recharge today";
   EXPECT_TRUE(view->GetTabRemind(TabIndex::activity_target));
+  const TabbarToggle* toggle = view->GetTabbar()->GetToggleByIndex(TabIndex::activity_sprite);
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_EQ(toggle->GetNormalPath(), "res/xui/common/toggle_3.png");
 
   view->GetBox(2)->OnChestTouched();
   const auto claims = h.Sent<CSActivenessActivityReq>();
