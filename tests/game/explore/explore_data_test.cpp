@@ -294,4 +294,26 @@ TEST_F(ExploreDataTest, ExchangeRowsAreListedFromTheirOpenDay) {
   EXPECT_EQ(data->GetExchangeNameList().size(), 5u);
 }
 
+TEST_F(ExploreDataTest, TheWeaponGroupIsAnUpgradeChainOfSixteenRows) {
+  ASSERT_FALSE(data->GetExchangeNameList().empty());
+  EXPECT_EQ(data->GetExchangeNameList().front(), "武器");
+  other->open_server_day = 1000;
+  const std::vector<ExploreExchangeEntry> rows = data->GetExchangeData({1});
+  ASSERT_EQ(rows.size(), 16u);
+  EXPECT_EQ(rows.front().data["needScore"], 50);
+  EXPECT_EQ(rows.back().data["needScore"], 5000);
+  EXPECT_EQ(rows.front().data["openDay"], 0);
+  EXPECT_EQ(rows.back().data["openDay"], 71);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_GE(rows[i].data["needScore"].get<int>(), rows[i - 1].data["needScore"].get<int>());
+    EXPECT_GE(rows[i].data["openDay"].get<int>(), rows[i - 1].data["openDay"].get<int>());
+    if (i > 14) continue;  // rows 2 to 15 give up the row before's prize
+    const nlohmann::json& consume = rows[i].data["consume"];
+    ASSERT_TRUE(consume.is_array() && !consume.empty());
+    EXPECT_EQ(consume[0]["id"], rows[i - 1].data["award"][0]["id"]);
+    EXPECT_EQ(consume[0]["count"], 1);
+  }
+}
+
 }  // namespace
