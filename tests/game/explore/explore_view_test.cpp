@@ -103,6 +103,17 @@ TEST_F(ExploreViewTest, TheWarehouseCountsAgainstItsCapAndAnEmptyOneRefusesEvery
   ViewManager::Instance->FlushView(ViewName::Explore, TabIndex::explore_storage);
   h.Step(2);
   EXPECT_EQ(Text(v, "cap_text"), "37/200");
+  // Pages of ten by four cells, five of them for the 200 places; the tail mark leaves on the last.
+  BaseGrid* grid = v->GetStoragePage()->GetGrid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetCellCount(), 200);
+  EXPECT_EQ(grid->GetPageCount(), 5);
+  EXPECT_EQ(grid->PlaceOf(40).page, 2) << "the 41st item opens the second page";
+  EXPECT_TRUE(Shown(v, "tail_img"));
+  grid->ChangeToPage(5);
+  EXPECT_FALSE(Shown(v, "tail_img"));
+  grid->ChangeToPage(4);
+  EXPECT_TRUE(Shown(v, "tail_img"));
 }
 
 TEST_F(ExploreViewTest, TheWarehousePromptSendsThePlayerToTheServiceSceneAndTheTreasureNpc) {
