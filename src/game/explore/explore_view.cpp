@@ -386,10 +386,14 @@ void ExploreExchange::InitPage(XuiBaseView* view) {
                                        ExchangeItemRender::kHeight + 4, MakeRenderFactory<ExchangeItemRender>());
   record_list_ = MakePlaceholderGrid(*view_, "ph_record_grid", "layout_exchange_page", "explore_record_list", 1, 40,
                                      MakeRenderFactory<ExchangeRecordRender>());
-  if (engine::Node* ph = view_->GetNode("ph_explore_exchange_tab"); ph && Data()) {
+  // The group bar stands at its placeholder on the page.
+  const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_explore_exchange_tab");
+  if (engine::Node* parent = view_->GetNode("layout_exchange_page"); parent && ph && Data()) {
     tabbar_ = std::make_unique<Tabbar>();
+    TabbarStyle style;
+    style.normal = ResPath::GetCommon("toggle_1_normal");
     tabbar_->CreateWithNameList(
-        ph, 0, 0, [this](int i) { SelectTab(i); }, Data()->GetExchangeNameList());
+        parent, ph->x, ph->y, [this](int i) { SelectTab(i); }, Data()->GetExchangeNameList(), false, style);
     tabbar_->SetSpaceInterval(15);
     tabbar_->ChangeToIndex(tab_);
   }

@@ -71,6 +71,7 @@ class ExploreExchange : public TabPage {
   void DeleteMe() override;
 
   BaseGrid* GetList() const { return exchange_list_.get(); }
+  Tabbar* GetTabbar() const { return tabbar_.get(); }
   BaseGrid* GetRecordList() const { return record_list_.get(); }
   int GetSelectTab() const { return tab_; }
   void SelectTab(int tab);

@@ -578,6 +578,17 @@ TEST_F(ExploreViewTest, AnExchangeRowNeedsItsPointsAndItemAndBelowItsVipLevelLea
   ASSERT_TRUE(v);
   auto* page = dynamic_cast<ExploreExchange*>(v->GetPage(TabIndex::explore_exchange));
   ASSERT_TRUE(page && page->GetList());
+  // The group bar: the five named groups; picking the second lists its rows alone.
+  ASSERT_TRUE(page->GetTabbar());
+  ASSERT_EQ(page->GetTabbar()->GetCount(), 5);
+  EXPECT_EQ(page->GetTabbar()->GetToggleByIndex(5)->GetNormalPath(), "res/xui/common/toggle_1_normal.png");
+  ASSERT_TRUE(h.Click(page->GetTabbar()->GetToggleByIndex(2)));
+  h.Step(2);
+  for (const std::any& row : page->GetList()->GetDataList())
+    EXPECT_EQ(std::any_cast<const ExploreExchangeEntry&>(row).type, 2);
+  EXPECT_FALSE(page->GetList()->GetDataList().empty());
+  ASSERT_TRUE(h.Click(page->GetTabbar()->GetToggleByIndex(1)));
+  h.Step(2);
   auto button = [&]() -> engine::Button* {
     BaseRender* cell = page->GetList()->GetCell(0);
     return cell ? dynamic_cast<engine::Button*>(cell->GetChildByName("btn")) : nullptr;
