@@ -13,6 +13,7 @@
 #include "game/activity/activity_data.h"
 #include "game/activity/minesoldier_shop_view.h"
 #include "game/common/base_cell.h"
+#include "game/common/tabbar.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/object_event_type.h"
@@ -71,6 +72,11 @@ TEST_F(MiningShopTest, OpeningAsksForTheStateAndASpentGoodStillSendsItsExchange)
   ASSERT_TRUE(v->IsOpen());
   EXPECT_EQ(h.Sent<CSExchangeMiningIssReq>().size(), 1u);
   ASSERT_NE(v->GetGrid(1), nullptr);
+  // The shop tabs stand 15 apart.
+  ASSERT_TRUE(v->GetTabbar() && v->GetTabbar()->GetToggleByIndex(2));
+  const TabbarToggle* first = v->GetTabbar()->GetToggleByIndex(1);
+  const TabbarToggle* second = v->GetTabbar()->GetToggleByIndex(2);
+  EXPECT_DOUBLE_EQ(second->GetPosition().x - first->GetPosition().x, TabbarStyle{}.w + 15);
   EXPECT_EQ(CellText(v, 2, "txt_mining_rest"), "今日剩余3次") << "the configured goods before the state";
   h.Push(State({{1, 3, 0}, {0, 0}}));
   h.Step(2);
