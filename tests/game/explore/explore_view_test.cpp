@@ -156,6 +156,40 @@ TEST_F(ExploreViewTest, TheResultPanelShowsOnlySpecialPrizesCentred) {
   EXPECT_FALSE(Shown(v, "layout_settle"));
 }
 
+TEST_F(ExploreViewTest, TheRevealRunHoldsTheGridUntilItsLastCellAndScrollsALongResult) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  auto draw = [&](int n) {
+    SCXunBaoResult r;
+    for (int i = 0; i < n; ++i) {
+      auto* a = r.add_item_kind_list();
+      a->set_item_id(1001);
+      a->set_is_special(1);
+    }
+    h.Push(r);
+    h.Step(2);
+  };
+  BaseGrid* grid = page->GetResultGrid();
+  ASSERT_TRUE(grid && grid->GetView());
+  draw(3);
+  page->PlayGetAwardEffec();
+  EXPECT_FALSE(grid->GetView()->IsTouchEnabled());
+  EXPECT_FALSE(page->IsRevealScrollPending()) << "a short result does not scroll";
+  h.Advance(0.7);
+  EXPECT_FALSE(grid->GetView()->IsTouchEnabled());
+  h.Advance(0.2);
+  EXPECT_TRUE(grid->GetView()->IsTouchEnabled()) << "0.8 s for fewer than ten";
+  draw(12);
+  page->PlayGetAwardEffec();
+  EXPECT_TRUE(page->IsRevealScrollPending());
+  h.Advance(2.8);
+  EXPECT_FALSE(grid->GetView()->IsTouchEnabled());
+  EXPECT_FALSE(page->IsRevealScrollPending()) << "the scroll began 0.3 s in";
+  h.Advance(0.2);
+  EXPECT_TRUE(grid->GetView()->IsTouchEnabled()) << "2.9 s for more than ten";
+}
+
 TEST_F(ExploreViewTest, TheOpenServerStateHidesTheTopBarOnTheDrawTabOnly) {
   ExploreData::Instance->SetGlobalDigCount(0);
   ExploreView* v = Open(TabIndex::explore_treasure);
