@@ -13,12 +13,14 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/guild_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/guild/guild_view.h"
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
@@ -151,6 +153,19 @@ TEST_F(GuildCtrlTest, JoiningAsksForEverythingAndLeavingClearsTheModelDotsAndTip
   ASSERT_EQ(RemindManager::Instance->GetRemind(RemindName::GuildRedEnvelope), 1);
   ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::GUILD_APPLY));
   ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::GUILD_REDBAG));
+  EXPECT_EQ(Tip(MAINUI_TIP_TYPE::GUILD_APPLY)->GetRemindNumTxt(), 3) << "one per join request";
+  // The join-request tip opens the information tab and the review pop-up; the envelope tip its tab.
+  ASSERT_TRUE(h.Click(Tip(MAINUI_TIP_TYPE::GUILD_APPLY)));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GuildApply));
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::Guild));
+  EXPECT_EQ(GuildCtrl::Instance->GetView()->GetShowIndex(), TabIndex::guild_info);
+  ViewManager::Instance->Close(ViewName::GuildApply);
+  ASSERT_TRUE(h.Click(Tip(MAINUI_TIP_TYPE::GUILD_REDBAG)));
+  h.Step(3);
+  EXPECT_EQ(GuildCtrl::Instance->GetView()->GetShowIndex(), TabIndex::guild_rob_red_envelope);
+  ViewManager::Instance->Close(ViewName::Guild);
+  h.Step(2);
 
   SetGuildId(0);
   const GuildData& d = *GuildData::Instance;
