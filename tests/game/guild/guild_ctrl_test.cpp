@@ -24,6 +24,7 @@
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_multi_layout.h"
 #include "game/role/role_data.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "guild.pb.h"
@@ -155,13 +156,15 @@ TEST_F(GuildCtrlTest, JoiningAsksForEverythingAndLeavingClearsTheModelDotsAndTip
   ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::GUILD_REDBAG));
   EXPECT_EQ(Tip(MAINUI_TIP_TYPE::GUILD_APPLY)->GetRemindNumTxt(), 3) << "one per join request";
   // The join-request tip opens the information tab and the review pop-up; the envelope tip its tab.
-  ASSERT_TRUE(h.Click(Tip(MAINUI_TIP_TYPE::GUILD_APPLY)));
+  ASSERT_TRUE(h.Click(Tip(MAINUI_TIP_TYPE::GUILD_APPLY)->GetView()->TextureLayout()));
   h.Step(3);
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GuildApply));
   ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::Guild));
   EXPECT_EQ(GuildCtrl::Instance->GetView()->GetShowIndex(), TabIndex::guild_info);
   ViewManager::Instance->Close(ViewName::GuildApply);
-  ASSERT_TRUE(h.Click(Tip(MAINUI_TIP_TYPE::GUILD_REDBAG)));
+  ViewManager::Instance->Close(ViewName::Guild);
+  h.Step(2);
+  ASSERT_TRUE(h.Click(Tip(MAINUI_TIP_TYPE::GUILD_REDBAG)->GetView()->TextureLayout()));
   h.Step(3);
   EXPECT_EQ(GuildCtrl::Instance->GetView()->GetShowIndex(), TabIndex::guild_rob_red_envelope);
   ViewManager::Instance->Close(ViewName::Guild);
