@@ -251,7 +251,7 @@ def activity_area(assets):
             tele = teles.get(act.get("teleId"))
             if tele and tele["sceneId"] in scenes:
                 lines.append(GOLD % "活动地点：" + "<%s/M%s:%d:%d:%s>" % (
-                    scenes[tele["sceneId"]], scenes[tele["sceneId"]], tele["x"], tele["y"], "立即前往"))
+                    scenes[tele["sceneId"]], scenes[tele["sceneId"]], tele["telePos"][0], tele["telePos"][1], "立即前往"))
             lines.append(GREEN % "奖励丰厚，勇士们不要错过！")
             out["ActivityDesc%03d" % n] = "\\".join(lines)
             n += 1

@@ -1,7 +1,6 @@
 #include "game/activity/activity_achieve_page.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "engine/text.h"
@@ -32,7 +31,19 @@ std::unique_ptr<ListView> MakeList(XuiBaseView& view, const char* area_name, con
 }  // namespace
 
 std::vector<AchieveGroupBtn> ActivityAchievePage::BuildButtons() {
-  return achieve_ui::BuildGroupButtons(std::numeric_limits<int>::max());
+  // The indexed groups from 1 up to the first one without an entry; claimable ones first.
+  std::vector<AchieveGroupBtn> out;
+  if (!AchieveData::Instance) return out;
+  const std::map<int, int>& index = AchieveData::Instance->GetMinIndexT();
+  for (int g = 1; g <= kFlaggedButtons; ++g) {
+    auto it = index.find(g);
+    if (it == index.end()) break;
+    out.push_back({Language::Get("Achieve", "Name", g).value_or(""), g, it->second});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const AchieveGroupBtn& a, const AchieveGroupBtn& b) {
+    return a.min_num != b.min_num ? a.min_num > b.min_num : a.type < b.type;
+  });
+  return out;
 }
 
 void ActivityAchievePage::InitPage(XuiBaseView* window) {

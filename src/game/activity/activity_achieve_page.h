@@ -15,15 +15,15 @@
 
 class ActivityAchievePage : public TabPage {
  public:
-  // The buttons whose red marks a refresh re-reads.
-  static constexpr int kFlaggedButtons = 10;
+  // The page offers groups 1 to 7 at most; a refresh re-reads their buttons' red marks.
+  static constexpr int kFlaggedButtons = 7;
 
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
 
-  // The group buttons of the achievement model's unlocked groups and the next locked one,
-  // something to claim first, then by group.
+  // The group buttons of the model's indexed groups 1, 2, ... up to the first without an entry
+  // (at most 7), something to claim first, then by group; none before the achievement data.
   static std::vector<AchieveGroupBtn> BuildButtons();
   ListView* GetBtnList() const { return btn_list.get(); }
   ListView* GetAchieveList() const { return achieve_list.get(); }

@@ -256,7 +256,11 @@ bool ActivityCtrl::IsCanShowActivityTips() {
   return true;
 }
 
-int ActivityCtrl::GetRemindSign(std::string_view /*name*/) { return 0; }
+int ActivityCtrl::GetRemindSign(std::string_view name) {
+  // The calendar check counts nothing: it brings the flags up to the clock between the ticks.
+  if (name == RemindName::ActivityExp && data_) data_->UpdateActOpenInfo();
+  return 0;
+}
 
 int ActivityCtrl::GetRemindNum(std::string_view name) const {
   if (!data_) return 0;

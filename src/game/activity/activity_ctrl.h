@@ -86,7 +86,7 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl, Singl
 
   // Whether the HUD may show its single activity alert; opens or closes the two-activity tip.
   bool IsCanShowActivityTips();
-  // The ActivityExp check: no count (the model's flags follow their own clock).
+  // The ActivityExp check: refreshes the model's flags and gives no count.
   int GetRemindSign(std::string_view name);
   int GetRemindNum(std::string_view name) const;
 

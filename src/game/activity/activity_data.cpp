@@ -207,8 +207,11 @@ std::optional<CommonTeleCfg> ActivityData::GetCommonTeleCfg(int tele_id) {
       CommonTeleCfg cfg;
       cfg.id = tele_id;
       cfg.sceneId = FieldInt<int>(row, "sceneId").value_or(0);
-      cfg.x = FieldInt<int>(row, "x").value_or(0);
-      cfg.y = FieldInt<int>(row, "y").value_or(0);
+      if (auto pos = row.find("telePos"); pos != row.end()) {
+        const auto xy = ReadIntPair(*pos);
+        cfg.x = xy ? xy->first : 0;
+        cfg.y = xy ? xy->second : 0;
+      }
       cfg.openNpc = FieldInt<int>(row, "openNpc").value_or(0);
       if (auto win = row.find("openWin"); win != row.end() && win->is_array()) {
         for (std::size_t i = 0; i < cfg.openWin.size() && i < win->size(); ++i)

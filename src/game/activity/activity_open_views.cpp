@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/audio_manager.h"
+#include "core/render_unit.h"
 #include "engine/text.h"
 #include "game/achieve/achieve_data.h"
 #include "game/activity/activity_ctrl.h"
@@ -131,6 +132,11 @@ void ActivityOpenRemindView::LoadCallBack(int /*tab*/, int loaded_times) {
     if (auto* content = GetNode<engine::RichText>("rich_content")) content->SetAnchorPoint({0, 0.5});
     engine::Node* banner = GetNode("layout_act_open_remind");
     XUI::AddClickEventListener(banner, [this](engine::Node*) { OnLayoutClicked(); });
+    if (banner) {
+      banner_effect_ = HandleRenderUnit::CreateEffect(std::to_string(kBannerEffect), banner, std::nullopt, std::nullopt,
+                                                      engine::kMaxLoops);
+      if (banner_effect_) banner_effect_->SetScaleX(kBannerEffectScaleX);
+    }
   }
   timer = GlobalTimerQuest::AddDelayTimer([this] { DelayClose(); }, kCloseSeconds);
 }
@@ -165,4 +171,7 @@ void ActivityOpenRemindView::OnLayoutClicked() {
   if (item_id && ActivityCtrl::Instance) ActivityCtrl::Instance->SendActiveGuidanceReq(*item_id);
 }
 
-void ActivityOpenRemindView::ReleaseCallBack() { timer.Cancel(); }
+void ActivityOpenRemindView::ReleaseCallBack() {
+  timer.Cancel();
+  banner_effect_.reset();
+}

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/anim_sprite.h"
 #include "game/activity/activity_data.h"
 #include "game/common/base_cell.h"
 #include "game/common/xui_base_view.h"
@@ -40,6 +41,8 @@ class ActivityOpenRemindView : public XuiBaseView {
  public:
   static constexpr double kCloseSeconds = 30;
   static constexpr int kActTypeCnt = 3;
+  static constexpr int kBannerEffect = 12;
+  static constexpr double kBannerEffectScaleX = 2.7;
 
   ActivityOpenRemindView();
   ~ActivityOpenRemindView() override;
@@ -47,6 +50,7 @@ class ActivityOpenRemindView : public XuiBaseView {
   void DelayClose();
   void OnLayoutClicked();
   std::optional<int> GetItemId() const { return item_id; }
+  engine::AnimSprite* GetBannerEffect() const { return banner_effect_.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -58,4 +62,5 @@ class ActivityOpenRemindView : public XuiBaseView {
  private:
   std::optional<int> item_id;
   TimerHandle timer;
+  engine::RefPtr<engine::AnimSprite> banner_effect_;
 };

@@ -1,6 +1,7 @@
 #include "game/activity/activity_renders.h"
 
 #include "core/action_type.h"
+#include "core/render_unit.h"
 #include "core/stage_consts.h"
 #include "game/achieve/achieve_data.h"
 #include "game/activity/activity_ctrl.h"
@@ -57,9 +58,7 @@ void ActivityBoxRender::CreateChild() {
   BuildFromLayout();
   chest_btn_ = FindNode<engine::Button>("btn_chest");
   label_ = FindNode<engine::Text>("lbl_chest_num");
-  glow_ = FindNode("img_chest_glow");
   got_ = FindNode("already_get_1");
-  ex_glow_ = FindNode("img_ex_glow");
   ex_got_ = FindNode("already_get_2");
   if (chest_btn_) {
     chest_btn_->LoadTextures(ResPath::GetActivityPic("chest_" + std::to_string(chest_)));
@@ -75,11 +74,26 @@ void ActivityBoxRender::CreateChild() {
     XUI::AddClickEventListener(ex_cell_.get(), [this](engine::Node*) { OnExCellTapped(); });
     AddChild(ex_cell_, 1);
   }
+  // The claimable glow plays over the chest and over the extra cell, hidden until a state calls it.
+  auto glow = [this](engine::Node* over) {
+    if (!over) return engine::RefPtr<engine::AnimSprite>();
+    const engine::Size size = over->GetContentSize();
+    const engine::Vec2 anchor = over->GetAnchorPoint();
+    const double sx = over->GetScaleX(), sy = over->GetScaleY();
+    const engine::Vec2 at = over->GetPosition();
+    engine::RefPtr<engine::AnimSprite> fx = HandleRenderUnit::CreateEffect(
+        std::to_string(kGlowEffect), this, 4, std::nullopt, engine::kMaxLoops,
+        at.x + (0.5 - anchor.x) * size.width * sx, at.y + (0.5 - anchor.y) * size.height * sy);
+    if (fx) fx->SetVisible(false);
+    return fx;
+  };
+  glow_ = glow(chest_btn_);
+  ex_glow_ = glow(ex_cell_.get());
+  if (glow_) glow_->SetName("chest_glow");
+  if (ex_glow_) ex_glow_->SetName("ex_glow");
   // The extra cell's marks sit above it.
-  for (engine::Node* mark : {FindNode("sign_2"), ex_got_, ex_glow_})
+  for (engine::Node* mark : {FindNode("sign_2"), ex_got_})
     if (mark) mark->SetLocalZOrder(5);
-  Show(glow_, false);
-  Show(ex_glow_, false);
 }
 
 void ActivityBoxRender::SetChestState(const VitalityChest& state) {
@@ -98,14 +112,14 @@ void ActivityBoxRender::OnFlush() {
       ex_cell_->ClearData();
     }
   }
-  Show(glow_, state_.state_get == 1);
+  Show(glow_.get(), state_.state_get == 1);
   Show(got_, state_.state_get == 2);
   if (RechargedToday()) {
     Show(ex_got_, state_.ex_state_get == 2);
-    Show(ex_glow_, state_.ex_state_get == 1);
+    Show(ex_glow_.get(), state_.ex_state_get == 1);
   } else {
     Show(ex_got_, false);
-    Show(ex_glow_, false);
+    Show(ex_glow_.get(), false);
   }
 }
 

@@ -20,9 +20,10 @@ class ActivityBoxRender : public LayoutCell {
 
   void SetChestState(const VitalityChest& state);
   int GetChest() const { return chest_; }
-  engine::Node* GetGlow() const { return glow_; }
+  static constexpr int kGlowEffect = 29;
+  engine::AnimSprite* GetGlow() const { return glow_.get(); }
   engine::Node* GetGot() const { return got_; }
-  engine::Node* GetExGlow() const { return ex_glow_; }
+  engine::AnimSprite* GetExGlow() const { return ex_glow_.get(); }
   BaseCell* GetExCell() const { return ex_cell_.get(); }
   // The touch on the chest and the tap on its extra award.
   void OnChestTouched();
@@ -38,9 +39,9 @@ class ActivityBoxRender : public LayoutCell {
   VitalityChest state_;
   engine::Button* chest_btn_ = nullptr;
   engine::Text* label_ = nullptr;
-  engine::Node* glow_ = nullptr;
+  engine::RefPtr<engine::AnimSprite> glow_;
   engine::Node* got_ = nullptr;
-  engine::Node* ex_glow_ = nullptr;
+  engine::RefPtr<engine::AnimSprite> ex_glow_;
   engine::Node* ex_got_ = nullptr;
   engine::RefPtr<BaseCell> ex_cell_;
 };

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr double kListOffsetX = 50;
+constexpr double kListRaise = 145;  // each list sits this far above its placeholder
 constexpr double kRootOffsetX = 100;
 constexpr double kRootOffsetY = 200;
 
@@ -56,7 +57,8 @@ std::unique_ptr<ListView> ActivityActiveDegreeRewardTips::MakeList(const char* p
   double x = ph->x;
   if (engine::Node* title = GetNode("label_title_1")) x = title->GetPosition().x + kListOffsetX;
   auto list = std::make_unique<ListView>();
-  list->Create(parent, x, ph->y, ph->w, ph->h, MakeRenderFactory<BaseCell>(), ListView::Direction::Horizontal, 5);
+  list->Create(parent, x, ph->y + kListRaise, ph->w, ph->h, MakeRenderFactory<BaseCell>(),
+               ListView::Direction::Horizontal, 5);
   list->SetItemsInterval(kGap);
   if (list->GetView()) list->GetView()->SetName(name);
   return list;

@@ -110,8 +110,10 @@ void ActivityView::CreateTabbar() {
   std::vector<std::string> titles;
   for (int i = 1; i <= static_cast<int>(std::size(kTabs)); ++i)
     titles.push_back(Language::Get("Activity", "TabGroup", i).value_or(std::to_string(i)));
+  TabbarStyle style;
+  style.normal = style.selected = ResPath::GetCommon("toggle_3");
   tabbar_->Create(
-      root, kTabbarX, kTabbarY, [this](int tab) { ChangeToIndex(tab); }, titles);
+      root, kTabbarX, kTabbarY, [this](int tab) { ChangeToIndex(tab); }, titles, style);
   if (engine::Node* bar = tabbar_->GetView()) {
     bar->SetName("activity_tabbar");
     bar->SetLocalZOrder(kTabbarZ);

@@ -26,6 +26,7 @@ class ActivityView : public XuiBaseView {
   ListView* GetActList() const { return act_list_.get(); }
   ActivityBoxRender* GetBox(int chest) const;
   bool GetTabRemind(int tab) const;
+  TabbarTwo* GetTabbar() const { return tabbar_.get(); }
   int GetBubbleTime() const { return time_; }
   // The liveness bar's percent for a count against the last chest's threshold.
   static double BarPercent(int count, int last_threshold);

@@ -129,6 +129,7 @@ void MinesoldierShopView::LoadCallBack(int tab, int loaded_times) {
   style.font_size = 23;
   tabbar_.Create(*this, {tabs, ViewTabbar::Titles("Activity", "MiningTabGroup", tabs.size()), style},
                  [this](int t) { ChangeToIndex(t); });
+  if (TabbarTwo* bar = tabbar_.GetBar()) bar->SetSpaceInterval(kTabSpace);
   if (tab > 0) UpdateGridScroll(tab);
 }
 

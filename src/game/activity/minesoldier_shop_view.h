@@ -34,6 +34,7 @@ class MiningShopItemRender : public LayoutCell {
 
 class MinesoldierShopView : public XuiBaseView {
  public:
+  static constexpr double kTabSpace = 15;
   static constexpr int kColumns = 3;
   static constexpr int kMineItems = 3;
 
@@ -45,6 +46,7 @@ class MinesoldierShopView : public XuiBaseView {
   // The number of shops: the names of the shop tabs.
   static int ShopCount();
   GridScroll* GetGrid(int shop) const;
+  TabbarTwo* GetTabbar() const { return tabbar_.GetBar(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;

@@ -630,6 +630,28 @@ void ExploreTreasurePage::PlayGetAwardEffec() {
                                           Spawn::Create({ScaleTo::Create(0.3, 1.3), RotateTo::Create(0.3, 720)}),
                                           ScaleTo::Create(0.25, 1)}));
   }
+  // The buttons wait for the last cell of the run; every run starts that wait again.
+  SetAgainBtnEnabled(false);
+  const double wait = n < 10 ? 0.8 : n == 10 ? 2.4 : 2.9;
+  again_timer_ = GlobalTimerQuest::AddDelayTimer([this] { SetAgainBtnEnabled(true); }, wait);
+  if (n > 10) {
+    reveal_scroll_timer_.Cancel();
+    reveal_scroll_timer_ = GlobalTimerQuest::AddDelayTimer(
+        [this] {
+          if (result_grid_ && result_grid_->GetView()) result_grid_->GetView()->ScrollToPosition({0, 0}, 1.9);
+        },
+        0.3);
+  }
+}
+
+void ExploreTreasurePage::SetAgainBtnEnabled(bool on) {
+  if (!view_) return;
+  for (int i = 1; i <= 3; ++i)
+    if (auto* btn = view_->GetNode<engine::Button>("btn_explore_again_" + std::to_string(i))) {
+      btn->SetEnabled(on);
+      btn->SetBright(on);
+    }
+  if (result_grid_ && result_grid_->GetView()) result_grid_->GetView()->SetTouchEnabled(on);
 }
 
 // ---- count and seven-day rewards ----
@@ -741,6 +763,8 @@ void ExploreTreasurePage::OnEnterMapClick() {
 void ExploreTreasurePage::RemoveEvent() {
   cd_timer_.Cancel();
   carousel_timer_.Cancel();
+  again_timer_.Cancel();
+  reveal_scroll_timer_.Cancel();
   award_event_ = ScopedBinding();
   gift_event_ = ScopedBinding();
   bag_change_.Reset();

@@ -52,6 +52,10 @@ class ExploreTreasurePage : public TabPage {
   void OnPageChangeCallBack();
   // Nothing calls these three.
   void PlayGetAwardEffec();
+  // The again-buttons (where the layout has them) and touches on the result grid.
+  void SetAgainBtnEnabled(bool on);
+  bool IsAgainPending() const { return again_timer_.Active(); }
+  bool IsRevealScrollPending() const { return reveal_scroll_timer_.Active(); }
   void OnExploreAgain(int option);
   void BagRadioHandler(int page);
   void OnEnterMapClick();
@@ -116,6 +120,8 @@ class ExploreTreasurePage : public TabPage {
   engine::RefPtr<OpenGiftBagItem> gift_cell_;
   engine::RefPtr<engine::Node> fetch_dot_;
   TimerHandle cd_timer_, carousel_timer_;
+  // The reveal run's pending re-enable of the again-buttons and its pending scroll.
+  TimerHandle again_timer_, reveal_scroll_timer_;
   ScopedBinding award_event_, gift_event_;
   ScopedNotify bag_change_;
   std::map<int, bool> sub_reminds_;

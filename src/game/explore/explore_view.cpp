@@ -145,11 +145,25 @@ void ExploreStorage::InitPage(XuiBaseView* view) {
     if (Data()) Data()->SortStorageList();
     ShowList();
   }));
-  grid_ = MakePlaceholderGrid(*view_, "ph_storage_grid", "layout_storage_page", "GRID_TYPE_EXPLORE_STORAGE", 10, 60,
-                              MakeRenderFactory<BaseCell>());
-  if (grid_) {
+  // Pages of 10 by 4 cells side by side, as many as the warehouse holds at most.
+  if (const std::optional<XuiPlaceholder> area = view_->GetPlaceholder("ph_storage_grid")) {
+    BaseGrid::Config cfg;
+    cfg.col = kPageCols;
+    cfg.row = kPageRows;
+    cfg.w = area->w;
+    cfg.h = area->h;
+    cfg.cell_count = kMaxStorage;
+    cfg.direction = BaseGrid::Direction::Horizontal;
+    cfg.itemRender = MakeRenderFactory<BaseCell>();
+    grid_ = std::make_unique<BaseGrid>();
+    grid_->CreateCells(cfg);
+    grid_->SetGridName("GRID_TYPE_EXPLORE_STORAGE");
+    grid_->GetView()->SetPosition(area->x, area->y);
+    if (engine::Node* parent = view_->GetNode("layout_storage_page")) parent->AddChild(grid_->GetView(), 5);
     grid_->SetDoubleTapCallBack([this](BaseRender* cell) { OnCellDoubleTap(cell); });
     grid_->SetSelectCallBack([this](BaseRender* cell) { OnCellTap(cell); });
+    grid_->SetPageChangeCallBack([this](BaseGrid*, int page) { OnPageChange(page); });
+    OnPageChange(grid_->GetCurPageIndex());
   }
   Show(view_, "layout_tip_panel", RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) < kTipPanelVip);
 }
@@ -164,6 +178,8 @@ void ExploreStorage::DeleteMe() {
   grid_.reset();
   view_ = nullptr;
 }
+
+void ExploreStorage::OnPageChange(int page) { Show(view_, "tail_img", page != kMaxStorage / kPageCells); }
 
 void ExploreStorage::ShowList() {
   if (!view_ || !Data()) return;
@@ -370,10 +386,14 @@ void ExploreExchange::InitPage(XuiBaseView* view) {
                                        ExchangeItemRender::kHeight + 4, MakeRenderFactory<ExchangeItemRender>());
   record_list_ = MakePlaceholderGrid(*view_, "ph_record_grid", "layout_exchange_page", "explore_record_list", 1, 40,
                                      MakeRenderFactory<ExchangeRecordRender>());
-  if (engine::Node* ph = view_->GetNode("ph_explore_exchange_tab"); ph && Data()) {
+  // The group bar stands at its placeholder on the page.
+  const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_explore_exchange_tab");
+  if (engine::Node* parent = view_->GetNode("layout_exchange_page"); parent && ph && Data()) {
     tabbar_ = std::make_unique<Tabbar>();
+    TabbarStyle style;
+    style.normal = ResPath::GetCommon("toggle_1_normal");
     tabbar_->CreateWithNameList(
-        ph, 0, 0, [this](int i) { SelectTab(i); }, Data()->GetExchangeNameList());
+        parent, ph->x, ph->y, [this](int i) { SelectTab(i); }, Data()->GetExchangeNameList(), false, style);
     tabbar_->SetSpaceInterval(15);
     tabbar_->ChangeToIndex(tab_);
   }

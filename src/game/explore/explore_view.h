@@ -32,7 +32,9 @@ int ExploreKeyItemId();
 class ExploreStorage : public TabPage {
  public:
   static constexpr int kMaxStorage = 200;  // five pages of 40
-  static constexpr int kPageCells = 40;
+  static constexpr int kPageCols = 10;
+  static constexpr int kPageRows = 4;
+  static constexpr int kPageCells = kPageCols * kPageRows;
   static constexpr double kTipDelay = 0.3;
 
   void InitPage(XuiBaseView* view) override;
@@ -53,6 +55,8 @@ class ExploreStorage : public TabPage {
  private:
   void ShowList();
   bool Refuse();
+  // The tail picture marks that more pages follow: hidden on the last.
+  void OnPageChange(int page);
 
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<BaseGrid> grid_;
@@ -67,6 +71,7 @@ class ExploreExchange : public TabPage {
   void DeleteMe() override;
 
   BaseGrid* GetList() const { return exchange_list_.get(); }
+  Tabbar* GetTabbar() const { return tabbar_.get(); }
   BaseGrid* GetRecordList() const { return record_list_.get(); }
   int GetSelectTab() const { return tab_; }
   void SelectTab(int tab);

@@ -47,6 +47,7 @@ std::string Summary(const nlohmann::json& row, bool coloured) {
 UpGuildView::UpGuildView() {
   is_modal = true;
   is_any_click_close = true;
+  texture_path_list = {"res/xui/invest_plan.png"};
   config_tab = {XuiConfigEntry{"guild_ui_cfg", 14, {0}}};
 }
 

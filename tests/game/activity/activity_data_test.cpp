@@ -14,7 +14,11 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
 #include "game/time/time_ctrl.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "runtime/script_globals.h"
 #include "runtime/safe_sort.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
@@ -316,4 +320,50 @@ TEST_F(ActivityDataTest, ChestAwardsFollowTheOpenServerDay) {
   EXPECT_EQ(points, 0);
   EXPECT_EQ(data.GetDailyCound(), 0);
   EXPECT_TRUE(data.GetDailyData().empty());
+}
+
+TEST_F(ActivityDataTest, TheLivenessDotWantsAClaimableChestOrAPaidDaysExtraOnAnOpenTab) {
+  const ActivityData& data = *ActivityData::Instance;
+  // Chest 1 is done; chest 2 carries the states under test.
+  auto chests = [this](int state, int extra) {
+    SCVitalityAcitivityInfromation m;
+    m.set_activedegree(40);
+    auto* done = m.add_complete_info_t();
+    done->set_state_get(2);
+    done->set_ex_state_get(2);
+    auto* c = m.add_complete_info_t();
+    c->set_state_get(state);
+    c->set_ex_state_get(extra);
+    h.Push(m);
+    h.Step(2);
+  };
+  RoleData::Instance->charge_gold_today = 0;
+  chests(0, 0);
+  EXPECT_EQ(data.GetDailyCound(), 40);
+  EXPECT_EQ(data.GetActiveIconRemindNum(), 0);
+  chests(1, 0);
+  EXPECT_EQ(data.GetActiveIconRemindNum(), 1) << "a chest to claim";
+  chests(2, 1);
+  EXPECT_EQ(data.GetActiveIconRemindNum(), 0) << "the extra waits for a recharge today";
+  RoleData::Instance->charge_gold_today = 6;
+  EXPECT_EQ(data.GetActiveIconRemindNum(), 1);
+  // The target tab is shut on a cross server: no dot whatever the chests.
+  Globals().IS_ON_CROSSSERVER = true;
+  EXPECT_EQ(data.GetActiveIconRemindNum(), 0);
+  Globals().IS_ON_CROSSSERVER = false;
+  RoleData::Instance->charge_gold_today = 0;
+}
+
+TEST_F(ActivityDataTest, TheCalendarCheckBringsTheFlagsUpToTheClockWhenItRuns) {
+  At(20 * kHour - 1);
+  const ActivityOpenRecord* daily = ActivityData::Instance->GetActCfgByTypeAndId(2, 102);
+  ASSERT_NE(daily, nullptr);
+  ASSERT_EQ(daily->is_open, 0);
+  SCServerTime t;
+  t.set_server_time(kMondayMidnight + 20 * kHour + 60);
+  h.Push(t);
+  h.Step();
+  ASSERT_EQ(daily->is_open, 0) << "the one-second refresh has not run in this frame";
+  RemindManager::Instance->DoRemind(RemindName::ActivityExp);
+  EXPECT_EQ(daily->is_open, 1) << "20:01, inside the 20:00 window";
 }

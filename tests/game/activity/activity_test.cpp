@@ -21,6 +21,10 @@ TEST_F(ActivityTest, CommonTeleportRowsByIdAndNothingForAnUnknownOne) {
   const std::optional<CommonTeleCfg> row = ActivityData::GetCommonTeleCfg(2);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->sceneId, 8);
+  const std::optional<CommonTeleCfg> npc = ActivityData::GetCommonTeleCfg(70);
+  ASSERT_TRUE(npc);
+  EXPECT_EQ(std::pair(npc->x, npc->y), std::pair(24, 18)) << "the arrival point is the row's telePos";
+  EXPECT_EQ(npc->openNpc, 7);
   engine::logging::Capture log;
   EXPECT_FALSE(ActivityData::GetCommonTeleCfg(77));
   EXPECT_FALSE(ActivityData::GetCommonTeleCfg(77));

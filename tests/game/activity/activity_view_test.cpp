@@ -122,7 +122,17 @@ TEST_F(ActivityViewTest, LivenessCountBarAndChestsFollowTheServer) {
   EXPECT_TRUE(view->GetBox(1)->GetGot()->IsVisible());
   EXPECT_TRUE(view->GetBox(2)->GetGlow()->IsVisible());
   EXPECT_FALSE(view->GetBox(3)->GetGlow()->IsVisible());
+  // The glows are the looping UI effect 29, over the chest and over its extra cell.
+  for (engine::AnimSprite* glow : {view->GetBox(2)->GetGlow(), view->GetBox(2)->GetExGlow()}) {
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->GetAnimationName(), "effect_ui_29");
+    EXPECT_GE(glow->GetLoops(), engine::kMaxLoops);
+  }
+  EXPECT_FALSE(view->GetBox(2)->GetExGlow()->IsVisible()) << "no recharge today";
   EXPECT_TRUE(view->GetTabRemind(TabIndex::activity_target));
+  const TabbarToggle* toggle = view->GetTabbar()->GetToggleByIndex(TabIndex::activity_sprite);
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_EQ(toggle->GetNormalPath(), "res/xui/common/toggle_3.png");
 
   view->GetBox(2)->OnChestTouched();
   const auto claims = h.Sent<CSActivenessActivityReq>();
@@ -141,6 +151,16 @@ TEST_F(ActivityViewTest, LivenessCountBarAndChestsFollowTheServer) {
   EXPECT_DOUBLE_EQ(bg.height, 260);
   EXPECT_EQ(tip->GetList(1)->GetCount(), 3);
   EXPECT_EQ(tip->GetList(2)->GetCount(), 5);
+  // Both lists start 50 right of the first title and 145 above their placeholders.
+  const double title_x = tip->GetNode("label_title_1")->GetPosition().x;
+  for (int n : {1, 2}) {
+    const std::string name = "award_list_" + std::to_string(n);
+    const std::optional<XuiPlaceholder> ph = tip->GetPlaceholder(name);
+    ASSERT_TRUE(ph) << name;
+    const engine::Vec2 at = tip->GetList(n)->GetView()->GetPosition();
+    EXPECT_DOUBLE_EQ(at.x, title_x + 50) << name;
+    EXPECT_DOUBLE_EQ(at.y, ph->y + 145) << name;
+  }
   EXPECT_EQ(claims.size(), h.Sent<CSActivenessActivityReq>().size()) << "an unearned chest claims nothing";
 }
 
@@ -249,6 +269,11 @@ TEST_F(ActivityViewTest, TheRemindNoticeClosesThirtySecondsAfterItsBuild) {
   h.Step(3);
   ASSERT_TRUE(notice->IsOpen());
   EXPECT_EQ(notice->GetItemId(), 103);
+  // The banner carries its looping effect, stretched across it.
+  engine::AnimSprite* glow = notice->GetBannerEffect();
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(glow->GetParent(), notice->GetNode("layout_act_open_remind"));
+  EXPECT_DOUBLE_EQ(glow->GetScaleX(), 2.7);
   h.Advance(29);
   EXPECT_TRUE(notice->IsOpen());
   h.Advance(1.5);

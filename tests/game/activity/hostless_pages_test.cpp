@@ -59,8 +59,7 @@ class HostedPageTest : public InGameTest {
   ViewPtr<PageHost> host_;
 };
 
-// ---- achievements: the shipped catalogue through full states; group 24 = 1-5, 10-48 (40's
-// parent 10), group 25 = 49-52 (49's parent 26), groups 1-12 empty ----
+// ---- achievements: a small catalogue of one achievement per group, through full states ----
 
 void FullState(test_support::Harness& h, std::map<int, AchieveAwardState> states) {
   SCAchieveInfo info;
@@ -82,39 +81,54 @@ std::vector<int> Groups(const std::vector<AchieveGroupBtn>& btns) {
   return out;
 }
 
-TEST_F(HostedPageTest, AchievementButtonsAreTheUnlockedGroupsAndTheNextClaimableFirst) {
-  EXPECT_EQ(Groups(ActivityAchievePage::BuildButtons()), (std::vector<int>{1})) << "before any state";
-  FullState(h, {{30, {1, 0}}});
-  const std::vector<int> all = Groups(ActivityAchievePage::BuildButtons());
-  ASSERT_EQ(all.size(), 31u);
-  EXPECT_EQ(all.front(), 24) << "something to claim first";
-  EXPECT_EQ(all[1], 1);
-  Role(OBJ_ATTR::CREATURE_LEVEL, 0);
-  const std::vector<int> locked = Groups(ActivityAchievePage::BuildButtons());
-  EXPECT_EQ(locked.size(), 13u) << "groups 1-12 and the locked 13";
-  EXPECT_EQ(locked.back(), 13);
+// One definition in each of groups 1 to 8: id g - 1 in group g, group 3's for level 100.
+void OnePerGroup(AchieveData& d) {
+  d.SetDefinitionReader([](int id) -> std::optional<AchieveConfig> {
+    if (id < 0 || id > 7) return std::nullopt;
+    AchieveConfig c;
+    c.id = id;
+    c.groupId = id + 1;
+    c.level = id == 2 ? 100 : 1;
+    c.conds = {{id, 1}};
+    return c;
+  });
+}
+
+TEST_F(HostedPageTest, AchievementButtonsAreTheIndexedGroupsUpToSevenWithClaimsFirst) {
+  OnePerGroup(*AchieveData::Instance);
+  Role(OBJ_ATTR::CREATURE_LEVEL, 120);
+  EXPECT_TRUE(ActivityAchievePage::BuildButtons().empty()) << "before any state";
+  FullState(h, {{4, {1, 0}}});
+  EXPECT_EQ(Groups(ActivityAchievePage::BuildButtons()), (std::vector<int>{5, 1, 2, 3, 4, 6, 7}))
+      << "group 5 has something to claim; group 8 is past the seventh";
+  // Below group 3's level the group has no entry: the buttons stop before it.
+  Role(OBJ_ATTR::CREATURE_LEVEL, 50);
+  FullState(h, {{4, {1, 0}}});
+  EXPECT_EQ(Groups(ActivityAchievePage::BuildButtons()), (std::vector<int>{1, 2}));
 }
 
 TEST_F(HostedPageTest, TheLastClaimOfTheSelectedGroupReordersAndSelectsTheFirstButton) {
-  FullState(h, {{30, {1, 0}}, {52, {1, 0}}});
+  OnePerGroup(*AchieveData::Instance);
+  Role(OBJ_ATTR::CREATURE_LEVEL, 120);
+  FullState(h, {{1, {1, 0}}, {5, {1, 0}}});
   ActivityAchievePage& page = Host<ActivityAchievePage>(13);
   host_->Flush();
   h.Step(2);
   ListView* btns = page.GetBtnList();
   ASSERT_NE(btns, nullptr);
   ASSERT_NE(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>(), nullptr);
-  EXPECT_EQ(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>()->type, 24);
-  EXPECT_EQ(page.GetCurrentType(), 24);
+  EXPECT_EQ(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>()->type, 2);
+  EXPECT_EQ(page.GetCurrentType(), 2);
   ASSERT_TRUE(h.Click(page.GetAchieveList()->GetItemAt(1)->FindDescendantByName("btn_achieve_claim")));
   const auto claims = h.Sent<CSAchieveRewardReq>();
   ASSERT_EQ(claims.size(), 1u);
-  EXPECT_EQ(claims[0].achieve_id(), 30);
+  EXPECT_EQ(claims[0].achieve_id(), 1);
   SCAchieveRewardResult r;
-  r.set_achieve_id(30);
+  r.set_achieve_id(1);
   r.set_result(1);
   h.Push(r);
   h.Step();
-  EXPECT_EQ(page.GetCurrentType(), 25) << "group 25 now has the claim and comes first";
+  EXPECT_EQ(page.GetCurrentType(), 6) << "group 6 now has the claim and comes first";
   EXPECT_EQ(page.GetCurrentBtnIndex(), 1);
   Role(OBJ_ATTR::ACTOR_ACHIEVE_VALUE, 77);
   EXPECT_EQ(Text("txt_achieve_point"), "77");

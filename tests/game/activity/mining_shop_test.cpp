@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "activity.pb.h"
+#include "engine/anim_sprite.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
 #include "game/activity/minesoldier_shop_view.h"
+#include "game/common/base_cell.h"
+#include "game/common/tabbar.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/object_event_type.h"
@@ -69,12 +72,25 @@ TEST_F(MiningShopTest, OpeningAsksForTheStateAndASpentGoodStillSendsItsExchange)
   ASSERT_TRUE(v->IsOpen());
   EXPECT_EQ(h.Sent<CSExchangeMiningIssReq>().size(), 1u);
   ASSERT_NE(v->GetGrid(1), nullptr);
+  // The shop tabs stand 15 apart.
+  ASSERT_TRUE(v->GetTabbar() && v->GetTabbar()->GetToggleByIndex(2));
+  const TabbarToggle* first = v->GetTabbar()->GetToggleByIndex(1);
+  const TabbarToggle* second = v->GetTabbar()->GetToggleByIndex(2);
+  EXPECT_DOUBLE_EQ(second->GetPosition().x - first->GetPosition().x, TabbarStyle{}.w + 15);
   EXPECT_EQ(CellText(v, 2, "txt_mining_rest"), "今日剩余3次") << "the configured goods before the state";
   h.Push(State({{1, 3, 0}, {0, 0}}));
   h.Step(2);
   EXPECT_EQ(CellText(v, 2, "txt_mining_rest"), "今日剩余0次");
   EXPECT_EQ(CellText(v, 2, "txt_mining_price"), "20");
   EXPECT_EQ(CellText(v, 1, "txt_mining_name"), "等级丹1");
+  // Each good sits in an item cell that carries the looping effect 920.
+  auto* cell = dynamic_cast<BaseCell*>(v->GetGrid(1)->GetItemAt(1)->FindDescendantByName("mining_item_cell"));
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(cell->GetItem(), nullptr);
+  EXPECT_EQ(cell->GetItem()->item_id, ActivityData::Instance->GetShopCfg(1)[0].item_data.award.front().id);
+  auto* glow = dynamic_cast<engine::AnimSprite*>(cell->GetChildByName("mining_item_effect"));
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(glow->GetAnimationName(), "effect_ui_920");
   BaseRender* spent = v->GetGrid(1)->GetItemAt(2);
   auto* buy = dynamic_cast<engine::Button*>(spent->FindDescendantByName("btn_mining_buy"));
   ASSERT_NE(buy, nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/named_tables.h"
+#include "config/server_tables.h"
 #include "engine/log.h"
 #include "game/explore/explore_data.h"
 #include "game/explore/explore_event_type.h"
@@ -292,6 +293,62 @@ TEST_F(ExploreDataTest, ExchangeRowsAreListedFromTheirOpenDay) {
   EXPECT_EQ(ExploreData::Index2Type(3), 4);
   EXPECT_EQ(ExploreData::Index2Type(6), 0);
   EXPECT_EQ(data->GetExchangeNameList().size(), 5u);
+}
+
+TEST_F(ExploreDataTest, TheWeaponGroupIsAnUpgradeChainOfSixteenRows) {
+  ASSERT_FALSE(data->GetExchangeNameList().empty());
+  EXPECT_EQ(data->GetExchangeNameList().front(), "武器");
+  other->open_server_day = 1000;
+  const std::vector<ExploreExchangeEntry> rows = data->GetExchangeData({1});
+  ASSERT_EQ(rows.size(), 16u);
+  EXPECT_EQ(rows.front().data["needScore"], 50);
+  EXPECT_EQ(rows.back().data["needScore"], 5000);
+  EXPECT_EQ(rows.front().data["openDay"], 0);
+  EXPECT_EQ(rows.back().data["openDay"], 71);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_GE(rows[i].data["needScore"].get<int>(), rows[i - 1].data["needScore"].get<int>());
+    EXPECT_GE(rows[i].data["openDay"].get<int>(), rows[i - 1].data["openDay"].get<int>());
+    if (i > 14) continue;  // rows 2 to 15 give up the row before's prize
+    const nlohmann::json& consume = rows[i].data["consume"];
+    ASSERT_TRUE(consume.is_array() && !consume.empty());
+    EXPECT_EQ(consume[0]["id"], rows[i - 1].data["award"][0]["id"]);
+    EXPECT_EQ(consume[0]["count"], 1);
+  }
+}
+
+TEST(ExploreMapTable, TheTwoListsHoldTheFourMultiplierMapsAsShipped) {
+  TablePtr maps = GetServerTable("ClientExploreMapCfg");
+  ASSERT_TRUE(maps && maps->is_array() && maps->size() == 2);
+  struct Row {
+    const char* cond;
+    int open_day, rate, tele;
+  };
+  const Row open_rows[] = {{"累计寻宝50次永久开启", 1, 5, 61},
+                           {"累计寻宝200次永久开启", 2, 10, 62},
+                           {"每日累计充值50元可进入", 3, 20, 63},
+                           {"每日累计充值200元可进入", 3, 30, 64}};
+  const char* normal_conds[] = {"累计寻宝50次", "开服第2天开启,累计寻宝200次", "开服第3天开启,今日充值50元",
+                                "开服第3天开启,今日充值200元"};
+  for (int list = 0; list < 2; ++list) {
+    const nlohmann::json& rows = (*maps)[static_cast<std::size_t>(list)];
+    ASSERT_EQ(rows.size(), 4u) << list;
+    for (std::size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE(std::to_string(list + 1) + "/" + std::to_string(i + 1));
+      const nlohmann::json& r = rows[i];
+      const int rate = open_rows[i].rate;
+      EXPECT_EQ(r["rate"], rate);
+      EXPECT_EQ(r["title"], std::to_string(rate) + "倍地图");
+      if (list == 0) {
+        EXPECT_EQ(r["cond"], open_rows[i].cond);
+        EXPECT_EQ(r["open_day"], open_rows[i].open_day);
+        EXPECT_EQ(r["teleId"], open_rows[i].tele);
+      } else {
+        EXPECT_EQ(r["cond"], normal_conds[i]);
+        EXPECT_FALSE(r.contains("open_day") || r.contains("teleId")) << "the normal list goes to teleport 116";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -103,6 +103,17 @@ TEST_F(ExploreViewTest, TheWarehouseCountsAgainstItsCapAndAnEmptyOneRefusesEvery
   ViewManager::Instance->FlushView(ViewName::Explore, TabIndex::explore_storage);
   h.Step(2);
   EXPECT_EQ(Text(v, "cap_text"), "37/200");
+  // Pages of ten by four cells, five of them for the 200 places; the tail mark leaves on the last.
+  BaseGrid* grid = v->GetStoragePage()->GetGrid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetCellCount(), 200);
+  EXPECT_EQ(grid->GetPageCount(), 5);
+  EXPECT_EQ(grid->PlaceOf(40).page, 2) << "the 41st item opens the second page";
+  EXPECT_TRUE(Shown(v, "tail_img"));
+  grid->ChangeToPage(5);
+  EXPECT_FALSE(Shown(v, "tail_img"));
+  grid->ChangeToPage(4);
+  EXPECT_TRUE(Shown(v, "tail_img"));
 }
 
 TEST_F(ExploreViewTest, TheWarehousePromptSendsThePlayerToTheServiceSceneAndTheTreasureNpc) {
@@ -143,6 +154,40 @@ TEST_F(ExploreViewTest, TheResultPanelShowsOnlySpecialPrizesCentred) {
   EXPECT_EQ(v->GetTreasurePage()->GetSubTab(), 3) << "a result shows the records";
   ASSERT_TRUE(h.Click("btn_close_award_back"));
   EXPECT_FALSE(Shown(v, "layout_settle"));
+}
+
+TEST_F(ExploreViewTest, TheRevealRunHoldsTheGridUntilItsLastCellAndScrollsALongResult) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  auto draw = [&](int n) {
+    SCXunBaoResult r;
+    for (int i = 0; i < n; ++i) {
+      auto* a = r.add_item_kind_list();
+      a->set_item_id(1001);
+      a->set_is_special(1);
+    }
+    h.Push(r);
+    h.Step(2);
+  };
+  BaseGrid* grid = page->GetResultGrid();
+  ASSERT_TRUE(grid && grid->GetView());
+  draw(3);
+  page->PlayGetAwardEffec();
+  EXPECT_FALSE(grid->GetView()->IsTouchEnabled());
+  EXPECT_FALSE(page->IsRevealScrollPending()) << "a short result does not scroll";
+  h.Advance(0.7);
+  EXPECT_FALSE(grid->GetView()->IsTouchEnabled());
+  h.Advance(0.2);
+  EXPECT_TRUE(grid->GetView()->IsTouchEnabled()) << "0.8 s for fewer than ten";
+  draw(12);
+  page->PlayGetAwardEffec();
+  EXPECT_TRUE(page->IsRevealScrollPending());
+  h.Advance(2.8);
+  EXPECT_FALSE(grid->GetView()->IsTouchEnabled());
+  EXPECT_FALSE(page->IsRevealScrollPending()) << "the scroll began 0.3 s in";
+  h.Advance(0.2);
+  EXPECT_TRUE(grid->GetView()->IsTouchEnabled()) << "2.9 s for more than ten";
 }
 
 TEST_F(ExploreViewTest, TheOpenServerStateHidesTheTopBarOnTheDrawTabOnly) {
@@ -567,6 +612,17 @@ TEST_F(ExploreViewTest, AnExchangeRowNeedsItsPointsAndItemAndBelowItsVipLevelLea
   ASSERT_TRUE(v);
   auto* page = dynamic_cast<ExploreExchange*>(v->GetPage(TabIndex::explore_exchange));
   ASSERT_TRUE(page && page->GetList());
+  // The group bar: the five named groups; picking the second lists its rows alone.
+  ASSERT_TRUE(page->GetTabbar());
+  ASSERT_EQ(page->GetTabbar()->GetCount(), 5);
+  EXPECT_EQ(page->GetTabbar()->GetToggleByIndex(5)->GetNormalPath(), "res/xui/common/toggle_1_normal.png");
+  ASSERT_TRUE(h.Click(page->GetTabbar()->GetToggleByIndex(2)));
+  h.Step(2);
+  for (const std::any& row : page->GetList()->GetDataList())
+    EXPECT_EQ(std::any_cast<const ExploreExchangeEntry&>(row).type, 2);
+  EXPECT_FALSE(page->GetList()->GetDataList().empty());
+  ASSERT_TRUE(h.Click(page->GetTabbar()->GetToggleByIndex(1)));
+  h.Step(2);
   auto button = [&]() -> engine::Button* {
     BaseRender* cell = page->GetList()->GetCell(0);
     return cell ? dynamic_cast<engine::Button*>(cell->GetChildByName("btn")) : nullptr;

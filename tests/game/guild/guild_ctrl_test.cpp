@@ -13,15 +13,18 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/guild_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/guild/guild_view.h"
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_multi_layout.h"
 #include "game/role/role_data.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "guild.pb.h"
@@ -152,6 +155,21 @@ TEST_F(GuildCtrlTest, JoiningAsksForEverythingAndLeavingClearsTheModelDotsAndTip
   ASSERT_EQ(RemindManager::Instance->GetRemind(RemindName::GuildRedEnvelope), 1);
   ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::GUILD_APPLY));
   ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::GUILD_REDBAG));
+  EXPECT_EQ(Tip(MAINUI_TIP_TYPE::GUILD_APPLY)->GetRemindNumTxt(), 3) << "one per join request";
+  // The join-request tip opens the information tab and the review pop-up; the envelope tip its tab.
+  ASSERT_TRUE(h.Click(Tip(MAINUI_TIP_TYPE::GUILD_APPLY)->GetView()->TextureLayout()));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GuildApply));
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::Guild));
+  EXPECT_EQ(GuildCtrl::Instance->GetView()->GetShowIndex(), TabIndex::guild_info);
+  ViewManager::Instance->Close(ViewName::GuildApply);
+  ViewManager::Instance->Close(ViewName::Guild);
+  h.Step(2);
+  ASSERT_TRUE(h.Click(Tip(MAINUI_TIP_TYPE::GUILD_REDBAG)->GetView()->TextureLayout()));
+  h.Step(3);
+  EXPECT_EQ(GuildCtrl::Instance->GetView()->GetShowIndex(), TabIndex::guild_rob_red_envelope);
+  ViewManager::Instance->Close(ViewName::Guild);
+  h.Step(2);
 
   SetGuildId(0);
   const GuildData& d = *GuildData::Instance;
@@ -225,6 +243,54 @@ TEST_F(GuildCtrlTest, TheInvitersMiddleButtonBlacklistsAndRefusesAndNamesStayPla
   const auto answers = h.Sent<CSGuildInviteAnswer>();
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].answer(), 0);
+}
+
+TEST_F(GuildCtrlTest, AllianceInvitationsCountOnTheTipAndTheDialogAnswersTheFirstOne) {
+  SCSendTargetGuildInfo invites;
+  for (std::int64_t id : {71, 72}) {
+    auto* i = invites.add_invate_info();
+    i->set_soures_guild_id(id);
+    i->set_soures_guild_name("g" + std::to_string(id));
+  }
+  Push(invites);
+  ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::Guild_LEAGUE));
+  EXPECT_EQ(Tip(MAINUI_TIP_TYPE::Guild_LEAGUE)->GetRemindNumTxt(), 2);
+
+  // Accepting answers the first invitation and asks for the list again; the list stays as it was.
+  GuildCtrl::Instance->OpenJieMengAlert();
+  h.Step(2);
+  Alert* alert = GuildCtrl::Instance->GetJieMengAlert();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  std::size_t mark = h.SentIds().size();
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  auto answers = h.Sent<CSGuildLeaguesAnswer>();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].answer(), 1);
+  EXPECT_EQ(answers[0].guild_id(), 71);
+  EXPECT_EQ(SentSince(mark), (std::vector<int>{Id<CSGuildLeaguesAnswer>(), Id<CSGuildJieMengData>()}));
+  EXPECT_EQ(GuildData::Instance->GetJiMengListData().size(), 2u) << "the next list renews it";
+
+  // Cancel refuses with 2; the middle button only asks for the list and closes.
+  GuildCtrl::Instance->OpenJieMengAlert();
+  h.Step(2);
+  ASSERT_TRUE(h.Click("btn_alert_cancel"));
+  h.Step(2);
+  answers = h.Sent<CSGuildLeaguesAnswer>();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1].answer(), 2);
+  EXPECT_EQ(answers[1].guild_id(), 71);
+  GuildCtrl::Instance->OpenJieMengAlert();
+  h.Step(2);
+  mark = h.SentIds().size();
+  ASSERT_TRUE(h.Click("btn_alert_consider"));
+  h.Step(2);
+  EXPECT_EQ(SentSince(mark), std::vector<int>{Id<CSGuildJieMengData>()});
+  EXPECT_FALSE(alert->IsOpen());
+
+  // An empty list takes the tip away.
+  Push(SCSendTargetGuildInfo());
+  EXPECT_FALSE(TipShown(MAINUI_TIP_TYPE::Guild_LEAGUE));
 }
 
 TEST_F(GuildCtrlTest, AnEnvelopeFromNobodyLightsTheMergeButtonAndLeavesTheTip) {
