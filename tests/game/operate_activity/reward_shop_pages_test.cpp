@@ -545,6 +545,65 @@ TEST_F(RewardShopPageTest, TheOpenDayWindowShowsTheLegendryPageAtItsButton) {
 
 // The boss-treasure shop of the never-loaded national-day set: its goods to the configured
 // count, the role's money, the paid refresh behind its question and the free one once due.
+// The two timed shop pages that no window places: each redraws its list on its act's event and
+// counts down until its act goes; the conversion asks for its data at every flush, the discount
+// treasure shows its description instead.
+TEST_F(RewardShopPageTest, TheTimedShopPagesRedrawOnTheirEventAndCountDownUntilTheActGoes) {
+  Open(ID::CONVERT_AWARD, {{"itemList", {{{"awards", {Award(1001)}}}, {{"awards", {Award(1003)}}}}}});
+  auto* convert = Host<ConvertAwardPage>(ID::CONVERT_AWARD, ConvertAwardPage::kEntry);
+  ASSERT_TRUE(convert->GetList());
+  EXPECT_EQ(convert->GetList()->GetCount(), 2) << "the configured goods";
+  DataRequests();
+  for (int flush = 0; flush < 2; ++flush) {
+    host->Flush(ID::CONVERT_AWARD);
+    h.Step(2);
+  }
+  EXPECT_EQ(DataRequests(), (std::vector<int>{ID::CONVERT_AWARD, ID::CONVERT_AWARD}));
+  // A stock change reaches the list through the act's event.
+  OperateActData c;
+  c.set_act_id(ID::CONVERT_AWARD);
+  auto* e = c.mutable_convert_award()->add_awar_info();
+  e->set_idx(2);
+  e->set_rest_cnt(3);
+  PushData(c);
+  const auto* row = dynamic_cast<OperateActConvertAwarItem*>(convert->GetList()->GetItemAt(2));
+  ASSERT_TRUE(row);
+  const auto* shown = row->GetDataAs<ConvertAwardRow>();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->rest_cnt, 3);
+  EXPECT_TRUE(convert->IsTimerRunning());
+  h.Advance(1.1);
+  EXPECT_FALSE(host->GetNode<engine::Text>("txt_convert_time")->GetString().empty()) << "the time left";
+  data->ClearActDataByActID(ID::CONVERT_AWARD);
+  h.Advance(1.5);
+  EXPECT_FALSE(convert->IsTimerRunning());
+  host.reset();
+
+  nlohmann::json goods = {{"limitNum", 2}, {"needGoldNum", 50}, {"describe", "d"}, {"award", {Award(1001)}}};
+  Open(ID::DISCOUNT_TREASURE, {{"act_desc", "宝藏折扣"}, {"itemList", {goods, goods}}});
+  auto* treasure = Host<DiscountTreasurePage>(ID::DISCOUNT_TREASURE, DiscountTreasurePage::kEntry);
+  ASSERT_TRUE(treasure->GetList());
+  EXPECT_EQ(treasure->GetList()->GetCount(), 0) << "no stock before the data";
+  host->Flush(ID::DISCOUNT_TREASURE);
+  h.Step(2);
+  EXPECT_EQ(RichPlain("rich_treasure_desc"), "宝藏折扣");
+  OperateActData t;
+  t.set_act_id(ID::DISCOUNT_TREASURE);
+  for (int idx : {1, 2}) {
+    auto* s = t.mutable_idx_rest()->add_awar_info();
+    s->set_idx(idx);
+    s->set_rest_cnt(idx);
+  }
+  PushData(t);
+  EXPECT_EQ(treasure->GetList()->GetCount(), 2);
+  t.mutable_idx_rest()->mutable_awar_info(0)->set_rest_cnt(0);
+  PushData(t);
+  EXPECT_EQ(treasure->GetList()->GetCount(), 1) << "a sold-out good leaves the list";
+  data->ClearActDataByActID(ID::DISCOUNT_TREASURE);
+  h.Advance(1.5);
+  EXPECT_FALSE(treasure->IsTimerRunning());
+}
+
 TEST_F(RewardShopPageTest, TheBossTreasurePageShowsItsGoodsAndAsksForTheFreeRefreshOnceDue) {
   const nlohmann::json good = {{"consume", {{{"id", 1990}, {"count", 1}}}}, {"buyNumLimit", 2}};
   Open(ID::BOSS_TREASURE,
