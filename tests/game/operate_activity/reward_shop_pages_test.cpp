@@ -18,6 +18,7 @@
 #include "game/operate_activity/shop_items.h"
 #include "game/role/role_data.h"
 #include "operate_activity_fixture.h"
+#include "runtime/format_text.h"
 #include "support/rich_plain.h"
 #include "support/set_window_host.h"
 
@@ -596,6 +597,20 @@ TEST_F(RewardShopPageTest, TheTimedShopPagesRedrawOnTheirEventAndCountDownUntilT
   }
   PushData(t);
   EXPECT_EQ(treasure->GetList()->GetCount(), 2);
+  // A row claims its good by the good's number, with no check of price or stock here.
+  BaseRender* second = treasure->GetList()->GetItemAt(2);
+  ASSERT_TRUE(second);
+  auto* cond = dynamic_cast<engine::Text*>(second->GetChildByName("txt_cond"));
+  ASSERT_TRUE(cond);
+  EXPECT_EQ(cond->GetString(), FormatText(Language::Text("OperateActivity", "DiscountTreasureDesc"), "d", 50, 2));
+  ASSERT_TRUE(h.Click(second->GetChildByName("btn_buy")));
+  std::vector<CSOperateActivityReq> buys;
+  for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+    if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE && r.act_id() == ID::DISCOUNT_TREASURE)
+      buys.push_back(r);
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].award_index(), 2);
+  EXPECT_EQ(buys[0].oper_type(), 1);
   t.mutable_idx_rest()->mutable_awar_info(0)->set_rest_cnt(0);
   PushData(t);
   EXPECT_EQ(treasure->GetList()->GetCount(), 1) << "a sold-out good leaves the list";
