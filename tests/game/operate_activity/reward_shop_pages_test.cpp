@@ -441,6 +441,38 @@ TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   EXPECT_EQ(host->GetNode<engine::Text>("txt_rank_time_18")->GetString(), "");
 }
 
+// The spend twin of the new rank page: its own record, event, spend line and claim.
+TEST_F(RewardShopPageTest, TheNewSpendRankPageFollowsItsOwnRecord) {
+  Open(ID::NEW_SPEND_RANK, {{"Awards", {{{"desc", "a"}, {"cond", {1, 3}}, {"awards", {Award(1001)}}}}},
+                            {"exAward", {{"desc", "特"}, {"awards", {Award(1002)}}}}});
+  auto* page = Host<OperateActNewSpendRankPage>(ID::NEW_SPEND_RANK, 19);
+  host->Flush(ID::NEW_SPEND_RANK);
+  h.Step(2);
+  EXPECT_EQ(page->GetTiers()->GetCount(), 1);
+  auto* my = host->GetNode<engine::Text>("txt_my_rank_19");
+  auto* btn = dynamic_cast<engine::Button*>(host->GetNode("btn_rank_fetch_19"));
+  ASSERT_TRUE(my && btn);
+  EXPECT_EQ(my->GetString(), "我的排名：0  我的消费：0元宝");
+  // The charge rank's record leaves this page alone.
+  OperateActData d;
+  d.set_act_id(ID::NEW_CHARGE_RANK);
+  d.mutable_new_rank()->set_my_rank(9);
+  d.mutable_new_rank()->set_my_fetch_state(1);
+  PushData(d);
+  EXPECT_EQ(my->GetString(), "我的排名：0  我的消费：0元宝");
+  d.set_act_id(ID::NEW_SPEND_RANK);
+  d.mutable_new_rank()->set_my_rank(3);
+  d.mutable_new_rank()->set_cur_money(700);
+  PushData(d);
+  EXPECT_EQ(my->GetString(), "我的排名：3  我的消费：700元宝");
+  ASSERT_TRUE(btn->IsEnabled());
+  ASSERT_TRUE(h.Click(btn));
+  std::vector<int> claimed;
+  for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+    if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) claimed.push_back(r.act_id());
+  EXPECT_EQ(claimed, (std::vector<int>{ID::NEW_SPEND_RANK}));
+}
+
 // The legendry-reputation page on the test host: both tier lists and texts
 // at a data message, only the personal list at a tier result, and a countdown that ends with the act.
 TEST_F(RewardShopPageTest, TheLegendryPageRefreshesBothListsOnDataAndOnlyThePersonalOneOnAResult) {
