@@ -602,6 +602,47 @@ TEST_F(BossDrawPageTest, GiveGiftStripsCentreFewDaysAndTheFetchFollowsTheDay) {
   }
 }
 
+// The consume twin reads its own days, opened day and spend, and fetches its own act; a charge
+// record leaves it alone.
+TEST_F(BossDrawPageTest, TheConsumeGiveGiftPageFollowsItsOwnRecord) {
+  for (int act : {ID::CHARGE_GIVE_GIFT, ID::CONSUME_GIVE_GIFT}) {
+    nlohmann::json row = OpenDay(1, 9);
+    row["rechargeGoldNum"] = 300;
+    row["dailyReward"] = {nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array()};
+    Schedule(act, row);
+    Load(act);
+  }
+  auto push = [this](int act, int day_two_state, std::int64_t money) {
+    OperateActData d;
+    d.set_act_id(act);
+    d.set_opened_day(2);
+    d.mutable_give_gift()->set_my_money(money);
+    for (int day = 1; day <= 3; ++day) {
+      auto* e = d.mutable_give_gift()->add_fetch_state_t();
+      e->set_idx(day);
+      e->set_state(day == 2 ? day_two_state : 0);
+    }
+    PushData(d);
+  };
+  push(ID::CONSUME_GIVE_GIFT, 0, 120);
+  auto* page = Host<ConsumeGiveGiftPage>(ID::CONSUME_GIVE_GIFT, ConsumeGiveGiftPage::kEntry);
+  ASSERT_TRUE(page->GetDays());
+  EXPECT_EQ(page->GetDays()->GetCount(), 3);
+  engine::Node* fetch = host->GetNode("btn_consume_give_fetch");
+  ASSERT_TRUE(fetch);
+  EXPECT_FALSE(fetch->IsVisible());
+  const std::string spent = FormatText(Language::Text("OperateActivity", "ConsumeGiveMyMoney"), std::int64_t{120});
+  EXPECT_EQ(Text("txt_consume_give_money"), spent);
+  push(ID::CHARGE_GIVE_GIFT, 1, 999);
+  EXPECT_FALSE(fetch->IsVisible()) << "the charge kind's day";
+  EXPECT_EQ(Text("txt_consume_give_money"), spent);
+  push(ID::CONSUME_GIVE_GIFT, 1, 150);
+  EXPECT_TRUE(fetch->IsVisible());
+  ASSERT_TRUE(h.Click(fetch));
+  EXPECT_EQ(Handles(ID::CONSUME_GIVE_GIFT).size(), 1u);
+  EXPECT_TRUE(Handles(ID::CHARGE_GIVE_GIFT).empty());
+}
+
 // The group purchase page that no window places: the counts and the good on sale from the data,
 // the old price struck through, the tiers, a buy of the good on sale and a data request at every
 // flush.
