@@ -743,8 +743,9 @@ void GroupPurchasePage::Draw() {
         view_, "txt_group_rest",
         FormatText(Entry("GroupPurchaseTexts", 4), d->Kind<OpGroupPurchaseKind>().GetGroupPurchaseRestBuyTime()));
     SetViewText(view_, "txt_group_now_price", std::to_string(it.now_price));
-    SetViewText(view_, "txt_group_old_price", std::to_string(it.old_price));
+    // The old price, struck through in red.
     if (auto* t = view_->GetNode<engine::Text>("txt_group_old_price")) t->SetTextColor(Rgb(COLOR3B::RED));
+    XUI::SetStrikethrough(view_->GetNode("txt_group_old_price"), std::to_string(it.old_price), Rgb(COLOR3B::RED));
   }
   if (list_) {
     std::vector<GroupPurchaseTier> tiers;

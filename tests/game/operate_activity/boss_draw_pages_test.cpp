@@ -6,11 +6,14 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/operate_activity/boss_draw_pages.h"
+#include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/kinds/boss_hunter_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
+#include "runtime/format_text.h"
 #include "scene.pb.h"
+#include "support/rich_plain.h"
 #include "support/set_window_host.h"
 
 namespace {
@@ -597,6 +600,142 @@ TEST_F(BossDrawPageTest, GiveGiftStripsCentreFewDaysAndTheFetchFollowsTheDay) {
     EXPECT_EQ(page->GetTargetBar()->GetNumber(), 500);
     host.reset();
   }
+}
+
+// The consume twin reads its own days, opened day and spend, and fetches its own act; a charge
+// record leaves it alone.
+TEST_F(BossDrawPageTest, TheConsumeGiveGiftPageFollowsItsOwnRecord) {
+  for (int act : {ID::CHARGE_GIVE_GIFT, ID::CONSUME_GIVE_GIFT}) {
+    nlohmann::json row = OpenDay(1, 9);
+    row["rechargeGoldNum"] = 300;
+    row["dailyReward"] = {nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array()};
+    Schedule(act, row);
+    Load(act);
+  }
+  auto push = [this](int act, int day_two_state, std::int64_t money) {
+    OperateActData d;
+    d.set_act_id(act);
+    d.set_opened_day(2);
+    d.mutable_give_gift()->set_my_money(money);
+    for (int day = 1; day <= 3; ++day) {
+      auto* e = d.mutable_give_gift()->add_fetch_state_t();
+      e->set_idx(day);
+      e->set_state(day == 2 ? day_two_state : 0);
+    }
+    PushData(d);
+  };
+  push(ID::CONSUME_GIVE_GIFT, 0, 120);
+  auto* page = Host<ConsumeGiveGiftPage>(ID::CONSUME_GIVE_GIFT, ConsumeGiveGiftPage::kEntry);
+  ASSERT_TRUE(page->GetDays());
+  EXPECT_EQ(page->GetDays()->GetCount(), 3);
+  engine::Node* fetch = host->GetNode("btn_consume_give_fetch");
+  ASSERT_TRUE(fetch);
+  EXPECT_FALSE(fetch->IsVisible());
+  const std::string spent = FormatText(Language::Text("OperateActivity", "ConsumeGiveMyMoney"), std::int64_t{120});
+  EXPECT_EQ(Text("txt_consume_give_money"), spent);
+  push(ID::CHARGE_GIVE_GIFT, 1, 999);
+  EXPECT_FALSE(fetch->IsVisible()) << "the charge kind's day";
+  EXPECT_EQ(Text("txt_consume_give_money"), spent);
+  push(ID::CONSUME_GIVE_GIFT, 1, 150);
+  EXPECT_TRUE(fetch->IsVisible());
+  ASSERT_TRUE(h.Click(fetch));
+  EXPECT_EQ(Handles(ID::CONSUME_GIVE_GIFT).size(), 1u);
+  EXPECT_TRUE(Handles(ID::CHARGE_GIVE_GIFT).empty());
+}
+
+// The group purchase page that no window places: the counts and the good on sale from the data,
+// the old price struck through, the tiers, a buy of the good on sale and a data request at every
+// flush.
+TEST_F(BossDrawPageTest, TheGroupPurchasePageShowsTheGoodOnSaleAndBuysIt) {
+  nlohmann::json row = OpenDay(1, 9);
+  row["itemList"] = {{{"id", 1001}, {"count", 1}, {"buyLimit", 3}, {"nowPrice", 10}, {"oldPrice", 20}},
+                     {{"id", 1002}, {"count", 2}, {"buyLimit", 3}, {"nowPrice", 30}, {"oldPrice", 60}}};
+  row["Rewards"] = {{{"buyCount", 50}, {"Awards", nlohmann::json::array()}},
+                    {{"buyCount", 100}, {"Awards", nlohmann::json::array()}}};
+  Schedule(ID::GROUP_PURCHASE, row);
+  Load(ID::GROUP_PURCHASE);
+  auto* page = Host<GroupPurchasePage>(ID::GROUP_PURCHASE, GroupPurchasePage::kEntry);
+  ASSERT_TRUE(page->GetList());
+  EXPECT_EQ(page->GetList()->GetCount(), 0) << "no tiers before the data";
+  DataReqs(ID::GROUP_PURCHASE);
+  for (int flush = 0; flush < 2; ++flush) {
+    host->Flush(ID::GROUP_PURCHASE);
+    h.Step(2);
+  }
+  EXPECT_EQ(DataReqs(ID::GROUP_PURCHASE), 2);
+
+  OperateActData d;
+  d.set_act_id(ID::GROUP_PURCHASE);
+  d.mutable_group_purchase()->set_all_server_buy_time(80);
+  d.mutable_group_purchase()->set_rest_buy_time(2);
+  d.mutable_group_purchase()->set_item_idx(2);
+  for (int idx : {1, 2}) {
+    auto* t = d.mutable_group_purchase()->add_awar_info();
+    t->set_key(idx);
+    t->set_idx(idx);
+    t->set_state(idx == 1 ? 1 : 0);
+  }
+  PushData(d);
+  EXPECT_EQ(page->GetList()->GetCount(), 2);
+  EXPECT_EQ(Text("txt_group_rest"), FormatText(*Language::Get("OperateActivity", "GroupPurchaseTexts", 4), 2));
+  EXPECT_EQ(Text("txt_group_now_price"), "30");
+  EXPECT_EQ(Text("txt_group_old_price"), "60");
+  engine::Node* old_price = host->GetNode("txt_group_old_price");
+  ASSERT_TRUE(old_price);
+  EXPECT_TRUE(old_price->GetChildByName("xui_strikethrough")) << "the old price is struck through";
+  auto* total = host->GetNode<engine::RichText>("rich_group_total");
+  ASSERT_TRUE(total);
+  EXPECT_NE(test_support::RichPlain(total).find("80"), std::string::npos) << test_support::RichPlain(total);
+
+  page->OnBuy();
+  const std::vector<CSOperateActivityReq> buys = Handles(ID::GROUP_PURCHASE);
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].award_index(), 2) << "the good on sale";
+  EXPECT_EQ(buys[0].oper_type(), 1);
+}
+
+// The add-up spend payback page that no window places: the tier lines it has texts for, the spend
+// and payback lines on data, and its go button that leaves for the shop.
+TEST_F(BossDrawPageTest, TheSpendPaybackPageShowsItsTiersAndPaybackAndGoesToTheShop) {
+  nlohmann::json row = OpenDay(1, 9);
+  nlohmann::json tiers = nlohmann::json::array();
+  // From the highest tier down, as the table lists them.
+  for (int i = 1; i <= 4; ++i)
+    tiers.push_back(
+        {{"rechargeLimitNum", 1000 * (5 - i)}, {"awardFactor", 0.05 * (5 - i)}, {"desc", "档" + std::to_string(i)}});
+  row["Awards"] = tiers;
+  Schedule(ID::ADDUP_SPEND_PAYBACK, row);
+  Load(ID::ADDUP_SPEND_PAYBACK);
+  Host<OperAddupSpendPaybackPage>(ID::ADDUP_SPEND_PAYBACK, OperAddupSpendPaybackPage::kEntry);
+  DataReqs(ID::ADDUP_SPEND_PAYBACK);
+  host->Flush(ID::ADDUP_SPEND_PAYBACK);
+  h.Step(2);
+  EXPECT_EQ(DataReqs(ID::ADDUP_SPEND_PAYBACK), 1);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(Text("txt_spend_tier_title_" + std::to_string(i)), "档" + std::to_string(i));
+    EXPECT_EQ(Text("txt_spend_tier_percent_" + std::to_string(i)), NumText(5.0 * (5 - i)) + "%");
+  }
+  EXPECT_EQ(Text("txt_spend_tier_title_4"), "<none>") << "a tier without texts is skipped";
+
+  OperateActData d;
+  d.set_act_id(ID::ADDUP_SPEND_PAYBACK);
+  d.mutable_payback()->set_my_money(4500);
+  PushData(d);
+  auto* money = host->GetNode<engine::RichText>("rich_spend_payback_money");
+  auto* back = host->GetNode<engine::RichText>("rich_spend_payback_cnt");
+  ASSERT_TRUE(money && back);
+  EXPECT_EQ(test_support::RichPlain(money),
+            FormatText(Language::Text("OperateActivity", "SpendGiveMyMoney"), std::int64_t{4500}));
+  // The payback reads every tier: 4500 reaches 4000, whose title no text shows.
+  EXPECT_EQ(test_support::RichPlain(back),
+            FormatText(*Language::Get("OperateActivity", "AddChargePayback", 2), NumText(4500 * 0.2)));
+
+  ViewPtr<XuiBaseView> shop = MakeView<XuiBaseView>(ViewName::Shop);
+  ASSERT_TRUE(h.Click(host->GetNode("btn_spend_payback_go")));
+  h.Step(3);
+  EXPECT_FALSE(host->IsOpen());
+  EXPECT_TRUE(shop->IsOpen());
+  EXPECT_EQ(shop->GetShowIndex(), 1);
 }
 
 TEST_F(BossDrawPageTest, ThePaybackPopUpKeepsItsShareAndClosesOnceFetched) {

@@ -18,6 +18,7 @@
 #include "game/operate_activity/shop_items.h"
 #include "game/role/role_data.h"
 #include "operate_activity_fixture.h"
+#include "runtime/format_text.h"
 #include "support/rich_plain.h"
 #include "support/set_window_host.h"
 
@@ -440,6 +441,38 @@ TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   EXPECT_EQ(host->GetNode<engine::Text>("txt_rank_time_18")->GetString(), "");
 }
 
+// The spend twin of the new rank page: its own record, event, spend line and claim.
+TEST_F(RewardShopPageTest, TheNewSpendRankPageFollowsItsOwnRecord) {
+  Open(ID::NEW_SPEND_RANK, {{"Awards", {{{"desc", "a"}, {"cond", {1, 3}}, {"awards", {Award(1001)}}}}},
+                            {"exAward", {{"desc", "特"}, {"awards", {Award(1002)}}}}});
+  auto* page = Host<OperateActNewSpendRankPage>(ID::NEW_SPEND_RANK, 19);
+  host->Flush(ID::NEW_SPEND_RANK);
+  h.Step(2);
+  EXPECT_EQ(page->GetTiers()->GetCount(), 1);
+  auto* my = host->GetNode<engine::Text>("txt_my_rank_19");
+  auto* btn = dynamic_cast<engine::Button*>(host->GetNode("btn_rank_fetch_19"));
+  ASSERT_TRUE(my && btn);
+  EXPECT_EQ(my->GetString(), "我的排名：0  我的消费：0元宝");
+  // The charge rank's record leaves this page alone.
+  OperateActData d;
+  d.set_act_id(ID::NEW_CHARGE_RANK);
+  d.mutable_new_rank()->set_my_rank(9);
+  d.mutable_new_rank()->set_my_fetch_state(1);
+  PushData(d);
+  EXPECT_EQ(my->GetString(), "我的排名：0  我的消费：0元宝");
+  d.set_act_id(ID::NEW_SPEND_RANK);
+  d.mutable_new_rank()->set_my_rank(3);
+  d.mutable_new_rank()->set_cur_money(700);
+  PushData(d);
+  EXPECT_EQ(my->GetString(), "我的排名：3  我的消费：700元宝");
+  ASSERT_TRUE(btn->IsEnabled());
+  ASSERT_TRUE(h.Click(btn));
+  std::vector<int> claimed;
+  for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+    if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) claimed.push_back(r.act_id());
+  EXPECT_EQ(claimed, (std::vector<int>{ID::NEW_SPEND_RANK}));
+}
+
 // The legendry-reputation page on the test host: both tier lists and texts
 // at a data message, only the personal list at a tier result, and a countdown that ends with the act.
 TEST_F(RewardShopPageTest, TheLegendryPageRefreshesBothListsOnDataAndOnlyThePersonalOneOnAResult) {
@@ -545,6 +578,79 @@ TEST_F(RewardShopPageTest, TheOpenDayWindowShowsTheLegendryPageAtItsButton) {
 
 // The boss-treasure shop of the never-loaded national-day set: its goods to the configured
 // count, the role's money, the paid refresh behind its question and the free one once due.
+// The two timed shop pages that no window places: each redraws its list on its act's event and
+// counts down until its act goes; the conversion asks for its data at every flush, the discount
+// treasure shows its description instead.
+TEST_F(RewardShopPageTest, TheTimedShopPagesRedrawOnTheirEventAndCountDownUntilTheActGoes) {
+  Open(ID::CONVERT_AWARD, {{"itemList", {{{"awards", {Award(1001)}}}, {{"awards", {Award(1003)}}}}}});
+  auto* convert = Host<ConvertAwardPage>(ID::CONVERT_AWARD, ConvertAwardPage::kEntry);
+  ASSERT_TRUE(convert->GetList());
+  EXPECT_EQ(convert->GetList()->GetCount(), 2) << "the configured goods";
+  DataRequests();
+  for (int flush = 0; flush < 2; ++flush) {
+    host->Flush(ID::CONVERT_AWARD);
+    h.Step(2);
+  }
+  EXPECT_EQ(DataRequests(), (std::vector<int>{ID::CONVERT_AWARD, ID::CONVERT_AWARD}));
+  // A stock change reaches the list through the act's event.
+  OperateActData c;
+  c.set_act_id(ID::CONVERT_AWARD);
+  auto* e = c.mutable_convert_award()->add_awar_info();
+  e->set_idx(2);
+  e->set_rest_cnt(3);
+  PushData(c);
+  const auto* row = dynamic_cast<OperateActConvertAwarItem*>(convert->GetList()->GetItemAt(2));
+  ASSERT_TRUE(row);
+  const auto* shown = row->GetDataAs<ConvertAwardRow>();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->rest_cnt, 3);
+  EXPECT_TRUE(convert->IsTimerRunning());
+  h.Advance(1.1);
+  EXPECT_FALSE(host->GetNode<engine::Text>("txt_convert_time")->GetString().empty()) << "the time left";
+  data->ClearActDataByActID(ID::CONVERT_AWARD);
+  h.Advance(1.5);
+  EXPECT_FALSE(convert->IsTimerRunning());
+  host.reset();
+
+  nlohmann::json goods = {{"limitNum", 2}, {"needGoldNum", 50}, {"describe", "d"}, {"award", {Award(1001)}}};
+  Open(ID::DISCOUNT_TREASURE, {{"act_desc", "宝藏折扣"}, {"itemList", {goods, goods}}});
+  auto* treasure = Host<DiscountTreasurePage>(ID::DISCOUNT_TREASURE, DiscountTreasurePage::kEntry);
+  ASSERT_TRUE(treasure->GetList());
+  EXPECT_EQ(treasure->GetList()->GetCount(), 0) << "no stock before the data";
+  host->Flush(ID::DISCOUNT_TREASURE);
+  h.Step(2);
+  EXPECT_EQ(RichPlain("rich_treasure_desc"), "宝藏折扣");
+  OperateActData t;
+  t.set_act_id(ID::DISCOUNT_TREASURE);
+  for (int idx : {1, 2}) {
+    auto* s = t.mutable_idx_rest()->add_awar_info();
+    s->set_idx(idx);
+    s->set_rest_cnt(idx);
+  }
+  PushData(t);
+  EXPECT_EQ(treasure->GetList()->GetCount(), 2);
+  // A row claims its good by the good's number, with no check of price or stock here.
+  BaseRender* second = treasure->GetList()->GetItemAt(2);
+  ASSERT_TRUE(second);
+  auto* cond = dynamic_cast<engine::Text*>(second->GetChildByName("txt_cond"));
+  ASSERT_TRUE(cond);
+  EXPECT_EQ(cond->GetString(), FormatText(Language::Text("OperateActivity", "DiscountTreasureDesc"), "d", 50, 2));
+  ASSERT_TRUE(h.Click(second->GetChildByName("btn_buy")));
+  std::vector<CSOperateActivityReq> buys;
+  for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+    if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE && r.act_id() == ID::DISCOUNT_TREASURE)
+      buys.push_back(r);
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].award_index(), 2);
+  EXPECT_EQ(buys[0].oper_type(), 1);
+  t.mutable_idx_rest()->mutable_awar_info(0)->set_rest_cnt(0);
+  PushData(t);
+  EXPECT_EQ(treasure->GetList()->GetCount(), 1) << "a sold-out good leaves the list";
+  data->ClearActDataByActID(ID::DISCOUNT_TREASURE);
+  h.Advance(1.5);
+  EXPECT_FALSE(treasure->IsTimerRunning());
+}
+
 TEST_F(RewardShopPageTest, TheBossTreasurePageShowsItsGoodsAndAsksForTheFreeRefreshOnceDue) {
   const nlohmann::json good = {{"consume", {{{"id", 1990}, {"count", 1}}}}, {"buyNumLimit", 2}};
   Open(ID::BOSS_TREASURE,
