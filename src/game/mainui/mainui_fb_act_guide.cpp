@@ -9,6 +9,7 @@
 #include "core/render_unit.h"
 #include "engine/log.h"
 #include "game/combine_server/combine_server_activi_type.h"
+#include "game/bag/item_data.h"
 #include "game/common/activity_ids.h"
 #include "game/common/alert.h"
 #include "game/common/common_data_manager.h"
@@ -25,6 +26,7 @@
 #include "game/magic_city/magic_city_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_view.h"
+#include "game/mount_fuben/mount_fuben_data.h"
 #include "game/map/map_data.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
@@ -82,6 +84,16 @@ const nlohmann::json* ButtonRow(int type) {
   if (!cfg || !cfg->is_object()) return nullptr;
   auto it = cfg->find(std::to_string(type));
   return it != cfg->end() && it->is_object() ? &*it : nullptr;
+}
+
+// The awards a floor of the mount dungeon gives for that many stars, as award cells take them.
+std::vector<ActivityGuideAward> MountStarAwards(int floor, int star) {
+  std::vector<ActivityGuideAward> out;
+  const RideFloorRow* row = MountFubenData::GetFloor(floor);
+  if (!row || star < 1 || static_cast<std::size_t>(star) > row->starAwards.size()) return out;
+  for (const ItemDataWrapper& item : ItemData::AwardsToItems(row->starAwards[static_cast<std::size_t>(star - 1)]))
+    out.push_back({item.item_id, item.num, 0, item.item_id, 0});
+  return out;
 }
 
 int SceneId() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
@@ -416,7 +428,10 @@ void MainuiFbActGuide::InitContent() {
     if (d.actId == ActiveFbID::JiQingPaoDian)
       RichTextUtil::ParseRichText(message_block_.get(), Word("Fuben", "JiQingPaoDianMessage"), 20);
   }
-  if (d.actId == ActiveFbID::MountFuben) UpdataMountFubenPane();
+  if (d.actId == ActiveFbID::MountFuben) {
+    d.awardList = MountStarAwards(d.page, 3);
+    UpdataMountFubenPane();
+  }
   title_->SetString(!d.title.empty() ? d.title : Entry("Fuben", "FbOrAct", d.type));
   const double left = d.remainTime - Status::NowTime;
   SetRestTimeText(left);
@@ -1179,6 +1194,13 @@ void MainuiFbActGuide::UpdataMountFubenPane() {
     d.contentList[n] = Word("MountFuben", "text3");
   }
   d.contentList[n + 1] = FormatText(Word("MountFuben", "text2"), mount_fuben_star_);
+  if (!fuben_sy_time_ || award_list_.empty()) return;
+  // The cells follow the star still within reach.
+  const std::vector<ActivityGuideAward> awards = MountStarAwards(d.page, mount_fuben_star_);
+  for (std::size_t i = 0; i < award_list_.size(); ++i) {
+    award_list_[i]->SetVisible(i < awards.size());
+    if (i < awards.size()) award_list_[i]->SetData(awards[i]);
+  }
 }
 
 void MainuiFbActGuide::UpdataManyPeoplePkPane(const std::vector<std::string>& lines) {

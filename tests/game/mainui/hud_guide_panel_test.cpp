@@ -321,7 +321,12 @@ TEST_F(HudGuidePanelTest, TheEndlessTrialsCircleStopsOnItsStopText) {
 
 TEST_F(HudGuidePanelTest, TheMountDungeonEarnsStarsByTheSecondsLeft) {
   ScopedNamedTable ride("RideFubenConfig");
-  ride.Set(std::make_shared<const nlohmann::json>(nlohmann::json{{"fubens", {{{"star", {100, 40, 10}}}}}}));
+  auto award = [](int id, int count) { return nlohmann::json{{"type", 0}, {"id", id}, {"count", count}, {"bind", 1}}; };
+  nlohmann::json by_star = nlohmann::json::array({nlohmann::json::array({award(2505, 1)}),
+                                                  nlohmann::json::array({award(2505, 2), award(2427, 1)}),
+                                                  nlohmann::json::array({award(2505, 3), award(2427, 2)})});
+  ride.Set(std::make_shared<const nlohmann::json>(
+      nlohmann::json{{"fubens", {{{"star", {100, 40, 10}}, {"starAwards", nlohmann::json::array({by_star})}}}}}));
   ActivityGuidePanelRecord r = Record(ActiveFbID::MountFuben);
   r.page = 1;
   r.remainTitle = "剩余时间：";
@@ -330,12 +335,25 @@ TEST_F(HudGuidePanelTest, TheMountDungeonEarnsStarsByTheSecondsLeft) {
   guide()->InitShowData(r);
   EXPECT_EQ(guide()->GetMountFubenStar(), 3);
   ASSERT_GE(guide()->GetShowData()->contentList.size(), 3u);  // its two lines at positions 2 and 3
+  // The record's awards are the three-star ones, and the cells follow the star within reach.
+  auto shown = [&] {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& cell : guide()->GetAwardCells())
+      if (cell->IsVisible())
+        if (const auto* a = cell->GetDataAs<ActivityGuideAward>()) out.emplace_back(a->item_id, a->count);
+    return out;
+  };
+  ASSERT_EQ(guide()->GetShowData()->awardList.size(), 2u);
+  EXPECT_EQ(guide()->GetShowData()->awardList[0].count, 3);
+  EXPECT_EQ(shown(), (std::vector<std::pair<int, int>>{{2505, 3}, {2427, 2}}));
   h.Advance(5.05);
   EXPECT_EQ(guide()->GetMountFubenStar(), 3);
   h.Advance(5);
   EXPECT_EQ(guide()->GetMountFubenStar(), 2);
+  EXPECT_EQ(shown(), (std::vector<std::pair<int, int>>{{2505, 2}, {2427, 1}}));
   h.Advance(30);
   EXPECT_EQ(guide()->GetMountFubenStar(), 1);
+  EXPECT_EQ(shown(), (std::vector<std::pair<int, int>>{{2505, 1}})) << "a cell without an award of one star hides";
 }
 
 TEST_F(HudGuidePanelTest, TheLeaveOfActivity68NamesTheSceneAndOkSendsTheQuit) {
