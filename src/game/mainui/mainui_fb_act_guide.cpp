@@ -809,7 +809,12 @@ void MainuiFbActGuide::CreateBtns() {
     btn->AddClickEventListener([this, type, kind](engine::Node*) { OnOpratBtnClick(type, kind); });
     tex->AddChild(btn, 10);
     btns_list_.emplace_back(btn, b.btnType);
-    if (b.btnType == 3) HandleRenderUnit::CreateEffect(std::to_string(kDoubleFetchEffect), btn.get())->SetScaleX(0.4);
+    if (b.btnType == 3) {
+      engine::RefPtr<engine::AnimSprite> effect =
+          HandleRenderUnit::CreateEffect(std::to_string(kDoubleFetchEffect), btn.get());
+      effect->SetScaleX(0.4);
+      effect->SetScaleY(0.6);
+    }
     if (b.btnType == 1 && d.actId != 0 && !arrow_point_) {
       arrow_point_ = engine::ImageView::Create(ResPath::GetGuide("figer_point"));
       arrow_point_->SetAnchorPoint({0, 1});

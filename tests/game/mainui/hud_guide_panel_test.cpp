@@ -88,6 +88,16 @@ TEST_F(HudGuidePanelTest, ButtonsStandSpreadOverThePanelAndAnEmptyListRemovesThe
   guide()->FlushContent(update);
   EXPECT_TRUE(guide()->GetButtons().empty());
 
+  // The double fetch carries its effect, squeezed to the button.
+  ActivityGuidePanelRecord fetch = Record(70);
+  fetch.btnsTypeT = Buttons({3});
+  guide()->InitShowData(fetch);
+  ASSERT_EQ(guide()->GetButtons().size(), 1u);
+  const engine::Node* effect = guide()->GetButtons()[0]->GetChildByTag(100);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_DOUBLE_EQ(effect->GetScaleX(), 0.4);
+  EXPECT_DOUBLE_EQ(effect->GetScaleY(), 0.6);
+
   engine::logging::Capture cap;
   ActivityGuidePanelRecord bad = Record(70);
   bad.btnsTypeT = Buttons({0, 21, 2});
