@@ -39,6 +39,7 @@
 #include "runtime/script_globals.h"
 #include "runtime/time_util.h"
 #include "scene.pb.h"
+#include "task.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/login_road.h"
@@ -337,6 +338,32 @@ TEST_F(HudTrackerTest, AHidingSceneHidesTheMainRowUntilTheNextQuestChange) {
   EXPECT_FALSE(row->IsVisible());
   task()->SetVisible(true);
   EXPECT_TRUE(row->IsVisible());
+}
+
+TEST_F(HudTrackerTest, TheBountyAndRecycleQuestsAskTheirStateWhenAddedCompletedOrFinished) {
+  struct Case {
+    TaskChangeReason reason;
+    int id;
+    bool asks;
+  };
+  const Case cases[] = {{TaskChangeReason::Add, SpecialTaskIdMap::BountyTask, true},
+                        {TaskChangeReason::Complete, SpecialTaskIdMap::RecycleTask, true},
+                        {TaskChangeReason::Finish, SpecialTaskIdMap::BountyTask, true},
+                        {TaskChangeReason::Update, SpecialTaskIdMap::BountyTask, false},
+                        {TaskChangeReason::Add, 22, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::size_t before = h.Sent<CSBountyTaskOper>().size();
+    TaskData::Instance->ChangeTask(c.reason, Quest(c.id, TaskType::Day, TaskState::NotComplete));
+    h.Step();
+    const auto sent = h.Sent<CSBountyTaskOper>();
+    ASSERT_EQ(sent.size(), before + (c.asks ? 1u : 0u));
+    if (c.asks) {
+      EXPECT_EQ(sent.back().op(), 1);
+      EXPECT_EQ(sent.back().task_id(), c.id);
+      EXPECT_EQ(sent.back().n(), 1);
+    }
+  }
 }
 
 TEST_F(HudTrackerTest, TheSlideToggleReturnsFromWhereItStands) {
