@@ -4,6 +4,8 @@
 
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
+#include "game/common/remind_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -80,6 +82,33 @@ TEST_F(OperateCtrlTest, TwoDayChangesFiveSecondsApartCheckThreeTimes) {
   d.mutable_give_gift();
   PushData(d);
   EXPECT_EQ(data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().opened_day, 2);
+}
+
+TEST_F(OperateCtrlTest, TheDreamDragonDotIsPolledEverySecondWhileOpenAndAClosedActStopsThePoll) {
+  auto dot = [] { return RemindManager::Instance->GetRemind(RemindName::OpActDreamDragonBoss); };
+  Schedule(ID::DREAM_DRAGON_BOSS, OpenDay(1, 7));
+  short_time = 55799;
+  ctrl->OnRecvMainRoleInfo();
+  h.Advance(0.5);
+  EXPECT_EQ(dot(), 0);
+  // The dot follows the time of day with no other event than the poll.
+  short_time = 55800;
+  h.Advance(1.1);
+  EXPECT_EQ(dot(), 1);
+  short_time = 57601;
+  h.Advance(1.1);
+  EXPECT_EQ(dot(), 0);
+
+  // Closed at the login, the poll ends at its first check; opening later does not start it again.
+  day = 9;
+  ctrl->OnRecvMainRoleInfo();
+  h.Advance(0.5);
+  day = 3;
+  data->SetOpenDayActsList();
+  ASSERT_TRUE(data->CheckActIsOpen(ID::DREAM_DRAGON_BOSS));
+  short_time = 55800;
+  h.Advance(3);
+  EXPECT_EQ(dot(), 0);
 }
 
 TEST_F(OperateCtrlTest, OnlyAMissingArgumentTakesItsDefault) {
