@@ -4,12 +4,14 @@
 #include <functional>
 #include <limits>
 
+#include "bag.pb.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/operate_activity/kinds/addup_charge_award_kind.h"
 #include "game/operate_activity/kinds/addup_consume_gift_kind.h"
+#include "game/operate_activity/kinds/convert_award_kind.h"
 #include "game/operate_activity/kinds/daily_charge_kind.h"
 #include "game/operate_activity/kinds/defend_city_kind.h"
 #include "game/operate_activity/kinds/discount_payback_gift_bag_kind.h"
@@ -263,6 +265,63 @@ TEST_F(OperateKindsTest, ShoppingCartMoney) {
   EXPECT_EQ(m.total, 800);
   EXPECT_EQ(m.discounted, 0);
   EXPECT_DOUBLE_EQ(m.shown_discount, 0);
+}
+
+TEST_F(OperateKindsTest, AConvertRowNeedsEveryCostHeldAndAnExchangeLeft) {
+  // Five of item 2505, 50 bind diamonds and 100 diamonds for the one row.
+  nlohmann::json row = OpenDay(1, 7);
+  row["itemList"] = {{{"awards", {{{"type", 0}, {"id", 2427}, {"count", 1}, {"bind", 1}}}},
+                      {"consumes",
+                       {{{"type", 0}, {"id", 2505}, {"count", 5}, {"bind", 0}},
+                        {{"type", tagAwardType::qatBindYb}, {"id", 0}, {"count", 50}, {"bind", 0}},
+                        {{"type", tagAwardType::qatYuanbao}, {"id", 0}, {"count", 100}, {"bind", 0}}}}}};
+  Schedule(ID::CONVERT_AWARD, row);
+  Load(ID::CONVERT_AWARD);
+  data->SetOpenDayActsList();
+  SCRoleBagItemList bag;
+  for (std::uint32_t code = 1; code <= 5; ++code) {
+    ItemRecord* r = bag.add_item_list();
+    r->mutable_series()->set_date(90);
+    r->mutable_series()->set_code(code);
+    r->set_item_id(2505);
+    r->set_num(1);
+  }
+  h.Push(bag);
+  h.Step(2);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 100);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BIND_GOLD, 40);
+  auto dot = [] { return RemindManager::Instance->GetRemind(RemindName::OpActConvertAward); };
+  auto push = [&](int rest) {
+    OperateActData d;
+    d.set_act_id(ID::CONVERT_AWARD);
+    OperateIdxRest* e = d.mutable_convert_award()->add_awar_info();
+    e->set_idx(1);
+    e->set_rest_cnt(rest);
+    PushData(d);
+  };
+  push(-1);
+  const auto& rows = data->Kind<OpConvertAwardKind>().GetConvertAwardData();
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 1u);
+  ASSERT_EQ((*rows)[0].convert_item.size(), 1u);
+  ASSERT_EQ((*rows)[0].convert_money.size(), 2u);
+  EXPECT_FALSE((*rows)[0].can_convert) << "40 bind diamonds do not pay 50";
+  EXPECT_EQ(dot(), 0);
+  // The money change alone brings the dot: the controller asks again.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BIND_GOLD, 50);
+  h.Step();
+  EXPECT_TRUE((*rows)[0].can_convert);
+  EXPECT_EQ(dot(), 1);
+  push(0);
+  EXPECT_FALSE((*rows)[0].can_convert) << "no exchange left";
+  EXPECT_EQ(dot(), 0);
+  OperateActResult r;
+  r.set_act_id(ID::CONVERT_AWARD);
+  r.set_idx(1);
+  r.set_rest_cnt(2);
+  PushResult(r);
+  EXPECT_TRUE((*rows)[0].can_convert);
+  EXPECT_EQ(dot(), 1);
 }
 
 TEST_F(OperateKindsTest, DreamDragonDotWindow) {
