@@ -126,6 +126,9 @@ void FbActGuideRewardRender::CreateChild() {
   cell_->SetPosition(55, 65);
   AddChild(cell_);
   count_ = engine::Text::Create("", 20);
+  count_->SetName("fb_guide_award_count");
+  count_->EnableOutline({0, 0, 0}, 1);
+  count_->EnableShadow({0, 0, 0}, {2, -2});
   count_->SetContentSize({65, 20});
   count_->SetAnchorPoint({1, 0.5});
   count_->SetPosition(48 + 65, 52);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/text.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/events/commonpanel_open_or_close_event.h"
@@ -410,6 +411,14 @@ TEST_F(HudGuidePanelTest, AwardStatesStampTheirCellsAndAPositionWithoutOneIsSkip
   EXPECT_TRUE(guide()->GetAwardCells()[0]->IsStampShown());
   EXPECT_FALSE(guide()->GetAwardCells()[1]->IsStampShown());
   EXPECT_TRUE(cap.Contains("position 5 without a cell"));
+  // The amount reads over any item picture: outlined and shadowed in black.
+  const auto* count =
+      dynamic_cast<const engine::Text*>(guide()->GetAwardCells()[1]->GetChildByName("fb_guide_award_count"));
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(guide()->GetAwardCells()[1]->GetCountText(), "2");
+  EXPECT_TRUE(count->HasOutline());
+  EXPECT_DOUBLE_EQ(count->GetOutlineSize(), 1);
+  EXPECT_TRUE(count->HasShadow());
   u.awardStateT = {{1, 0}};
   guide()->FlushContent(u);
   EXPECT_FALSE(guide()->GetAwardCells()[0]->IsStampShown());
