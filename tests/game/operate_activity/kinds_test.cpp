@@ -209,6 +209,55 @@ TEST_F(OperateKindsTest, SprintShopPatchWritesOnlyInsideTheList) {
   EXPECT_EQ(left, (std::vector<int>{5, 0, 5}));
 }
 
+TEST_F(OperateKindsTest, SprintResultsPatchTheirFieldOfTheKeptRecord) {
+  // Three entries of each list at 0; results for position 2 and for positions outside the list.
+  for (int act : {ID::COMBINE_SPRINT_CHARGE, ID::COMBINE_SPRINT_COST, ID::COMBINE_BAOSHI_SPRINT,
+                  ID::COMBINE_Wing_SPRINT2, ID::COMBINE_CIRCLE_SPRINT_GIFT}) {
+    SCOPED_TRACE(act);
+    OperateActData d;
+    d.set_act_id(act);
+    for (int i = 1; i <= 3; ++i) {
+      if (act == ID::COMBINE_SPRINT_CHARGE || act == ID::COMBINE_SPRINT_COST) {
+        auto* e = d.mutable_sprint_charge()->add_cellstate();
+        e->set_idx(i);
+        e->set_state(0);
+      } else if (act == ID::COMBINE_CIRCLE_SPRINT_GIFT) {
+        auto* e = d.mutable_sprint_gift()->add_awar_info();
+        e->set_idx(i);
+        e->set_rest_cnt(0);
+      } else {
+        auto* e = d.mutable_sprint_target()->add_sprintarr();
+        e->set_idx(i);
+        e->set_state(0);
+      }
+    }
+    data->SetOperateActData(d);
+    for (int idx : {2, 0, 4}) {
+      OperateActResult r;
+      r.set_act_id(act);
+      r.set_idx(idx);
+      r.set_state(2);
+      r.set_rest_cnt(7);
+      data->UpdateOperateActData(r);
+    }
+    const auto rec = data->GetOperateActData(act);
+    ASSERT_TRUE(rec);
+    const std::vector<int>& patched = act == ID::COMBINE_CIRCLE_SPRINT_GIFT ? rec->awar_info
+                                      : act == ID::COMBINE_SPRINT_CHARGE || act == ID::COMBINE_SPRINT_COST
+                                          ? rec->cellState
+                                          : rec->sprintArr;
+    const int value = act == ID::COMBINE_CIRCLE_SPRINT_GIFT ? 7 : 2;
+    EXPECT_EQ(patched, (std::vector<int>{0, value, 0}));
+  }
+  // A result for a sprint without a kept record changes nothing and keeps nothing.
+  OperateActResult r;
+  r.set_act_id(ID::COMBINE_SUANGDAO_SPRINT_GIFT);
+  r.set_idx(1);
+  r.set_rest_cnt(3);
+  data->UpdateOperateActData(r);
+  EXPECT_FALSE(data->GetOperateActData(ID::COMBINE_SUANGDAO_SPRINT_GIFT));
+}
+
 TEST_F(OperateKindsTest, RotatePanelTurnsTipAndRefreshCost) {
   nlohmann::json row = OpenDay(1, 7);
   row.update({{"firstRefreshCost", 20}, {"refreshCostAdd", 10}, {"everyCountNeedGold", 1000}, {"addMoneyCount", 3}});
