@@ -10,6 +10,9 @@
 #include "game/common/client_common_button_dic.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
+#include "game/events/main_ui_event_type.h"
+#include "game/common/remind_name.h"
+#include "game/common/remind_manager.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "game/common/view_name.h"
@@ -215,6 +218,46 @@ TEST_F(HudTrackerTest, TheFirstFetchedOneYuanBagSwapsInTheCompetitionIconWithTod
   h.Step();
   EXPECT_NE(gift->GetIconImg()->GetPath().find("icon_190_img"), std::string::npos);
   EXPECT_NE(compare->GetBottomImg()->GetPath().find("icon_196_word"), std::string::npos);
+}
+
+TEST_F(HudTrackerTest, TheTeamButtonFollowsTheDungeonsToggleAndAnOfferIconLosesItsGlowAndOpensItsWindow) {
+  class Spy : public XuiBaseView {
+   public:
+    explicit Spy(std::string_view name) : XuiBaseView(name) {}
+  };
+  ViewPtr<Spy> team_window = MakeView<Spy>(ViewName::Team);
+  std::vector<std::string> asked;
+  ViewManager::Instance->RegisterCheckFunOpen([&](std::string_view view, std::optional<int>) {
+    asked.emplace_back(view);
+    return ViewManager::FunOpenAnswer{false, ""};
+  });
+  team()->OnTeamIconClick();
+  GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, false);
+  team()->OnTeamIconClick();
+  GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, true);
+  team()->OnTeamIconClick();
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string(ViewName::Team)), 2);
+
+  // The first pane glows; a tap takes the glow away and opens the icon's window.
+  MainuiTeam* first = Globals().Slot<MainuiTeamLists>().panes.front();
+  ASSERT_TRUE(first->GetBaFuIcon()->GetIconEffect());
+  asked.clear();
+  first->OnClickIcon(first->GetBaFuIcon());
+  EXPECT_FALSE(first->GetBaFuIcon()->GetIconEffect());
+  EXPECT_EQ(asked, std::vector<std::string>{std::string(ViewName::BaFuRoadView)});
+  ViewManager::Instance->RegisterCheckFunOpen(nullptr);
+
+  // The icon's dot follows its reminder group.
+  int count = 1;
+  RemindManager::Instance->RegisterCheckRemind([&count](std::string_view) { return count; }, "HudTrackerTestBaFu");
+  RemindManager::Instance->SetRemindGroup(RemindGroupName::BaFuRoadView, {"HudTrackerTestBaFu"});
+  RemindManager::Instance->DoRemind("HudTrackerTestBaFu");
+  h.Step();
+  EXPECT_EQ(team()->GetBaFuIcon()->GetRemindNum(), 1);
+  count = 0;
+  RemindManager::Instance->DoRemind("HudTrackerTestBaFu");
+  h.Step();
+  EXPECT_EQ(team()->GetBaFuIcon()->GetRemindNum(), 0);
 }
 
 TEST_F(HudTrackerTest, OnlyTheFirstPaneGlowsAndTheTutorialKeepsTheLastPanesButton) {
