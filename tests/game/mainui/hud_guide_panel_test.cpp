@@ -387,6 +387,21 @@ TEST_F(HudGuidePanelTest, TheLeaveOfActivity68NamesTheSceneAndOkSendsTheQuit) {
   EXPECT_EQ(sent[0].kind(), 3) << "the record's kind goes back with the leave";
 }
 
+TEST_F(HudGuidePanelTest, EveryButtonTypeCarriesATitleAndTheNextFloorSaysSo) {
+  for (int type = 1; type <= MainuiFbActGuide::kBtnTypeCount; ++type) {
+    SCOPED_TRACE(type);
+    ActivityGuidePanelRecord r = Record(70);
+    r.btnsTypeT = Buttons({type});
+    guide()->InitShowData(r);
+    ASSERT_EQ(guide()->GetButtons().size(), 1u);
+    const std::string& title = guide()->GetButtons()[0]->GetTitleText();
+    EXPECT_FALSE(title.empty());
+    if (type == 1) EXPECT_EQ(title, "离开活动") << "the leave names the record's kind";
+    if (type == MainuiFbActGuide::kNextFloorBtn) EXPECT_EQ(title, "下一层");
+    if (type != MainuiFbActGuide::kNextFloorBtn) EXPECT_NE(title, "下一层");
+  }
+}
+
 TEST_F(HudGuidePanelTest, TheNextFloorButtonFollowsTheLastCondition) {
   ActivityGuidePanelRecord r = Record(70);
   r.btnsTypeT = Buttons({14, 2});
