@@ -9,6 +9,7 @@
 #include "core/render_unit.h"
 #include "engine/log.h"
 #include "game/combine_server/combine_server_activi_type.h"
+#include "game/bag/item_data.h"
 #include "game/common/activity_ids.h"
 #include "game/common/alert.h"
 #include "game/common/common_data_manager.h"
@@ -25,6 +26,7 @@
 #include "game/magic_city/magic_city_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_view.h"
+#include "game/mount_fuben/mount_fuben_data.h"
 #include "game/map/map_data.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
@@ -84,6 +86,16 @@ const nlohmann::json* ButtonRow(int type) {
   return it != cfg->end() && it->is_object() ? &*it : nullptr;
 }
 
+// The awards a floor of the mount dungeon gives for that many stars, as award cells take them.
+std::vector<ActivityGuideAward> MountStarAwards(int floor, int star) {
+  std::vector<ActivityGuideAward> out;
+  const RideFloorRow* row = MountFubenData::GetFloor(floor);
+  if (!row || star < 1 || static_cast<std::size_t>(star) > row->starAwards.size()) return out;
+  for (const ItemDataWrapper& item : ItemData::AwardsToItems(row->starAwards[static_cast<std::size_t>(star - 1)]))
+    out.push_back({item.item_id, item.num, 0, item.item_id, 0});
+  return out;
+}
+
 int SceneId() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
 
 std::string SceneName(int scene_id) {
@@ -114,6 +126,9 @@ void FbActGuideRewardRender::CreateChild() {
   cell_->SetPosition(55, 65);
   AddChild(cell_);
   count_ = engine::Text::Create("", 20);
+  count_->SetName("fb_guide_award_count");
+  count_->EnableOutline({0, 0, 0}, 1);
+  count_->EnableShadow({0, 0, 0}, {2, -2});
   count_->SetContentSize({65, 20});
   count_->SetAnchorPoint({1, 0.5});
   count_->SetPosition(48 + 65, 52);
@@ -416,7 +431,10 @@ void MainuiFbActGuide::InitContent() {
     if (d.actId == ActiveFbID::JiQingPaoDian)
       RichTextUtil::ParseRichText(message_block_.get(), Word("Fuben", "JiQingPaoDianMessage"), 20);
   }
-  if (d.actId == ActiveFbID::MountFuben) UpdataMountFubenPane();
+  if (d.actId == ActiveFbID::MountFuben) {
+    d.awardList = MountStarAwards(d.page, 3);
+    UpdataMountFubenPane();
+  }
   title_->SetString(!d.title.empty() ? d.title : Entry("Fuben", "FbOrAct", d.type));
   const double left = d.remainTime - Status::NowTime;
   SetRestTimeText(left);
@@ -794,7 +812,12 @@ void MainuiFbActGuide::CreateBtns() {
     btn->AddClickEventListener([this, type, kind](engine::Node*) { OnOpratBtnClick(type, kind); });
     tex->AddChild(btn, 10);
     btns_list_.emplace_back(btn, b.btnType);
-    if (b.btnType == 3) HandleRenderUnit::CreateEffect(std::to_string(kDoubleFetchEffect), btn.get())->SetScaleX(0.4);
+    if (b.btnType == 3) {
+      engine::RefPtr<engine::AnimSprite> effect =
+          HandleRenderUnit::CreateEffect(std::to_string(kDoubleFetchEffect), btn.get());
+      effect->SetScaleX(0.4);
+      effect->SetScaleY(0.6);
+    }
     if (b.btnType == 1 && d.actId != 0 && !arrow_point_) {
       arrow_point_ = engine::ImageView::Create(ResPath::GetGuide("figer_point"));
       arrow_point_->SetAnchorPoint({0, 1});
@@ -1179,6 +1202,13 @@ void MainuiFbActGuide::UpdataMountFubenPane() {
     d.contentList[n] = Word("MountFuben", "text3");
   }
   d.contentList[n + 1] = FormatText(Word("MountFuben", "text2"), mount_fuben_star_);
+  if (!fuben_sy_time_ || award_list_.empty()) return;
+  // The cells follow the star still within reach.
+  const std::vector<ActivityGuideAward> awards = MountStarAwards(d.page, mount_fuben_star_);
+  for (std::size_t i = 0; i < award_list_.size(); ++i) {
+    award_list_[i]->SetVisible(i < awards.size());
+    if (i < awards.size()) award_list_[i]->SetData(awards[i]);
+  }
 }
 
 void MainuiFbActGuide::UpdataManyPeoplePkPane(const std::vector<std::string>& lines) {

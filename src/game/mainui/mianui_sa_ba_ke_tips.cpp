@@ -1,7 +1,9 @@
 #include "game/mainui/mianui_sa_ba_ke_tips.h"
 
+#include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/guild_event_type.h"
@@ -11,46 +13,61 @@
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
 
 namespace {
-constexpr engine::Size kSize{260, 70};
+constexpr engine::Size kSize{240, 60};
 }  // namespace
 
-engine::RefPtr<engine::Layout> MakeHudBubble(const std::string& name, engine::Size size) {
-  auto root = engine::Layout::Create();
-  root->SetName(name);
-  root->SetContentSize(size);
-  root->SetAnchorPoint({0.5, 0.5});
-  auto bg = engine::ImageView::Create(ResPath::GetMainui("common_bg"));
-  bg->SetScale9Enabled(true);
-  bg->SetAnchorPoint({0.5, 0.5});
-  bg->SetContentSize(size);
-  bg->SetPosition(size.width / 2, size.height / 2);
-  root->AddChild(bg, -1);
-  root->SetVisible(false);
-  return root;
-}
-
+// The container is what the checks show and hide; the arrow folds its content away with the
+// icons, so no plate stays behind on a folded area.
 void MianuiSaBaKeTips::Init(engine::Node* text_layer) {
   if (root_ || !text_layer) return;
-  root_ = MakeHudBubble("sbk_baoming_tips", kSize);
-  root_->SetTouchEnabled(true);
-  root_->AddClickEventListener([this](engine::Node*) { OnClickBg(); });
-  msg_ = engine::Text::Create({}, 18);
-  msg_->SetPosition(kSize.width / 2 - 10, kSize.height / 2);
-  root_->AddChild(msg_, 1);
-  close_btn_ = engine::Button::Create(ResPath::GetCommon("btn_close"));
+  root_ = engine::Layout::Create();
+  root_->SetName("sbk_baoming_tips");
+  root_->SetContentSize(kSize);
+  root_->SetAnchorPoint({0.5, 0.5});
+  root_->SetVisible(false);
+  content_ = engine::Layout::Create();
+  content_->SetName("sbk_baoming_tips_content");
+  content_->SetContentSize(kSize);
+  root_->AddChild(content_);
+  auto bg = engine::ImageView::Create(ResPath::GetCommon("chat_tips_bg"));
+  bg->SetName("sbk_baoming_tips_bg");
+  bg->SetScale9Enabled(true);
+  bg->SetCapInsets({37, 9, 5, 5});
+  bg->SetAnchorPoint({0.5, 0.5});
+  bg->SetContentSize(kSize);
+  bg->SetScaleY(-1);
+  bg->SetPosition(kSize.width / 2, kSize.height / 2);
+  bg->SetTouchEnabled(true);
+  bg->AddClickEventListener([this](engine::Node*) { OnClickBg(); });
+  content_->AddChild(bg, -1);
+  msg_ = engine::RichText::Create();
+  msg_->SetName("sbk_baoming_tips_text");
+  msg_->SetWrapWidth(210);
+  msg_->SetAnchorPoint({0.5, 0.5});
+  msg_->SetPosition(kSize.width / 2, kSize.height / 2);
+  content_->AddChild(msg_, 1);
+  SetText(Language::Get("Pet", "BuyPetText").value_or(""));
+  close_btn_ = engine::Button::Create(ResPath::GetCommon("btn_1"));
   close_btn_->SetName("sbk_baoming_tips_close");
+  close_btn_->SetScale(0.8);
   close_btn_->SetPosition(kSize.width - 12, kSize.height - 12);
   close_btn_->AddClickEventListener([this](engine::Node*) { OnClickCloseBtn(); });
-  root_->AddChild(close_btn_, 2);
-  text_layer->AddChild(root_, 10);
+  content_->AddChild(close_btn_, 2);
+  text_layer->AddChild(root_, 999);
   bindings_.emplace_back(GlobalEventSystem::Bind(GuildEventType::Guild_INFO_BACK, [this] { OnCheckTime(); }));
   bindings_.emplace_back(GlobalEventSystem::Bind(GongchengEventType::GONGCHENG_GUILD_LIST, [this] { OnCheckTime(); }));
+}
+
+void MianuiSaBaKeTips::SetText(const std::string& text) {
+  text_ = text;
+  if (msg_) RichTextUtil::ParseRichText(msg_.get(), text_, 20, COLOR3B::WHITE);
 }
 
 void MianuiSaBaKeTips::DeleteMe() {
   bindings_.clear();
   if (root_) root_->RemoveFromParent();
   root_ = nullptr;
+  content_ = nullptr;
   msg_ = nullptr;
   close_btn_ = nullptr;
 }
@@ -60,7 +77,7 @@ void MianuiSaBaKeTips::SetPos(double x, double y) {
 }
 
 void MianuiSaBaKeTips::SetTipsVisible(bool flag) {
-  if (msg_) msg_->SetVisible(flag);
+  if (content_) content_->SetVisible(flag);
 }
 
 void MianuiSaBaKeTips::OnCheck(double seconds) {
@@ -118,7 +135,7 @@ void MianuiSaBaKeTips::OnClickCloseBtn() {
 
 void MianuiSaBaKeTips::Show(const std::string& text) {
   if (!root_) return;
-  msg_->SetString(text);
+  SetText(text);
   root_->SetVisible(true);
 }
 

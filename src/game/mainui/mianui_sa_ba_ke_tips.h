@@ -10,9 +10,6 @@
 #include "engine/widgets.h"
 #include "runtime/event_system.h"
 
-// A hidden HUD bubble: a centred layout of the size over a stretched plate.
-engine::RefPtr<engine::Layout> MakeHudBubble(const std::string& name, engine::Size size);
-
 class MianuiSaBaKeTips {
  public:
   // The counter starts full, so the first check may remind at once.
@@ -27,7 +24,7 @@ class MianuiSaBaKeTips {
   void Init(engine::Node* text_layer);
   void DeleteMe();
   void SetPos(double x, double y);
-  // Shows or hides the message part (the arrow folds it away).
+  // Shows or hides the bubble's content (the arrow folds it away with the icons).
   void SetTipsVisible(bool flag);
   // Adds the seconds to the counter and decides again what the bubble says.
   void OnCheck(double seconds);
@@ -37,8 +34,8 @@ class MianuiSaBaKeTips {
   void OnClickCloseBtn();
 
   bool IsShown() const { return root_ && root_->IsVisible(); }
-  std::string GetMessage() const { return msg_ ? msg_->GetString() : std::string(); }
-  bool IsMessageVisible() const { return msg_ && msg_->IsVisible(); }
+  const std::string& GetMessage() const { return text_; }
+  bool IsMessageVisible() const { return content_ && content_->IsVisible(); }
   double GetCounter() const { return counter_; }
   bool IsStartNoticeGiven() const { return start_notice_shown_; }
   engine::Node* GetRoot() const { return root_.get(); }
@@ -47,10 +44,12 @@ class MianuiSaBaKeTips {
  private:
   void Show(const std::string& text);
   void Hide();
+  void SetText(const std::string& text);
 
   std::vector<ScopedBinding> bindings_;
-  engine::RefPtr<engine::Layout> root_;
-  engine::RefPtr<engine::Text> msg_;
+  engine::RefPtr<engine::Layout> root_, content_;
+  engine::RefPtr<engine::RichText> msg_;
+  std::string text_;
   engine::RefPtr<engine::Button> close_btn_;
   double counter_ = kRemindEvery;
   bool start_notice_shown_ = false;

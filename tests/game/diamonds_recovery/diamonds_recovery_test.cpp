@@ -134,6 +134,7 @@ TEST_F(DiamondsRecoveryTest, TheCircleDotNeedsBothCountsTheItemAndTheCircle) {
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::DiamondsRecoveryEq), 1) << "a circle change re-evaluates";
   Bag({});
   EXPECT_EQ(DiamondsRecoveryCtrl::CheckRecycleTips(), 0);
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::DiamondsRecoveryEq), 0) << "a bag change re-evaluates";
   EXPECT_EQ(DiamondsRecoveryCtrl::GetRemindNum("Other"), 0);
 }
 
@@ -144,9 +145,25 @@ TEST_F(DiamondsRecoveryTest, TheSuitDotNeedsEveryPieceAndBothCounts) {
   EXPECT_EQ(DiamondsRecoveryCtrl::CheckRecycleTZTips(), 0);
   Bag({5051, 5052, 5053});
   EXPECT_EQ(DiamondsRecoveryCtrl::CheckRecycleTZTips(), 1);
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::DiamondsRecoveryTaoZhuan), 1)
+      << "a bag change within the period re-evaluates";
   h.Push(Counts(4, {{1, 0, 5}}));
   h.Step();
   EXPECT_EQ(DiamondsRecoveryCtrl::CheckRecycleTZTips(), 0);
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::DiamondsRecoveryTaoZhuan), 0) << "the suit counts do";
+
+  // Once the second list's period is over a bag change leaves the suit dot alone; its counts still move it.
+  OtherData::Instance->open_server_time = static_cast<std::int64_t>(TimeCtrl::ServerNow()) - 60 * 86400;
+  ASSERT_FALSE(DiamondsRecoveryCtrl::IsItemRecycleTimeEnd());
+  h.Push(Counts(4, {{1, 1, 5}}));
+  h.Step();
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::DiamondsRecoveryTaoZhuan), 1);
+  Bag({5051});
+  EXPECT_EQ(DiamondsRecoveryCtrl::CheckRecycleTZTips(), 0);
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::DiamondsRecoveryTaoZhuan), 1);
+  h.Push(Counts(4, {{1, 1, 5}}));
+  h.Step();
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::DiamondsRecoveryTaoZhuan), 0);
 }
 
 TEST(DiamondsRecoveryPeriod, TheSecondListRunsUntilLocalMidnightEndingItsLastDay) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/text.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/events/commonpanel_open_or_close_event.h"
@@ -87,6 +88,16 @@ TEST_F(HudGuidePanelTest, ButtonsStandSpreadOverThePanelAndAnEmptyListRemovesThe
   update.state = 1;
   guide()->FlushContent(update);
   EXPECT_TRUE(guide()->GetButtons().empty());
+
+  // The double fetch carries its effect, squeezed to the button.
+  ActivityGuidePanelRecord fetch = Record(70);
+  fetch.btnsTypeT = Buttons({3});
+  guide()->InitShowData(fetch);
+  ASSERT_EQ(guide()->GetButtons().size(), 1u);
+  const engine::Node* effect = guide()->GetButtons()[0]->GetChildByTag(100);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_DOUBLE_EQ(effect->GetScaleX(), 0.4);
+  EXPECT_DOUBLE_EQ(effect->GetScaleY(), 0.6);
 
   engine::logging::Capture cap;
   ActivityGuidePanelRecord bad = Record(70);
@@ -321,7 +332,12 @@ TEST_F(HudGuidePanelTest, TheEndlessTrialsCircleStopsOnItsStopText) {
 
 TEST_F(HudGuidePanelTest, TheMountDungeonEarnsStarsByTheSecondsLeft) {
   ScopedNamedTable ride("RideFubenConfig");
-  ride.Set(std::make_shared<const nlohmann::json>(nlohmann::json{{"fubens", {{{"star", {100, 40, 10}}}}}}));
+  auto award = [](int id, int count) { return nlohmann::json{{"type", 0}, {"id", id}, {"count", count}, {"bind", 1}}; };
+  nlohmann::json by_star = nlohmann::json::array({nlohmann::json::array({award(2505, 1)}),
+                                                  nlohmann::json::array({award(2505, 2), award(2427, 1)}),
+                                                  nlohmann::json::array({award(2505, 3), award(2427, 2)})});
+  ride.Set(std::make_shared<const nlohmann::json>(
+      nlohmann::json{{"fubens", {{{"star", {100, 40, 10}}, {"starAwards", nlohmann::json::array({by_star})}}}}}));
   ActivityGuidePanelRecord r = Record(ActiveFbID::MountFuben);
   r.page = 1;
   r.remainTitle = "剩余时间：";
@@ -330,12 +346,25 @@ TEST_F(HudGuidePanelTest, TheMountDungeonEarnsStarsByTheSecondsLeft) {
   guide()->InitShowData(r);
   EXPECT_EQ(guide()->GetMountFubenStar(), 3);
   ASSERT_GE(guide()->GetShowData()->contentList.size(), 3u);  // its two lines at positions 2 and 3
+  // The record's awards are the three-star ones, and the cells follow the star within reach.
+  auto shown = [&] {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& cell : guide()->GetAwardCells())
+      if (cell->IsVisible())
+        if (const auto* a = cell->GetDataAs<ActivityGuideAward>()) out.emplace_back(a->item_id, a->count);
+    return out;
+  };
+  ASSERT_EQ(guide()->GetShowData()->awardList.size(), 2u);
+  EXPECT_EQ(guide()->GetShowData()->awardList[0].count, 3);
+  EXPECT_EQ(shown(), (std::vector<std::pair<int, int>>{{2505, 3}, {2427, 2}}));
   h.Advance(5.05);
   EXPECT_EQ(guide()->GetMountFubenStar(), 3);
   h.Advance(5);
   EXPECT_EQ(guide()->GetMountFubenStar(), 2);
+  EXPECT_EQ(shown(), (std::vector<std::pair<int, int>>{{2505, 2}, {2427, 1}}));
   h.Advance(30);
   EXPECT_EQ(guide()->GetMountFubenStar(), 1);
+  EXPECT_EQ(shown(), (std::vector<std::pair<int, int>>{{2505, 1}})) << "a cell without an award of one star hides";
 }
 
 TEST_F(HudGuidePanelTest, TheLeaveOfActivity68NamesTheSceneAndOkSendsTheQuit) {
@@ -356,6 +385,21 @@ TEST_F(HudGuidePanelTest, TheLeaveOfActivity68NamesTheSceneAndOkSendsTheQuit) {
   auto sent = h.Sent<CSQuitActiveFuben>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].kind(), 3) << "the record's kind goes back with the leave";
+}
+
+TEST_F(HudGuidePanelTest, EveryButtonTypeCarriesATitleAndTheNextFloorSaysSo) {
+  for (int type = 1; type <= MainuiFbActGuide::kBtnTypeCount; ++type) {
+    SCOPED_TRACE(type);
+    ActivityGuidePanelRecord r = Record(70);
+    r.btnsTypeT = Buttons({type});
+    guide()->InitShowData(r);
+    ASSERT_EQ(guide()->GetButtons().size(), 1u);
+    const std::string& title = guide()->GetButtons()[0]->GetTitleText();
+    EXPECT_FALSE(title.empty());
+    if (type == 1) EXPECT_EQ(title, "离开活动") << "the leave names the record's kind";
+    if (type == MainuiFbActGuide::kNextFloorBtn) EXPECT_EQ(title, "下一层");
+    if (type != MainuiFbActGuide::kNextFloorBtn) EXPECT_NE(title, "下一层");
+  }
 }
 
 TEST_F(HudGuidePanelTest, TheNextFloorButtonFollowsTheLastCondition) {
@@ -382,6 +426,14 @@ TEST_F(HudGuidePanelTest, AwardStatesStampTheirCellsAndAPositionWithoutOneIsSkip
   EXPECT_TRUE(guide()->GetAwardCells()[0]->IsStampShown());
   EXPECT_FALSE(guide()->GetAwardCells()[1]->IsStampShown());
   EXPECT_TRUE(cap.Contains("position 5 without a cell"));
+  // The amount reads over any item picture: outlined and shadowed in black.
+  const auto* count =
+      dynamic_cast<const engine::Text*>(guide()->GetAwardCells()[1]->GetChildByName("fb_guide_award_count"));
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(guide()->GetAwardCells()[1]->GetCountText(), "2");
+  EXPECT_TRUE(count->HasOutline());
+  EXPECT_DOUBLE_EQ(count->GetOutlineSize(), 1);
+  EXPECT_TRUE(count->HasShadow());
   u.awardStateT = {{1, 0}};
   guide()->FlushContent(u);
   EXPECT_FALSE(guide()->GetAwardCells()[0]->IsStampShown());

@@ -12,7 +12,9 @@
 #include "chat.pb.h"
 #include "config/named_tables.h"
 #include "game/events/chat_types.h"
+#include "game/charge/charge_first_data.h"
 #include "game/common/language.h"
+#include "game/common/xui_base_view.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -118,6 +120,37 @@ TEST_F(HudTipsTest, TheHeroGiftClosesAfterAMinuteAndEveryCloseRestsItOnItsOwnTim
   h.AdvanceConnected(10);
   GlobalEventSystem::Fire(PetEventType::SHOW_PET_GIFT_GONGGAO);
   EXPECT_TRUE(tips->IsShown());
+}
+
+TEST_F(HudTipsTest, TheHeroGiftOffersTheNewServerGiftOnceTheFirstChargeIsTakenAndItsButtonOpensTheOffer) {
+  test_support::OpenEveryWindow();
+  OtherData::Instance->open_server_day = 1;
+  // The first charge's first tier taken, and no pet gift tab on offer.
+  ChargeFirstData::Instance->SetTotalChargeRewards({{1, 1}});
+  GlobalEventSystem::Fire(PetEventType::SHOW_PET_GIFT_GONGGAO);
+  MainuiHeroGiftTips* tips = view()->GetIconbar()->GetStateIcons()->GetHeroGiftTips();
+  ASSERT_TRUE(tips && tips->IsShown());
+  EXPECT_EQ(tips->GetGotoType(), 3);
+  EXPECT_EQ(tips->GetMessage(), *Language::Get("Pet", "BuyPetGiftGuanGao", 3));
+  ASSERT_TRUE(h.Click(tips->GetGoBtn()));
+  h.Step(2);
+  EXPECT_FALSE(tips->IsShown());
+  XuiBaseView* offer = ViewManager::Instance->GetView(ViewName::XinQuTeHuiView);
+  ASSERT_TRUE(offer && offer->IsOpen());
+  EXPECT_EQ(offer->GetShowIndex(), TabIndex::xinqutehui_page10);
+  ViewManager::Instance->Close(ViewName::XinQuTeHuiView);
+
+  // With the first charge not taken the bubble offers it, and its button opens that window.
+  ChargeFirstData::Instance->SetTotalChargeRewards({});
+  h.AdvanceConnected(MainuiHeroGiftTips::kBlockTime + 1);
+  GlobalEventSystem::Fire(PetEventType::SHOW_PET_GIFT_GONGGAO);
+  ASSERT_TRUE(tips->IsShown());
+  EXPECT_EQ(tips->GetGotoType(), 1);
+  ASSERT_TRUE(h.Click(tips->GetGoBtn()));
+  h.Step(2);
+  XuiBaseView* charge = ViewManager::Instance->GetView(ViewName::ChargeFirst);
+  ASSERT_TRUE(charge && charge->IsOpen());
+  EXPECT_EQ(charge->GetShowIndex(), TabIndex::charge_first_shenbingtehui);
 }
 
 // ---- dual blade ----

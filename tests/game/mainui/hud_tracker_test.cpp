@@ -6,10 +6,17 @@
 #include <nlohmann/json.hpp>
 
 #include "core/scene_event_type.h"
+#include "game/mainui/mainui_task_item_render.h"
+#include "game/common/rich_text_util.h"
+#include "game/activity/activity_data.h"
 #include "engine/log.h"
 #include "game/common/client_common_button_dic.h"
 #include "game/common/obj_attr.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
+#include "game/events/main_ui_event_type.h"
+#include "game/common/remind_name.h"
+#include "game/common/remind_manager.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "game/common/view_name.h"
@@ -39,6 +46,7 @@
 #include "runtime/script_globals.h"
 #include "runtime/time_util.h"
 #include "scene.pb.h"
+#include "task.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/login_road.h"
@@ -216,6 +224,46 @@ TEST_F(HudTrackerTest, TheFirstFetchedOneYuanBagSwapsInTheCompetitionIconWithTod
   EXPECT_NE(compare->GetBottomImg()->GetPath().find("icon_196_word"), std::string::npos);
 }
 
+TEST_F(HudTrackerTest, TheTeamButtonFollowsTheDungeonsToggleAndAnOfferIconLosesItsGlowAndOpensItsWindow) {
+  class Spy : public XuiBaseView {
+   public:
+    explicit Spy(std::string_view name) : XuiBaseView(name) {}
+  };
+  ViewPtr<Spy> team_window = MakeView<Spy>(ViewName::Team);
+  std::vector<std::string> asked;
+  ViewManager::Instance->RegisterCheckFunOpen([&](std::string_view view, std::optional<int>) {
+    asked.emplace_back(view);
+    return ViewManager::FunOpenAnswer{false, ""};
+  });
+  team()->OnTeamIconClick();
+  GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, false);
+  team()->OnTeamIconClick();
+  GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, true);
+  team()->OnTeamIconClick();
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string(ViewName::Team)), 2);
+
+  // The first pane glows; a tap takes the glow away and opens the icon's window.
+  MainuiTeam* first = Globals().Slot<MainuiTeamLists>().panes.front();
+  ASSERT_TRUE(first->GetBaFuIcon()->GetIconEffect());
+  asked.clear();
+  first->OnClickIcon(first->GetBaFuIcon());
+  EXPECT_FALSE(first->GetBaFuIcon()->GetIconEffect());
+  EXPECT_EQ(asked, std::vector<std::string>{std::string(ViewName::BaFuRoadView)});
+  ViewManager::Instance->RegisterCheckFunOpen(nullptr);
+
+  // The icon's dot follows its reminder group.
+  int count = 1;
+  RemindManager::Instance->RegisterCheckRemind([&count](std::string_view) { return count; }, "HudTrackerTestBaFu");
+  RemindManager::Instance->SetRemindGroup(RemindGroupName::BaFuRoadView, {"HudTrackerTestBaFu"});
+  RemindManager::Instance->DoRemind("HudTrackerTestBaFu");
+  h.Step();
+  EXPECT_EQ(team()->GetBaFuIcon()->GetRemindNum(), 1);
+  count = 0;
+  RemindManager::Instance->DoRemind("HudTrackerTestBaFu");
+  h.Step();
+  EXPECT_EQ(team()->GetBaFuIcon()->GetRemindNum(), 0);
+}
+
 TEST_F(HudTrackerTest, OnlyTheFirstPaneGlowsAndTheTutorialKeepsTheLastPanesButton) {
   auto& lists = Globals().Slot<MainuiTeamLists>();
   ASSERT_GE(lists.panes.size(), 1u);
@@ -260,6 +308,75 @@ TEST_F(HudTrackerTest, GuideRowsFollowTheLevelAndTheReviewBuildShowsNone) {
   task()->OnTaskChange();
   EXPECT_EQ(SideTexts(), (std::vector<std::string>{"task 501"}));
   Globals().IS_AUDIT_VERSION = false;
+}
+
+TEST_F(HudTrackerTest, GuideRowsFollowTheirTeleportTheirOpenLinkOrTheLevelUpWays) {
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete)});
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 200);
+  // Stand-ins for the windows of other features, so that an open reaches the unlock check.
+  class Spy : public XuiBaseView {
+   public:
+    explicit Spy(std::string_view name) : XuiBaseView(name) {}
+  };
+  std::vector<ViewPtr<Spy>> spies;
+  for (std::string_view name : {ViewName::Welfare, ViewName::UpLvGuideWayView, ViewName::XinQuTeHuiView})
+    if (!ViewManager::Instance->GetView(name)) spies.push_back(MakeView<Spy>(name));
+  std::vector<std::string> asked;
+  ViewManager::Instance->RegisterCheckFunOpen([&](std::string_view view, std::optional<int>) {
+    asked.emplace_back(view);
+    return ViewManager::FunOpenAnswer{false, ""};
+  });
+  // What a teleport link does: open the window it names, or ask the server to carry the role.
+  auto teleport = [](int tele) -> std::string {
+    if (!ActivityData::IsSwitchToOtherView(tele).value_or(false)) return "teleport " + std::to_string(tele);
+    const std::optional<CommonTeleCfg> cfg = ActivityData::GetCommonTeleCfg(tele);
+    const std::optional<OpenLinkCfg> link = cfg ? RichTextUtil::GetOpenLinkCfg(cfg->openWin[0]) : std::nullopt;
+    return link ? link->view_name : std::string();
+  };
+  // The hang row's link is the welfare window's offline-experience tab.
+  const std::optional<OpenLinkCfg> hang = RichTextUtil::GetOpenLinkCfg(126);
+  ASSERT_TRUE(hang);
+  EXPECT_EQ(hang->view_name, ViewName::Welfare);
+  EXPECT_EQ(hang->view_index, TabIndex::welfare_offline_exp);
+  const std::map<int, std::string> expected = {
+      {1, teleport(185)}, {2, teleport(93)}, {3, std::string(ViewName::UpLvGuideWayView)}, {4, hang->view_name}};
+  ::ListView* list = task()->GetSubList();
+  int clicked = 0;
+  for (int i = 0; i < static_cast<int>(task()->GetSubEntries().size()); ++i) {
+    const SubTaskEntry& e = task()->GetSubEntries()[static_cast<std::size_t>(i)];
+    if (e.task) continue;
+    SCOPED_TRACE(e.guide.gtype);
+    auto* row = dynamic_cast<MainuiSubTaskItemReander*>(list->GetItemAt(i + 1));
+    ASSERT_NE(row, nullptr);
+    asked.clear();
+    const std::size_t sent = h.Sent<CSCommonSwitchTransmitScene>().size();
+    row->OnRowClick();
+    h.Step();
+    const auto moves = h.Sent<CSCommonSwitchTransmitScene>();
+    const std::string did = moves.size() > sent ? "teleport " + std::to_string(moves.back().tele_id())
+                            : asked.empty()     ? std::string()
+                                                : asked.front();
+    EXPECT_EQ(did, expected.at(e.guide.gtype));
+    ++clicked;
+  }
+  EXPECT_EQ(clicked, 4);
+
+  // The boss-hunt row opens the new-server boss page.
+  OpenServerBossGroup g;
+  g.index = 1;
+  g.title = "击杀魔龙";
+  g.boss_info = {XQTHBoss{1, 0, {}}};
+  OpenServiceAcitivityData::Instance->MutableBossInfo() = {g};
+  GlobalEventSystem::Fire(OpenServerActivityEventType::OPENSERVER_NATIONAL_BOSS_DATA);
+  h.Step();
+  ASSERT_EQ(task()->GetSubEntries().front().guide.gtype, 5);
+  auto* boss = dynamic_cast<MainuiSubTaskItemReander*>(list->GetItemAt(1));
+  ASSERT_NE(boss, nullptr);
+  asked.clear();
+  boss->OnRowClick();
+  h.Step();
+  EXPECT_EQ(asked, std::vector<std::string>{std::string(ViewName::XinQuTeHuiView)});
+  ViewManager::Instance->RegisterCheckFunOpen(nullptr);
 }
 
 namespace {
@@ -337,6 +454,32 @@ TEST_F(HudTrackerTest, AHidingSceneHidesTheMainRowUntilTheNextQuestChange) {
   EXPECT_FALSE(row->IsVisible());
   task()->SetVisible(true);
   EXPECT_TRUE(row->IsVisible());
+}
+
+TEST_F(HudTrackerTest, TheBountyAndRecycleQuestsAskTheirStateWhenAddedCompletedOrFinished) {
+  struct Case {
+    TaskChangeReason reason;
+    int id;
+    bool asks;
+  };
+  const Case cases[] = {{TaskChangeReason::Add, SpecialTaskIdMap::BountyTask, true},
+                        {TaskChangeReason::Complete, SpecialTaskIdMap::RecycleTask, true},
+                        {TaskChangeReason::Finish, SpecialTaskIdMap::BountyTask, true},
+                        {TaskChangeReason::Update, SpecialTaskIdMap::BountyTask, false},
+                        {TaskChangeReason::Add, 22, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::size_t before = h.Sent<CSBountyTaskOper>().size();
+    TaskData::Instance->ChangeTask(c.reason, Quest(c.id, TaskType::Day, TaskState::NotComplete));
+    h.Step();
+    const auto sent = h.Sent<CSBountyTaskOper>();
+    ASSERT_EQ(sent.size(), before + (c.asks ? 1u : 0u));
+    if (c.asks) {
+      EXPECT_EQ(sent.back().op(), 1);
+      EXPECT_EQ(sent.back().task_id(), c.id);
+      EXPECT_EQ(sent.back().n(), 1);
+    }
+  }
 }
 
 TEST_F(HudTrackerTest, TheSlideToggleReturnsFromWhereItStands) {

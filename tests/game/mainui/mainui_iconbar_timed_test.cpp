@@ -137,10 +137,15 @@ TEST_F(TimedIconsTest, TheSiegeBubbleFollowsTheArrow) {
   ASSERT_TRUE(tips);
   MainUIArrowBtn* arrow = Bar().GetToggle();
   ASSERT_TRUE(arrow->GetInOn());
+  // A shown bubble folds away whole with the area: no plate or close button stays behind.
+  tips->GetRoot()->SetVisible(true);
   ASSERT_TRUE(h.Click(arrow->GetArrow()));
   EXPECT_FALSE(tips->IsMessageVisible());
+  EXPECT_FALSE(tips->GetCloseBtn()->IsVisibleInTree());
   ASSERT_TRUE(h.Click(arrow->GetArrow()));
   EXPECT_TRUE(tips->IsMessageVisible());
+  EXPECT_TRUE(tips->GetCloseBtn()->IsVisibleInTree());
+  tips->GetRoot()->SetVisible(false);
   tips->GetRoot()->SetPosition(0, 0);
   h.Advance(1.1);
   const engine::Vec2 icon = Icon(CommonButtonType::NAV_ZHENGBA_BTN)->GetPosition();

@@ -11,6 +11,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/combine_server/combine_server_data.h"
+#include "game/equip/equip_event_type.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -21,6 +22,8 @@
 #include "game/mohunmibao/mo_hun_mi_bao_view.h"
 #include "game/other/other_data.h"
 #include "role.pb.h"
+#include "runtime/event_system.h"
+#include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -98,6 +101,48 @@ class MoHunMiBaoShopTest : public InGameTest {
   std::vector<int> fired_;
   ScopedBinding bind_;
 };
+
+TEST_F(MoHunMiBaoShopTest, TheWornListAndTheFirstLevelChangeOfAnUnlockedShopAskForItsData) {
+  bool locked = true;
+  ViewManager::Instance->RegisterCheckFunOpen([&locked](std::string_view view, std::optional<int>) {
+    ViewManager::FunOpenAnswer a;
+    a.ok = !(locked && view == ViewName::MoHunMiBaoView);
+    return a;
+  });
+  auto asked = [this] {
+    std::size_t shop3 = 0;
+    for (const CSShopCommonRefresh& r : h.Sent<CSShopCommonRefresh>())
+      if (r.shopid() == 3) ++shop3;
+    return std::pair{shop3, h.Sent<CSGetDaliyAwardAttrReq>().size()};
+  };
+  auto worn = [this](bool full) {
+    EquipChange c;
+    c.full_list = full;
+    GlobalEventSystem::Fire(EquipEventType::DATA_CHANGE, c);
+    h.Step();
+  };
+  // Locked: the worn list asks nothing and forgets an earlier request.
+  auto before = asked();
+  worn(true);
+  Attr(OBJ_ATTR::CREATURE_LEVEL, 261);
+  EXPECT_EQ(asked(), before);
+  // Unlocked: the first level change asks once, later ones do not.
+  locked = false;
+  Attr(OBJ_ATTR::CREATURE_LEVEL, 262);
+  EXPECT_EQ(asked(), (std::pair{before.first + 1, before.second + 1}));
+  Attr(OBJ_ATTR::CREATURE_LEVEL, 263);
+  EXPECT_EQ(asked(), (std::pair{before.first + 1, before.second + 1}));
+  // One slot's change asks nothing; the whole worn list asks again.
+  worn(false);
+  EXPECT_EQ(asked(), (std::pair{before.first + 1, before.second + 1}));
+  worn(true);
+  EXPECT_EQ(asked(), (std::pair{before.first + 2, before.second + 2}));
+  // On a cross server nothing is asked.
+  Globals().IS_ON_CROSSSERVER = true;
+  worn(true);
+  Globals().IS_ON_CROSSSERVER = false;
+  EXPECT_EQ(asked(), (std::pair{before.first + 2, before.second + 2}));
+}
 
 TEST_F(MoHunMiBaoShopTest, FourteenEntriesGiveTwelveGoodsAndAnotherShopChangesNothing) {
   Push(Shop(Fourteen()));

@@ -2,8 +2,12 @@
 // alert and the invitation tip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
+#include "game/common/remind_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -80,6 +84,105 @@ TEST_F(OperateCtrlTest, TwoDayChangesFiveSecondsApartCheckThreeTimes) {
   d.mutable_give_gift();
   PushData(d);
   EXPECT_EQ(data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().opened_day, 2);
+}
+
+TEST_F(OperateCtrlTest, TheDreamDragonDotIsPolledEverySecondWhileOpenAndAClosedActStopsThePoll) {
+  auto dot = [] { return RemindManager::Instance->GetRemind(RemindName::OpActDreamDragonBoss); };
+  Schedule(ID::DREAM_DRAGON_BOSS, OpenDay(1, 7));
+  short_time = 55799;
+  ctrl->OnRecvMainRoleInfo();
+  h.Advance(0.5);
+  EXPECT_EQ(dot(), 0);
+  // The dot follows the time of day with no other event than the poll.
+  short_time = 55800;
+  h.Advance(1.1);
+  EXPECT_EQ(dot(), 1);
+  short_time = 57601;
+  h.Advance(1.1);
+  EXPECT_EQ(dot(), 0);
+
+  // Closed at the login, the poll ends at its first check; opening later does not start it again.
+  day = 9;
+  ctrl->OnRecvMainRoleInfo();
+  h.Advance(0.5);
+  day = 3;
+  data->SetOpenDayActsList();
+  ASSERT_TRUE(data->CheckActIsOpen(ID::DREAM_DRAGON_BOSS));
+  short_time = 55800;
+  h.Advance(3);
+  EXPECT_EQ(dot(), 0);
+}
+
+TEST_F(OperateCtrlTest, TheServersOpenActsAreAskedForTheirScheduleAndAnOpenActIsNotAddedTwice) {
+  // (cmd id, act id) of the schedule requests sent since the last call.
+  std::size_t seen = h.Sent<CSOperateActivityReq>().size();
+  auto configs = [&] {
+    std::vector<std::pair<int, int>> out;
+    const auto sent = h.Sent<CSOperateActivityReq>();
+    for (std::size_t i = seen; i < sent.size(); ++i)
+      if (sent[i].handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_CONFIG)
+        out.emplace_back(sent[i].cmd_id(), sent[i].act_id());
+    seen = sent.size();
+    return out;
+  };
+  auto push = [this](auto fill) {
+    SCIssueOperateActivity m;
+    fill(m);
+    h.Push(m);
+    h.Step();
+  };
+  auto ref = [](OperateActRef* r, int act, int cmd) {
+    r->set_act_id(act);
+    r->set_cmd_id(cmd);
+  };
+  push([&](SCIssueOperateActivity& m) {
+    m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ALL_OPEN_ACTS);
+    ref(m.mutable_open_acts_list()->add_acts(), 101, 4);
+    ref(m.mutable_open_acts_list()->add_acts(), 102, 5);
+  });
+  auto got = configs();
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{4, 101}, {5, 102}}));
+  ASSERT_EQ(data->GetAllOpenActsList().size(), 2u);
+
+  // The schedule answer loads the act's table and asks for its data with command 0.
+  Schedule(ID::ACCUMULATE_RECHARGE, OpenDay(1, 7));
+  DataRequests();
+  push([&](SCIssueOperateActivity& m) {
+    m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_CONFIG);
+    m.set_act_id(ID::ACCUMULATE_RECHARGE);
+  });
+  EXPECT_TRUE(data->GetActCfgByActID(ID::ACCUMULATE_RECHARGE));
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::ACCUMULATE_RECHARGE});
+  EXPECT_EQ(h.Sent<CSOperateActivityReq>().back().cmd_id(), 0);
+  configs();
+
+  // An added act already open by its own schedule is left out; a closed one joins and is asked.
+  push([&](SCIssueOperateActivity& m) {
+    m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ADD_ACT);
+    ref(m.mutable_add_act_info(), ID::ACCUMULATE_RECHARGE, 6);
+  });
+  EXPECT_TRUE(configs().empty());
+  EXPECT_EQ(data->GetAllOpenActsList().size(), 2u);
+  push([&](SCIssueOperateActivity& m) {
+    m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ADD_ACT);
+    ref(m.mutable_add_act_info(), 103, 6);
+  });
+  EXPECT_EQ(configs(), (std::vector<std::pair<int, int>>{{6, 103}}));
+  ASSERT_EQ(data->GetAllOpenActsList().size(), 3u);
+  EXPECT_EQ(data->GetAllOpenActsList()[2].act_id(), 103);
+
+  // A changed schedule is asked again only for an open act.
+  push([&](SCIssueOperateActivity& m) {
+    m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::UPDATE_CONFIG);
+    ref(m.mutable_update_config_info(), ID::ACCUMULATE_RECHARGE, 7);
+  });
+  EXPECT_EQ(configs(), (std::vector<std::pair<int, int>>{{7, ID::ACCUMULATE_RECHARGE}}));
+  push([&](SCIssueOperateActivity& m) {
+    m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::UPDATE_CONFIG);
+    ref(m.mutable_update_config_info(), 103, 7);
+  });
+  EXPECT_TRUE(configs().empty());
 }
 
 TEST_F(OperateCtrlTest, OnlyAMissingArgumentTakesItsDefault) {

@@ -4,12 +4,14 @@
 #include <functional>
 #include <limits>
 
+#include "bag.pb.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/operate_activity/kinds/addup_charge_award_kind.h"
 #include "game/operate_activity/kinds/addup_consume_gift_kind.h"
+#include "game/operate_activity/kinds/convert_award_kind.h"
 #include "game/operate_activity/kinds/daily_charge_kind.h"
 #include "game/operate_activity/kinds/defend_city_kind.h"
 #include "game/operate_activity/kinds/discount_payback_gift_bag_kind.h"
@@ -207,6 +209,55 @@ TEST_F(OperateKindsTest, SprintShopPatchWritesOnlyInsideTheList) {
   EXPECT_EQ(left, (std::vector<int>{5, 0, 5}));
 }
 
+TEST_F(OperateKindsTest, SprintResultsPatchTheirFieldOfTheKeptRecord) {
+  // Three entries of each list at 0; results for position 2 and for positions outside the list.
+  for (int act : {ID::COMBINE_SPRINT_CHARGE, ID::COMBINE_SPRINT_COST, ID::COMBINE_BAOSHI_SPRINT,
+                  ID::COMBINE_Wing_SPRINT2, ID::COMBINE_CIRCLE_SPRINT_GIFT}) {
+    SCOPED_TRACE(act);
+    OperateActData d;
+    d.set_act_id(act);
+    for (int i = 1; i <= 3; ++i) {
+      if (act == ID::COMBINE_SPRINT_CHARGE || act == ID::COMBINE_SPRINT_COST) {
+        auto* e = d.mutable_sprint_charge()->add_cellstate();
+        e->set_idx(i);
+        e->set_state(0);
+      } else if (act == ID::COMBINE_CIRCLE_SPRINT_GIFT) {
+        auto* e = d.mutable_sprint_gift()->add_awar_info();
+        e->set_idx(i);
+        e->set_rest_cnt(0);
+      } else {
+        auto* e = d.mutable_sprint_target()->add_sprintarr();
+        e->set_idx(i);
+        e->set_state(0);
+      }
+    }
+    data->SetOperateActData(d);
+    for (int idx : {2, 0, 4}) {
+      OperateActResult r;
+      r.set_act_id(act);
+      r.set_idx(idx);
+      r.set_state(2);
+      r.set_rest_cnt(7);
+      data->UpdateOperateActData(r);
+    }
+    const auto rec = data->GetOperateActData(act);
+    ASSERT_TRUE(rec);
+    const std::vector<int>& patched = act == ID::COMBINE_CIRCLE_SPRINT_GIFT ? rec->awar_info
+                                      : act == ID::COMBINE_SPRINT_CHARGE || act == ID::COMBINE_SPRINT_COST
+                                          ? rec->cellState
+                                          : rec->sprintArr;
+    const int value = act == ID::COMBINE_CIRCLE_SPRINT_GIFT ? 7 : 2;
+    EXPECT_EQ(patched, (std::vector<int>{0, value, 0}));
+  }
+  // A result for a sprint without a kept record changes nothing and keeps nothing.
+  OperateActResult r;
+  r.set_act_id(ID::COMBINE_SUANGDAO_SPRINT_GIFT);
+  r.set_idx(1);
+  r.set_rest_cnt(3);
+  data->UpdateOperateActData(r);
+  EXPECT_FALSE(data->GetOperateActData(ID::COMBINE_SUANGDAO_SPRINT_GIFT));
+}
+
 TEST_F(OperateKindsTest, RotatePanelTurnsTipAndRefreshCost) {
   nlohmann::json row = OpenDay(1, 7);
   row.update({{"firstRefreshCost", 20}, {"refreshCostAdd", 10}, {"everyCountNeedGold", 1000}, {"addMoneyCount", 3}});
@@ -263,6 +314,63 @@ TEST_F(OperateKindsTest, ShoppingCartMoney) {
   EXPECT_EQ(m.total, 800);
   EXPECT_EQ(m.discounted, 0);
   EXPECT_DOUBLE_EQ(m.shown_discount, 0);
+}
+
+TEST_F(OperateKindsTest, AConvertRowNeedsEveryCostHeldAndAnExchangeLeft) {
+  // Five of item 2505, 50 bind diamonds and 100 diamonds for the one row.
+  nlohmann::json row = OpenDay(1, 7);
+  row["itemList"] = {{{"awards", {{{"type", 0}, {"id", 2427}, {"count", 1}, {"bind", 1}}}},
+                      {"consumes",
+                       {{{"type", 0}, {"id", 2505}, {"count", 5}, {"bind", 0}},
+                        {{"type", tagAwardType::qatBindYb}, {"id", 0}, {"count", 50}, {"bind", 0}},
+                        {{"type", tagAwardType::qatYuanbao}, {"id", 0}, {"count", 100}, {"bind", 0}}}}}};
+  Schedule(ID::CONVERT_AWARD, row);
+  Load(ID::CONVERT_AWARD);
+  data->SetOpenDayActsList();
+  SCRoleBagItemList bag;
+  for (std::uint32_t code = 1; code <= 5; ++code) {
+    ItemRecord* r = bag.add_item_list();
+    r->mutable_series()->set_date(90);
+    r->mutable_series()->set_code(code);
+    r->set_item_id(2505);
+    r->set_num(1);
+  }
+  h.Push(bag);
+  h.Step(2);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 100);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BIND_GOLD, 40);
+  auto dot = [] { return RemindManager::Instance->GetRemind(RemindName::OpActConvertAward); };
+  auto push = [&](int rest) {
+    OperateActData d;
+    d.set_act_id(ID::CONVERT_AWARD);
+    OperateIdxRest* e = d.mutable_convert_award()->add_awar_info();
+    e->set_idx(1);
+    e->set_rest_cnt(rest);
+    PushData(d);
+  };
+  push(-1);
+  const auto& rows = data->Kind<OpConvertAwardKind>().GetConvertAwardData();
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 1u);
+  ASSERT_EQ((*rows)[0].convert_item.size(), 1u);
+  ASSERT_EQ((*rows)[0].convert_money.size(), 2u);
+  EXPECT_FALSE((*rows)[0].can_convert) << "40 bind diamonds do not pay 50";
+  EXPECT_EQ(dot(), 0);
+  // The money change alone brings the dot: the controller asks again.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BIND_GOLD, 50);
+  h.Step();
+  EXPECT_TRUE((*rows)[0].can_convert);
+  EXPECT_EQ(dot(), 1);
+  push(0);
+  EXPECT_FALSE((*rows)[0].can_convert) << "no exchange left";
+  EXPECT_EQ(dot(), 0);
+  OperateActResult r;
+  r.set_act_id(ID::CONVERT_AWARD);
+  r.set_idx(1);
+  r.set_rest_cnt(2);
+  PushResult(r);
+  EXPECT_TRUE((*rows)[0].can_convert);
+  EXPECT_EQ(dot(), 1);
 }
 
 TEST_F(OperateKindsTest, DreamDragonDotWindow) {

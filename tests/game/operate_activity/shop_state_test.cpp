@@ -2,8 +2,12 @@
 // refresh and goods, the discount limit-buy's stock and dot, the score exchange's rates.
 #include <gtest/gtest.h>
 
+#include "bag.pb.h"
+#include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/operate_activity/kinds/boss_treasure_kind.h"
 #include "game/operate_activity/kinds/discount_limit_buy_kind.h"
 #include "game/operate_activity/kinds/limit_goods_kind.h"
 #include "game/operate_activity/kinds/secret_shop_kind.h"
@@ -173,6 +177,64 @@ TEST_F(ShopStateTest, ADiscountGoodAtExactlyTheDiamondsHeldLightsTheDot) {
   EXPECT_EQ(deleted, 1);
   ASSERT_EQ(data->Kind<OpDiscountLimitBuyKind>().GetDiscountLimitShopData()->size(), 1u);
   EXPECT_EQ(data->Kind<OpDiscountLimitBuyKind>().GetDiscountLimitShopData()->front().rest_cnt, 1);
+}
+
+TEST_F(ShopStateTest, TheBossTreasureDotWantsAnUnsoldGoodThatTheMoneyOrTheFragmentsPay) {
+  // Good 1 costs 500 diamonds once, good 2 two pieces of item 2505 without a limit, good 3 is sold out.
+  Open(ID::BOSS_TREASURE,
+       {{"drawNum", 3},
+        {"firstRefreshCost", 20},
+        {"refreshCostAdd", 5},
+        {"ItemList",
+         {{{"consume", {{{"id", 0}, {"count", 500}}}}, {"discpriceType", 10}, {"buyNumLimit", 1}},
+          {{"consume", {{{"id", 2505}, {"count", 2}}}}, {"discpriceType", -1}},
+          {{"consume", {{{"id", 0}, {"count", 100}}}}, {"discpriceType", 10}, {"buyNumLimit", 1}}}}});
+  data->SetOpenDayActsList();
+  auto dot = [] { return RemindManager::Instance->GetRemind(RemindName::OpActBossTreasure); };
+  ItemSerial serial;
+  serial.set_date(91);
+  serial.set_code(7);
+  auto bag = [&](int pieces) {
+    SCRoleBagItemList msg;
+    ItemRecord* r = msg.add_item_list();
+    *r->mutable_series() = serial;
+    r->set_item_id(2505);
+    r->set_num(pieces);
+    h.Push(msg);
+    h.Step(2);
+  };
+  auto change = [&](int pieces) {
+    SCItemChangeNum msg;
+    *msg.mutable_series() = serial;
+    msg.set_num(pieces);
+    h.Push(msg);
+    h.Step(2);
+  };
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 400);
+  auto& kind = data->Kind<OpBossTreasureKind>();
+  EXPECT_EQ(kind.GetBossTreasureRefrCost(), 10) << "the defaults before data";
+  OperateActData d;
+  d.set_act_id(ID::BOSS_TREASURE);
+  d.mutable_boss_treasure()->set_hand_refr_cnt(2);
+  (*d.mutable_boss_treasure()->mutable_items_info())[1] = 0;
+  (*d.mutable_boss_treasure()->mutable_items_info())[2] = 0;
+  (*d.mutable_boss_treasure()->mutable_items_info())[3] = 1;
+  PushData(d);
+  EXPECT_EQ(kind.GetBossTreasureItemsData().size(), 3u);
+  EXPECT_EQ(kind.GetBossTreasureShowItemNum(), 3);
+  EXPECT_EQ(kind.GetBossTreasureRefrCost(), 30);
+  EXPECT_EQ(kind.GetBossTreasureBosssuipianId(), 2505) << "the fragment is the item a good is paid with";
+  bag(1);
+  EXPECT_EQ(dot(), 0);
+  // A second fragment lights the dot, the stack falling back puts it out; the diamonds alone do
+  // once they pay good 1.
+  change(2);
+  ASSERT_EQ(ItemData::Instance->GetItemNumInBagById(2505), 2);
+  EXPECT_EQ(dot(), 1);
+  change(1);
+  EXPECT_EQ(dot(), 0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 500);
+  EXPECT_EQ(dot(), 1);
 }
 
 TEST_F(ShopStateTest, AnExchangeRateWithoutAMatchIsThirtyPercentAndTheLastMatchWins) {
