@@ -329,7 +329,8 @@ void BossHuntPage::ShowBoss(const HuntBossEntry& entry) {
   const auto remote = rec.flags.find("remoteDig");
   if (waBaoCdTime > 0 && remote != rec.flags.end() && remote->second) {
     DigTick();
-    Show(Node(n_.wabao), waBaoCdTime > 0);
+    // Shown even when the tick took the last second: the window still runs until the next one.
+    Show(Node(n_.wabao), true);
     dig_timer_.Cancel();
     dig_timer_ = GlobalTimerQuest::AddRunQuest([this] { DigTick(); }, 1);
     if (award_tab_) award_tab_->ChangeToIndex(2);
