@@ -364,7 +364,7 @@ void BossCtrl::OnUpDataCdTime(const SCCdTime& msg) {
 
 void BossCtrl::OnLuckyRateItem(const SCLuckyRateItem& msg) {
   if (msg.type() != 1 && msg.type() != 2) return;
-  data_->SetLuckyRateData({msg.type(), msg.item_id()});
+  data_->SetLuckyRateInfo({msg.type(), msg.item_id()});
   if (TipsCtrl::Instance) TipsCtrl::Instance->OpenLuckyRatePane();
 }
 
@@ -386,7 +386,7 @@ void BossCtrl::OnShowWaBaoItem(const SCShowWaBaoItem& msg) {
     a.count = w.count();
     items.push_back(a);
   }
-  data_->SetWaBaoData(std::move(items));
+  data_->SetBossWaBaoItemData(std::move(items));
   if (TipsCtrl::Instance) TipsCtrl::Instance->OpenWaBaoItemPane();
 }
 

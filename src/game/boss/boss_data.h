@@ -157,14 +157,17 @@ struct WorldBossScene {
 
 // A personal boss row with the server's counts beside it.
 struct PersonalBossRow {
-  int index = 0;  // position in the table, counted from 1
-  int bossId = 0;
+  int index = 0;   // position in the table, counted from 1
+  int bossId = 0;  // the first monster slot's
+  int sceneId = 0;
   std::optional<std::pair<int, int>> circleLevel;
   std::optional<int> privType;
   std::vector<ServerConsume> consumes;
   std::vector<ServerAward> showAwards;
   int openday = 1;
   int combindDay = 0;
+  int enterTimesLimit = 0;
+  std::optional<ServerConsume> enterConsume;
   int enter_time = 0;
   int had_kill = 0;
 };
@@ -360,8 +363,10 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   // The sprite-boss floor holding that boss; nothing for any other boss.
   static std::optional<SpriteBossFloorCfg> GetOneSpriteBossCfgByBossId(int boss_id);
   // The floors of the sprite-boss table in order, and its other values.
-  static const std::vector<SpriteBossFloorCfg>& GetSpriteBossFloors();
+  static const std::vector<SpriteBossFloorCfg>& GetSpriteBossShowCfg();
   static SpriteBossTableCfg GetSpriteBossTableCfg();
+  // The daily entries of the table, 10 without them; the page shows the server's maximum.
+  static int GetSpriteBossEnterCntLimit() { return GetSpriteBossTableCfg().dailyCount; }
   // Open floors, plus the first floor not open yet.
   std::vector<SpriteBossFloorCfg> MaoXinBossFilterOpenDay() const;
 
@@ -457,11 +462,31 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
     int had_kill = 0;
   };
   void SetBossInfoData(const std::vector<PersonalRecord>& records);
-  const std::vector<PersonalBossRow>& GetBossInfoData() const { return boss_data; }
+  const std::vector<PersonalBossRow>& GetBossData() const { return boss_data; }
+  // Row i (from 1) killed; a row the server never named counts as killed.
+  bool GetCurBossHadKillByIndex(int i) const;
+  // Per boss index, what an entry summary shows: the boss, its scene, limits and entry cost.
+  struct PersonalTotalCfg {
+    int enter_time = 0;
+    std::string boss_name;
+    int boss_pos = 0;
+    int boss_index = 0;
+    int boss_id = 0;
+    int scene = 0;
+    int time_limit = 0;
+    std::optional<std::pair<int, int>> levellimit;
+    int count = 0;
+    int consumeid = 0;
+  };
+  static std::map<int, PersonalTotalCfg> GetPersonalTotalCfg();
+  // One reward list per personal boss; the table gives none, so every list stays empty.
+  void InitPersonalBossReward();
+  std::vector<ServerAward> GetPersaonalBossId(int monster_id) const;
 
   // --- Sprite bosses.
   void SetSpriteBossInfo(SpriteBossInfoRecord info);
   const SpriteBossInfoRecord& GetSpriteBossInfo() const { return sprite_boss_info; }
+  const std::optional<double>& GetSpriteBossCntAddCd() const { return sprite_boss_info.real_cd; }
   int GetSpriteBossRemind() const;
   // Whether an entry can still be bought today, and the price of the next one.
   bool IsSpriteBossHaveBuyCnt() const;
@@ -476,10 +501,10 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
     int type = 0;
     int itemId = 0;
   };
-  void SetLuckyRateData(LuckyRate r) { luckyRateData = r; }
-  std::optional<LuckyRate> GetLuckyRateData() const { return luckyRateData; }
-  void SetWaBaoData(std::vector<ServerAward> items) { waBaoData = std::move(items); }
-  const std::vector<ServerAward>& GetWaBaoData() const { return waBaoData; }
+  void SetLuckyRateInfo(LuckyRate r) { luckyRateData = r; }
+  std::optional<LuckyRate> GetLuckyRateInfo() const { return luckyRateData; }
+  void SetBossWaBaoItemData(std::vector<ServerAward> items) { waBaoData = std::move(items); }
+  const std::vector<ServerAward>& GetBossWaBaoItemData() const { return waBaoData; }
 
   // Activity id -> (boss index -> state).
   void SetAllActivityBossState(std::map<int, std::map<int, int>> table) { activity_boss_state_t = std::move(table); }
@@ -516,6 +541,7 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::map<int, std::map<int, BossCdRecord>> boss_cdTime_list;
   std::map<int, std::vector<HuntBossRow>> huntBossConfigData;
   std::vector<PersonalBossRow> boss_data;
+  std::map<int, std::vector<ServerAward>> personal_boss_reward;
   std::map<int, BossReliveEntry> fight_boss_relive_cd_list;
   std::vector<BossReliveEntry> boss_refresh_time_fuben;
   int fight_boss_rest_cnt = 0;

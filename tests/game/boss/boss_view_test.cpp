@@ -489,14 +489,14 @@ TEST_F(BossViewTest, LuckyAndDigNoticesKeepTheirRecordsAndShowThem) {
   odd.set_item_id(1001);
   h.Push(odd);
   h.Step();
-  EXPECT_FALSE(BossData::Instance->GetLuckyRateData()) << "only types 1 and 2 count";
+  EXPECT_FALSE(BossData::Instance->GetLuckyRateInfo()) << "only types 1 and 2 count";
   SCLuckyRateItem lucky;
   lucky.set_type(2);
   lucky.set_item_id(1001);
   h.Push(lucky);
   h.Step();
-  ASSERT_TRUE(BossData::Instance->GetLuckyRateData());
-  EXPECT_EQ(BossData::Instance->GetLuckyRateData()->itemId, 1001);
+  ASSERT_TRUE(BossData::Instance->GetLuckyRateInfo());
+  EXPECT_EQ(BossData::Instance->GetLuckyRateInfo()->itemId, 1001);
   EXPECT_NE(floated().find(sword->name), std::string::npos) << floated();
 
   SCShowWaBaoItem dig;
@@ -506,7 +506,7 @@ TEST_F(BossViewTest, LuckyAndDigNoticesKeepTheirRecordsAndShowThem) {
   w->set_count(3);
   h.Push(dig);
   h.Step();
-  ASSERT_EQ(BossData::Instance->GetWaBaoData().size(), 1u);
+  ASSERT_EQ(BossData::Instance->GetBossWaBaoItemData().size(), 1u);
   EXPECT_NE(floated().find(sword->name + "*3"), std::string::npos) << floated();
 }
 

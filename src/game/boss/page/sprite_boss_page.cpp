@@ -248,7 +248,7 @@ void SpriteBossPage::FlushCount() {
 
 void SpriteBossPage::FlushRestore() {
   if (!view_ || !BossData::Instance) return;
-  const std::optional<double>& cd = BossData::Instance->GetSpriteBossInfo().real_cd;
+  const std::optional<double>& cd = BossData::Instance->GetSpriteBossCntAddCd();
   std::string text;
   if (cd && *cd - Status::NowTime >= 0)
     text = FormatText(Language::Text("Boss", "AddCntTip"), TimeUtil::FormatSecond(*cd - Status::NowTime));
