@@ -3,6 +3,7 @@
 // world-boss scenes, personal and sprite bosses, daily limit counters) and the catalogues built
 // from the boss tables. Server times stay on the server clock; seconds left of the sprite entry
 // restore and the challenge refill on the client clock.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -542,6 +543,8 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::map<int, std::vector<HuntBossRow>> huntBossConfigData;
   std::vector<PersonalBossRow> boss_data;
   std::map<int, std::vector<ServerAward>> personal_boss_reward;
+  std::map<int, bool> boss_home_show_t;
+  std::map<int, int> cur_index;
   std::map<int, BossReliveEntry> fight_boss_relive_cd_list;
   std::vector<BossReliveEntry> boss_refresh_time_fuben;
   int fight_boss_rest_cnt = 0;
@@ -622,6 +625,13 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   int GetSuoYaoBossRemindData() const { return boss_suoyao.empty() ? 0 : 1; }
   int GetHomeBossRemindData() const { return boss_home.empty() ? 0 : 1; }
   const std::map<int, AliveBossEntry>& GetkillBossData() const { return can_kill_boss; }
+  // A red-dot flag per alive-boss tab, and a boss index table that nothing fills.
+  void SetTabbarBoolShowPoint(int tab, bool flag) { boss_home_show_t[tab] = flag; }
+  bool GetTabbarBoolShowPoint(int tab) const {
+    auto it = boss_home_show_t.find(tab);
+    return it != boss_home_show_t.end() && it->second;
+  }
+  const std::map<int, int>& GetBossIndex() const { return cur_index; }
   void InitCanKillReward();
   static std::vector<KillRewardItem> GetCanKillReward(const std::vector<ServerAward>& awards, int prof, int sex);
   std::vector<KillRewardItem> GetkillRewardBybossId(int boss_id) const;
@@ -702,6 +712,8 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   // The highest slot with a level (0 before any) and that slot's level.
   int GetShouHunPageData() const;
   int GetShouHunHunZhuData() const;
+  // (current grade, 0 read as 1; the level within it).
+  std::pair<int, int> GetSoulLevel() const { return {std::max(GetShouHunPageData(), 1), GetShouHunHunZhuData()}; }
   // --- Welkin rewards: the floor's twelve-palace awards, after the dungeon's extra rewards of
   // the index. The dungeon model hands its {layer, child} list through the source; none: empty.
   struct WekinReward {

@@ -324,12 +324,19 @@ TEST_F(BossMoreTest, AliveGroupsListEachAliveBossByItsShowTypeWithRewardsForTheR
   EXPECT_EQ(BossData::GetReFreshTime(50001), 1800);
   EXPECT_EQ(BossData::GetReFreshTime(50003), 0);
   EXPECT_FALSE(BossData::GetReFreshTime(12345));
+  EXPECT_EQ(data().GetSuoYaoBossRemindData(), 1);
+  EXPECT_FALSE(data().GetTabbarBoolShowPoint(3));
+  data().SetTabbarBoolShowPoint(3, true);
+  EXPECT_TRUE(data().GetTabbarBoolShowPoint(3));
+  EXPECT_FALSE(data().GetTabbarBoolShowPoint(1)) << "a flag per tab";
+  EXPECT_TRUE(data().GetBossIndex().empty());
 
   h.Push(SCAllCankillBoosInfo());
   h.Step();
   EXPECT_TRUE(data().GetCanKillBoss().empty());
   EXPECT_TRUE(data().GetCanKillBossHome().empty());
   EXPECT_TRUE(data().reward_data.empty());
+  EXPECT_EQ(data().GetHomeBossRemindData(), 0);
 }
 
 TEST_F(BossMoreTest, AwardsKeepOnlyTheRolesJobAndSex) {

@@ -208,7 +208,9 @@ TEST_F(BossSoulTest, TheSoulTipShowsTheCurrentAndNextLevelOrTier) {
 // The grade tip stacks its rows upwards: the cost lowest, the name and state highest. A grade is
 // active up to the highest levelled slot's level; a grade without a table row leaves only the frame.
 TEST_F(BossSoulTest, TheGradeTipStacksCostAttributesAndNameAndMarksActiveGrades) {
+  EXPECT_EQ(BossData::Instance->GetSoulLevel(), (std::pair{1, 0})) << "no grade yet reads as grade 1";
   PushSlots({{1, 2, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}});
+  EXPECT_EQ(BossData::Instance->GetSoulLevel(), (std::pair{1, 2}));
   test_support::OpenEveryWindow();
   BossCtrl::Instance->OpenSoulTips(1, 2);
   h.Step(3);
