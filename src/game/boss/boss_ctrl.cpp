@@ -183,8 +183,7 @@ void BossCtrl::FlushBossTimeOpenTips() {
 
 std::optional<int> BossCtrl::GetRemindNum(std::string_view name) {
   if (name == RemindName::BossShouhun) return data_ ? data_->CheckShouHunCanAct() : 0;
-  // The personal bosses' check counts nothing.
-  if (name == RemindName::BossPersonal) return 0;
+  if (name == RemindName::BossPersonal) return data_ ? data_->GetCankillPersonalBoss().value_or(0) : 0;
   if (name == RemindName::BossSeal) return data_ ? data_->GetRefreshNum() : 0;
   if (name == RemindName::EquipBoss) {
     if (!data_) return 0;

@@ -324,6 +324,12 @@ inline constexpr int SuoYaoTa = 2;
 inline constexpr int BossHome = 3;
 }  // namespace CanKillBossType
 
+namespace SH_CHILD_VIEW {
+inline constexpr std::string_view EXCHANGE = "exchange";
+inline constexpr std::string_view FIGHT = "fight";
+inline constexpr std::string_view QUICK_BUY = "quick_buy";
+}  // namespace SH_CHILD_VIEW
+
 inline constexpr int BOSS_MAX_TYPE = 199;
 inline constexpr int SH_MAX_LEVEL = 10;
 inline constexpr int SH_GRADE_CYCLE = 4;
@@ -466,6 +472,8 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   const std::vector<PersonalBossRow>& GetBossData() const { return boss_data; }
   // Row i (from 1) killed; a row the server never named counts as killed.
   bool GetCurBossHadKillByIndex(int i) const;
+  // The personal bosses' red-dot count: none is counted.
+  std::optional<int> GetCankillPersonalBoss() const { return std::nullopt; }
   // Per boss index, what an entry summary shows: the boss, its scene, limits and entry cost.
   struct PersonalTotalCfg {
     int enter_time = 0;
