@@ -552,6 +552,7 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::vector<PersonalBossRow> boss_data;
   std::map<int, std::vector<ServerAward>> personal_boss_reward;
   std::map<int, bool> boss_home_show_t;
+  std::vector<CanKillBossRow> scene_boss_list;
   std::map<int, int> cur_index;
   std::map<int, BossReliveEntry> fight_boss_relive_cd_list;
   std::vector<BossReliveEntry> boss_refresh_time_fuben;
@@ -633,6 +634,9 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   int GetSuoYaoBossRemindData() const { return boss_suoyao.empty() ? 0 : 1; }
   int GetHomeBossRemindData() const { return boss_home.empty() ? 0 : 1; }
   const std::map<int, AliveBossEntry>& GetkillBossData() const { return can_kill_boss; }
+  // The bosses of the server's last scene boss list, as (scene, boss) pairs.
+  void SetSceneBossList(std::vector<CanKillBossRow> rows) { scene_boss_list = std::move(rows); }
+  const std::vector<CanKillBossRow>& GetSceneBossList() const { return scene_boss_list; }
   // A red-dot flag per alive-boss tab, and a boss index table that nothing fills.
   void SetTabbarBoolShowPoint(int tab, bool flag) { boss_home_show_t[tab] = flag; }
   bool GetTabbarBoolShowPoint(int tab) const {

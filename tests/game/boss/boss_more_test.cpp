@@ -252,6 +252,23 @@ TEST_F(BossMoreTest, ActivityStatesAndKilledActivityBosses) {
   EXPECT_TRUE(data().IsActivityBossKilled(6));
 }
 
+TEST_F(BossMoreTest, ASceneBossListReplacesTheStoredOne) {
+  SCBossInfo msg;
+  for (auto [scene, boss] : std::vector<std::pair<int, int>>{{30, 50001}, {31, 50002}}) {
+    auto* e = msg.add_boss_list();
+    e->set_scene_id(scene);
+    e->set_boss_id(boss);
+  }
+  h.Push(msg);
+  h.Step();
+  ASSERT_EQ(data().GetSceneBossList().size(), 2u);
+  EXPECT_EQ(data().GetSceneBossList()[1].scene_id, 31);
+  EXPECT_EQ(data().GetSceneBossList()[1].boss_id, 50002);
+  h.Push(SCBossInfo());
+  h.Step();
+  EXPECT_TRUE(data().GetSceneBossList().empty());
+}
+
 TEST_F(BossMoreTest, RankingsNameTheFirstKillerAndBuffTextsUseTheFirstBuffsGroup) {
   SCReturnBossRankingInfo r;
   for (auto [id, name] : std::vector<std::pair<int, const char*>>{{50001, "甲"}, {50001, "乙"}}) {
