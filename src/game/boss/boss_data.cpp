@@ -21,7 +21,7 @@ BossData::BossData() {
   fight_boss_rest_cnt = 0;
   fight_boss_add_cnt_cd = Status::NowTime + 3600;
   fight_boss_relive_cd_list.clear();
-  for (const SpriteBossFloorCfg& floor : GetSpriteBossShowCfg()) sprite_boss_id_key_map[floor.boss_id] = floor;
+  InitSpriteBossIdKeyMap();
   is_open_sprite_boss_state = 0;
   boss_suoyao_data = GetXiangYaoTaCfg();
   InitEquipBossCfg();
@@ -89,6 +89,11 @@ std::shared_ptr<const MonsterRecord> BossData::SharedMonsterRecord(int monster_i
     else t.record = std::make_shared<MonsterRecord>(boss_tables::ReadMonster(*cfg));
   }
   return t.record;
+}
+
+void BossData::InitSpriteBossIdKeyMap() {
+  sprite_boss_id_key_map.clear();
+  for (const SpriteBossFloorCfg& floor : GetSpriteBossShowCfg()) sprite_boss_id_key_map[floor.boss_id] = floor;
 }
 
 std::optional<SpriteBossFloorCfg> BossData::GetOneSpriteBossCfgByBossId(int boss_id) {
@@ -205,21 +210,18 @@ std::vector<ServerAward> BossData::GetPersaonalBossId(int monster_id) const {
 
 void BossData::SetSpriteBossInfo(SpriteBossInfoRecord info) {
   sprite_boss_info = std::move(info);
-  if (sprite_boss_info.real_cd && !timer.Active()) StartSpriteCountCheck();
-  if (!sprite_boss_info.real_cd) timer.Cancel();
+  if (!sprite_boss_info.real_cd) return;  // a running check stops itself at its next tick
+  if (!timer.Active()) timer = GlobalTimerQuest::AddRunQuest([this] { CheckTimer(); }, 1);
+  CheckTimer();
 }
 
-void BossData::StartSpriteCountCheck() {
-  timer = GlobalTimerQuest::AddRunQuest(
-      [this] {
-        if (sprite_boss_info.real_cd) {
-          if (*sprite_boss_info.real_cd - Status::NowTime <= 0) boss_tables::SendSpriteBossQuery();
-        } else {
-          timer.Cancel();
-        }
-        GlobalEventSystem::Fire(BossEventType::SpriteBossAddCdFlush);
-      },
-      1);
+void BossData::CheckTimer() {
+  if (sprite_boss_info.real_cd) {
+    if (*sprite_boss_info.real_cd - Status::NowTime <= 0) boss_tables::SendSpriteBossQuery();
+  } else {
+    timer.Cancel();
+  }
+  GlobalEventSystem::Fire(BossEventType::SpriteBossAddCdFlush);
 }
 
 int BossData::GetSpriteBossRemind() const {

@@ -493,7 +493,12 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::vector<ServerAward> GetPersaonalBossId(int monster_id) const;
 
   // --- Sprite bosses.
+  // Stores the entry record; a pending restore starts the 1-s check, which runs at once too.
   void SetSpriteBossInfo(SpriteBossInfoRecord info);
+  // Asks for the record while its restore moment has passed; stops once none is pending.
+  void CheckTimer();
+  // The floor of each sprite boss, a later floor of the same boss winning.
+  void InitSpriteBossIdKeyMap();
   const SpriteBossInfoRecord& GetSpriteBossInfo() const { return sprite_boss_info; }
   const std::optional<double>& GetSpriteBossCntAddCd() const { return sprite_boss_info.real_cd; }
   int GetSpriteBossRemind() const;
@@ -891,7 +896,6 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   bool rboss_inited = false;
 
  private:
-  void StartSpriteCountCheck();
   std::map<int, WorldBossTierCfg> world_boss_cfg_;
   std::vector<bool> world_boss_missing_;                             // by tier index
   std::pair<std::uint64_t, std::uint64_t> world_boss_missing_at_{};  // (files, tables) generations

@@ -323,6 +323,14 @@ TEST_F(BossModelTest, PersonalAndSpriteRecordsFromTheServer) {
   h.Advance(2);
   EXPECT_GE(h.Sent<CSSpriteBossOperReq>().size(), before + 1);
   EXPECT_EQ(h.Sent<CSSpriteBossOperReq>().back().type(), 0);
+  // A restore moment already past asks at once, then every second.
+  sprite.mutable_sprite_boss_info()->set_real_cd(-1);
+  const std::size_t asked = h.Sent<CSSpriteBossOperReq>().size();
+  h.Push(sprite);
+  h.Step();
+  EXPECT_EQ(h.Sent<CSSpriteBossOperReq>().size(), asked + 1);
+  h.Advance(1.05);
+  EXPECT_GE(h.Sent<CSSpriteBossOperReq>().size(), asked + 2);
   sprite.mutable_sprite_boss_info()->clear_real_cd();
   h.Push(sprite);
   h.Step();
