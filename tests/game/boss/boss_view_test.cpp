@@ -367,6 +367,8 @@ TEST_F(BossViewTest, HuntPageStampsCountsDownDigsAndGoesByTheBossTeleport) {
   h.Step();
   EXPECT_TRUE(v->GetNode("wabaoPane")->IsVisible());
   EXPECT_EQ(page->GetAwardTabbar()->GetCurSelectIndex(), 2);
+  EXPECT_EQ(page->GetAwardTabbar()->GetToggleByIndex(2)->GetTitleColor(), (engine::Color3B{0xff, 0xf9, 0x99}));
+  EXPECT_EQ(page->GetAwardTabbar()->GetToggleByIndex(1)->GetTitleColor(), (engine::Color3B{0xbd, 0xaa, 0x93}));
   EXPECT_TRUE(v->GetNode("waBaoCheackBoxPane")->IsVisible());
   EXPECT_FALSE(v->GetNode("cheackBoxPane")->IsVisible());
   // The window had 20 s; a little under one has passed, and the first tick takes one off.

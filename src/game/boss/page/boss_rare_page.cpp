@@ -126,8 +126,7 @@ void BossHuntPage::InitPage(XuiBaseView* view) {
   model_ = boss_ui::MakeMonsterModel(Node(n_.model), GameMath::DirDownLeft);
   if (const std::optional<XuiPlaceholder> tab_pane = view_->GetPlaceholder(n_.tab); root && tab_pane) {
     award_tab_ = std::make_unique<Tabbar>();
-    TabbarStyle style;
-    style.normal = ResPath::GetCommon("toggle_2_normal");
+    const TabbarStyle style = boss_ui::SubTabStyle();
     std::vector<std::string> titles;
     for (int i = 1; i <= 2; ++i)
       titles.push_back(Language::Get("Boss", "BossRareTabbar", i).value_or(std::to_string(i)));
