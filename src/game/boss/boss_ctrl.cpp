@@ -183,8 +183,7 @@ void BossCtrl::FlushBossTimeOpenTips() {
 
 std::optional<int> BossCtrl::GetRemindNum(std::string_view name) {
   if (name == RemindName::BossShouhun) return data_ ? data_->CheckShouHunCanAct() : 0;
-  // Names whose counts come with later pages answer 0 until then.
-  if (name == RemindName::BossShouhun || name == RemindName::BossPersonal) return 0;
+  if (name == RemindName::BossPersonal) return data_ ? data_->GetCankillPersonalBoss().value_or(0) : 0;
   if (name == RemindName::BossSeal) return data_ ? data_->GetRefreshNum() : 0;
   if (name == RemindName::EquipBoss) {
     if (!data_) return 0;
@@ -364,7 +363,7 @@ void BossCtrl::OnUpDataCdTime(const SCCdTime& msg) {
 
 void BossCtrl::OnLuckyRateItem(const SCLuckyRateItem& msg) {
   if (msg.type() != 1 && msg.type() != 2) return;
-  data_->SetLuckyRateData({msg.type(), msg.item_id()});
+  data_->SetLuckyRateInfo({msg.type(), msg.item_id()});
   if (TipsCtrl::Instance) TipsCtrl::Instance->OpenLuckyRatePane();
 }
 
@@ -386,7 +385,7 @@ void BossCtrl::OnShowWaBaoItem(const SCShowWaBaoItem& msg) {
     a.count = w.count();
     items.push_back(a);
   }
-  data_->SetWaBaoData(std::move(items));
+  data_->SetBossWaBaoItemData(std::move(items));
   if (TipsCtrl::Instance) TipsCtrl::Instance->OpenWaBaoItemPane();
 }
 

@@ -35,7 +35,13 @@ void Remind(std::string_view name) {
 }  // namespace
 
 void BossCtrl::OnBossInfo(const SCBossInfo& msg) {
-  DebugLog("[BossCtrl] scene boss list of ", msg.boss_list_size(), " entries dropped");
+  std::vector<CanKillBossRow> rows;
+  rows.reserve(static_cast<std::size_t>(msg.boss_list_size()));
+  for (const BossSceneEntry& e : msg.boss_list()) rows.push_back({e.scene_id(), e.boss_id()});
+  data_->SetSceneBossList(std::move(rows));
+  // No page answers this key and no check counts this name yet; both are asked all the same.
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Boss, 0, "FlushCanKill");
+  Remind(RemindName::AllServerBoss);
 }
 
 void BossCtrl::OnCloseCommonActivityFuben(const SCCloseCommonActivityFuben&) {

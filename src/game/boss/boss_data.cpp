@@ -21,7 +21,7 @@ BossData::BossData() {
   fight_boss_rest_cnt = 0;
   fight_boss_add_cnt_cd = Status::NowTime + 3600;
   fight_boss_relive_cd_list.clear();
-  for (const SpriteBossFloorCfg& floor : GetSpriteBossFloors()) sprite_boss_id_key_map[floor.boss_id] = floor;
+  InitSpriteBossIdKeyMap();
   is_open_sprite_boss_state = 0;
   boss_suoyao_data = GetXiangYaoTaCfg();
   InitEquipBossCfg();
@@ -91,6 +91,11 @@ std::shared_ptr<const MonsterRecord> BossData::SharedMonsterRecord(int monster_i
   return t.record;
 }
 
+void BossData::InitSpriteBossIdKeyMap() {
+  sprite_boss_id_key_map.clear();
+  for (const SpriteBossFloorCfg& floor : GetSpriteBossShowCfg()) sprite_boss_id_key_map[floor.boss_id] = floor;
+}
+
 std::optional<SpriteBossFloorCfg> BossData::GetOneSpriteBossCfgByBossId(int boss_id) {
   if (Instance) {
     auto it = Instance->sprite_boss_id_key_map.find(boss_id);
@@ -99,12 +104,12 @@ std::optional<SpriteBossFloorCfg> BossData::GetOneSpriteBossCfgByBossId(int boss
   }
   // Before the model exists the table answers; a later floor of the same boss wins.
   std::optional<SpriteBossFloorCfg> found;
-  for (const SpriteBossFloorCfg& floor : GetSpriteBossFloors())
+  for (const SpriteBossFloorCfg& floor : GetSpriteBossShowCfg())
     if (floor.boss_id == boss_id) found = floor;
   return found;
 }
 
-const std::vector<SpriteBossFloorCfg>& BossData::GetSpriteBossFloors() { return boss_tables::SpriteFloors(); }
+const std::vector<SpriteBossFloorCfg>& BossData::GetSpriteBossShowCfg() { return boss_tables::SpriteFloors(); }
 
 SpriteBossTableCfg BossData::GetSpriteBossTableCfg() { return boss_tables::SpriteTable(); }
 
@@ -112,7 +117,7 @@ std::vector<SpriteBossFloorCfg> BossData::MaoXinBossFilterOpenDay() const {
   const int open_day = boss_tables::OpenServerDays();
   std::vector<SpriteBossFloorCfg> kept;
   bool preview_taken = false;
-  for (const SpriteBossFloorCfg& floor : GetSpriteBossFloors()) {
+  for (const SpriteBossFloorCfg& floor : GetSpriteBossShowCfg()) {
     if (floor.openDay <= open_day) {
       kept.push_back(floor);
     } else if (!preview_taken) {
@@ -168,23 +173,55 @@ void BossData::SetBossInfoData(const std::vector<PersonalRecord>& records) {
   }
 }
 
-void BossData::SetSpriteBossInfo(SpriteBossInfoRecord info) {
-  sprite_boss_info = std::move(info);
-  if (sprite_boss_info.real_cd && !timer.Active()) StartSpriteCountCheck();
-  if (!sprite_boss_info.real_cd) timer.Cancel();
+bool BossData::GetCurBossHadKillByIndex(int i) const {
+  if (i < 1 || static_cast<std::size_t>(i) > boss_data.size()) return true;
+  return boss_data[static_cast<std::size_t>(i) - 1].had_kill == 1;
 }
 
-void BossData::StartSpriteCountCheck() {
-  timer = GlobalTimerQuest::AddRunQuest(
-      [this] {
-        if (sprite_boss_info.real_cd) {
-          if (*sprite_boss_info.real_cd - Status::NowTime <= 0) boss_tables::SendSpriteBossQuery();
-        } else {
-          timer.Cancel();
-        }
-        GlobalEventSystem::Fire(BossEventType::SpriteBossAddCdFlush);
-      },
-      1);
+std::map<int, BossData::PersonalTotalCfg> BossData::GetPersonalTotalCfg() {
+  std::map<int, PersonalTotalCfg> out;
+  for (const PersonalBossRow& r : boss_tables::PersonalBosses()) {
+    PersonalTotalCfg c;
+    if (const MonsterRecord* m = FindMonsterRecord(r.bossId)) c.boss_name = m->name;
+    c.boss_pos = r.index;
+    c.boss_index = r.index;
+    c.boss_id = r.bossId;
+    c.scene = r.sceneId;
+    c.time_limit = r.enterTimesLimit;
+    c.levellimit = r.circleLevel;
+    if (r.enterConsume) {
+      c.count = r.enterConsume->count;
+      c.consumeid = r.enterConsume->id;
+    }
+    out.emplace(r.index, std::move(c));
+  }
+  return out;
+}
+
+void BossData::InitPersonalBossReward() {
+  personal_boss_reward.clear();
+  for (const PersonalBossRow& r : boss_tables::PersonalBosses()) personal_boss_reward[r.bossId] = {};
+}
+
+std::vector<ServerAward> BossData::GetPersaonalBossId(int monster_id) const {
+  auto it = personal_boss_reward.find(monster_id);
+  return it == personal_boss_reward.end() ? std::vector<ServerAward>{} : it->second;
+}
+
+void BossData::SetSpriteBossInfo(SpriteBossInfoRecord info) {
+  sprite_boss_info = std::move(info);
+  if (!sprite_boss_info.real_cd) return;  // a running check stops itself at its next tick
+  if (!timer.Active()) timer = GlobalTimerQuest::AddRunQuest([this] { CheckTimer(); }, 1);
+  CheckTimer();
+}
+
+void BossData::CheckTimer() {
+  if (sprite_boss_info.real_cd) {
+    if (*sprite_boss_info.real_cd - Status::NowTime <= 0) boss_tables::SendSpriteBossQuery();
+  } else {
+    timer.Cancel();
+  }
+  GlobalEventSystem::Fire(BossEventType::SpriteBossAddCdFlush);
 }
 
 int BossData::GetSpriteBossRemind() const {
@@ -192,7 +229,7 @@ int BossData::GetSpriteBossRemind() const {
   const auto circle = RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE);
   const auto level = RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL);
   const int open_day = boss_tables::OpenServerDays();
-  for (const SpriteBossFloorCfg& floor : GetSpriteBossFloors()) {
+  for (const SpriteBossFloorCfg& floor : GetSpriteBossShowCfg()) {
     if (floor.openDay > open_day) continue;
     if (circle < floor.openCircle || level < floor.openLevel) continue;
     const BossReliveEntry* relive = GetFightBossReliveData(floor.boss_id);

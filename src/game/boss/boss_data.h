@@ -3,6 +3,7 @@
 // world-boss scenes, personal and sprite bosses, daily limit counters) and the catalogues built
 // from the boss tables. Server times stay on the server clock; seconds left of the sprite entry
 // restore and the challenge refill on the client clock.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -157,14 +158,17 @@ struct WorldBossScene {
 
 // A personal boss row with the server's counts beside it.
 struct PersonalBossRow {
-  int index = 0;  // position in the table, counted from 1
-  int bossId = 0;
+  int index = 0;   // position in the table, counted from 1
+  int bossId = 0;  // the first monster slot's
+  int sceneId = 0;
   std::optional<std::pair<int, int>> circleLevel;
   std::optional<int> privType;
   std::vector<ServerConsume> consumes;
   std::vector<ServerAward> showAwards;
   int openday = 1;
   int combindDay = 0;
+  int enterTimesLimit = 0;
+  std::optional<ServerConsume> enterConsume;
   int enter_time = 0;
   int had_kill = 0;
 };
@@ -320,6 +324,12 @@ inline constexpr int SuoYaoTa = 2;
 inline constexpr int BossHome = 3;
 }  // namespace CanKillBossType
 
+namespace SH_CHILD_VIEW {
+inline constexpr std::string_view EXCHANGE = "exchange";
+inline constexpr std::string_view FIGHT = "fight";
+inline constexpr std::string_view QUICK_BUY = "quick_buy";
+}  // namespace SH_CHILD_VIEW
+
 inline constexpr int BOSS_MAX_TYPE = 199;
 inline constexpr int SH_MAX_LEVEL = 10;
 inline constexpr int SH_GRADE_CYCLE = 4;
@@ -360,8 +370,10 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   // The sprite-boss floor holding that boss; nothing for any other boss.
   static std::optional<SpriteBossFloorCfg> GetOneSpriteBossCfgByBossId(int boss_id);
   // The floors of the sprite-boss table in order, and its other values.
-  static const std::vector<SpriteBossFloorCfg>& GetSpriteBossFloors();
+  static const std::vector<SpriteBossFloorCfg>& GetSpriteBossShowCfg();
   static SpriteBossTableCfg GetSpriteBossTableCfg();
+  // The daily entries of the table, 10 without them; the page shows the server's maximum.
+  static int GetSpriteBossEnterCntLimit() { return GetSpriteBossTableCfg().dailyCount; }
   // Open floors, plus the first floor not open yet.
   std::vector<SpriteBossFloorCfg> MaoXinBossFilterOpenDay() const;
 
@@ -457,11 +469,38 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
     int had_kill = 0;
   };
   void SetBossInfoData(const std::vector<PersonalRecord>& records);
-  const std::vector<PersonalBossRow>& GetBossInfoData() const { return boss_data; }
+  const std::vector<PersonalBossRow>& GetBossData() const { return boss_data; }
+  // Row i (from 1) killed; a row the server never named counts as killed.
+  bool GetCurBossHadKillByIndex(int i) const;
+  // The personal bosses' red-dot count: none is counted.
+  std::optional<int> GetCankillPersonalBoss() const { return std::nullopt; }
+  // Per boss index, what an entry summary shows: the boss, its scene, limits and entry cost.
+  struct PersonalTotalCfg {
+    int enter_time = 0;
+    std::string boss_name;
+    int boss_pos = 0;
+    int boss_index = 0;
+    int boss_id = 0;
+    int scene = 0;
+    int time_limit = 0;
+    std::optional<std::pair<int, int>> levellimit;
+    int count = 0;
+    int consumeid = 0;
+  };
+  static std::map<int, PersonalTotalCfg> GetPersonalTotalCfg();
+  // One reward list per personal boss; the table gives none, so every list stays empty.
+  void InitPersonalBossReward();
+  std::vector<ServerAward> GetPersaonalBossId(int monster_id) const;
 
   // --- Sprite bosses.
+  // Stores the entry record; a pending restore starts the 1-s check, which runs at once too.
   void SetSpriteBossInfo(SpriteBossInfoRecord info);
+  // Asks for the record while its restore moment has passed; stops once none is pending.
+  void CheckTimer();
+  // The floor of each sprite boss, a later floor of the same boss winning.
+  void InitSpriteBossIdKeyMap();
   const SpriteBossInfoRecord& GetSpriteBossInfo() const { return sprite_boss_info; }
+  const std::optional<double>& GetSpriteBossCntAddCd() const { return sprite_boss_info.real_cd; }
   int GetSpriteBossRemind() const;
   // Whether an entry can still be bought today, and the price of the next one.
   bool IsSpriteBossHaveBuyCnt() const;
@@ -476,10 +515,10 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
     int type = 0;
     int itemId = 0;
   };
-  void SetLuckyRateData(LuckyRate r) { luckyRateData = r; }
-  std::optional<LuckyRate> GetLuckyRateData() const { return luckyRateData; }
-  void SetWaBaoData(std::vector<ServerAward> items) { waBaoData = std::move(items); }
-  const std::vector<ServerAward>& GetWaBaoData() const { return waBaoData; }
+  void SetLuckyRateInfo(LuckyRate r) { luckyRateData = r; }
+  std::optional<LuckyRate> GetLuckyRateInfo() const { return luckyRateData; }
+  void SetBossWaBaoItemData(std::vector<ServerAward> items) { waBaoData = std::move(items); }
+  const std::vector<ServerAward>& GetBossWaBaoItemData() const { return waBaoData; }
 
   // Activity id -> (boss index -> state).
   void SetAllActivityBossState(std::map<int, std::map<int, int>> table) { activity_boss_state_t = std::move(table); }
@@ -516,6 +555,10 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::map<int, std::map<int, BossCdRecord>> boss_cdTime_list;
   std::map<int, std::vector<HuntBossRow>> huntBossConfigData;
   std::vector<PersonalBossRow> boss_data;
+  std::map<int, std::vector<ServerAward>> personal_boss_reward;
+  std::map<int, bool> boss_home_show_t;
+  std::vector<CanKillBossRow> scene_boss_list;
+  std::map<int, int> cur_index;
   std::map<int, BossReliveEntry> fight_boss_relive_cd_list;
   std::vector<BossReliveEntry> boss_refresh_time_fuben;
   int fight_boss_rest_cnt = 0;
@@ -596,6 +639,16 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   int GetSuoYaoBossRemindData() const { return boss_suoyao.empty() ? 0 : 1; }
   int GetHomeBossRemindData() const { return boss_home.empty() ? 0 : 1; }
   const std::map<int, AliveBossEntry>& GetkillBossData() const { return can_kill_boss; }
+  // The bosses of the server's last scene boss list, as (scene, boss) pairs.
+  void SetSceneBossList(std::vector<CanKillBossRow> rows) { scene_boss_list = std::move(rows); }
+  const std::vector<CanKillBossRow>& GetSceneBossList() const { return scene_boss_list; }
+  // A red-dot flag per alive-boss tab, and a boss index table that nothing fills.
+  void SetTabbarBoolShowPoint(int tab, bool flag) { boss_home_show_t[tab] = flag; }
+  bool GetTabbarBoolShowPoint(int tab) const {
+    auto it = boss_home_show_t.find(tab);
+    return it != boss_home_show_t.end() && it->second;
+  }
+  const std::map<int, int>& GetBossIndex() const { return cur_index; }
   void InitCanKillReward();
   static std::vector<KillRewardItem> GetCanKillReward(const std::vector<ServerAward>& awards, int prof, int sex);
   std::vector<KillRewardItem> GetkillRewardBybossId(int boss_id) const;
@@ -676,6 +729,8 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   // The highest slot with a level (0 before any) and that slot's level.
   int GetShouHunPageData() const;
   int GetShouHunHunZhuData() const;
+  // (current grade, 0 read as 1; the level within it).
+  std::pair<int, int> GetSoulLevel() const { return {std::max(GetShouHunPageData(), 1), GetShouHunHunZhuData()}; }
   // --- Welkin rewards: the floor's twelve-palace awards, after the dungeon's extra rewards of
   // the index. The dungeon model hands its {layer, child} list through the source; none: empty.
   struct WekinReward {
@@ -841,7 +896,6 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   bool rboss_inited = false;
 
  private:
-  void StartSpriteCountCheck();
   std::map<int, WorldBossTierCfg> world_boss_cfg_;
   std::vector<bool> world_boss_missing_;                             // by tier index
   std::pair<std::uint64_t, std::uint64_t> world_boss_missing_at_{};  // (files, tables) generations

@@ -36,6 +36,11 @@ std::int64_t RoleValue(int key) { return RoleData::Instance ? RoleData::Instance
 
 engine::Color3B C3(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
+template <class R>
+engine::RefPtr<BossShouHunViewRender> MakeCell(const nlohmann::json& layout) {
+  return engine::MakeRef<R>(layout);
+}
+
 void PlayEffect(engine::AnimSprite* sprite, int effect, int loops, double frame) {
   if (!sprite) return;
   const AnimPath path = ResPath::GetEffectUiAnimPath(effect);
@@ -123,33 +128,37 @@ ShouHunView::ShouHunView() : XuiBaseView(ViewName::BossShouHunView) {
                 XuiConfigEntry{"boss_ui_cfg", 15, {0}}};
 }
 
-ShouHunView::~ShouHunView() { CancelTimers(); }
+ShouHunView::~ShouHunView() = default;
 
-BossShouHunViewRender* ShouHunView::GetCell(int slot) const {
+BossShouHunViewRender* ShouHunScreen::GetCell(int slot) const {
   if (slot < 1 || static_cast<std::size_t>(slot) > cells_.size()) return nullptr;
   return cells_[static_cast<std::size_t>(slot - 1)].get();
 }
 
-engine::AnimSprite* ShouHunView::GetFlyEffect(int i) const {
+engine::AnimSprite* ShouHunScreen::GetFlyEffect(int i) const {
   if (i < 1 || i > 6) return nullptr;
   return fly_[static_cast<std::size_t>(i - 1)].get();
 }
 
-int ShouHunView::PendingTimers() const {
+int ShouHunScreen::PendingTimers() const {
   return static_cast<int>(
       std::count_if(timers_.begin(), timers_.end(), [](const TimerHandle& t) { return t.Active(); }));
 }
 
-void ShouHunView::LoadCallBack(int /*tab*/, int loaded_times) {
-  if (loaded_times > 1) return;
-  engine::Node* page = GetNode("shouhun_page5");
-  const nlohmann::json row = GetPlaceholder("ph_list_item").value_or(XuiPlaceholder{}).template_node;
+engine::Node* ShouHunScreen::Node(const std::string& name) const { return host_ ? host_->GetNode(name) : nullptr; }
+
+void ShouHunScreen::Build(XuiBaseView* host, CellFactory make_cell) {
+  Release();
+  host_ = host;
+  if (!host_) return;
+  engine::Node* page = Node("shouhun_page5");
+  const nlohmann::json row = host_->GetPlaceholder("ph_list_item").value_or(XuiPlaceholder{}).template_node;
   for (int i = 1; i <= BossData::kShouHunSlots; ++i) {
-    auto cell = engine::MakeRef<BossShouHunViewRender>(row);
+    engine::RefPtr<BossShouHunViewRender> cell = make_cell(row);
     cell->SetIndex(i);
     cell->SetName("shouhun_cell_" + std::to_string(i));
     cell->Build();
-    if (std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_item_" + std::to_string(i)))
+    if (std::optional<XuiPlaceholder> ph = host_->GetPlaceholder("ph_item_" + std::to_string(i)))
       cell->SetPosition(ph->x - 39, ph->y - 6);
     if (page) page->AddChild(cell, 10);
     if (BossData::Instance)
@@ -177,14 +186,14 @@ void ShouHunView::LoadCallBack(int /*tab*/, int loaded_times) {
     glow_->SetVisible(false);
     page->AddChild(glow_, 25);
   }
-  XUI::AddClickEventListener(GetNode("btn_tips"), [](engine::Node*) {
+  XUI::AddClickEventListener(Node("btn_tips"), [](engine::Node*) {
     if (DescTip::Instance)
       DescTip::Instance->SetContent(Language::Text("Boss", "content"), Language::Text("Boss", "TiTle"));
   });
-  XUI::AddClickEventListener(GetNode("btn_chouqu"), [](engine::Node*) {
+  XUI::AddClickEventListener(Node("btn_chouqu"), [](engine::Node*) {
     if (BossCtrl::Instance) BossCtrl::Instance->SendReqLightenNextSarah();
   });
-  if (engine::Node* icon = GetNode("img_icon")) {
+  if (engine::Node* icon = Node("img_icon")) {
     icon->SetTouchEnabled(true);
     XUI::AddClickEventListener(icon, [](engine::Node*) {
       BossData::ShouHunSlotData total;
@@ -192,51 +201,49 @@ void ShouHunView::LoadCallBack(int /*tab*/, int loaded_times) {
       if (BossCtrl::Instance) BossCtrl::Instance->OpenTip(BossData::kShouHunBonusRow, total);
     });
   }
-  XUI::AddClickEventListener(GetNode("btn_nohint_checkbox"), [this](engine::Node*) {
-    engine::Node* hook = GetNode("img_hook");
+  XUI::AddClickEventListener(Node("btn_nohint_checkbox"), [this](engine::Node*) {
+    engine::Node* hook = Node("img_hook");
     if (!BossData::Instance || !hook) return;
     const bool on = !hook->IsVisible();
     BossData::Instance->SetKeyCompose(on ? 1 : 0);
     hook->SetVisible(on);
   });
-  if (engine::Node* hook = GetNode("img_hook"))
+  if (engine::Node* hook = Node("img_hook"))
     hook->SetVisible(BossData::Instance && BossData::Instance->GetKeyData() == 1);
   if (RoleData::Instance)
     attr_token_ = RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) {
       if (key == OBJ_ATTR::ACTOR_BOSS_VALUE) RefreshTexts();
     });
-  if (engine::Node* bg = GetNode("img_bg")) bg->SetVisible(false);
-  if (engine::Node* up = GetNode("img_bg_up")) bg_up_pos_ = up->GetPosition();
-  if (engine::Node* down = GetNode("img_bg_down")) bg_down_pos_ = down->GetPosition();
+  if (engine::Node* bg = Node("img_bg")) bg->SetVisible(false);
+  if (engine::Node* up = Node("img_bg_up")) bg_up_pos_ = up->GetPosition();
+  if (engine::Node* down = Node("img_bg_down")) bg_down_pos_ = down->GetPosition();
 }
 
-void ShouHunView::ShowIndexCallBack(int tab) { Flush(tab, "all"); }
-
-void ShouHunView::OnFlush(const nlohmann::json& params, int /*tab*/) {
+void ShouHunScreen::Flush(const nlohmann::json& params) {
   if (params.is_object() && params.contains("all")) FillCells();
   RefreshTexts();
 }
 
-void ShouHunView::FillCells() {
+void ShouHunScreen::FillCells() {
   if (!BossData::Instance) return;
   for (int i = 1; i <= static_cast<int>(cells_.size()); ++i)
     if (const BossData::ShouHunSlotData* d = BossData::Instance->GetShouHunSlot(i))
       cells_[static_cast<std::size_t>(i - 1)]->SetData(*d);
 }
 
-void ShouHunView::RefreshTexts() {
+void ShouHunScreen::RefreshTexts() {
   const BossData* data = BossData::Instance;
   if (!data) return;
   const std::int64_t boss_value = RoleValue(OBJ_ATTR::ACTOR_BOSS_VALUE);
-  if (auto* t = GetNode<engine::Text>("txt_jifen")) t->SetString(std::to_string(boss_value));
+  if (auto* t = HostNode<engine::Text>("txt_jifen")) t->SetString(std::to_string(boss_value));
   const auto [left, max] = data->GetLimitTime();
   const std::int64_t used = static_cast<std::int64_t>(max) - left;
-  if (auto* t = GetNode<engine::Text>("txt_times")) t->SetString(std::to_string(used) + "/" + std::to_string(max));
+  if (auto* t = HostNode<engine::Text>("txt_times")) t->SetString(std::to_string(used) + "/" + std::to_string(max));
   const std::int64_t n = used + 1;
-  if (auto* t = GetNode<engine::Text>("txt_consume_jifen"))
+  if (auto* t = HostNode<engine::Text>("txt_consume_jifen"))
     t->SetString(n > max || n > INT32_MAX ? Language::Text("Boss", "Max_Value")
                                           : std::to_string(BossData::GetConsumeCount(static_cast<int>(n))));
-  if (auto* rich = GetNode<engine::RichText>("rich_total_value")) {
+  if (auto* rich = HostNode<engine::RichText>("rich_total_value")) {
     const int prof = static_cast<int>(RoleValue(OBJ_ATTR::ACTOR_PROF));
     const std::vector<CfgAttr> attrs = CommonDataManager::DelAttrByProf(data->GetTotalAttr(), prof);
     const std::string text = RoleData::FormatAttrContent(CommonDataManager::ToAttrRecords(attrs));
@@ -245,11 +252,11 @@ void ShouHunView::RefreshTexts() {
   }
   RefreshGlow();
   const int total = data->GetShouHunTotalLevel();
-  if (auto* t = GetNode<engine::Text>("text_lv_desc"))
+  if (auto* t = HostNode<engine::Text>("text_lv_desc"))
     t->SetString(FormatText(Language::Text("Boss", "BossShouHunLevelShow"), total));
   if (total < INT32_MAX)
     if (std::optional<int> need = BossData::GetShowConsumeCfgByLevel(total + 1))
-      if (auto* t = GetNode<engine::Text>("text_tip")) {
+      if (auto* t = HostNode<engine::Text>("text_tip")) {
         if (*need <= RoleValue(OBJ_ATTR::ACTOR_CIRCLE)) {
           t->SetString(Language::Text("Boss", "ManZuTianJian"));
           t->SetColor(C3(COLOR3B::GREEN));
@@ -260,7 +267,7 @@ void ShouHunView::RefreshTexts() {
       }
 }
 
-void ShouHunView::RefreshGlow() {
+void ShouHunScreen::RefreshGlow() {
   if (!glow_ || !BossData::Instance) return;
   if (BossData::Instance->CheckShouHunCanAct() == 1) {
     glow_->SetPosition(920, 74);
@@ -272,22 +279,22 @@ void ShouHunView::RefreshGlow() {
   }
 }
 
-void ShouHunView::CancelTimers() {
+void ShouHunScreen::CancelTimers() {
   for (TimerHandle& t : timers_) t.Cancel();
 }
 
-void ShouHunView::MoveBackdrop(bool open) {
+void ShouHunScreen::MoveBackdrop(bool open) {
   const double shift = open ? kBackdropShift : 0;
   auto move = [](engine::Node* n, engine::Vec2 to) {
     if (n)
       n->RunAction(engine::Sequence::Create(
           {engine::DelayTime::Create(kBackdropDelay), engine::MoveTo::Create(kBackdropMove, to)}));
   };
-  move(GetNode("img_bg_up"), {bg_up_pos_.x, bg_up_pos_.y + shift});
-  move(GetNode("img_bg_down"), {bg_down_pos_.x, bg_down_pos_.y - shift});
+  move(Node("img_bg_up"), {bg_up_pos_.x, bg_up_pos_.y + shift});
+  move(Node("img_bg_down"), {bg_down_pos_.x, bg_down_pos_.y - shift});
 }
 
-void ShouHunView::PlayDraw() {
+void ShouHunScreen::PlayDraw() {
   const BossData* data = BossData::Instance;
   if (!data) return;
   const auto& pushed = data->GetShouHunBackList();
@@ -296,7 +303,7 @@ void ShouHunView::PlayDraw() {
   const bool has_target = k >= 1 && k <= BossData::kShouHunSlots;
   last_target_ = has_target ? k : 0;
   CancelTimers();
-  if (engine::Node* bg = GetNode("img_bg")) bg->SetVisible(false);
+  if (engine::Node* bg = Node("img_bg")) bg->SetVisible(false);
   if (data->GetKeyData() == 1) {
     if (!pushed.empty()) FillCells();
     return;
@@ -316,7 +323,7 @@ void ShouHunView::PlayDraw() {
   timers_[kFly] = GlobalTimerQuest::AddDelayTimer(
       [this, has_target, k] {
         if (!has_target) return;
-        if (engine::Node* bg = GetNode("img_bg")) bg->SetVisible(true);
+        if (engine::Node* bg = Node("img_bg")) bg->SetVisible(true);
         const engine::Vec2 to = ShouHun_Pos[static_cast<std::size_t>(k - 1)];
         for (std::size_t i = 0; i < fly_.size(); ++i) {
           engine::AnimSprite* fly = fly_[i].get();
@@ -335,8 +342,8 @@ void ShouHunView::PlayDraw() {
   timers_[kSettle] = GlobalTimerQuest::AddDelayTimer(
       [this] {
         FillCells();
-        XUI::SetButtonEnabled(GetNode("btn_chouqu"), true);
-        if (engine::Node* bg = GetNode("img_bg")) bg->SetVisible(false);
+        XUI::SetButtonEnabled(Node("btn_chouqu"), true);
+        if (engine::Node* bg = Node("img_bg")) bg->SetVisible(false);
         if (glow_) {
           if (BossData::Instance && BossData::Instance->CheckShouHunCanAct() == 1) {
             RefreshGlow();
@@ -349,10 +356,7 @@ void ShouHunView::PlayDraw() {
   timers_[kBackdropClose] = GlobalTimerQuest::AddDelayTimer([this] { MoveBackdrop(false); }, 3);
 }
 
-void ShouHunView::OpenCallBack() { PlaySound(); }
-void ShouHunView::CloseCallBack() { PlaySound(); }
-
-void ShouHunView::ReleaseCallBack() {
+void ShouHunScreen::Release() {
   for (auto& c : cells_)
     if (c) c->RemoveFromParent();
   cells_.clear();
@@ -366,7 +370,26 @@ void ShouHunView::ReleaseCallBack() {
   back_evt_ = ScopedBinding();
   CancelTimers();
   attr_token_.Reset();
+  host_ = nullptr;
 }
+
+void ShouHunView::LoadCallBack(int /*tab*/, int loaded_times) {
+  if (loaded_times <= 1) screen_.Build(this, MakeCell<BossShouHunViewRender>);
+}
+
+void ShouHunView::ShowIndexCallBack(int tab) { Flush(tab, "all"); }
+void ShouHunView::OnFlush(const nlohmann::json& params, int /*tab*/) { screen_.Flush(params); }
+void ShouHunView::OpenCallBack() { PlaySound(); }
+void ShouHunView::CloseCallBack() { PlaySound(); }
+void ShouHunView::ReleaseCallBack() { screen_.Release(); }
+
+// ---- older page form ----
+
+BossShouhunPage::~BossShouhunPage() { DeleteMe(); }
+
+void BossShouhunPage::InitPage(XuiBaseView* view) { screen_.Build(view, MakeCell<BossShouHunRender>); }
+void BossShouhunPage::UpdateData(const nlohmann::json& param_t) { screen_.Flush(param_t); }
+void BossShouhunPage::DeleteMe() { screen_.Release(); }
 
 // ---- soul tip ----
 

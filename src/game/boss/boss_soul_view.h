@@ -13,6 +13,7 @@
 #include "game/common/colours.h"
 #include "game/common/layout_cell.h"
 #include "game/common/number_bar.h"
+#include "game/common/tab_page.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 #include "runtime/scoped_notify.h"
@@ -59,16 +60,32 @@ class BossShouHunViewRender : public LayoutCell {
   engine::Text* percentage_ = nullptr;
 };
 
-class ShouHunView : public XuiBaseView {
+// The older page form's slot cell: the same cell under its own name.
+class BossShouHunRender : public BossShouHunViewRender {
+ public:
+  using BossShouHunViewRender::BossShouHunViewRender;
+  const char* Kind() const override { return "BossShouHunRender"; }
+};
+
+// The boss soul screen on the nodes of the view that hosts it: the six slot cells, the texts,
+// the draw button and its glow, and the draw animation. The window and the older page form
+// both show it.
+class ShouHunScreen {
  public:
   static constexpr int kBigEffectOpen = 27;
   static constexpr int kBigEffectSwap = 28;
   static constexpr int kFlyEffect = 33;
   static constexpr int kGlowEffect = 10;
   static constexpr double kSettleSeconds = 2.5;
+  using CellFactory = engine::RefPtr<BossShouHunViewRender> (*)(const nlohmann::json& layout);
 
-  ShouHunView();
-  ~ShouHunView() override;
+  ~ShouHunScreen() { CancelTimers(); }
+  // Builds the cells, effects and clicks on the host's nodes and binds the draw result and the
+  // boss value; Release undoes it.
+  void Build(XuiBaseView* host, CellFactory make_cell);
+  // "all" gives every slot to its cell and refreshes the texts; "recycle_view" the texts only.
+  void Flush(const nlohmann::json& params);
+  void Release();
 
   BossShouHunViewRender* GetCell(int slot) const;
   engine::AnimSprite* GetFlyEffect(int i) const;
@@ -76,6 +93,45 @@ class ShouHunView : public XuiBaseView {
   int PendingTimers() const;
   // The target slot of the last animation; 0 for none.
   int LastTarget() const { return last_target_; }
+
+ private:
+  engine::Node* Node(const std::string& name) const;
+  template <class T>
+  T* HostNode(const std::string& name) const {
+    return host_ ? host_->GetNode<T>(name) : nullptr;
+  }
+  void RefreshTexts();
+  void RefreshGlow();
+  void FillCells();
+  void PlayDraw();
+  void CancelTimers();
+  void MoveBackdrop(bool open);
+
+  XuiBaseView* host_ = nullptr;
+  std::vector<engine::RefPtr<BossShouHunViewRender>> cells_;
+  engine::RefPtr<engine::AnimSprite> big_effect_;
+  std::array<engine::RefPtr<engine::AnimSprite>, 6> fly_;
+  engine::RefPtr<engine::AnimSprite> glow_;
+  std::array<TimerHandle, 5> timers_;
+  ScopedBinding back_evt_;
+  ScopedNotify attr_token_;
+  engine::Vec2 bg_up_pos_, bg_down_pos_;
+  int last_target_ = 0;
+};
+
+class ShouHunView : public XuiBaseView {
+ public:
+  static constexpr int kGlowEffect = ShouHunScreen::kGlowEffect;
+  static constexpr double kSettleSeconds = ShouHunScreen::kSettleSeconds;
+
+  ShouHunView();
+  ~ShouHunView() override;
+
+  BossShouHunViewRender* GetCell(int slot) const { return screen_.GetCell(slot); }
+  engine::AnimSprite* GetFlyEffect(int i) const { return screen_.GetFlyEffect(i); }
+  engine::AnimSprite* GetGlow() const { return screen_.GetGlow(); }
+  int PendingTimers() const { return screen_.PendingTimers(); }
+  int LastTarget() const { return screen_.LastTarget(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -86,22 +142,21 @@ class ShouHunView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
-  void RefreshTexts();
-  void RefreshGlow();
-  void FillCells();
-  void PlayDraw();
-  void CancelTimers();
-  void MoveBackdrop(bool open);
+  ShouHunScreen screen_;
+};
 
-  std::vector<engine::RefPtr<BossShouHunViewRender>> cells_;
-  engine::RefPtr<engine::AnimSprite> big_effect_;
-  std::array<engine::RefPtr<engine::AnimSprite>, 6> fly_;
-  engine::RefPtr<engine::AnimSprite> glow_;
-  std::array<TimerHandle, 5> timers_;
-  ScopedBinding back_evt_;
-  ScopedNotify attr_token_;
-  engine::Vec2 bg_up_pos_, bg_down_pos_;
-  int last_target_ = 0;
+// The older page form of the soul screen, for a tabbed window's boss_shouhun tab: the same
+// nodes, texts, rules and animation, without the window sounds.
+class BossShouhunPage : public TabPage {
+ public:
+  ~BossShouhunPage() override;
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  const ShouHunScreen& Screen() const { return screen_; }
+
+ private:
+  ShouHunScreen screen_;
 };
 
 // The attribute of one slot at its level and the next, or the total-level bonus.

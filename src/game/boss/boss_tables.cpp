@@ -182,25 +182,36 @@ std::vector<int> SealBossIds() {
 
 std::vector<PersonalBossRow> PersonalBosses() {
   int position = 0;
-  return Rows<PersonalBossRow>("PersonBossConfig",
-                               [&position](const nlohmann::json& r) -> std::optional<PersonalBossRow> {
-                                 ++position;
-                                 if (!r.is_object()) return std::nullopt;
-                                 std::optional<int> boss = Opt(r, "bossId");
-                                 if (!boss) return std::nullopt;
-                                 PersonalBossRow row;
-                                 row.index = position;
-                                 row.bossId = *boss;
-                                 row.circleLevel = Pair(r, "circleLevel");
-                                 row.privType = Opt(r, "privType");
-                                 if (auto it = r.find("consumes"); it != r.end() && it->is_array())
-                                   for (const auto& c : *it)
-                                     if (auto consume = ReadConsume(c)) row.consumes.push_back(*consume);
-                                 row.showAwards = Awards(r, "showAwards");
-                                 row.openday = Opt(r, "openday").value_or(1);
-                                 row.combindDay = Opt(r, "combindDay").value_or(0);
-                                 return row;
-                               });
+  return Rows<PersonalBossRow>(
+      "PersonBossConfig", [&position](const nlohmann::json& r) -> std::optional<PersonalBossRow> {
+        ++position;
+        if (!r.is_object()) return std::nullopt;
+        // The boss is the first monster slot; the entry conditions sit in teleCond.
+        auto monsters = r.find("monsters");
+        const nlohmann::json* first =
+            monsters != r.end() && monsters->is_array() && !monsters->empty() ? &monsters->front() : nullptr;
+        std::optional<int> boss = first && first->is_object() ? Opt(*first, "monsterId") : std::nullopt;
+        if (!boss) return std::nullopt;
+        PersonalBossRow row;
+        row.index = position;
+        row.bossId = *boss;
+        row.sceneId = Opt(*first, "sceneId").value_or(0);
+        static const nlohmann::json kNoCond = nlohmann::json::object();
+        auto tc = r.find("teleCond");
+        const nlohmann::json& cond = tc != r.end() && tc->is_object() ? *tc : kNoCond;
+        row.circleLevel = Pair(cond, "circleLevel");
+        row.privType = Opt(cond, "privType");
+        if (auto it = cond.find("consumes"); it != cond.end() && it->is_array())
+          for (const auto& c : *it)
+            if (auto consume = ReadConsume(c)) row.consumes.push_back(*consume);
+        row.openday = Opt(cond, "openday").value_or(1);
+        row.combindDay = Opt(cond, "combindDay").value_or(0);
+        row.showAwards = Awards(r, "showAwards");
+        row.enterTimesLimit = Opt(r, "enterTimesLimit").value_or(0);
+        if (auto it = r.find("enterConsume"); it != r.end() && it->is_array() && !it->empty())
+          row.enterConsume = ReadConsume(it->front());
+        return row;
+      });
 }
 
 std::optional<WorldBossTierCfg> WorldBossTier(int index) {

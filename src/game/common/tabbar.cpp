@@ -17,9 +17,15 @@ engine::RefPtr<TabbarToggle> TabbarToggle::Create(std::string normal, std::strin
   return t;
 }
 
+void TabbarToggle::SetTitleColours(engine::Color3B selected, engine::Color3B normal) {
+  title_colours_ = std::pair{selected, normal};
+  SetTitleColor(selected_ ? selected : normal);
+}
+
 void TabbarToggle::SetSelected(bool on) {
   selected_ = on;
   LoadTextures(on ? selected_image_ : normal_);
+  if (title_colours_) SetTitleColor(on ? title_colours_->first : title_colours_->second);
 }
 
 void TabbarToggle::SetRemind(bool on) {
@@ -75,6 +81,7 @@ void Tabbar::CreateWithNameList(engine::Node* parent, double x, double y, Select
     t->SetContentSize({style_.w, style_.h});
     t->SetTitleText(titles[k]);
     t->SetTitleFontSize(style_.font_size);
+    if (style_.title_colours) t->SetTitleColours(style_.title_colours->first, style_.title_colours->second);
     t->SetName("toggle_" + std::to_string(k + 1));
     const int i = static_cast<int>(k) + 1;
     t->AddClickEventListener([this, i](engine::Node*) { OnToggleTouched(i); });

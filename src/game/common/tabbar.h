@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/list_view.h"
@@ -15,6 +16,8 @@
 class TabbarToggle : public engine::Button {
  public:
   static engine::RefPtr<TabbarToggle> Create(std::string normal, std::string selected, std::string remind_image);
+  // Title colours when selected and when not; without them the title keeps its colour.
+  void SetTitleColours(engine::Color3B selected, engine::Color3B normal);
   void SetSelected(bool on);
   bool IsSelected() const { return selected_; }
   // The red dot at the top right corner.
@@ -24,6 +27,7 @@ class TabbarToggle : public engine::Button {
 
  private:
   std::string normal_, selected_image_, remind_image_;
+  std::optional<std::pair<engine::Color3B, engine::Color3B>> title_colours_;  // (selected, normal)
   engine::RefPtr<engine::ImageView> remind_;
   bool selected_ = false;
 };
@@ -41,6 +45,7 @@ struct TabbarStyle {
   double w = 120;
   double h = 50;
   double font_size = 22;
+  std::optional<std::pair<engine::Color3B, engine::Color3B>> title_colours;  // (selected, normal)
 };
 
 // The taller toggles of the growth-track windows.

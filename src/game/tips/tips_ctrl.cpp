@@ -285,7 +285,7 @@ std::string ItemName(int id) {
 
 void TipsCtrl::OpenLuckyRatePane() {
   const std::optional<BossData::LuckyRate> r =
-      BossData::Instance ? BossData::Instance->GetLuckyRateData() : std::nullopt;
+      BossData::Instance ? BossData::Instance->GetLuckyRateInfo() : std::nullopt;
   if (!r || !SysMsgCtrl::Instance) return;
   SysMsgCtrl::Instance->FloatingTopRightText(FormatText(Language::Text("Boss", "LuckyRateTip"), ItemName(r->itemId)));
 }
@@ -298,7 +298,7 @@ void TipsCtrl::OpenLuckyRateTips() {
 void TipsCtrl::OpenWaBaoItemPane() {
   if (!BossData::Instance || !SysMsgCtrl::Instance) return;
   std::string items;
-  for (const ServerAward& a : BossData::Instance->GetWaBaoData()) {
+  for (const ServerAward& a : BossData::Instance->GetBossWaBaoItemData()) {
     if (a.type != 0) continue;
     if (!items.empty()) items += "、";
     items += ItemName(a.id) + "*" + std::to_string(a.count);

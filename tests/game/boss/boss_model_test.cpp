@@ -2,6 +2,7 @@
 // entries, and the personal and sprite records as the server's messages fill them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -94,10 +95,10 @@ TEST_F(BossModelTest, EveryMonsterTheBossTablesNameHasARecord) {
   data().SetHuntBossConfig();
   for (int page : {1, 2})
     for (const HuntBossRow& row : data().GetHuntBossConfig(page)) ids.insert(row.bossId);
-  for (const SpriteBossFloorCfg& floor : BossData::GetSpriteBossFloors()) ids.insert(floor.boss_id);
+  for (const SpriteBossFloorCfg& floor : BossData::GetSpriteBossShowCfg()) ids.insert(floor.boss_id);
   for (int id : BossData::GetSealBossIds()) ids.insert(id);
   data().SetBossInfoData({});
-  for (const PersonalBossRow& row : data().GetBossInfoData()) ids.insert(row.bossId);
+  for (const PersonalBossRow& row : data().GetBossData()) ids.insert(row.bossId);
   ASSERT_GE(ids.size(), 13u);
   for (int id : ids) EXPECT_NE(BossData::GetMosterCfg(id), nullptr) << id;
 }
@@ -148,7 +149,7 @@ TEST_F(BossModelTest, SpriteFloorsListTheOpenOnesAndOnePreview) {
   std::vector<int> days;
   for (const SpriteBossFloorCfg& f : data().MaoXinBossFilterOpenDay()) days.push_back(f.openDay);
   EXPECT_EQ(days, (std::vector<int>{1, 3, 5}));
-  EXPECT_EQ(BossData::GetSpriteBossTableCfg().dailyCount, 10) << "absent: 10";
+  EXPECT_EQ(BossData::GetSpriteBossEnterCntLimit(), 10) << "absent: 10";
 }
 
 TEST_F(BossModelTest, RefreshListsFireOnChangesOnlyAndMergeLandWarEntries) {
@@ -278,13 +279,32 @@ TEST_F(BossModelTest, PersonalAndSpriteRecordsFromTheServer) {
   }
   h.Push(personal);
   h.Step();
-  const auto& rows = data().GetBossInfoData();
+  const auto& rows = data().GetBossData();
   ASSERT_EQ(rows.size(), 3u) << "records beyond the table are ignored";
   EXPECT_EQ(rows[0].enter_time, 10);
   EXPECT_EQ(rows[1].enter_time, 0);
   EXPECT_EQ(rows[2].enter_time, 30);
   EXPECT_EQ(rows[2].consumes.size(), 2u);
   EXPECT_EQ(rows[1].privType, 1);
+  EXPECT_TRUE(data().GetCurBossHadKillByIndex(1));
+  EXPECT_FALSE(data().GetCurBossHadKillByIndex(2)) << "no record named boss 2";
+  EXPECT_TRUE(data().GetCurBossHadKillByIndex(4)) << "a row beyond the table counts as killed";
+
+  // The entry summary reads the first monster slot, the limits and the first entry cost.
+  const std::map<int, BossData::PersonalTotalCfg> total = BossData::GetPersonalTotalCfg();
+  ASSERT_EQ(total.size(), 3u);
+  const BossData::PersonalTotalCfg& first = total.at(1);
+  EXPECT_EQ(first.boss_id, 52001);
+  EXPECT_EQ(first.boss_pos, 1);
+  EXPECT_EQ(first.scene, 30);
+  EXPECT_EQ(first.time_limit, 1);
+  EXPECT_EQ(first.consumeid, 1001);
+  EXPECT_EQ(first.count, 1);
+  EXPECT_EQ(first.boss_name, BossData::GetMosterRecord(52001)->name);
+  EXPECT_EQ(total.at(3).levellimit, (std::pair{1, 0}));
+  EXPECT_EQ(total.at(3).consumeid, 0) << "no entry cost";
+  data().InitPersonalBossReward();
+  EXPECT_TRUE(data().GetPersaonalBossId(52001).empty());
 
   // The entry restore is on the client clock; once due it asks again every second.
   SCSpriteBossInfoIss sprite;
@@ -295,14 +315,22 @@ TEST_F(BossModelTest, PersonalAndSpriteRecordsFromTheServer) {
   const EventHandle bind = GlobalEventSystem::Bind(BossEventType::SpriteBossAddCdFlush, [&flushes] { ++flushes; });
   h.Push(sprite);
   h.Step();
-  ASSERT_TRUE(data().GetSpriteBossInfo().real_cd.has_value());
-  EXPECT_NEAR(*data().GetSpriteBossInfo().real_cd - Status::NowTime, 2, 0.1);
+  ASSERT_TRUE(data().GetSpriteBossCntAddCd().has_value());
+  EXPECT_NEAR(*data().GetSpriteBossCntAddCd() - Status::NowTime, 2, 0.1);
   const std::size_t before = h.Sent<CSSpriteBossOperReq>().size();
   h.Advance(1.05);
   EXPECT_EQ(h.Sent<CSSpriteBossOperReq>().size(), before);
   h.Advance(2);
   EXPECT_GE(h.Sent<CSSpriteBossOperReq>().size(), before + 1);
   EXPECT_EQ(h.Sent<CSSpriteBossOperReq>().back().type(), 0);
+  // A restore moment already past asks at once, then every second.
+  sprite.mutable_sprite_boss_info()->set_real_cd(-1);
+  const std::size_t asked = h.Sent<CSSpriteBossOperReq>().size();
+  h.Push(sprite);
+  h.Step();
+  EXPECT_EQ(h.Sent<CSSpriteBossOperReq>().size(), asked + 1);
+  h.Advance(1.05);
+  EXPECT_GE(h.Sent<CSSpriteBossOperReq>().size(), asked + 2);
   sprite.mutable_sprite_boss_info()->clear_real_cd();
   h.Push(sprite);
   h.Step();

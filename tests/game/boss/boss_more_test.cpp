@@ -252,6 +252,23 @@ TEST_F(BossMoreTest, ActivityStatesAndKilledActivityBosses) {
   EXPECT_TRUE(data().IsActivityBossKilled(6));
 }
 
+TEST_F(BossMoreTest, ASceneBossListReplacesTheStoredOne) {
+  SCBossInfo msg;
+  for (auto [scene, boss] : std::vector<std::pair<int, int>>{{30, 50001}, {31, 50002}}) {
+    auto* e = msg.add_boss_list();
+    e->set_scene_id(scene);
+    e->set_boss_id(boss);
+  }
+  h.Push(msg);
+  h.Step();
+  ASSERT_EQ(data().GetSceneBossList().size(), 2u);
+  EXPECT_EQ(data().GetSceneBossList()[1].scene_id, 31);
+  EXPECT_EQ(data().GetSceneBossList()[1].boss_id, 50002);
+  h.Push(SCBossInfo());
+  h.Step();
+  EXPECT_TRUE(data().GetSceneBossList().empty());
+}
+
 TEST_F(BossMoreTest, RankingsNameTheFirstKillerAndBuffTextsUseTheFirstBuffsGroup) {
   SCReturnBossRankingInfo r;
   for (auto [id, name] : std::vector<std::pair<int, const char*>>{{50001, "甲"}, {50001, "乙"}}) {
@@ -324,12 +341,19 @@ TEST_F(BossMoreTest, AliveGroupsListEachAliveBossByItsShowTypeWithRewardsForTheR
   EXPECT_EQ(BossData::GetReFreshTime(50001), 1800);
   EXPECT_EQ(BossData::GetReFreshTime(50003), 0);
   EXPECT_FALSE(BossData::GetReFreshTime(12345));
+  EXPECT_EQ(data().GetSuoYaoBossRemindData(), 1);
+  EXPECT_FALSE(data().GetTabbarBoolShowPoint(3));
+  data().SetTabbarBoolShowPoint(3, true);
+  EXPECT_TRUE(data().GetTabbarBoolShowPoint(3));
+  EXPECT_FALSE(data().GetTabbarBoolShowPoint(1)) << "a flag per tab";
+  EXPECT_TRUE(data().GetBossIndex().empty());
 
   h.Push(SCAllCankillBoosInfo());
   h.Step();
   EXPECT_TRUE(data().GetCanKillBoss().empty());
   EXPECT_TRUE(data().GetCanKillBossHome().empty());
   EXPECT_TRUE(data().reward_data.empty());
+  EXPECT_EQ(data().GetHomeBossRemindData(), 0);
 }
 
 TEST_F(BossMoreTest, AwardsKeepOnlyTheRolesJobAndSex) {

@@ -19,6 +19,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/role/role_data.h"
+#include "support/boss_page_host.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -144,6 +145,42 @@ TEST_F(BossSoulTest, TheWindowShowsDrawsCostsAndTheRingPercentage) {
   EXPECT_EQ(h.Sent<CSExtractShouHun>().size(), 1u);
 }
 
+// The older page form on a tab host: the same texts, cells (under their own class), draw and
+// animation as the window; its release lets the cells and the boss-value callback go.
+TEST_F(BossSoulTest, ThePageFormShowsTheSameScreenOnItsHostAndLetsItGoOnRelease) {
+  PushSlots({{1, 0, 37}, {2, 3, 10}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}});
+  PushDraws(3, 1);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BOSS_VALUE, 150);
+  ViewPtr<PageHostView> host = HostBossPage<BossShouhunPage>(15);
+  h.Step(2);
+  auto* page = host->PageAs<BossShouhunPage>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Text("txt_times"), "2/3");
+  EXPECT_EQ(Text("txt_consume_jifen"), "400") << "the third draw";
+  BossShouHunViewRender* cell = page->Screen().GetCell(1);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_STREQ(cell->Kind(), "BossShouHunRender");
+  EXPECT_EQ(cell->PercentText(), "46%");
+  EXPECT_FALSE(page->Screen().GetGlow()->IsVisible()) << "400 is more than the boss value";
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BOSS_VALUE, 400);
+  h.Step();
+  EXPECT_EQ(Text("txt_jifen"), "400");
+  EXPECT_TRUE(page->Screen().GetGlow()->IsVisible());
+  ASSERT_TRUE(h.Click("btn_chouqu"));
+  EXPECT_EQ(h.Sent<CSExtractShouHun>().size(), 1u);
+  PushSlots({{2, 4, 0}});
+  EXPECT_EQ(page->Screen().LastTarget(), 2);
+  h.Advance(2.6);
+  EXPECT_EQ(page->Screen().GetCell(2)->GetLevelBar()->GetNumber(), 4);
+
+  page->DeleteMe();
+  EXPECT_EQ(page->Screen().GetCell(1), nullptr);
+  EXPECT_EQ(page->Screen().PendingTimers(), 0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BOSS_VALUE, 7);
+  h.Step();
+  EXPECT_EQ(Text("txt_jifen"), "400") << "the callback went with the page";
+}
+
 TEST_F(BossSoulTest, ADrawSettlesAfterTwoAndAHalfSecondsAndEveryFlightStartsAtFullSize) {
   PushSlots({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}});
   ShouHunView* view = OpenView();
@@ -208,7 +245,9 @@ TEST_F(BossSoulTest, TheSoulTipShowsTheCurrentAndNextLevelOrTier) {
 // The grade tip stacks its rows upwards: the cost lowest, the name and state highest. A grade is
 // active up to the highest levelled slot's level; a grade without a table row leaves only the frame.
 TEST_F(BossSoulTest, TheGradeTipStacksCostAttributesAndNameAndMarksActiveGrades) {
+  EXPECT_EQ(BossData::Instance->GetSoulLevel(), (std::pair{1, 0})) << "no grade yet reads as grade 1";
   PushSlots({{1, 2, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}});
+  EXPECT_EQ(BossData::Instance->GetSoulLevel(), (std::pair{1, 2}));
   test_support::OpenEveryWindow();
   BossCtrl::Instance->OpenSoulTips(1, 2);
   h.Step(3);

@@ -367,6 +367,8 @@ TEST_F(BossViewTest, HuntPageStampsCountsDownDigsAndGoesByTheBossTeleport) {
   h.Step();
   EXPECT_TRUE(v->GetNode("wabaoPane")->IsVisible());
   EXPECT_EQ(page->GetAwardTabbar()->GetCurSelectIndex(), 2);
+  EXPECT_EQ(page->GetAwardTabbar()->GetToggleByIndex(2)->GetTitleColor(), (engine::Color3B{0xff, 0xf9, 0x99}));
+  EXPECT_EQ(page->GetAwardTabbar()->GetToggleByIndex(1)->GetTitleColor(), (engine::Color3B{0xbd, 0xaa, 0x93}));
   EXPECT_TRUE(v->GetNode("waBaoCheackBoxPane")->IsVisible());
   EXPECT_FALSE(v->GetNode("cheackBoxPane")->IsVisible());
   // The window had 20 s; a little under one has passed, and the first tick takes one off.
@@ -426,6 +428,28 @@ TEST_F(BossViewTest, ARefreshCountdownAsksAtZeroAndTheGoButtonReturnsATickLater)
   EXPECT_EQ(TextOf(v, "page2_time_text"), "");
 }
 
+// A corpse with one whole second of digging left still shows its dig pane (and its button)
+// after the first tick; the tick after that hides it.
+TEST_F(BossViewTest, TheLastSecondOfADigWindowKeepsTheDigPaneUntilTheNextTick) {
+  PushHunt(0, 0);
+  BossView* v = Open(TabIndex::boss_rare);
+  ASSERT_NE(v, nullptr);
+  h.Advance(0.5);
+  auto* page = v->GetPageAs<BossRarePage>(TabIndex::boss_rare);
+  AccordionItemRender* row = page->GetList()->GetChildItem(1, 2);
+  const HuntBossListRow* r = row ? row->GetDataAs<HuntBossListRow>() : nullptr;
+  ASSERT_TRUE(r && r->bossData);
+  ASSERT_EQ(r->bossData->config.bossId, 50002);
+  const double now = TimeCtrl::ServerNow();
+  BossRefreshRecord dig{50002, 0, 0, static_cast<std::int64_t>(std::ceil(now)) + 1, 30};
+  BossData::Instance->setBossRefreshTime(1, {{50002, dig}});
+  page->ShowBoss(*r->bossData);
+  EXPECT_EQ(page->GetWaBaoCdTime(), 0) << "the first tick takes the one second off";
+  EXPECT_TRUE(v->GetNode("wabaoPane")->IsVisible());
+  h.Advance(1.1);
+  EXPECT_FALSE(v->GetNode("wabaoPane")->IsVisible());
+}
+
 TEST_F(BossViewTest, ARememberedHuntBossIsSelectedAndForgottenOnlyByItsOwnPage) {
   PushHunt(0, 0);
   BossData::Instance->SetOpenBossViewByBossId(50011);  // a page-2 boss
@@ -467,14 +491,14 @@ TEST_F(BossViewTest, LuckyAndDigNoticesKeepTheirRecordsAndShowThem) {
   odd.set_item_id(1001);
   h.Push(odd);
   h.Step();
-  EXPECT_FALSE(BossData::Instance->GetLuckyRateData()) << "only types 1 and 2 count";
+  EXPECT_FALSE(BossData::Instance->GetLuckyRateInfo()) << "only types 1 and 2 count";
   SCLuckyRateItem lucky;
   lucky.set_type(2);
   lucky.set_item_id(1001);
   h.Push(lucky);
   h.Step();
-  ASSERT_TRUE(BossData::Instance->GetLuckyRateData());
-  EXPECT_EQ(BossData::Instance->GetLuckyRateData()->itemId, 1001);
+  ASSERT_TRUE(BossData::Instance->GetLuckyRateInfo());
+  EXPECT_EQ(BossData::Instance->GetLuckyRateInfo()->itemId, 1001);
   EXPECT_NE(floated().find(sword->name), std::string::npos) << floated();
 
   SCShowWaBaoItem dig;
@@ -484,7 +508,7 @@ TEST_F(BossViewTest, LuckyAndDigNoticesKeepTheirRecordsAndShowThem) {
   w->set_count(3);
   h.Push(dig);
   h.Step();
-  ASSERT_EQ(BossData::Instance->GetWaBaoData().size(), 1u);
+  ASSERT_EQ(BossData::Instance->GetBossWaBaoItemData().size(), 1u);
   EXPECT_NE(floated().find(sword->name + "*3"), std::string::npos) << floated();
 }
 
@@ -625,6 +649,37 @@ TEST_F(BossViewTest, PersonalGoButtonEntersTheSelectedBossAndHidesWhileItCoolsDo
   EXPECT_EQ(texts[2], "");
   EXPECT_EQ(h.Sent<CSEnterPersonalBossCarbon>().size(), 2u);
   EXPECT_EQ(h.Sent<CSReqPersonalBossData>().size(), asks) << "reaching zero asks for nothing";
+}
+
+// A level or circle change refreshes the open personal tab: the list follows the role and the
+// computed row is selected again; any other attribute leaves the tab as it is.
+TEST_F(BossViewTest, ALevelOrCircleChangeRefreshesThePersonalTabAndOtherAttributesDoNot) {
+  BossView* v = Open(TabIndex::boss_personal);
+  ASSERT_NE(v, nullptr);
+  auto* page = v->GetPageAs<BossPersonalPage>(TabIndex::boss_personal);
+  ASSERT_TRUE(page && page->GetList() && page->GetSelected());
+  ASSERT_EQ(page->GetList()->GetCount(), 2);
+  const int picked = page->GetSelected()->bossId;
+  ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(2)));
+  h.Step();
+  const int tapped = page->GetSelected()->bossId;
+  ASSERT_NE(tapped, picked);
+
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 3);
+  h.Step(2);
+  EXPECT_EQ(page->GetSelected()->bossId, tapped) << "another attribute flushes nothing";
+
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 1);
+  h.Step(2);
+  EXPECT_EQ(page->GetList()->GetCount(), 3) << "the third boss asks for circle 1";
+  EXPECT_NE(page->GetSelected()->bossId, tapped) << "the refresh selects the computed row";
+
+  ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(3)));
+  h.Step();
+  const int third = page->GetSelected()->bossId;
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 61);
+  h.Step(2);
+  EXPECT_NE(page->GetSelected()->bossId, third) << "a level change refreshes the tab too";
 }
 
 // ---- sprite page ----

@@ -4,7 +4,9 @@
 #include "core/stage_consts.h"
 #include "engine/log.h"
 #include "game/bag/item_data.h"
+#include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/res_path.h"
 #include "game/equip/equip_data.h"
 #include "runtime/time_util.h"
 
@@ -99,6 +101,15 @@ std::unique_ptr<ModelAnimate> MakeMonsterModel(engine::Node* pane, int dir) {
   return std::make_unique<ModelAnimate>(
       pane, engine::Vec2{s.width / 2, s.height / 4}, 1.0, dir, FrameTime::RoleStand,
       [](int model, int d) { return ResPath::GetMonsterAnimPath(model, "stand", d); });
+}
+
+TabbarStyle SubTabStyle() {
+  TabbarStyle style;
+  style.normal = ResPath::GetCommon("toggle_2_normal");
+  const COLOR3B on = Str2C3b("fff999");
+  const COLOR3B off = Str2C3b("bdaa93");
+  style.title_colours = std::pair{engine::Color3B{on.r, on.g, on.b}, engine::Color3B{off.r, off.g, off.b}};
+  return style;
 }
 
 }  // namespace boss_ui

@@ -12,6 +12,7 @@
 #include "config/server_tables.h"
 #include "game/common/base_cell.h"
 #include "game/common/model_animate.h"
+#include "game/common/tabbar.h"
 
 namespace boss_ui {
 
@@ -38,5 +39,9 @@ engine::RefPtr<engine::Node> MakeSelectFrame(engine::Node* cell, const engine::N
 
 // A monster's standing model centred in the pane.
 std::unique_ptr<ModelAnimate> MakeMonsterModel(engine::Node* pane, int dir);
+
+// The small tab bars of the boss pages: the common toggle "toggle_2_normal", titles light when
+// selected and dull when not.
+TabbarStyle SubTabStyle();
 
 }  // namespace boss_ui

@@ -123,7 +123,7 @@ void BossPersonalPage::UpdateData(const nlohmann::json&) {
   if (!view_ || !list_ || !BossData::Instance) return;
   const BossData& data = *BossData::Instance;
   const std::vector<PersonalBossRow> all =
-      data.GetBossInfoData().empty() ? boss_tables::PersonalBosses() : data.GetBossInfoData();
+      data.GetBossData().empty() ? boss_tables::PersonalBosses() : data.GetBossData();
   const int circle = Attr(OBJ_ATTR::ACTOR_CIRCLE);
   const int level = Attr(OBJ_ATTR::CREATURE_LEVEL);
   const std::vector<PersonalBossRow> rows =

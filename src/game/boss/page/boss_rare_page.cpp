@@ -126,8 +126,7 @@ void BossHuntPage::InitPage(XuiBaseView* view) {
   model_ = boss_ui::MakeMonsterModel(Node(n_.model), GameMath::DirDownLeft);
   if (const std::optional<XuiPlaceholder> tab_pane = view_->GetPlaceholder(n_.tab); root && tab_pane) {
     award_tab_ = std::make_unique<Tabbar>();
-    TabbarStyle style;
-    style.normal = ResPath::GetCommon("toggle_2_normal");
+    const TabbarStyle style = boss_ui::SubTabStyle();
     std::vector<std::string> titles;
     for (int i = 1; i <= 2; ++i)
       titles.push_back(Language::Get("Boss", "BossRareTabbar", i).value_or(std::to_string(i)));
@@ -329,7 +328,8 @@ void BossHuntPage::ShowBoss(const HuntBossEntry& entry) {
   const auto remote = rec.flags.find("remoteDig");
   if (waBaoCdTime > 0 && remote != rec.flags.end() && remote->second) {
     DigTick();
-    Show(Node(n_.wabao), waBaoCdTime > 0);
+    // Shown even when the tick took the last second: the window still runs until the next one.
+    Show(Node(n_.wabao), true);
     dig_timer_.Cancel();
     dig_timer_ = GlobalTimerQuest::AddRunQuest([this] { DigTick(); }, 1);
     if (award_tab_) award_tab_->ChangeToIndex(2);

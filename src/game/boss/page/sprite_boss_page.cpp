@@ -64,8 +64,7 @@ void SpriteBossPage::InitPage(XuiBaseView* view) {
   }
   if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_page5_sub_tab"); root && ph) {
     sub_tab_ = std::make_unique<Tabbar>();
-    TabbarStyle style;
-    style.normal = ResPath::GetCommon("toggle_2_normal");
+    const TabbarStyle style = boss_ui::SubTabStyle();
     std::vector<std::string> titles;
     if (const nlohmann::json* names = Language::GetRaw("Boss", "SpriteBossTab"); names && names->is_array())
       for (const nlohmann::json& n : *names)
@@ -248,7 +247,7 @@ void SpriteBossPage::FlushCount() {
 
 void SpriteBossPage::FlushRestore() {
   if (!view_ || !BossData::Instance) return;
-  const std::optional<double>& cd = BossData::Instance->GetSpriteBossInfo().real_cd;
+  const std::optional<double>& cd = BossData::Instance->GetSpriteBossCntAddCd();
   std::string text;
   if (cd && *cd - Status::NowTime >= 0)
     text = FormatText(Language::Text("Boss", "AddCntTip"), TimeUtil::FormatSecond(*cd - Status::NowTime));
