@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -263,10 +265,17 @@ TEST_F(ShippedGuideTables, RichTextsUseOnlyMarkupTheReaderUnderstands) {
       texts.push_back(action.substr(action.find("##") + 2));
     }
   EXPECT_GT(texts.size(), 40u);
+  const std::regex open_link(R"(\{openLink;([0-9]+);)");
   for (const std::string& text : texts) {
     ParsedRichText parsed = RichTextUtil::Parse(text, 20, COLOR3B::WHITE);
     for (const engine::RichSegment& seg : parsed.segments)
       EXPECT_EQ(seg.text.find_first_of("{}"), std::string::npos) << text;
+    // Every window link a text offers opens a known window.
+    for (std::sregex_iterator it(text.begin(), text.end(), open_link), end; it != end; ++it) {
+      const std::optional<OpenLinkCfg> link = RichTextUtil::GetOpenLinkCfg(std::stoi((*it)[1]));
+      ASSERT_TRUE(link) << "link " << (*it)[1] << " has no row: " << text;
+      EXPECT_TRUE(ViewName::IsKnown(link->view_name)) << link->view_name;
+    }
   }
 }
 
