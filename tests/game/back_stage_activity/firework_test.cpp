@@ -314,6 +314,35 @@ TEST_F(FireworkTest, TheSendWindowConfirmsATierAndSendsItOnlyOnTheConfirmation) 
   EXPECT_EQ(sent[0].oper_type(), 1);
 }
 
+TEST_F(FireworkTest, ASendWindowLoadedBeforeTheConfigurationSendsNothingUntilItIsLoadedAgain) {
+  OpenActs({{ID::FIREWORK_RED_ENVELOP, 5}});
+  auto* send = ctrl->GetFireworkSendView();
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::SpringSendFireworkRedEnvelop));
+  h.Step(6);
+  ASSERT_TRUE(send->IsOpen());
+  EXPECT_FALSE(send->GetRowList(1));
+  // The configuration arrives while the window is loaded: its buttons stay unwired.
+  Config(ID::FIREWORK_RED_ENVELOP, 5, Cfg("everyCountNeedRecharge = 100"));
+  PushData(250, 0);
+  Operations();
+  ASSERT_TRUE(h.Click(send->GetNode("btn_2")));
+  h.Step(3);
+  EXPECT_FALSE(send->GetAlert());
+  EXPECT_FALSE(send->GetRowList(2));
+  EXPECT_TRUE(Operations().empty());
+  // Released and loaded again: the tiers are wired and their rows built.
+  send->Close();
+  h.Advance(send->release_delay_time + 1);
+  h.Step(3);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::SpringSendFireworkRedEnvelop));
+  h.Step(6);
+  ASSERT_TRUE(send->GetRowList(2));
+  EXPECT_EQ(send->GetRowList(2)->GetCount(), 1);
+  ASSERT_TRUE(h.Click(send->GetNode("btn_2")));
+  h.Step(3);
+  ASSERT_TRUE(send->GetAlert());
+}
+
 TEST_F(FireworkTest, TheSpringPageShowsWhatIsLeftToSendAndItsSendButtonOnlyThen) {
   Open();
   PushData(250, 1);
