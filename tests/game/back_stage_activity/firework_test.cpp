@@ -316,10 +316,13 @@ TEST_F(FireworkTest, TheSendWindowConfirmsATierAndSendsItOnlyOnTheConfirmation) 
 
 TEST_F(FireworkTest, ASendWindowLoadedBeforeTheConfigurationSendsNothingUntilItIsLoadedAgain) {
   OpenActs({{ID::FIREWORK_RED_ENVELOP, 5}});
+  ASSERT_FALSE(data->GetActCfgByActID(ID::FIREWORK_RED_ENVELOP));
   auto* send = ctrl->GetFireworkSendView();
+  ASSERT_FALSE(send->IsLoaded());
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::SpringSendFireworkRedEnvelop));
   h.Step(6);
   ASSERT_TRUE(send->IsOpen());
+  ASSERT_FALSE(data->GetActCfgByActID(ID::FIREWORK_RED_ENVELOP));
   EXPECT_FALSE(send->GetRowList(1));
   // The configuration arrives while the window is loaded: its buttons stay unwired.
   Config(ID::FIREWORK_RED_ENVELOP, 5, Cfg("everyCountNeedRecharge = 100"));
