@@ -81,7 +81,9 @@ void CutomExtraCell::CreateSelectEffect() {
   stamp->SetName("img_select_stamp");
   stamp->SetAnchorPoint({0.5, 0.5});
   stamp->SetPosition({kSize / 2, kSize / 2});
-  AddChild(stamp, 50);
+  // Above the item's own marks and effects.
+  AddChild(stamp, kSelectZ);
+  stamp->SetTag(kSelectZ);
   select_effect = stamp;
 }
 
@@ -104,9 +106,9 @@ void BackStageCustomizedGiftRender::CreateChild() {
   Rich(this, "txt_need_name", kW - 90, kH - 60);
   auto pay = Btn(this, "btn_get_reward", kW - 90, 70, "");
   pay->SetContentSize({128, 49});
-  XUI::AddClickEventListener(pay.get(), [this](engine::Node*) { OnPay(); });
+  XUI::AddClickEventListener(pay.get(), [this](engine::Node*) { GoCharge(); });
   auto fetch = Btn(this, "btn_get_reward2", kW - 90, 20, LangAt("BackStageActivity", "FetchStateTexts", 1));
-  XUI::AddClickEventListener(fetch.get(), [this](engine::Node*) { OnFetch(); });
+  XUI::AddClickEventListener(fetch.get(), [this](engine::Node*) { GetReward(); });
   options_ = std::make_unique<ListView>();
   options_->Create(this, 120, 30, 300, 90, MakeRenderFactory<CutomExtraCell>(), ListView::Direction::Horizontal, 20);
   options_->SetItemsInterval(8);
@@ -114,7 +116,7 @@ void BackStageCustomizedGiftRender::CreateChild() {
     options_->GetView()->SetName("ph_extra_list");
     options_->GetView()->SetClippingEnabled(false);
   }
-  options_->SetSelectCallBack([this](BaseRender*, int i) { OnOptionSelected(i); });
+  options_->SetSelectCallBack([this](BaseRender* cell, int i) { SelectItemCallback(cell, i); });
 }
 
 void BackStageCustomizedGiftRender::OnFlush() {
@@ -148,21 +150,23 @@ void BackStageCustomizedGiftRender::OnFlush() {
   EnableNode(*this, "btn_get_reward2", g->info.can_fetch_cnt > 0);
 }
 
-void BackStageCustomizedGiftRender::OnPay() {
+void BackStageCustomizedGiftRender::GoCharge() {
   const BsCustomGiftRow* g = GetDataAs<BsCustomGiftRow>();
   if (!g) return;
   const std::int64_t yuan = BsCustomGiftPrice::Yuan(bs_cfg::Int(&g->cfg, "needRechargeGoldNum"));
   BsPurchase(yuan > 0 && yuan <= INT32_MAX ? std::optional<int>(static_cast<int>(yuan)) : std::nullopt);
 }
 
-void BackStageCustomizedGiftRender::OnFetch() {
+void BackStageCustomizedGiftRender::GetReward() {
   const BsCustomGiftRow* g = GetDataAs<BsCustomGiftRow>();
   if (!g || g->info.can_fetch_cnt <= 0) return;
   Operate(ID::CUSTOMIZED_GIFT, g->idx, 2);
 }
 
-void BackStageCustomizedGiftRender::OnOptionSelected(int position) {
-  if (const BsCustomGiftRow* g = GetDataAs<BsCustomGiftRow>()) SendChoice(g->idx, {{1, position}});
+void BackStageCustomizedGiftRender::SelectItemCallback(BaseRender* cell, int index) {
+  const BsCustomGiftRow* g = GetDataAs<BsCustomGiftRow>();
+  if (!g || !cell || !cell->data.has_value()) return;
+  SendChoice(g->idx, {{1, index}});
 }
 
 // ---- Page ----

@@ -51,6 +51,7 @@ struct BsCustomGiftPrice {
 class CutomExtraCell : public BaseCell {
  public:
   const char* Kind() const override { return "CutomExtraCell"; }
+  static constexpr int kSelectZ = 99999999;
 
  protected:
   void CreateSelectEffect() override;
@@ -61,9 +62,10 @@ class BackStageCustomizedGiftRender : public BaseRender {
   static constexpr double kW = 560;
   static constexpr double kH = 200;
   const char* Kind() const override { return "BackStageCustomizedGiftRender"; }
-  void OnPay();
-  void OnFetch();
-  void OnOptionSelected(int position);
+  void GoCharge();
+  void GetReward();
+  // The player chose extra `index` of the first list.
+  void SelectItemCallback(BaseRender* cell, int index);
   ListView* GetOptions() const { return options_.get(); }
   int ShownIdx() const { return shown_idx_; }
 

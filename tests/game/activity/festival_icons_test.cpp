@@ -106,7 +106,7 @@ TEST_F(FestivalIconsTest, TheRedEnvelopeIconFollowsLevel200AndTheActivity) {
   Level(200);
   EXPECT_TRUE(icon->IsOpen()) << "reaching 200 with the activity open shows it at once";
   h.Step(3);
-  ASSERT_TRUE(h.Click("btn_find_boss"));  // the envelope window comes later: only a log line
+  ASSERT_TRUE(h.Click("btn_find_boss"));  // opens the rob window (the back-stage tests follow it)
   GlobalEventSystem::Fire(BackStageActivityEventType::SPRING_FIREWORK_OPEN_STATE, false);
   EXPECT_FALSE(icon->IsOpen()) << "the deletion closes it";
   GlobalEventSystem::Fire(BackStageActivityEventType::SPRING_FIREWORK_OPEN_STATE, true);

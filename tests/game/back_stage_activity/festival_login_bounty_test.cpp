@@ -12,6 +12,7 @@
 #include "game/back_stage_activity/back_stage_festival_view.h"
 #include "game/back_stage_activity/kinds/festival_bounty_kind.h"
 #include "game/back_stage_activity/kinds/festival_login_kind.h"
+#include "game/boss/boss_data.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
@@ -215,6 +216,30 @@ TEST_F(FestivalLoginBountyTest, TheBountyPageShowsTheCountdownAndClosingTheActSt
   h.Advance(1.1);
   EXPECT_FALSE(data->Kind<BsFestivalBountyKind>().FestivalBountyTimerRunning());
   EXPECT_FALSE(data->Kind<BsFestivalBountyKind>().GetFestivalBountyBossAlive());
+}
+
+TEST_F(FestivalLoginBountyTest, TheBountyPageShowsTheModelOfTheCurrentBoss) {
+  const TablePtr monster = BossData::GetMosterCfg(1003);
+  ASSERT_TRUE(monster);
+  const int model = monster->value("modelid", 0);
+  ASSERT_GT(model, 0);
+  OpenActs({{ID::FESTIVAL_SPECIAL_BOUNTY, 9}});
+  Config(ID::FESTIVAL_SPECIAL_BOUNTY, 9,
+         "{act_name = 'b', end_time = 4102444800, config = {BossList = {{boss = {{monsterId = 0}}, awards = {" +
+             kAward + "}, mob_time_list = {43200}}, {boss = {{monsterId = 1003}}, awards = {" + kAward +
+             "}, mob_time_list = {43200}}}}}");
+  At(10 * kHour);
+  Data(Bounty(0));
+  Laber()->Open(ID::FESTIVAL_SPECIAL_BOUNTY);
+  h.Step(6);
+  auto* page = dynamic_cast<BackStageActFestivalBountyBossPage*>(Laber()->GetPage(ID::FESTIVAL_SPECIAL_BOUNTY));
+  ASSERT_TRUE(page && page->GetModel());
+  EXPECT_EQ(page->GetModel()->GetModelId(), 0) << "the first boss has no monster record";
+  // The server moves on to the second boss: its data brings its model.
+  BsActData d = Bounty(0);
+  d.mutable_bounty()->set_boss_idx(2);
+  Data(d);
+  EXPECT_EQ(page->GetModel()->GetModelId(), model);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_icon_view/activity_icon_views.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
 #include "game/back_stage_activity/kinds/firework_kind.h"
@@ -17,7 +19,9 @@
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/other/other_data.h"
+#include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
+#include "scene.pb.h"
 #include "support/floated_texts.h"
 #include "support/message_extremes.h"
 
@@ -310,6 +314,38 @@ TEST_F(FireworkTest, TheSendWindowConfirmsATierAndSendsItOnlyOnTheConfirmation) 
   EXPECT_EQ(sent[0].oper_type(), 1);
 }
 
+TEST_F(FireworkTest, ASendWindowLoadedBeforeTheConfigurationSendsNothingUntilItIsLoadedAgain) {
+  OpenActs({{ID::FIREWORK_RED_ENVELOP, 5}});
+  ASSERT_FALSE(data->GetActCfgByActID(ID::FIREWORK_RED_ENVELOP));
+  auto* send = ctrl->GetFireworkSendView();
+  ASSERT_FALSE(send->IsLoaded());
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::SpringSendFireworkRedEnvelop));
+  h.Step(6);
+  ASSERT_TRUE(send->IsOpen());
+  ASSERT_FALSE(data->GetActCfgByActID(ID::FIREWORK_RED_ENVELOP));
+  EXPECT_FALSE(send->GetRowList(1));
+  // The configuration arrives while the window is loaded: its buttons stay unwired.
+  Config(ID::FIREWORK_RED_ENVELOP, 5, Cfg("everyCountNeedRecharge = 100"));
+  PushData(250, 0);
+  Operations();
+  ASSERT_TRUE(h.Click(send->GetNode("btn_2")));
+  h.Step(3);
+  EXPECT_FALSE(send->GetAlert());
+  EXPECT_FALSE(send->GetRowList(2));
+  EXPECT_TRUE(Operations().empty());
+  // Released and loaded again: the tiers are wired and their rows built.
+  send->Close();
+  h.Advance(send->release_delay_time + 1);
+  h.Step(3);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::SpringSendFireworkRedEnvelop));
+  h.Step(6);
+  ASSERT_TRUE(send->GetRowList(2));
+  EXPECT_EQ(send->GetRowList(2)->GetCount(), 1);
+  ASSERT_TRUE(h.Click(send->GetNode("btn_2")));
+  h.Step(3);
+  ASSERT_TRUE(send->GetAlert());
+}
+
 TEST_F(FireworkTest, TheSpringPageShowsWhatIsLeftToSendAndItsSendButtonOnlyThen) {
   Open();
   PushData(250, 1);
@@ -329,10 +365,27 @@ TEST_F(FireworkTest, TheSpringPageShowsWhatIsLeftToSendAndItsSendButtonOnlyThen)
   Send(2, Env(3, "c", 10, 10));
   EXPECT_EQ(cnt->GetString(), "0");
   EXPECT_FALSE(send_btn->IsVisible());
-  // The go button closes the window, configured or not.
+  // The go button teleports by the configured id and closes the window.
+  const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
   ASSERT_TRUE(h.Click(spring->GetNode("btn_spring_fireworkred_1")));
   h.Step(2);
   EXPECT_FALSE(spring->IsOpen());
+  const auto teles = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(teles.size(), before + 1);
+  EXPECT_EQ(teles.back().tele_id(), 7);
+}
+
+TEST_F(FireworkTest, TheHudIconOfTheOpenActOpensTheRobWindow) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 200);
+  NewYearRedPackView* icon = ActivityCtrl::Instance->GetRedPackIconView();
+  ASSERT_TRUE(icon);
+  icon->SetIsLevelMatch();
+  Open();
+  h.Step(3);
+  ASSERT_TRUE(icon->IsOpen());
+  ASSERT_TRUE(h.Click("btn_find_boss"));
+  h.Step(6);
+  EXPECT_TRUE(ctrl->GetFireworkRobView()->IsOpen());
 }
 
 TEST_F(FireworkTest, EveryRecordAtEachExtremeWithThePageAndBothWindowsShowing) {

@@ -132,17 +132,24 @@ TEST_F(BackStageGiftPagesTest, AGiftCellValuesItsChoicePaysItsPriceAndFetchesOnl
   EXPECT_EQ(btn->GetTitleText(), FormatText(Txt(3), 7)) << "65 gold at rate 10";
   EXPECT_EQ(cell->GetOptions()->GetCount(), 3);
   EXPECT_EQ(cell->GetOptions()->GetCurSelectIndex(), 1);
+  // The chosen option's stamp is drawn above everything in its cell.
+  BaseRender* chosen = cell->GetOptions()->GetItemAt(1);
+  engine::Node* stamp = chosen ? chosen->FindDescendantByName("img_select_stamp") : nullptr;
+  ASSERT_TRUE(stamp);
+  EXPECT_TRUE(stamp->IsVisible());
+  EXPECT_EQ(stamp->GetLocalZOrder(), CutomExtraCell::kSelectZ);
+  for (const auto& c : chosen->GetChildren()) EXPECT_LE(c->GetLocalZOrder(), stamp->GetLocalZOrder());
   Requests();
-  cell->OnFetch();
+  cell->GetReward();
   EXPECT_TRUE(Opers().empty()) << "nothing paid to fetch";
-  cell->OnPay();
+  cell->GoCharge();
   ASSERT_EQ(pay->pays.size(), 1u);
   EXPECT_EQ(pay->pays[0].amount_yuan, 7);
   EXPECT_EQ(pay->pays[0].server_id, 7);
   EXPECT_EQ(pay->pays[0].role_name, GameVoManager::Instance->GetMainRoleVo().name);
   EXPECT_EQ(pay->pays[0].role_id, GameVoManager::Instance->GetUserVo().GetNowRole());
   // A price of 0 floats the failure and pays nothing.
-  GiftCell(page, 3)->OnPay();
+  GiftCell(page, 3)->GoCharge();
   EXPECT_EQ(pay->pays.size(), 1u);
   ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值失败!!!");
@@ -164,7 +171,7 @@ TEST_F(BackStageGiftPagesTest, AGiftCellValuesItsChoicePaysItsPriceAndFetchesOnl
   EXPECT_EQ(Rich(*cell, "txt_name"), "<b>一</b>   " + FormatText(Txt(2), 76));
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageCustomizedGift), 1);
   Requests();
-  cell->OnFetch();
+  cell->GetReward();
   sent = Opers();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 1);

@@ -187,14 +187,32 @@ TEST_F(LaberLotteryTest, CostsFollowTheDiamondsTheResetAsksFirstAndTheDayCountdo
   EXPECT_TRUE(Opers().empty());
   page->GetResetAlert()->OnClickOk();
   EXPECT_EQ(Opers(), std::vector<int>{3});
-  // The page's deletion tells an open act the display is over; a closed one hears nothing.
+  // The page's deletion tells the server the display is over, the act open or closed.
   page->DeleteMe();
   EXPECT_EQ(Opers(), std::vector<int>{2});
   page->InitPage(Laber());
   Entry(OT::DEL_ACT, ID::LABER_FUFEI_LOTTERY, 3);
   Requests();
   page->DeleteMe();
-  EXPECT_TRUE(Opers().empty());
+  std::vector<CSBackStageActivityReq> sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].oper_type(), 2);
+  EXPECT_EQ(sent[0].cmd_id(), 1) << "the default command id of a closed act";
+}
+
+TEST_F(LaberLotteryTest, ReleasingTheLabourWindowEndsTheDisplayEvenWhenTheLotteryTabWasNeverShown) {
+  OpenActs({{ID::LABER_DAILY_SIGNUP, 2}, {ID::LABER_FUFEI_LOTTERY, 3}});
+  Config(ID::LABER_DAILY_SIGNUP, 2, "{act_name = 's', end_time = 4102444800, config = {}}");
+  Laber()->Open(ID::LABER_DAILY_SIGNUP);
+  h.Step(6);
+  ASSERT_TRUE(Laber()->IsOpen());
+  ASSERT_NE(Laber()->GetShowIndex(), ID::LABER_FUFEI_LOTTERY);
+  Laber()->Close();
+  Requests();
+  h.Advance(Laber()->release_delay_time + 1);
+  h.Step(3);
+  ASSERT_FALSE(Laber()->GetBtnList()) << "released";
+  EXPECT_EQ(Opers(), std::vector<int>{2});
 }
 
 }  // namespace

@@ -232,6 +232,14 @@ TEST_F(BackStagePaybackTest, MultiStageStagesLeftStateAndClaims) {
   d.mutable_multi_payback()->set_count(7);
   Data(d);
   EXPECT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), 0) << "never below 0";
+
+  // A configuration without stages keeps three stages to count from.
+  Config(ID::MULTI_STAGE_PAYBACK, 9, "{act_name = 'm', end_time = 4102444800, config = {}}");
+  EXPECT_TRUE(data->Kind<BsMultiPaybackKind>().GetMultiPaybackData()->empty());
+  d.mutable_multi_payback()->clear_info_list();
+  d.mutable_multi_payback()->set_count(1);
+  Data(d);
+  EXPECT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), 2);
 }
 
 // ---- Treasure bowl ----

@@ -279,3 +279,29 @@ TEST_F(SpringLoginTest, TheHubsPageTargetsTheFirstDayToClaimOrMakeUpAndMakesUpWi
 }
 
 }  // namespace
+
+TEST_F(SpringLoginTest, ARewardsEffectPlaysOverItsCellAndHidesForARewardWithout) {
+  Open(ID::ADDUP_LOGIN_GET_GIFT2,
+       "{act_name = '登录', end_time = 4102444800, config = {Awards = {"
+       "{icon = 101, awards = {{id = 1001, count = 1, effectId = 14}, {id = 1002, count = 1}}},"
+       "{icon = 102, awards = {{id = 1003, count = 1}}}}}}");
+  Days(ID::ADDUP_LOGIN_GET_GIFT2, 1, 0, 0, {ST::CAN, ST::CANNOT});
+  SpringFestivalActView* spring = ctrl->GetSpringView();
+  spring->Open(ID::ADDUP_LOGIN_GET_GIFT2);
+  h.Step(6);
+  h.Advance(0.05);
+  h.Step(2);
+  auto* page = dynamic_cast<SpringBackStageAddupLoginPageTwo*>(spring->GetPage(ID::ADDUP_LOGIN_GET_GIFT2));
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->RewardCells(), 2u);
+  ASSERT_TRUE(page->RewardEffect(0) && page->RewardEffect(1));
+  EXPECT_TRUE(page->RewardEffect(0)->IsVisible());
+  EXPECT_NE(page->RewardEffect(0)->GetSheetPath().find("effect_ui/14"), std::string::npos);
+  EXPECT_GE(page->RewardEffect(0)->GetLocalZOrder(), 300);
+  EXPECT_FALSE(page->RewardEffect(1)->IsVisible());
+  // Day 2's one reward has no effect: the first layer hides, the second goes with its cell.
+  page->GetDayList()->SelectIndex(2);
+  ASSERT_EQ(page->RewardCells(), 1u);
+  EXPECT_FALSE(page->RewardEffect(0)->IsVisible());
+  EXPECT_EQ(page->RewardEffect(1), nullptr);
+}

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/stage_consts.h"
+#include "engine/anim_sprite.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
@@ -202,6 +204,8 @@ void SpringLoginDaysPage::DeleteMe() {
   days_.reset();
   for (auto& c : cells_) c->RemoveFromParent();
   cells_.clear();
+  for (auto& e : effects_) e->RemoveFromParent();
+  effects_.clear();
   if (day_num_) day_num_->RemoveFromParent();
   day_num_.reset();
   alert_.reset();
@@ -308,6 +312,8 @@ void SpringLoginDaysPage::ShowRewards(int day) {
   while (cells_.size() > rewards.size()) {
     cells_.back()->RemoveFromParent();
     cells_.pop_back();
+    effects_.back()->RemoveFromParent();
+    effects_.pop_back();
   }
   engine::Node* layout = view_->GetNode(row_.layout);
   for (std::size_t i = 0; i < rewards.size(); ++i) {
@@ -321,8 +327,21 @@ void SpringLoginDaysPage::ShowRewards(int day) {
       cell->SetPosition(ph->x, ph->y);
       layout->AddChild(cell.get(), 20);
       cells_.push_back(cell);
+      // The reward's own effect plays over its cell.
+      auto effect = engine::AnimSprite::Create();
+      effect->SetName("spring_login_effect_" + std::to_string(i + 1));
+      effect->SetPosition(ph->x + ph->w / 2, ph->y + ph->h / 2);
+      effect->SetVisible(false);
+      layout->AddChild(effect.get(), 300);
+      effects_.push_back(effect);
     }
     cells_[i]->SetData(rewards[i].item);
+    const AnimPath path =
+        rewards[i].sp_effect_id > 0 ? ResPath::GetEffectUiAnimPath(rewards[i].sp_effect_id) : AnimPath{};
+    engine::AnimSprite& effect = *effects_[i];
+    if (!path.empty() && effect.GetSheetPath() != path.path)
+      effect.SetAnimation(path.path, path.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
+    effect.SetVisible(!path.empty());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim_sprite.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/kinds/spring_addup_login_kind.h"
@@ -81,6 +82,7 @@ class SpringLoginDaysPage : public ActivityPage {
   int GetSelectedPos() const { return selected_pos_; }
   Alert* GetAlert() const { return alert_.get(); }
   std::size_t RewardCells() const { return cells_.size(); }
+  engine::AnimSprite* RewardEffect(std::size_t n) const { return n < effects_.size() ? effects_[n].get() : nullptr; }
 
  private:
   void OnInfoChange();
@@ -97,6 +99,7 @@ class SpringLoginDaysPage : public ActivityPage {
   engine::RefPtr<NumberBar> day_num_;
   std::unique_ptr<ListView> days_;
   std::vector<engine::RefPtr<BaseCell>> cells_;
+  std::vector<engine::RefPtr<engine::AnimSprite>> effects_;  // one per cell, over it
   std::optional<BsSpringAddupLoginKind::LoginDay> current_;
   int selected_pos_ = 1;
   bool first_change_ = true;

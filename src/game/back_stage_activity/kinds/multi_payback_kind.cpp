@@ -38,7 +38,8 @@ void BsMultiPaybackKind::InitMultiPaybackData() {
       s.awardFactor = std::isfinite(f) ? f : 0;
       multi_payback_->push_back(std::move(s));
     }
-  multi_payback_count_ = static_cast<int>(multi_payback_->size());
+  // Without configured stages the count stays at its three.
+  if (!multi_payback_->empty()) multi_payback_count_ = static_cast<int>(multi_payback_->size());
 }
 
 void BsMultiPaybackKind::SetMultiPaybackData(const BsMultiPaybackData& d) {

@@ -44,10 +44,10 @@ void Cost(XuiBaseView* view, std::string_view label, std::string_view btn, std::
 
 }  // namespace
 
-LaberFestivalFuFeiPage4::~LaberFestivalFuFeiPage4() { DeleteMe(); }
+LaberFestivalFuFeiPage4::~LaberFestivalFuFeiPage4() { TearDown(); }
 
 void LaberFestivalFuFeiPage4::InitPage(XuiBaseView* view) {
-  DeleteMe();
+  TearDown();
   view_ = view;
   if (!view_) return;
   engine::Node* board = view_->GetNode("layout_page4_show_awards");
@@ -116,8 +116,16 @@ void LaberFestivalFuFeiPage4::UpdateData(const nlohmann::json& /*param_t*/) {
   UpdateMoney();
 }
 
+// The window's release: the server hears that any result display is over, whether or not the
+// tab was ever shown and whether or not the act is still open.
 void LaberFestivalFuFeiPage4::DeleteMe() {
-  const bool was_set_up = view_ != nullptr;
+  TearDown();
+  BackStageActivityData* d = Data();
+  if (!d || !Ctrl()) return;
+  Ctrl()->ReqBackStageActOpr(d->GetOneOpenActCmdID(ID::LABER_FUFEI_LOTTERY), ID::LABER_FUFEI_LOTTERY, 1, 2);
+}
+
+void LaberFestivalFuFeiPage4::TearDown() {
   light_timer_.Cancel();
   result_delay_.Cancel();
   day_timer_.Cancel();
@@ -146,8 +154,6 @@ void LaberFestivalFuFeiPage4::DeleteMe() {
   last_result_.reset();
   has_cfg_ = false;
   view_ = nullptr;
-  // The server hears the display is over; only an open act has an instance to hear it.
-  if (was_set_up) SendOper(2);
 }
 
 void LaberFestivalFuFeiPage4::SendOper(int oper_type) {

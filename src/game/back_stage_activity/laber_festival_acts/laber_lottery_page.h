@@ -55,6 +55,8 @@ class LaberFestivalFuFeiPage4 : public ActivityPage {
   void PlayResult();
   void FlushDayCountdown();
   void SendOper(int oper_type);
+  // Drops what InitPage built and leaves the page ready for another InitPage.
+  void TearDown();
 
   XuiBaseView* view_ = nullptr;
   nlohmann::json cfg_;
