@@ -109,6 +109,8 @@ TEST_F(BackStageRepeatDayTest, RepeatChargeShowsTenBeforeDataAndStillLeadsToRech
   EXPECT_EQ(page->GetRestBar()->GetNumber(), 10);
   EXPECT_EQ(page->GetAwardRow().ShownCount(), 3);
   EXPECT_DOUBLE_EQ(page->GetAwardRow().Container()->GetContentSize().width, 80 * 3 + 8 * 2);
+  ASSERT_TRUE(Hub()->GetNode("rich_repeat_charge_rest"));
+  EXPECT_DOUBLE_EQ(Hub()->GetNode("rich_repeat_charge_rest")->GetAnchorPoint().x, 0.5);
   auto* btn = Hub()->GetNode<engine::Button>("btn_charge_repeat");
   ASSERT_TRUE(btn);
   EXPECT_TRUE(btn->IsBright());
@@ -134,6 +136,14 @@ TEST_F(BackStageRepeatDayTest, NewRepeatChargeChoicesOpenWhileAnEarnedClaimIsLef
   ASSERT_TRUE(page && page->GetList() && page->GetNeedBar() && page->GetLeftBar());
   EXPECT_EQ(page->GetNeedBar()->GetNumber(), 300);
   ASSERT_EQ(page->GetList()->GetCount(), 3);
+  // The used count stands right-aligned at its place.
+  ASSERT_TRUE(Hub()->GetNode("rich_new_repeat_used_cnt"));
+  EXPECT_DOUBLE_EQ(Hub()->GetNode("rich_new_repeat_used_cnt")->GetAnchorPoint().x, 1);
+  // Every fill puts the list back at its first choice.
+  ASSERT_TRUE(page->GetList()->GetView());
+  page->GetList()->GetView()->SetInnerContainerPositionX(-150);
+  Data(Counts(0, 0));
+  EXPECT_DOUBLE_EQ(page->GetList()->GetView()->GetInnerContainerPositionX(), 0);
 
   Data(Counts(3, 1));
   EXPECT_TRUE(data->Kind<BsNewRepeatChargeKind>().IsNewRepeatChargeNeedRemind());
