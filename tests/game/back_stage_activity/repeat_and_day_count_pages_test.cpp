@@ -207,7 +207,7 @@ TEST_F(BackStageRepeatDayTest, DayCountTiersFollowTheirDataAndOnlyTheClaimedTier
 
   Entry(OT::DEL_ACT, ID::DAY_NUM_CHARGE, 6);
   EXPECT_FALSE(data->Kind<BsDayNumKind>().GetDayNumRechargeData());
-  EXPECT_EQ(data->Kind<BsDayNumKind>().GetRechargeDayNum(), 0);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetRechargeDayNum(), std::nullopt);
   EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeCntCond(), 1980);
 }
 
@@ -230,6 +230,21 @@ TEST_F(BackStageRepeatDayTest, ATierWithoutADayTargetShowsNoNeedAndNoTitle) {
   std::string shown;
   for (const auto& seg : des->GetElements()) shown += seg.text;
   EXPECT_EQ(shown, "spend days");
+  // Eight tiers, more than the list shows: every fill puts the list back at its first tier, even
+  // with a claimable tier further down.
+  std::string rewards;
+  for (int i = 1; i <= 8; ++i) rewards += "{{type = 0, id = 1001, count = " + std::to_string(i) + "}},";
+  Config(ID::DAY_NUM_SPEND, 6, "{act_name = 'd', end_time = 4102444800, config = {Rewards = {" + rewards + "}}}");
+  Data(DayNum(ID::DAY_NUM_SPEND, 1, 90, {0, 0, 0, 0, 0, 0, 0, 1}));
+  engine::ListView* view = page->GetList()->GetView();
+  ASSERT_TRUE(view);
+  ASSERT_EQ(page->GetList()->GetCount(), 8);
+  const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+  ASSERT_LT(top, -100.0) << "the list scrolls";
+  view->SetInnerContainerPosition({0, top + 100});
+  ASSERT_NEAR(view->GetInnerContainerPosition().y, top + 100, 1e-6);
+  Data(DayNum(ID::DAY_NUM_SPEND, 1, 90, {0, 0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
   // A second set-up on the same window keeps the page as it is.
   ListView* list = page->GetList();
   page->InitPage(Hub());
