@@ -491,6 +491,29 @@ TEST(BackStagePlainNumber, QuotientsPrintWithoutTrailingZerosOrExponents) {
   EXPECT_EQ(PlainNumber(std::nan("")), "0");
 }
 
+TEST_F(BackStageTenTimeTest, EveryFillPutsTheTierListBackAtItsTop) {
+  OpenActs({{ID::TEN_TIME_EXPLORE_GIVE, 4}});
+  std::string gold, rewards;
+  for (int i = 1; i <= 10; ++i) {
+    gold += std::to_string(10 * i) + ",";
+    rewards += Awards(1) + ",";
+  }
+  Config(ID::TEN_TIME_EXPLORE_GIVE, 4,
+         "{act_name = 't', end_time = 4102444800, config = {nCount = 10, Gold = {" + gold + "}, Rewards = {" + rewards +
+             "}}}");
+  auto* page = Open<BackStageTenTimeExplGivePage>(ID::TEN_TIME_EXPLORE_GIVE);
+  ASSERT_TRUE(page && page->GetList());
+  Data(Count(0, {}));
+  ASSERT_EQ(page->GetList()->GetCount(), 10);
+  engine::ListView* view = page->GetList()->GetView();
+  ASSERT_TRUE(view);
+  const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+  ASSERT_LT(top, -100.0) << "the list scrolls";
+  view->SetInnerContainerPosition({0, top + 100});
+  Data(Count(0, {}));
+  EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
+}
+
 TEST_F(BackStageTenTimeTest, ExploresAreAPlainQuotientAndTiersListClaimableFirst) {
   OpenTen("10");
   auto* page = Open<BackStageTenTimeExplGivePage>(ID::TEN_TIME_EXPLORE_GIVE);
