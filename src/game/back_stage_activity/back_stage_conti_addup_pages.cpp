@@ -43,14 +43,16 @@ void GoCharge(XuiBaseView* host) {
   if (host) host->Close();
 }
 
-// A list over a placeholder of the window, in `parent` at the pages' z-order.
+// A list over a placeholder of the window (inset by `margin` at its left and right), in `parent`
+// at the pages' z-order; every fill starts at its first row.
 std::unique_ptr<ListView> ListOver(XuiBaseView& view, engine::Node* parent, const char* ph_name, RenderFactory make,
-                                   ListView::Direction dir, double interval, double dy = 0) {
+                                   ListView::Direction dir, double interval, double dy = 0, double margin = 0) {
   const std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
   if (!ph || !parent) return nullptr;
   auto list = std::make_unique<ListView>();
-  list->Create(parent, ph->x, ph->y - dy, ph->w, ph->h, std::move(make), dir, kZ);
+  list->Create(parent, ph->x + margin, ph->y - dy, ph->w - 2 * margin, ph->h, std::move(make), dir, kZ);
   list->SetItemsInterval(interval);
+  list->SetJumpDirection(ListView::JumpEnd::Top);
   if (list->GetView()) list->GetView()->SetName(std::string(ph_name) + "_list");
   return list;
 }
@@ -74,7 +76,7 @@ void BackStageActContiAddupChargePage::InitPage(XuiBaseView* view) {
         c->SetScale(scale);
         return engine::RefPtr<BaseRender>(c);
       },
-      ListView::Direction::Horizontal, 3, 8);
+      ListView::Direction::Horizontal, 3, 8, 1);
   days_ = ListOver(*view_, layout, "ph_conti_addup_c_list", MakeRenderFactory<BackStageContiAddupChargeItem>(),
                    ListView::Direction::Vertical, 2);
   if (engine::Node* n = view_->GetNode("rich_conti_addup_c_money")) n->SetAnchorPoint({0, 0.5});

@@ -26,12 +26,12 @@ void BackStageConvertAwardPage::InitPage(XuiBaseView* view) {
         layout, ph->x, ph->y, ph->w, ph->h, [] { return engine::MakeRef<BackStageActConvertAwarItem>(); },
         ListView::Direction::Vertical, 20);
     list_->SetItemsInterval(kInterval);
+    list_->SetJumpDirection(ListView::JumpEnd::Top);
     if (list_->GetView()) list_->GetView()->SetName("ph_convert_awar_list_list");
   }
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::CONVERT_AWARD_DATA, [this] { Refresh(); }));
   time_.Start(view_, ID::CONVERT_AWARD, "text_convert_awar_time");
   Refresh();
-  if (list_) list_->JumpToTop();
 }
 
 void BackStageConvertAwardPage::UpdateData(const nlohmann::json& /*param_t*/) {

@@ -1,5 +1,6 @@
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/text.h"
@@ -9,6 +10,7 @@
 #include "game/common/colours.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/format_text.h"
@@ -24,6 +26,10 @@ void BackStageDayNumChargePage::InitPage(XuiBaseView* view) {
   // A second set-up on the same window changes nothing.
   if (view_ || !view) return;
   view_ = view;
+  for (const char* rich : charge_
+                              ? std::initializer_list<const char*>{"rich_day_charge_num"}
+                              : std::initializer_list<const char*>{"rich_day_num_spend_num", "rich_day_num_spend_des"})
+    XUI::RichTextSetHAlignment(view_->GetNode(rich), engine::Text::HAlign::Center);
   engine::Node* layout = view_->GetNode(charge_ ? "layout_day_num_charge" : "layout_day_num_spend");
   const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder(charge_ ? "ph_list_day_num" : "ph_list_day_num_spend");
   if (!list_ && ph && layout) {
@@ -33,6 +39,8 @@ void BackStageDayNumChargePage::InitPage(XuiBaseView* view) {
         charge_ ? MakeRenderFactory<BackStageDayNumChargeRender>() : MakeRenderFactory<BackStageDayNumSpendRender>(),
         ListView::Direction::Vertical, 20);
     list_->SetItemsInterval(15);
+    // Every fill starts at the first tier; a claimable tier further down is not scrolled to.
+    list_->SetJumpDirection(ListView::JumpEnd::Top);
     if (list_->GetView())
       list_->GetView()->SetName(std::string(charge_ ? "ph_list_day_num" : "ph_list_day_num_spend") + "_list");
   }

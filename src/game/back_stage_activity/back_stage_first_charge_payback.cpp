@@ -116,24 +116,19 @@ BackStageFirstChargePaybackView::BackStageFirstChargePaybackView() : XuiBaseView
 
 BackStageFirstChargePaybackView::~BackStageFirstChargePaybackView() = default;
 
-// The layout is the operated twin's: where this window's own nodes are absent it uses the
-// twin's button and time label.
+// The layout is shared with the operated twin.
 void BackStageFirstChargePaybackView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   close_binding_ = ScopedBinding(GlobalEventSystem::Bind(E::DELETE_CLOSE_ACT, [this] { CheckOpen(); }));
   bar_ = BarAt(*this, GetNode("layout_panel"), "ph_num_bar", Prefix(ResPath::GetScene("fb_num_101_")), false);
-  engine::Node* btn = GetNode("btn_charge_repeat");
-  if (!btn) btn = GetNode("btn_first_charge_payback");
-  XUI::AddClickEventListener(btn, [](engine::Node*) { OpenCharge(); });
+  XUI::AddClickEventListener(GetNode("btn_charge_repeat"), [](engine::Node*) { OpenCharge(); });
   if (auto* close = GetNode<engine::Button>("btn_close_window"))
     XUI::AddClickEventListener(close, [this](engine::Node*) { Close(); });
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { ShowTime(); }, 1));
   ShowTime();
 }
 
-void BackStageFirstChargePaybackView::ShowTime() {
-  WriteTime(*this, GetNode("txt_rest_time") ? "txt_rest_time" : "txt_first_charge_payback_time");
-}
+void BackStageFirstChargePaybackView::ShowTime() { WriteTime(*this, "txt_rest_time"); }
 
 void BackStageFirstChargePaybackView::CheckOpen() {
   const BackStageActivityData* d = Data();

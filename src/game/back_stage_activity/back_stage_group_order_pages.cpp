@@ -255,6 +255,7 @@ void BackStagePinDanQiangGouPage::InitPage(XuiBaseView* view) {
     auto l = std::make_unique<ListView>();
     l->Create(layout, ph->x, ph->y, ph->w, ph->h, std::move(make), ListView::Direction::Vertical, kZ);
     l->SetItemsInterval(4);
+    l->SetJumpDirection(ListView::JumpEnd::Top);
     if (l->GetView()) l->GetView()->SetName(name);
     return l;
   };
@@ -263,8 +264,6 @@ void BackStagePinDanQiangGouPage::InitPage(XuiBaseView* view) {
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::PIN_DAN_DATA_CHANGE, [this] { Refresh(); }));
   time_.Start(view_, ID::PINGDAN_QIANGGOU, "text_pd_qianggou_time");
   Refresh();
-  for (ListView* l : {cur_.get(), mine_.get()})
-    if (l) l->JumpToTop();
   SelectTab(1);
 }
 

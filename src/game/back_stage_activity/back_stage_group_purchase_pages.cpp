@@ -99,6 +99,7 @@ void BackStageGroupPurchasePage::InitPage(XuiBaseView* view) {
         layout, ph->x, ph->y, ph->w, ph->h, [] { return engine::MakeRef<BackStageGroupPurchaseAwardRender>(); },
         ListView::Direction::Vertical, 20);
     list_->SetItemsInterval(kInterval);
+    list_->SetJumpDirection(ListView::JumpEnd::Top);
     if (list_->GetView()) list_->GetView()->SetName("ph_list_group_purchase_list");
   }
   engine::Node* panel = view_->GetNode("layout_group_buy_panel");

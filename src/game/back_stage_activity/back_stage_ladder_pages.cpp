@@ -53,7 +53,7 @@ const BsLadderPageTraits BackStageActDailyAccChargePage::kTraits{ID::DAILY_CHARG
                                                                  &MakeRenderFactory<BackStageActDailyAccuChargeRender>,
                                                                  "ph_daily_recharge_item_list",
                                                                  "ph_daily_recharge_item",
-                                                                 "layout_daily_accu_recharge",
+                                                                 "layout_daily_recharge",
                                                                  15,
                                                                  true,
                                                                  "txt_daily_recharge_num",

@@ -63,6 +63,8 @@ void BackStageContinuousLoginPage::CreateEveryDayReward() {
     days_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BackStageSprinFestiLoginAwardRender>(),
                   ListView::Direction::Horizontal, 100);
     if (days_->GetView()) days_->GetView()->SetName("ph_conti_day_list_list");
+    // Every fill starts at the first day; the delayed selection then moves the strip on.
+    days_->SetJumpDirection(ListView::JumpEnd::Top);
     days_->SetSelectCallBack([this](BaseRender* cell, int index) { SelectRewardList(cell, index); });
     const BackStageActivityData* d = bs_row::Data();
     if (d && d->Kind<BsContinuousLoginKind>().GetContinuousLoginBaseInfo())
@@ -196,6 +198,7 @@ void BackStageActAddupLoginPage::InitPage(XuiBaseView* view) {
     list_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BackStageActAddupLoginRender>(),
                   ListView::Direction::Vertical, 20);
     list_->SetItemsInterval(15);
+    list_->SetJumpDirection(ListView::JumpEnd::Top);
     if (list_->GetView()) list_->GetView()->SetName("ph_list_addup_login_list");
   }
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::ADDUP_LOGIN_DATA_CHANGE, [this] { OnAddupLoginEvent(); }));

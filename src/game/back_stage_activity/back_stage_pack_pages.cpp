@@ -95,8 +95,12 @@ void BsPackPage::InitPage(XuiBaseView* view) {
     if (Operated(traits_) && traits_.kind == 1) f = MakeRenderFactory<OperateActLimitGoodsRender>();
     if (Operated(traits_) && traits_.kind == 2) f = MakeRenderFactory<OperateActLimitGoodsRenderTwo>();
     if (Operated(traits_) && traits_.kind == 3) f = MakeRenderFactory<OperateActTimeLimitOnceRender>();
-    list_->Create(layout, ph->x, ph->y, ph->w, ph->h, f,
+    // The row of packs stands 1 inside its placeholder at both sides.
+    const double margin = traits_.kind == 1 ? 1 : 0;
+    list_->Create(layout, ph->x + margin, ph->y, ph->w - 2 * margin, ph->h, f,
                   traits_.kind == 1 ? ListView::Direction::Horizontal : ListView::Direction::Vertical, 90);
+    // Every fill starts at the first pack.
+    list_->SetJumpDirection(ListView::JumpEnd::Top);
     if (traits_.kind == 1) {
       const double cell_w = Operated(traits_) ? OperateActLimitGoodsRender::kW : BackStageActLimitGoodsRender::kW;
       list_->SetItemsInterval(std::max(0.0, (ph->w - 2 - 3 * cell_w) / 3));

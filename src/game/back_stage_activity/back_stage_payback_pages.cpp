@@ -174,6 +174,8 @@ void MultiStagePaybackPage::InitPage(XuiBaseView* view) {
     list_ = std::make_unique<ListView>();
     list_->Create(layout, ph->x, ph->y, ph->w, ph->h, traits_.rows(), ListView::Direction::Vertical, 50);
     list_->SetItemsInterval(15);
+    // Every fill starts at the first stage; a claimable stage further down is not scrolled to.
+    list_->SetJumpDirection(ListView::JumpEnd::Top);
     if (list_->GetView()) list_->GetView()->SetName("ph_multi_payback_list_list");
   }
   XUI::AddClickEventListener(view_->GetNode("btn_multi_payback_recharge"), [this](engine::Node*) {

@@ -1,8 +1,10 @@
 #include "game/back_stage_activity/back_stage_rank_cells.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/text.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
@@ -19,9 +21,9 @@ using namespace bs_row;
 // The kind BrowRoleInfo is given; it does not read it.
 constexpr int kLookUpKind = 3;
 
-std::unique_ptr<ListView> AwardList(BaseRender& row, double x, double y, double w, double gap) {
+std::unique_ptr<ListView> AwardList(BaseRender& row, double x, double y, double w, double gap, RenderFactory cells) {
   auto list = std::make_unique<ListView>();
-  list->Create(&row, x, y, w, BaseCell::kSize, MakeRenderFactory<BaseCell>(), ListView::Direction::Horizontal, 10);
+  list->Create(&row, x, y, w, BaseCell::kSize, std::move(cells), ListView::Direction::Horizontal, 10);
   list->SetItemsInterval(gap);
   if (list->GetView()) list->GetView()->SetName("ph_awar_list");
   return list;
@@ -38,7 +40,7 @@ void BackStageDefendCityItem::CreateChild() {
   Label(this, "txt_name", 20, 120, kH - 22, {0, 0.5});
   Label(this, "txt_time_cd", 18, 120, kH - 50, {0, 0.5});
   // Right of the refresh text ("下次刷新：今日" and a time), which reaches about 300.
-  awards_ = AwardList(*this, 310, 10, kW - 320, 4);
+  awards_ = AwardList(*this, 310, 10, kW - 320, 4, MakeRenderFactory<BackStageGiveGiftAwarRender>());
 }
 
 void BackStageDefendCityItem::OnFlush() {
@@ -59,7 +61,7 @@ void BackStageDefendCityItem::OnFlush() {
 void BsSpringRankCell::CreateChild() {
   RowBg(*this, kW, kH);
   Label(this, "txt_name_1", 20, 120, kH - 22, {0, 0.5});
-  awards_ = AwardList(*this, 240, 10, 300, 2);
+  awards_ = AwardList(*this, 240, 10, 300, 2, MakeRenderFactory<GridCell>());
 }
 
 void BsSpringRankCell::OnFlush() {

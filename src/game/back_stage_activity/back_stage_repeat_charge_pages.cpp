@@ -55,6 +55,7 @@ void RepeatChargePage::InitPage(XuiBaseView* view) {
   if (!view_) return;
   engine::Node* layout = view_->GetNode("layout_repeat_charge");
   engine::Node* btn = view_->GetNode("btn_charge_repeat");
+  XUI::RichTextSetHAlignment(view_->GetNode("rich_repeat_charge_rest"), engine::Text::HAlign::Center);
   if (layout && btn) row_.Create(layout, btn->GetPosition().x, btn->GetPosition().y + 70, 100, {.effect = "7"});
   sum_ = BarAt(*view_, layout, "ph_money_num_repeat", ResPath::GetFightRoot("y_"), traits_.sum_space, 300, 300);
   if (sum_ && traits_.sum_scale != 1) sum_->SetScale(traits_.sum_scale);
@@ -134,11 +135,14 @@ void BackStageActNewRepeatChargePage::InitPage(XuiBaseView* view) {
     // Three choices fill the width.
     const double w = cell ? cell->w : BackStageActNewRepeatChargeRender::kW;
     list_->SetItemsInterval(std::max(0.0, (ph->w - 2 - 3 * w) / 3));
+    // Every fill starts at the first choice.
+    list_->SetJumpDirection(ListView::JumpEnd::Top);
     if (list_->GetView()) list_->GetView()->SetName("ph_new_repeat_c_list_list");
   }
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::NEW_REPEAT_CHARGE_DATA, [this] { Refresh(); }));
   time_.Start(view_, ID::NEW_REPEAT_CHARGE, "text_new_repeat_c_time");
   Refresh();
+  XUI::RichTextSetHAlignment(view_->GetNode("rich_new_repeat_used_cnt"), engine::Text::HAlign::Right);
 }
 
 void BackStageActNewRepeatChargePage::Refresh() {

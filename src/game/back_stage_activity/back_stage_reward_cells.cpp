@@ -460,7 +460,7 @@ std::string BackStageDayNumChargeRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   if (!t.day_cond) return {};
   return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2),
-                    std::int64_t{*t.day_cond} - (d ? d->Kind<BsDayNumKind>().GetRechargeDayNum() : 0));
+                    std::int64_t{*t.day_cond} - (d ? d->Kind<BsDayNumKind>().GetRechargeDayNum().value_or(0) : 0));
 }
 void BackStageDayNumChargeRender::Titles(const BsTierRec& t) {
   const BackStageActivityData* d = Data();
@@ -474,7 +474,7 @@ std::string BackStageDayNumSpendRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   if (!t.day_cond) return {};
   return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2),
-                    std::int64_t{*t.day_cond} - (d ? d->Kind<BsDayNumKind>().GetSpendDayNum() : 0));
+                    std::int64_t{*t.day_cond} - (d ? d->Kind<BsDayNumKind>().GetSpendDayNum().value_or(0) : 0));
 }
 void BackStageDayNumSpendRender::Titles(const BsTierRec& t) {
   SetText(*this, "txt_name",

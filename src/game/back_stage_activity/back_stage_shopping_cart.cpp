@@ -291,6 +291,7 @@ void BackStageShoppingCartView::LoadCallBack(int /*tab*/, int loaded_times) {
     list_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BackStageActMyShopCartRender>(),
                   ListView::Direction::Vertical, 50);
     list_->SetItemsInterval(3);
+    list_->SetJumpDirection(ListView::JumpEnd::Top);
     if (list_->GetView()) list_->GetView()->SetName("ph_my_shop_cart_list_list");
   }
   for (const char* n : {"rich_cart_total_cost", "rich_cart_discount_cost"})

@@ -33,6 +33,7 @@ void BackStageTenTimeExplGivePage::InitPage(XuiBaseView* view) {
     list_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BackStageTenTimeExplGiveRender>(),
                   ListView::Direction::Vertical, 20);
     list_->SetItemsInterval(15);
+    list_->SetJumpDirection(ListView::JumpEnd::Top);
     if (list_->GetView()) list_->GetView()->SetName("ph_list_10_time_give_list");
   }
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::TEN_TIME_GIVE_DATA_CHANGE, [this] { OnDataChangeEvent(); }));

@@ -954,7 +954,7 @@ void FirstChargePaybackView::LoadCallBack(int /*tab*/, int /*loaded_times*/) {
     percent_->SetSpace(-3);
     percent_->SetNumber(precent);
   }
-  if (auto* btn = GetNode<engine::Button>("btn_first_charge_payback"))
+  if (auto* btn = GetNode<engine::Button>("btn_charge_repeat"))
     XUI::AddClickEventListener(btn, [](engine::Node*) {
       if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);
     });
@@ -966,7 +966,7 @@ void FirstChargePaybackView::LoadCallBack(int /*tab*/, int /*loaded_times*/) {
 
 void FirstChargePaybackView::ShowTime() {
   OperateActivityData* d = Data();
-  if (auto* t = GetNode<engine::Text>("txt_first_charge_payback_time"))
+  if (auto* t = GetNode<engine::Text>("txt_rest_time"))
     t->SetString(d ? d->GetActRemainTimeStrByActId(ID::FIRST_CHARGE_PAYBACK) : std::string());
 }
 

@@ -141,6 +141,45 @@ TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAn
   EXPECT_EQ(sent[0].oper_type(), 2);
 }
 
+TEST_F(BackStageContiAddupPagesTest, EveryFillPutsTheListsBackAtTheirFirstRow) {
+  OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE, 3}});
+  std::string days, extra;
+  for (int i = 1; i <= 10; ++i) {
+    days += "{dailyRechargeNum = 100, awards = {{type = 0, id = 1001, count = 1}}},";
+    extra += "{type = 0, id = 1002, count = " + std::to_string(i) + "},";
+  }
+  Config(ID::CONTINUOUS_ADDUP_CHARGE, 3,
+         "{act_name = 'c', end_time = 4102444800, config = {Awards = {" + days + "}, exAwards = {" + extra + "}}}");
+  BsActData d;
+  d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE);
+  d.mutable_conti_addup()->set_day(1);
+  Data(d);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::CONTINUOUS_ADDUP_CHARGE));
+  h.Step(5);
+  auto* page = dynamic_cast<BackStageActContiAddupChargePage*>(Hub()->GetPage(ID::CONTINUOUS_ADDUP_CHARGE));
+  ASSERT_TRUE(page && page->GetDayList() && page->GetExtraList());
+  engine::ListView* days_view = page->GetDayList()->GetView();
+  engine::ListView* extra_view = page->GetExtraList()->GetView();
+  ASSERT_TRUE(days_view && extra_view);
+  ASSERT_EQ(page->GetDayList()->GetCount(), 10);
+  ASSERT_EQ(page->GetExtraList()->GetCount(), 10);
+  // The award list stands 1 inside its placeholder at both sides.
+  const std::optional<XuiPlaceholder> ph = Hub()->GetPlaceholder("ph_conti_addup_c_spec_awar_list");
+  ASSERT_TRUE(ph);
+  EXPECT_DOUBLE_EQ(extra_view->GetContentSize().width, ph->w - 2);
+  const double top = days_view->GetContentSize().height - days_view->GetInnerContainerSize().height;
+  const double left = extra_view->GetContentSize().width - extra_view->GetInnerContainerSize().width;
+  ASSERT_LT(top, -100.0) << "the day list scrolls";
+  ASSERT_LT(left, -100.0) << "the award list scrolls";
+  days_view->SetInnerContainerPosition({0, top + 100});
+  extra_view->SetInnerContainerPositionX(-100);
+  Data(d);
+  EXPECT_NEAR(days_view->GetInnerContainerPosition().y, top, 1e-6);
+  Hub()->Flush(ID::CONTINUOUS_ADDUP_CHARGE);
+  h.Step(2);
+  EXPECT_NEAR(extra_view->GetInnerContainerPositionX(), 0, 1e-6);
+}
+
 TEST_F(BackStageContiAddupPagesTest, TheNewKindListsItsFirstPlanOnlyAndClaimsWithPlanOne) {
   OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE_NEW, 4}});
   std::string plans;

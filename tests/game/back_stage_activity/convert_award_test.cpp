@@ -132,6 +132,26 @@ TEST_F(BackStageConvertAwardTest, ThePageRowsShowTheRestAndEnableByTheRule) {
   EXPECT_FALSE(sent[0].has_oper_type());
 }
 
+TEST_F(BackStageConvertAwardTest, EveryFillPutsTheListBackAtItsTop) {
+  OpenActs({{ID::CONVERT_AWARD, 7}});
+  std::string items;
+  for (int i = 1; i <= 10; ++i)
+    items += "{consumes = {{type = 0, id = 1001, count = 1}}, awards = {{type = 0, id = 1002, count = 1}}},";
+  Config(ID::CONVERT_AWARD, 7, "{act_name = 'c', end_time = 4102444800, config = {itemList = {" + items + "}}}");
+  Data(Rests({{1, 1}}));
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::CONVERT_AWARD));
+  h.Step(5);
+  auto* page = dynamic_cast<BackStageConvertAwardPage*>(ctrl->GetView()->GetPage(ID::CONVERT_AWARD));
+  ASSERT_TRUE(page && page->GetList() && page->GetList()->GetView());
+  ASSERT_EQ(page->GetList()->GetCount(), 10);
+  engine::ListView* view = page->GetList()->GetView();
+  const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+  ASSERT_LT(top, -100.0) << "the list scrolls";
+  view->SetInnerContainerPosition({0, top + 100});
+  Data(Rests({{1, 1}}));
+  EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
+}
+
 TEST_F(BackStageConvertAwardTest, ABagDropBelowAnEntrysItemsTurnsTheDotOffWithNoMessage) {
   OpenActs({{ID::CONVERT_AWARD, 7}});
   Config(ID::CONVERT_AWARD, 7,

@@ -60,7 +60,10 @@ TEST_F(BackStageFirstChargePaybackTest, ThePopUpStaysOpenAfterPaybackUntilAnActC
   auto* pop = dynamic_cast<BackStageFirstChargePaybackView*>(Views().GetView(ViewName::FirstChargePayback2));
   ASSERT_TRUE(pop && pop->IsOpen());
   ASSERT_TRUE(pop->GetPercentBar());
-  ASSERT_TRUE(h.Click(pop->GetNode("btn_first_charge_payback")));
+  auto* rest = pop->GetNode<engine::Text>("txt_rest_time");
+  ASSERT_TRUE(rest);
+  EXPECT_FALSE(rest->GetString().empty()) << "the remaining time shows at once";
+  ASSERT_TRUE(h.Click(pop->GetNode("btn_charge_repeat")));
   h.Step(5);
   EXPECT_TRUE(Views().IsOpen(ViewName::ChargePlatForm));
   EXPECT_TRUE(pop->IsOpen());

@@ -303,6 +303,58 @@ TEST_F(BackStageGiftPagesTest, PacksPayTheirPriceAndShowTheRestCountWithTenBefor
   EXPECT_EQ(two->GetRestBar()->GetNumber(), 10);
 }
 
+TEST_F(BackStageGiftPagesTest, EveryPackListStartsEachFillAtItsFirstPack) {
+  std::string money, gold, rewards, once;
+  for (int i = 1; i <= 10; ++i) {
+    money += "30,";
+    gold += "300,";
+    rewards += "{{type = 0, id = 1001, count = 1}},";
+    once += "{desc = 'p', Money = 6, Rewards = {{type = 0, id = 1001, count = 1}}},";
+  }
+  const std::string cfg = "{act_name = 'p', end_time = 4102444800, config = {Money = {" + money + "}, Gold = {" + gold +
+                          "}, Rewards = {" + rewards + "}}}";
+  OpenActs({{ID::TIME_LIMIT_GOODS, 2}, {ID::TIME_LIMIT_GOODS_2, 3}, {ID::TIME_LIMIT_ONCE_CHARGE, 4}});
+  Config(ID::TIME_LIMIT_GOODS, 2, cfg);
+  Config(ID::TIME_LIMIT_GOODS_2, 3, cfg);
+  Config(ID::TIME_LIMIT_ONCE_CHARGE, 4, "{act_name = 'o', end_time = 4102444800, config = {Awards = {" + once + "}}}");
+  struct Case {
+    int act;
+    bool across;
+  };
+  for (const Case& c : {Case{ID::TIME_LIMIT_GOODS, true}, Case{ID::TIME_LIMIT_GOODS_2, false},
+                        Case{ID::TIME_LIMIT_ONCE_CHARGE, false}}) {
+    SCOPED_TRACE(c.act);
+    auto* page = Open<BsPackPage>(c.act);
+    ASSERT_TRUE(page && page->GetList() && page->GetList()->GetView());
+    ASSERT_EQ(page->GetList()->GetCount(), 10);
+    engine::ListView* view = page->GetList()->GetView();
+    BsActData d;
+    d.set_act_id(c.act);
+    d.mutable_rest_time()->set_rest_time(2);
+    if (c.across) {
+      ASSERT_LT(view->GetContentSize().width - view->GetInnerContainerSize().width, -100.0);
+      view->SetInnerContainerPositionX(-100);
+      Data(d);
+      EXPECT_NEAR(view->GetInnerContainerPositionX(), 0, 1e-6);
+    } else {
+      const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+      ASSERT_LT(top, -100.0);
+      view->SetInnerContainerPosition({0, top + 100});
+      Hub()->Flush(c.act);
+      h.Step(2);
+      EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
+    }
+    ViewManager::Instance->Close(ViewName::BackStageActivity);
+    h.Step(3);
+  }
+  // The row of packs stands 1 inside its placeholder at both sides.
+  auto* page = Open<BackStageActLimitGoodsPage>(ID::TIME_LIMIT_GOODS);
+  ASSERT_TRUE(page && page->GetList() && page->GetList()->GetView());
+  const std::optional<XuiPlaceholder> ph = Hub()->GetPlaceholder("ph_shop_list");
+  ASSERT_TRUE(ph);
+  EXPECT_DOUBLE_EQ(page->GetList()->GetView()->GetContentSize().width, ph->w - 2);
+}
+
 TEST_F(BackStageGiftPagesTest, OnceChargeRowsPayInStateZeroClaimInOneAndAreDisabledInTwo) {
   OpenActs({{ID::TIME_LIMIT_ONCE_CHARGE, 4}});
   Config(ID::TIME_LIMIT_ONCE_CHARGE, 4,

@@ -222,6 +222,27 @@ TEST_F(BackStageGroupOrdersTest, TheCellsPriceAnOrderByItsMembersStepAndTheOwnCe
   EXPECT_FALSE(Shown(*cell, "btn_pindan"));
 }
 
+TEST_F(BackStageGroupOrdersTest, EveryFillPutsTheOrderListBackAtItsTop) {
+  OpenActs({{ID::PINGDAN_QIANGGOU, 8}});
+  std::string gifts;
+  for (int i = 1; i <= 10; ++i)
+    gifts += "{giftBagType = " + std::to_string(i) +
+             ", giftBagName = 'g', giftBagNeedGoldNum = 10, Awards = {{type = 0, id = 1001, count = 1}}},";
+  Config(ID::PINGDAN_QIANGGOU, 8, "{act_name = 'p', end_time = 4102444800, config = {giftBagList = {" + gifts + "}}}");
+  Data(Orders(77, 1));
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::PINGDAN_QIANGGOU));
+  h.Step(5);
+  auto* page = dynamic_cast<BackStagePinDanQiangGouPage*>(ctrl->GetView()->GetPage(ID::PINGDAN_QIANGGOU));
+  ASSERT_TRUE(page && page->GetCurList() && page->GetCurList()->GetView());
+  ASSERT_EQ(page->GetCurList()->GetCount(), 10);
+  engine::ListView* view = page->GetCurList()->GetView();
+  const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+  ASSERT_LT(top, -100.0) << "the list scrolls";
+  view->SetInnerContainerPosition({0, top + 100});
+  Data(Orders(77, 2));
+  EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
+}
+
 TEST_F(BackStageGroupOrdersTest, ThePageOpensJoinsAndInvitesAndEveryFlushReturnsToTheCurrentOrders) {
   Open();
   Data(Orders(77, 1));

@@ -137,6 +137,32 @@ TEST_F(BackStageGroupPurchasePagesTest, ThePageShowsTheGoodAndItsTiersAndSendsTh
   EXPECT_EQ(Ops(), (std::vector<std::pair<int, int>>{{3, 1}}));
 }
 
+TEST_F(BackStageGroupPurchasePagesTest, EveryFillPutsTheTierListBackAtItsTop) {
+  OpenActs({{ID::GROUP_PURCHASE, 9}});
+  std::string rewards;
+  std::vector<std::pair<int, int>> tiers;
+  for (int i = 1; i <= 10; ++i) {
+    rewards += "{buyCount = " + std::to_string(10 * i) + ", Awards = {{type = 0, id = 1001, count = 1}}},";
+    tiers.push_back({i, 0});
+  }
+  Config(ID::GROUP_PURCHASE, 9,
+         "{act_name = 'g', end_time = 4102444800, config = {itemList = {{id = 1001, count = 1, nowPrice = 1, "
+         "oldPrice = 2}}, Rewards = {" +
+             rewards + "}}}");
+  Data(Group(1, 0, 1, tiers));
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::GROUP_PURCHASE));
+  h.Step(5);
+  auto* page = dynamic_cast<BackStageGroupPurchasePage*>(Hub()->GetPage(ID::GROUP_PURCHASE));
+  ASSERT_TRUE(page && page->GetTierList() && page->GetTierList()->GetView());
+  ASSERT_EQ(page->GetTierList()->GetCount(), 10);
+  engine::ListView* view = page->GetTierList()->GetView();
+  const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+  ASSERT_LT(top, -100.0) << "the list scrolls";
+  view->SetInnerContainerPosition({0, top + 100});
+  Data(Group(1, 5, 1, tiers));
+  EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
+}
+
 TEST_F(BackStageGroupPurchasePagesTest, TheSuperPageShrinksItsGoodsAndDisablesAGoodWithNoPurchasesLeft) {
   OpenPage(ID::SUPER_GROUP_PURCHASE);
   Data(Super(20, {{1, 2}, {2, 0}, {3, 1}}, {{1, 2}, {2, 1}, {3, 0}}));

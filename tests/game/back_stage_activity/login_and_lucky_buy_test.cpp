@@ -289,6 +289,45 @@ TEST_F(BackStageLoginPagesTest, AddupTiersListClaimableThenNotReachedThenFetched
   EXPECT_EQ(data->Kind<BsAddupLoginKind>().GetAddupLoginDayNum(), 1);
 }
 
+TEST_F(BackStageLoginPagesTest, EveryFillPutsTheStripAndTheTierListBackAtTheirStart) {
+  // Twelve days, more than the strip shows; the last one claimable.
+  OpenActs({{ID::CONTINUOUS_LOGIN, 6}});
+  std::string days;
+  for (int i = 1; i <= 12; ++i) days += "{icon = 1, exVipCond = 4, awards = " + Awards(1) + "},";
+  Config(ID::CONTINUOUS_LOGIN, 6, "{act_name = 'c', end_time = 4102444800, config = {Awards = {" + days + "}}}");
+  auto* page = Open<BackStageContinuousLoginPage>(ID::CONTINUOUS_LOGIN);
+  ASSERT_TRUE(page && page->GetDayList() && page->GetDayList()->GetView());
+  std::vector<std::pair<int, int>> last(12, {S::FETCHED, 0});
+  last.back() = {S::CAN, 0};
+  Data(Days(last));
+  h.Advance(BackStageContinuousLoginPage::kSelectDelay + 0.01);
+  engine::ListView* strip = page->GetDayList()->GetView();
+  ASSERT_LT(strip->GetInnerContainerPositionX(), -1.0) << "the selection moved the strip";
+  page->OnSevenDaysInfoChange();
+  EXPECT_NEAR(strip->GetInnerContainerPositionX(), 0, 1e-6) << "right after the fill";
+
+  OpenActs({{ID::CONTINUOUS_LOGIN, 6}, {ID::ADDUP_LOGIN, 7}});
+  std::string tiers;
+  for (int i = 1; i <= 10; ++i) tiers += "{cond = " + std::to_string(i) + ", awards = " + Awards(1) + "},";
+  Config(ID::ADDUP_LOGIN, 7, "{act_name = 'a', end_time = 4102444800, config = {Awards = {" + tiers + "}}}");
+  Hub()->Close();
+  h.Step(3);
+  auto* addup = Open<BackStageActAddupLoginPage>(ID::ADDUP_LOGIN);
+  ASSERT_TRUE(addup);
+  BsActData d;
+  d.set_act_id(ID::ADDUP_LOGIN);
+  d.mutable_addup_login()->set_login_day(1);
+  Data(d);
+  ASSERT_TRUE(addup->GetList() && addup->GetList()->GetView());
+  ASSERT_EQ(addup->GetList()->GetCount(), 10);
+  engine::ListView* view = addup->GetList()->GetView();
+  const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+  ASSERT_LT(top, -100.0) << "the list scrolls";
+  view->SetInnerContainerPosition({0, top + 100});
+  Data(d);
+  EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
+}
+
 TEST(BackStageTierOrder, StatesSortClaimableThenNotReachedThenFetchedEachByIdx) {
   struct T {
     int idx;
@@ -450,6 +489,29 @@ TEST(BackStagePlainNumber, QuotientsPrintWithoutTrailingZerosOrExponents) {
   EXPECT_EQ(PlainNumber(1234567), "1234567");
   EXPECT_EQ(PlainNumber(-0.0), "0");
   EXPECT_EQ(PlainNumber(std::nan("")), "0");
+}
+
+TEST_F(BackStageTenTimeTest, EveryFillPutsTheTierListBackAtItsTop) {
+  OpenActs({{ID::TEN_TIME_EXPLORE_GIVE, 4}});
+  std::string gold, rewards;
+  for (int i = 1; i <= 10; ++i) {
+    gold += std::to_string(10 * i) + ",";
+    rewards += Awards(1) + ",";
+  }
+  Config(ID::TEN_TIME_EXPLORE_GIVE, 4,
+         "{act_name = 't', end_time = 4102444800, config = {nCount = 10, Gold = {" + gold + "}, Rewards = {" + rewards +
+             "}}}");
+  auto* page = Open<BackStageTenTimeExplGivePage>(ID::TEN_TIME_EXPLORE_GIVE);
+  ASSERT_TRUE(page && page->GetList());
+  Data(Count(0, {}));
+  ASSERT_EQ(page->GetList()->GetCount(), 10);
+  engine::ListView* view = page->GetList()->GetView();
+  ASSERT_TRUE(view);
+  const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+  ASSERT_LT(top, -100.0) << "the list scrolls";
+  view->SetInnerContainerPosition({0, top + 100});
+  Data(Count(0, {}));
+  EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
 }
 
 TEST_F(BackStageTenTimeTest, ExploresAreAPlainQuotientAndTiersListClaimableFirst) {

@@ -233,6 +233,20 @@ TEST_F(BackStagePaybackTest, MultiStageStagesLeftStateAndClaims) {
   Data(d);
   EXPECT_EQ(data->Kind<BsMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), 0) << "never below 0";
 
+  // Eight stages, more than the list shows: every fill puts the list back at its first stage.
+  std::string awards;
+  for (int i = 1; i <= 8; ++i) awards += "{desc = 's" + std::to_string(i) + "', awardFactor = 0.1},";
+  Config(ID::MULTI_STAGE_PAYBACK, 9, "{act_name = 'm', end_time = 4102444800, config = {Awards = {" + awards + "}}}");
+  Data(d);
+  ASSERT_EQ(page->GetList()->GetCount(), 8);
+  engine::ListView* view = page->GetList()->GetView();
+  ASSERT_TRUE(view);
+  const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+  ASSERT_LT(top, -100.0) << "the list scrolls";
+  view->SetInnerContainerPosition({0, top + 100});
+  Data(d);
+  EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
+
   // A configuration without stages keeps three stages to count from.
   Config(ID::MULTI_STAGE_PAYBACK, 9, "{act_name = 'm', end_time = 4102444800, config = {}}");
   EXPECT_TRUE(data->Kind<BsMultiPaybackKind>().GetMultiPaybackData()->empty());

@@ -11,6 +11,8 @@
 #include "game/activity/activity_data.h"
 #include "game/back_stage_activity/back_stage_rank_cells.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
+#include "game/bag/bag_grid_cell.h"
+#include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -84,6 +86,17 @@ TEST_F(BackStageCellHostTest, LowerPlacesShowCrownsToThreeAndNumbersBeyondAndAnE
   }
   cell->SetData(Row(5, std::nullopt, std::nullopt));
   EXPECT_EQ(Text(*cell, "txt_name_1"), Language::Text("BackStageActivity", "NeedSomeOne"));
+  // The place's awards stand in grid cells.
+  BsSpringRankRow awarded = Row(6, "乙");
+  ItemDataWrapper item;
+  item.item_id = 1001;
+  item.num = 1;
+  item.stdItem = ItemData::Config(1001);
+  awarded.awards = {item, item};
+  cell->SetData(awarded);
+  ASSERT_TRUE(cell->GetAwards());
+  ASSERT_EQ(cell->GetAwards()->GetCount(), 2);
+  EXPECT_TRUE(dynamic_cast<GridCell*>(cell->GetAwards()->GetItemAt(1)));
 }
 
 TEST_F(BackStageCellHostTest, TheFirstPlaceLooksUpItsHolderAndALateAnswerForAnEarlierHolderPaintsNothing) {
@@ -115,7 +128,16 @@ TEST_F(BackStageCellHostTest, TheDefendCityRefreshTextChangesOnlyAtTheNextFlush)
   const int now = ActivityData::GetNowShortTime();
   if (now > 86400 - 5) GTEST_SKIP() << "too close to midnight";
   r.mob_time_list = {now + 2};
+  ItemDataWrapper item;
+  item.item_id = 1001;
+  item.num = 1;
+  item.stdItem = ItemData::Config(1001);
+  r.awards = {item};
   cell->SetData(r);
+  // An award picked in the row draws no selection frame.
+  ASSERT_TRUE(cell->GetAwards() && cell->GetAwards()->GetItemAt(1));
+  cell->GetAwards()->GetItemAt(1)->SetSelect(true);
+  EXPECT_FALSE(cell->GetAwards()->GetItemAt(1)->GetSelectEffect());
   const std::string first = Text(*cell, "txt_time_cd");
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(Text(*cell, "txt_name"), "守城怪");

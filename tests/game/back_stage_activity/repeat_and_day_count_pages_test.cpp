@@ -109,6 +109,8 @@ TEST_F(BackStageRepeatDayTest, RepeatChargeShowsTenBeforeDataAndStillLeadsToRech
   EXPECT_EQ(page->GetRestBar()->GetNumber(), 10);
   EXPECT_EQ(page->GetAwardRow().ShownCount(), 3);
   EXPECT_DOUBLE_EQ(page->GetAwardRow().Container()->GetContentSize().width, 80 * 3 + 8 * 2);
+  ASSERT_TRUE(Hub()->GetNode("rich_repeat_charge_rest"));
+  EXPECT_DOUBLE_EQ(Hub()->GetNode("rich_repeat_charge_rest")->GetAnchorPoint().x, 0.5);
   auto* btn = Hub()->GetNode<engine::Button>("btn_charge_repeat");
   ASSERT_TRUE(btn);
   EXPECT_TRUE(btn->IsBright());
@@ -134,6 +136,14 @@ TEST_F(BackStageRepeatDayTest, NewRepeatChargeChoicesOpenWhileAnEarnedClaimIsLef
   ASSERT_TRUE(page && page->GetList() && page->GetNeedBar() && page->GetLeftBar());
   EXPECT_EQ(page->GetNeedBar()->GetNumber(), 300);
   ASSERT_EQ(page->GetList()->GetCount(), 3);
+  // The used count stands right-aligned at its place.
+  ASSERT_TRUE(Hub()->GetNode("rich_new_repeat_used_cnt"));
+  EXPECT_DOUBLE_EQ(Hub()->GetNode("rich_new_repeat_used_cnt")->GetAnchorPoint().x, 1);
+  // Every fill puts the list back at its first choice.
+  ASSERT_TRUE(page->GetList()->GetView());
+  page->GetList()->GetView()->SetInnerContainerPositionX(-150);
+  Data(Counts(0, 0));
+  EXPECT_DOUBLE_EQ(page->GetList()->GetView()->GetInnerContainerPositionX(), 0);
 
   Data(Counts(3, 1));
   EXPECT_TRUE(data->Kind<BsNewRepeatChargeKind>().IsNewRepeatChargeNeedRemind());
@@ -197,7 +207,7 @@ TEST_F(BackStageRepeatDayTest, DayCountTiersFollowTheirDataAndOnlyTheClaimedTier
 
   Entry(OT::DEL_ACT, ID::DAY_NUM_CHARGE, 6);
   EXPECT_FALSE(data->Kind<BsDayNumKind>().GetDayNumRechargeData());
-  EXPECT_EQ(data->Kind<BsDayNumKind>().GetRechargeDayNum(), 0);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetRechargeDayNum(), std::nullopt);
   EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeCntCond(), 1980);
 }
 
@@ -220,6 +230,21 @@ TEST_F(BackStageRepeatDayTest, ATierWithoutADayTargetShowsNoNeedAndNoTitle) {
   std::string shown;
   for (const auto& seg : des->GetElements()) shown += seg.text;
   EXPECT_EQ(shown, "spend days");
+  // Eight tiers, more than the list shows: every fill puts the list back at its first tier, even
+  // with a claimable tier further down.
+  std::string rewards;
+  for (int i = 1; i <= 8; ++i) rewards += "{{type = 0, id = 1001, count = " + std::to_string(i) + "}},";
+  Config(ID::DAY_NUM_SPEND, 6, "{act_name = 'd', end_time = 4102444800, config = {Rewards = {" + rewards + "}}}");
+  Data(DayNum(ID::DAY_NUM_SPEND, 1, 90, {0, 0, 0, 0, 0, 0, 0, 1}));
+  engine::ListView* view = page->GetList()->GetView();
+  ASSERT_TRUE(view);
+  ASSERT_EQ(page->GetList()->GetCount(), 8);
+  const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+  ASSERT_LT(top, -100.0) << "the list scrolls";
+  view->SetInnerContainerPosition({0, top + 100});
+  ASSERT_NEAR(view->GetInnerContainerPosition().y, top + 100, 1e-6);
+  Data(DayNum(ID::DAY_NUM_SPEND, 1, 90, {0, 0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
   // A second set-up on the same window keeps the page as it is.
   ListView* list = page->GetList();
   page->InitPage(Hub());

@@ -183,6 +183,15 @@ TEST_F(BackStageCartTest, ThePageAddsGoodsAndTheCartWindowRemovesAndSettles) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 1);
   EXPECT_EQ(sent[0].oper_type(), 3);
+  // A long cart: every fill puts the list back at its first line.
+  Cart({1, 2, 3, 4, 1, 2, 3, 4, 1, 2});
+  engine::ListView* lines = cart->GetList()->GetView();
+  ASSERT_TRUE(lines);
+  const double top = lines->GetContentSize().height - lines->GetInnerContainerSize().height;
+  ASSERT_LT(top, -100.0) << "the cart scrolls";
+  lines->SetInnerContainerPosition({0, top + 100});
+  Cart({1, 2, 3, 4, 1, 2, 3, 4, 1, 2});
+  EXPECT_NEAR(lines->GetInnerContainerPosition().y, top, 1e-6);
   Cart({}, 1);
   EXPECT_EQ(cart->GetList()->GetCount(), 0);
   EXPECT_TRUE(cart->GetNode("txt_cart_empty")->IsVisible());

@@ -197,9 +197,11 @@ TEST_F(BackStagePagesTest, ThreeTierListsStartEachFillAtTheirTopTheRechargeOneSt
   struct Case {
     int act;
     bool to_top;
+    const char* layout;
   };
-  for (const Case& c : {Case{ID::ACCUMULATE_RECHARGE, false}, Case{ID::ACCUMULATE_SPEND, true},
-                        Case{ID::DAILY_CHARGE, true}, Case{ID::DAILY_SPEND, true}}) {
+  for (const Case& c :
+       {Case{ID::ACCUMULATE_RECHARGE, false, "layout_recharge"}, Case{ID::ACCUMULATE_SPEND, true, "layout_consume"},
+        Case{ID::DAILY_CHARGE, true, "layout_daily_recharge"}, Case{ID::DAILY_SPEND, true, "layout_daily_consume"}}) {
     SCOPED_TRACE(c.act);
     OpenActs({{c.act, 7}});
     Config(c.act, 7, cfg);
@@ -207,6 +209,8 @@ TEST_F(BackStagePagesTest, ThreeTierListsStartEachFillAtTheirTopTheRechargeOneSt
     auto* page = PageOf<BsLadderPage>(c.act);
     ASSERT_TRUE(page && page->GetList() && page->GetList()->GetView());
     engine::ListView* view = page->GetList()->GetView();
+    ASSERT_TRUE(view->GetParent());
+    EXPECT_EQ(view->GetParent()->GetName(), c.layout);
     h.Advance(0.3);  // the set-up's own scroll
     Data(Ladder(c.act, states));
     h.Advance(0.3);

@@ -20,8 +20,8 @@ class BsDayNumKind : public ActKindBase {
   bool IsDayNumRechargeNeedRemind() const { return IsDayNumNeedRemind(day_num_charge_); }
   void ClearDayNumChargeData() { day_num_charge_.tiers.reset(), day_num_charge_.days.reset(); }
   const std::optional<std::vector<BsDayNumTier>>& GetDayNumRechargeData() const { return day_num_charge_.tiers; }
-  // The counted days, 0 while there is no tier list.
-  int GetRechargeDayNum() const { return day_num_charge_.days.value_or(0); }
+  // The counted days, nothing while there is no tier list.
+  std::optional<int> GetRechargeDayNum() const { return day_num_charge_.days; }
   std::int64_t GetDayRechargeNum() const { return day_num_charge_.today; }
   // The configuration's daily target; 1980 without a configuration.
   std::int64_t GetDayNumRechargeCntCond() const;
@@ -32,7 +32,7 @@ class BsDayNumKind : public ActKindBase {
   bool IsDayNumSpendNeedRemind() const { return IsDayNumNeedRemind(day_num_spend_); }
   void ClearDayNumSpendData() { day_num_spend_.tiers.reset(), day_num_spend_.days.reset(); }
   const std::optional<std::vector<BsDayNumTier>>& GetDayNumSpendData() const { return day_num_spend_.tiers; }
-  int GetSpendDayNum() const { return day_num_spend_.days.value_or(0); }
+  std::optional<int> GetSpendDayNum() const { return day_num_spend_.days; }
   std::int64_t GetDaySpendNum() const { return day_num_spend_.today; }
   static constexpr std::int64_t kDayNumRechargeCntCond = 1980;
 
