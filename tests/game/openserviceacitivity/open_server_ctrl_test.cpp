@@ -13,6 +13,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
@@ -633,6 +634,64 @@ TEST_F(OpenServerCtrlTest, ASceneOfLivingLinkedBossesOpensTheTrackerOncePerBossA
   h.Step(2);
   EXPECT_EQ(opened, 2);
   EXPECT_FALSE(tracker->IsOpen());
+}
+
+TEST_F(OpenServerCtrlTest, ATeleportLinkTracksAtOnceHereAndWaitsForItsTeleportElsewhere) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  ASSERT_TRUE(Scene::Instance);
+  const int here = Scene::Instance->GetSceneId();
+  int opened = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(BossEventType::OpenTrackBossView, [&] { ++opened; }));
+  auto tracks = [&] { return h.Sent<CSTrackBossReq>().size(); };
+
+  // A link of the current scene: the tracker opens and one track goes out, then it is forgotten.
+  Ctrl().SetXinQuTeHuiTrackBoss({"btn", 11, 3001, here});
+  h.Step(2);
+  ASSERT_EQ(tracks(), 1u);
+  EXPECT_EQ(h.Sent<CSTrackBossReq>().back().type(), 0);
+  EXPECT_EQ(h.Sent<CSTrackBossReq>().back().sceneid(), here);
+  EXPECT_EQ(h.Sent<CSTrackBossReq>().back().monsterid(), 3001);
+  // (It opened; with no living boss of its own scene it lets itself go again.)
+  EXPECT_EQ(opened, 1);
+  Ctrl().CheackIsOpenXinQuTeHuiTrackBoss(11);
+  EXPECT_EQ(tracks(), 1u) << "the link was forgotten";
+
+  // A link of another scene waits: only its own teleport tracks, and keeps the link.
+  Ctrl().SetXinQuTeHuiTrackBoss({"btn", 12, 3002, here + 1000});
+  h.Step();
+  EXPECT_EQ(tracks(), 1u);
+  Ctrl().CheackIsOpenXinQuTeHuiTrackBoss(12);
+  ASSERT_EQ(tracks(), 2u);
+  EXPECT_EQ(h.Sent<CSTrackBossReq>().back().sceneid(), here + 1000);
+  EXPECT_EQ(h.Sent<CSTrackBossReq>().back().monsterid(), 3002);
+  EXPECT_EQ(opened, 2);
+  Ctrl().CheackIsOpenXinQuTeHuiTrackBoss(12);
+  EXPECT_EQ(tracks(), 3u) << "kept after tracking";
+  // Another teleport forgets it.
+  Ctrl().CheackIsOpenXinQuTeHuiTrackBoss(99);
+  Ctrl().CheackIsOpenXinQuTeHuiTrackBoss(12);
+  EXPECT_EQ(tracks(), 3u);
+}
+
+TEST_F(OpenServerCtrlTest, RoleChangesReEvaluateTheirRacesAndMoneyDots) {
+  std::vector<std::string> steps;
+  Ctrl().SetStepObserver([&](const std::string& s) { steps.push_back(s); });
+  const std::vector<std::pair<int, std::vector<std::string>>> cases = {
+      {OBJ_ATTR::CREATURE_LEVEL, {"remind " + std::string(RemindName::OpenServerPetAth)}},
+      {OBJ_ATTR::ACTOR_CIRCLE, {"remind " + std::string(RemindName::OpenServerPetAth)}},
+      {OBJ_ATTR::ACTOR_SWING_EXP, {"remind " + std::string(RemindName::OpenServerWingAth)}},
+      {OBJ_ATTR::ACTOR_GOLD,
+       {"remind " + std::string(RemindName::OpenServiceCharge),
+        "remind " + std::string(RemindName::OpenServiceJvBaoPen)}},
+      {OBJ_ATTR::ACTOR_VIP_GRADE, {}},
+  };
+  for (const auto& [key, want] : cases) {
+    steps.clear();
+    Ctrl().RoleDataChangeCallback(key, 2, 1);
+    EXPECT_EQ(steps, want) << key;
+  }
+  Ctrl().SetStepObserver(nullptr);
 }
 
 TEST_F(OpenServerCtrlTest, BuyingFashionTwiceReusesOneConfirmationWithTheSecondTextAndAction) {
