@@ -1050,19 +1050,19 @@ TEST_F(OpenServerCtrlTest, TheRacePageFollowsItsRaceGiftPanelJumpAndLevelText) {
   ASSERT_TRUE(page);
   auto shown = [&](const char* name) { return view->GetNode(name)->IsVisible(); };
   auto title = [&](const char* name) { return view->GetNode<engine::Button>(name)->GetTitleText(); };
-  EXPECT_TRUE(shown("ath_btn_buy"));
+  EXPECT_TRUE(shown("btn_athletic_buy"));
   EXPECT_FALSE(shown("ath_second_panel"));
-  EXPECT_EQ(title("ath_btn_jump"), "翅膀争锋");
+  EXPECT_EQ(title("btn_jump"), "翅膀争锋");
   // Level refining is not open to a new role: the button says so and takes no touch.
-  EXPECT_EQ(title("ath_btn_refine"), "未开启");
-  EXPECT_FALSE(view->GetNode<engine::Button>("ath_btn_refine")->IsEnabled());
+  EXPECT_EQ(title("btn_go_level_up"), "未开启");
+  EXPECT_FALSE(view->GetNode<engine::Button>("btn_go_level_up")->IsEnabled());
   // One past the last gift: the last stays shown, the buy button gives way to the stamp.
   SCOpenServerRaceStandardGiftBack sold;
   sold.set_act_id(OPEN_ATHLETICS_TYPE::Wing);
   sold.set_pos(4);
   h.Push(sold);
   h.Step(2);
-  EXPECT_FALSE(shown("ath_btn_buy"));
+  EXPECT_FALSE(shown("btn_athletic_buy"));
   EXPECT_TRUE(shown("ath_img_sold"));
   EXPECT_FALSE(view->GetNode<engine::Text>("ath_txt_gift_name")->GetString().empty());
   // A gift answer for another race leaves the shown one alone.
@@ -1093,10 +1093,10 @@ TEST_F(OpenServerCtrlTest, TheRacePageFollowsItsRaceGiftPanelJumpAndLevelText) {
   h.Step(3);
   ASSERT_EQ(view->GetShowIndex(), T::openserveract_pet_ath);
   EXPECT_FALSE(shown("ath_gift_bg"));
-  EXPECT_FALSE(shown("ath_btn_buy"));
+  EXPECT_FALSE(shown("btn_athletic_buy"));
   EXPECT_TRUE(shown("ath_second_panel"));
-  EXPECT_EQ(title("ath_btn_jump"), "等级争锋");
-  ASSERT_TRUE(h.Click(view->GetNode("ath_btn_jump")));
+  EXPECT_EQ(title("btn_jump"), "等级争锋");
+  ASSERT_TRUE(h.Click(view->GetNode("btn_jump")));
   h.Step(3);
   EXPECT_EQ(view->GetShowIndex(), T::openserviceacitivity_athletic_rank);
   auto* rank = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
