@@ -979,8 +979,7 @@ void OpenServerLinkPage::DeleteMe() {
 
 // The boss arrival's place: entry and result are the server's, so the window closes at once.
 void OpenServiceAcitivityBossPage::OnGo() {
-  TablePtr cfg = OpenServiceAcitivityData::OpenServerCfg();
-  const json* boss = cfg ? FindMember(*cfg, "BossArrives") : nullptr;
+  TablePtr boss = OpenServiceAcitivityData::GetDragonBossCfg();
   const int tele_id = boss ? LooseInt<int>(*boss, "teleId", 0) : 0;
   if (tele_id > 0 && Scene::Instance) Scene::Instance->CommonSwitchTransmitSceneReq(tele_id);
   else Log("[OpenServiceAcitivityBossPage] the boss arrival names no teleport");
@@ -988,8 +987,7 @@ void OpenServiceAcitivityBossPage::OnGo() {
 }
 
 std::vector<AwardRecord> OpenServiceAcitivityBossPage::Awards() const {
-  TablePtr cfg = OpenServiceAcitivityData::OpenServerCfg();
-  const json* boss = cfg ? FindMember(*cfg, "BossArrives") : nullptr;
+  TablePtr boss = OpenServiceAcitivityData::GetDragonBossCfg();
   const json* awards = boss ? FindSetMember(*boss, "Rewards") : nullptr;
   return awards ? ReadAwardRecords(*awards, "BossArrives.Rewards") : std::vector<AwardRecord>{};
 }
