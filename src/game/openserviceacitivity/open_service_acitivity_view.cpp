@@ -52,13 +52,10 @@ OpenServiceAcitivityView::OpenServiceAcitivityView() : XuiBaseView(ViewName::Ope
   is_async_load = false;
   def_index = T::openserviceacitivity_gift;
   SetTitlePath(ResPath::GetOpenServerActivities("wnd_title"));
-  texture_path_list = {"res/xui/openserviceacitivity.png",
-                       "res/xui/shangcheng.png",
-                       "res/xui/operate_activity.png",
-                       "res/xui/role_create.png",
-                       "res/xui/rankinglist.png",
-                       "res/xui/limit_activity.png",
-                       "res/xui/vip.png"};
+  texture_path_list = {"res/xui/openserviceacitivity.png", "res/xui/wangchengzhengba.png",
+                       "res/xui/shangcheng.png",           "res/xui/operate_activity.png",
+                       "res/xui/role_create.png",          "res/xui/rankinglist.png",
+                       "res/xui/limit_activity.png",       "res/xui/vip.png"};
   using E = XuiConfigEntry;
   const std::vector<int> races = RaceTabs();
   const std::vector<int> boards =
