@@ -737,6 +737,20 @@ TEST_F(OpenServerCtrlTest, HidingTheShownTabMovesToTheFirstOpenOneAndHidingTheLa
   EXPECT_FALSE(view->IsOpen());
 }
 
+TEST_F(OpenServerCtrlTest, HidingEverythingHidesTheLoadedPagesAndEveryToggleOfTheList) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserveract_pet_ath);
+  ASSERT_TRUE(view && view->IsOpen() && view->GetTabbar());
+  engine::Node* race = view->GetNode("layout_lev_ahletic");
+  ASSERT_TRUE(race && race->IsVisible());
+  ASSERT_TRUE(view->GetTabbar()->GetToggle(T::openserviceacitivity_boss)->IsVisible());
+  view->SetAllNoVisible();
+  EXPECT_FALSE(race->IsVisible());
+  for (int tab : OpenServiceAcitivityData::GetTabIndexList())
+    if (TabbarToggle* t = view->GetTabbar()->GetToggle(tab)) EXPECT_FALSE(t->IsVisible()) << tab;
+}
+
 TEST_F(OpenServerCtrlTest, TheWindowClosesAtOnceWhenNoTabIsOpen) {
   test_support::OpenEveryWindow();
   OtherData::Instance->open_server_day = 0;
