@@ -16,6 +16,7 @@
 #include "config/table.h"
 #include "game/common/common_struct.h"
 #include "game/common/remind_name.h"
+#include "game/common/res_path.h"
 #include "game/common/tab_index.h"
 #include "runtime/singleton_slot.h"
 
@@ -479,6 +480,11 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
   const std::map<int, BossMsgEntry>& GetBossInfoRemind() const { return boss_info; }
   bool IsShowBossTab() const;
   static int GetMonsterNum() { return 4; }
+  // The boss arrival's record of the open-server table; nothing without it.
+  static TablePtr GetDragonBossCfg();
+  // The awards of group `group` (from 1) of the table's `Boss` list that fit the main role's
+  // profession (no job, or its own).
+  static std::vector<AwardRecord> GetBossReawradData(int group);
 
   std::vector<RewardTier> InitChargeData() const;
   static std::int64_t GetMoney(int pos);
@@ -492,6 +498,8 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
   void SetAllXunBaoRewardState(const SCOpenServerXunBaoReward& msg);
   void SetSingleXunBaoRewardState(const SCGetOpenServerXunBaoReward& msg);
   std::optional<std::int64_t> GetXunBaoMoney() const { return xunbao_count; }
+  // The draw count tier `pos` (from 1) needs; 0 without it.
+  static std::int64_t GetXunBaoCount(int pos);
   const std::vector<RewardTier>& GetXunBaoRewardData() const { return xunbao_reward_data; }
   static std::vector<AwardRecord> GetOpenSerExploreAwards();
 
@@ -526,6 +534,9 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
   std::optional<std::int64_t> GetOpenSerFashionConsumeByIdx(int position) const;
   // The count of the first entry of the whole set's price; nothing without one.
   std::optional<std::int64_t> GetOpenSerFashionTotalConsume() const;
+  // The standing frame sheet of the model of fashion row `position` (1 body, 2 weapon, 3 wings)
+  // that fits the main role's sex; nothing when the table, the row or its model is missing.
+  static std::optional<AnimPath> GetOpenSerFashionShowResPath(int position);
 
   void InitOpenSerAllSrvConsumeCfgInfo();
   void SetOpenSerAllSerConsumeData(const SCOpenSerAllSerConsumeDataIss& msg);

@@ -8,8 +8,10 @@
 #include "config/server_tables.h"
 #include "engine/log.h"
 #include "game/common/award_rows.h"
+#include "game/common/obj_attr.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
 #include "openserviceacitivity.pb.h"
 #include "runtime/safe_sort.h"
 
@@ -293,4 +295,32 @@ std::vector<AwardRecord> OpenServiceAcitivityData::GetOpenSerExploreAwards() {
     out.push_back(r);
   }
   return out;
+}
+
+// ---- the boss arrival, the boss groups' awards and the treasure-hunt counts ----
+
+TablePtr OpenServiceAcitivityData::GetDragonBossCfg() {
+  TablePtr cfg = OpenServerCfg();
+  const nlohmann::json* boss = cfg ? FindSetMember(*cfg, "BossArrives") : nullptr;
+  return boss ? TablePtr(cfg, boss) : nullptr;
+}
+
+std::vector<AwardRecord> OpenServiceAcitivityData::GetBossReawradData(int group) {
+  TablePtr cfg = OpenServerCfg();
+  const nlohmann::json* groups = cfg ? FindSetMember(*cfg, "Boss") : nullptr;
+  const nlohmann::json* row = groups && group >= 1 ? At1(*groups, group) : nullptr;
+  const nlohmann::json* awards = row ? FindSetMember(*row, "awards") : nullptr;
+  std::vector<AwardRecord> out;
+  if (!awards) return out;
+  const int prof = RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF)) : 0;
+  for (AwardRecord& a : ReadAwardRecords(*awards, "Boss.awards"))
+    if (!a.job || *a.job == prof) out.push_back(std::move(a));
+  return out;
+}
+
+std::int64_t OpenServiceAcitivityData::GetXunBaoCount(int pos) {
+  TablePtr table = GetServerCfgAt(5);
+  const nlohmann::json* times = table ? FindSetMember(*table, "Time") : nullptr;
+  const nlohmann::json* v = times && pos >= 1 ? At1(*times, pos) : nullptr;
+  return v ? NumberAs<std::int64_t>(*v, "Time").value_or(0) : 0;
 }

@@ -326,3 +326,26 @@ int OpenServiceAcitivityData::IsJvBaoPenNeedRemind() const {
   const std::int64_t gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
   return need <= charge_money && cost <= gold ? 1 : 0;
 }
+
+std::optional<AnimPath> OpenServiceAcitivityData::GetOpenSerFashionShowResPath(int position) {
+  using Builder = AnimPath (*)(int, std::string_view, int, int);
+  static constexpr std::array<Builder, 3> kBuilders = {&ResPath::GetRoleBigAnimPath, &ResPath::GetWuqiBigAnimPath,
+                                                       &ResPath::GetChibangBigAnimPath};
+  if (position < 1 || position > static_cast<int>(kBuilders.size())) return std::nullopt;
+  TablePtr table = GetServerCfgAt(1);
+  const nlohmann::json* rows = table ? FindSetMember(*table, "Awards") : nullptr;
+  const nlohmann::json* row = rows ? At1(*rows, position) : nullptr;
+  const nlohmann::json* awards = row ? FindSetMember(*row, "awards") : nullptr;
+  if (!awards || !awards->is_array()) return std::nullopt;
+  const int sex = RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_SEX)) : 0;
+  for (const nlohmann::json& a : *awards) {
+    const nlohmann::json* s = FindSetMember(a, "sex");
+    if (s && ReadInt(*s) != sex) continue;
+    const int model = LooseInt<int>(a, "model", 0);
+    if (model <= 0) return std::nullopt;
+    AnimPath path = kBuilders[static_cast<std::size_t>(position - 1)](model, "stand", 0, 0);
+    if (path.empty()) return std::nullopt;
+    return path;
+  }
+  return std::nullopt;
+}

@@ -358,16 +358,16 @@ void OpenServiceLevelAthleticPage::InitPage(XuiBaseView* view) {
   events_.Add(
       GlobalEventSystem::Bind(E::OPENSERVER_LEVEL_ATHLETIC, [this](int type) { OnOpenSerLvAthleticDataChange(type); }));
   events_.Add(GlobalEventSystem::Bind(E::OPENSERVER_XQTH_GIFT_BAG_DATA, [this](int type) { FlushGiftInfo(type); }));
-  XUI::AddClickEventListener(view->GetNode("ath_btn_buy"), [this](engine::Node*) {
+  XUI::AddClickEventListener(view->GetNode("btn_athletic_buy"), [this](engine::Node*) {
     // No price check here: the server refuses what the player cannot pay for.
     if (Ctrl() && Model())
       Ctrl()->BuyOpenSerRaceStandardGiftReq(cur_ty_, Model()->GetOpenServerAthleticMyLv(cur_ty_).pos);
   });
-  XUI::AddClickEventListener(view->GetNode("ath_btn_refine"), [](engine::Node*) {
+  XUI::AddClickEventListener(view->GetNode("btn_go_level_up"), [](engine::Node*) {
     OpenView(ViewName::LevelRefineView);
     if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::OpenServiceAcitivity);
   });
-  XUI::AddClickEventListener(view->GetNode("ath_btn_jump"), [this](engine::Node*) { OnJump(); });
+  XUI::AddClickEventListener(view->GetNode("btn_jump"), [this](engine::Node*) { OnJump(); });
 }
 
 void OpenServiceLevelAthleticPage::UpdateData(const json& param_t) {
@@ -381,15 +381,15 @@ void OpenServiceLevelAthleticPage::UpdateData(const json& param_t) {
   // The level race has no gift: a panel of its own stands in its place.
   const bool gift = cur_ty_ != OPEN_ATHLETICS_TYPE::Pet;
   for (const char* name : {"ath_gift_bg", "ath_txt_gift_name", "ath_gift_pane", "ath_txt_gift_old",
-                           "ath_txt_gift_price", "ath_btn_buy", "ath_img_sold"})
+                           "ath_txt_gift_price", "btn_athletic_buy", "ath_img_sold"})
     if (!gift) Show(view_->GetNode(name), false);
   Show(view_->GetNode("ath_second_panel"), !gift);
   const bool refine = LevelRefineCtrl::Instance && LevelRefineCtrl::Instance->GetLevelUpFunIsOpen();
-  if (auto* b = view_->GetNode<engine::Button>("ath_btn_refine")) {
+  if (auto* b = view_->GetNode<engine::Button>("btn_go_level_up")) {
     b->SetTitleText(Language::Get("OpenServiceAcitivity", "RefineState", refine ? 1 : 2).value_or(""));
     XUI::SetButtonEnabled(b, refine);
   }
-  if (auto* b = view_->GetNode<engine::Button>("ath_btn_jump")) {
+  if (auto* b = view_->GetNode<engine::Button>("btn_jump")) {
     const auto row = JumpRow(cur_ty_);
     b->SetTitleText(row ? row->second : "");
   }
@@ -419,7 +419,7 @@ void OpenServiceLevelAthleticPage::FlushGiftInfo(int act_type) {
   for (const char* name :
        {"ath_gift_bg", "ath_txt_gift_name", "ath_gift_pane", "ath_txt_gift_old", "ath_txt_gift_price"})
     Show(view_->GetNode(name), true);
-  Show(view_->GetNode("ath_btn_buy"), !gift->second);
+  Show(view_->GetNode("btn_athletic_buy"), !gift->second);
   Show(view_->GetNode("ath_img_sold"), gift->second);
 }
 
@@ -979,8 +979,7 @@ void OpenServerLinkPage::DeleteMe() {
 
 // The boss arrival's place: entry and result are the server's, so the window closes at once.
 void OpenServiceAcitivityBossPage::OnGo() {
-  TablePtr cfg = OpenServiceAcitivityData::OpenServerCfg();
-  const json* boss = cfg ? FindMember(*cfg, "BossArrives") : nullptr;
+  TablePtr boss = OpenServiceAcitivityData::GetDragonBossCfg();
   const int tele_id = boss ? LooseInt<int>(*boss, "teleId", 0) : 0;
   if (tele_id > 0 && Scene::Instance) Scene::Instance->CommonSwitchTransmitSceneReq(tele_id);
   else Log("[OpenServiceAcitivityBossPage] the boss arrival names no teleport");
@@ -988,8 +987,7 @@ void OpenServiceAcitivityBossPage::OnGo() {
 }
 
 std::vector<AwardRecord> OpenServiceAcitivityBossPage::Awards() const {
-  TablePtr cfg = OpenServiceAcitivityData::OpenServerCfg();
-  const json* boss = cfg ? FindMember(*cfg, "BossArrives") : nullptr;
+  TablePtr boss = OpenServiceAcitivityData::GetDragonBossCfg();
   const json* awards = boss ? FindSetMember(*boss, "Rewards") : nullptr;
   return awards ? ReadAwardRecords(*awards, "BossArrives.Rewards") : std::vector<AwardRecord>{};
 }

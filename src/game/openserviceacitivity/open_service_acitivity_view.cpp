@@ -52,13 +52,10 @@ OpenServiceAcitivityView::OpenServiceAcitivityView() : XuiBaseView(ViewName::Ope
   is_async_load = false;
   def_index = T::openserviceacitivity_gift;
   SetTitlePath(ResPath::GetOpenServerActivities("wnd_title"));
-  texture_path_list = {"res/xui/openserviceacitivity.png",
-                       "res/xui/shangcheng.png",
-                       "res/xui/operate_activity.png",
-                       "res/xui/role_create.png",
-                       "res/xui/rankinglist.png",
-                       "res/xui/limit_activity.png",
-                       "res/xui/vip.png"};
+  texture_path_list = {"res/xui/openserviceacitivity.png", "res/xui/wangchengzhengba.png",
+                       "res/xui/shangcheng.png",           "res/xui/operate_activity.png",
+                       "res/xui/role_create.png",          "res/xui/rankinglist.png",
+                       "res/xui/limit_activity.png",       "res/xui/vip.png"};
   using E = XuiConfigEntry;
   const std::vector<int> races = RaceTabs();
   const std::vector<int> boards =
@@ -194,6 +191,17 @@ void OpenServiceAcitivityView::OnRemindChange(std::string_view name, int count) 
 }
 
 void OpenServiceAcitivityView::SelectTabCallback(int tab) { ChangeToIndex(tab); }
+
+void OpenServiceAcitivityView::SetAllNoVisible() {
+  for (const char* name : {"layout_gift", "layout_bg_1_common", "layout_jingji", "layout_lc_zb", "layout_lev_ahletic",
+                           "layout_wing_ahletic", "layout_diamond_ahletic", "layout_seabead_ahletic",
+                           "layout_charge_add", "layout_addchange", "layout_bossranking", "layout_limit_fashion",
+                           "layout_allsrv_consume", "layout_ahletic_rank"})
+    if (engine::Node* n = GetNode(name)) n->SetVisible(false);
+  if (!tabbar_) return;
+  for (int tab : Data::GetTabIndexList())
+    if (tabbar_->GetToggle(tab)) tabbar_->SetToggleVisible(tab, false);
+}
 
 void OpenServiceAcitivityView::CloseSoon() {
   // While the window is being built it is not open yet: it closes as soon as it is.

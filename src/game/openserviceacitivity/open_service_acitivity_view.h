@@ -31,6 +31,8 @@ class OpenServiceAcitivityView : public XuiBaseView {
   void OnRemindChange(std::string_view name, int count);
   void FlushDateTxt(int tab);
   void SelectTabCallback(int tab);
+  // Hides the pages' layouts that are loaded and every toggle of the tab list.
+  void SetAllNoVisible();
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;

@@ -13,6 +13,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
@@ -635,6 +636,64 @@ TEST_F(OpenServerCtrlTest, ASceneOfLivingLinkedBossesOpensTheTrackerOncePerBossA
   EXPECT_FALSE(tracker->IsOpen());
 }
 
+TEST_F(OpenServerCtrlTest, ATeleportLinkTracksAtOnceHereAndWaitsForItsTeleportElsewhere) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  ASSERT_TRUE(Scene::Instance);
+  const int here = Scene::Instance->GetSceneId();
+  int opened = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(BossEventType::OpenTrackBossView, [&] { ++opened; }));
+  auto tracks = [&] { return h.Sent<CSTrackBossReq>().size(); };
+
+  // A link of the current scene: the tracker opens and one track goes out, then it is forgotten.
+  Ctrl().SetXinQuTeHuiTrackBoss({"btn", 11, 3001, here});
+  h.Step(2);
+  ASSERT_EQ(tracks(), 1u);
+  EXPECT_EQ(h.Sent<CSTrackBossReq>().back().type(), 0);
+  EXPECT_EQ(h.Sent<CSTrackBossReq>().back().sceneid(), here);
+  EXPECT_EQ(h.Sent<CSTrackBossReq>().back().monsterid(), 3001);
+  // (It opened; with no living boss of its own scene it lets itself go again.)
+  EXPECT_EQ(opened, 1);
+  Ctrl().CheackIsOpenXinQuTeHuiTrackBoss(11);
+  EXPECT_EQ(tracks(), 1u) << "the link was forgotten";
+
+  // A link of another scene waits: only its own teleport tracks, and keeps the link.
+  Ctrl().SetXinQuTeHuiTrackBoss({"btn", 12, 3002, here + 1000});
+  h.Step();
+  EXPECT_EQ(tracks(), 1u);
+  Ctrl().CheackIsOpenXinQuTeHuiTrackBoss(12);
+  ASSERT_EQ(tracks(), 2u);
+  EXPECT_EQ(h.Sent<CSTrackBossReq>().back().sceneid(), here + 1000);
+  EXPECT_EQ(h.Sent<CSTrackBossReq>().back().monsterid(), 3002);
+  EXPECT_EQ(opened, 2);
+  Ctrl().CheackIsOpenXinQuTeHuiTrackBoss(12);
+  EXPECT_EQ(tracks(), 3u) << "kept after tracking";
+  // Another teleport forgets it.
+  Ctrl().CheackIsOpenXinQuTeHuiTrackBoss(99);
+  Ctrl().CheackIsOpenXinQuTeHuiTrackBoss(12);
+  EXPECT_EQ(tracks(), 3u);
+}
+
+TEST_F(OpenServerCtrlTest, RoleChangesReEvaluateTheirRacesAndMoneyDots) {
+  std::vector<std::string> steps;
+  Ctrl().SetStepObserver([&](const std::string& s) { steps.push_back(s); });
+  const std::vector<std::pair<int, std::vector<std::string>>> cases = {
+      {OBJ_ATTR::CREATURE_LEVEL, {"remind " + std::string(RemindName::OpenServerPetAth)}},
+      {OBJ_ATTR::ACTOR_CIRCLE, {"remind " + std::string(RemindName::OpenServerPetAth)}},
+      {OBJ_ATTR::ACTOR_SWING_EXP, {"remind " + std::string(RemindName::OpenServerWingAth)}},
+      {OBJ_ATTR::ACTOR_GOLD,
+       {"remind " + std::string(RemindName::OpenServiceCharge),
+        "remind " + std::string(RemindName::OpenServiceJvBaoPen)}},
+      {OBJ_ATTR::ACTOR_VIP_GRADE, {}},
+  };
+  for (const auto& [key, want] : cases) {
+    steps.clear();
+    Ctrl().RoleDataChangeCallback(key, 2, 1);
+    EXPECT_EQ(steps, want) << key;
+  }
+  Ctrl().SetStepObserver(nullptr);
+}
+
 TEST_F(OpenServerCtrlTest, BuyingFashionTwiceReusesOneConfirmationWithTheSecondTextAndAction) {
   Ctrl().BuyFashion(300, 1, 2);
   Alert* first = Ctrl().GetFashionAlert();
@@ -676,6 +735,20 @@ TEST_F(OpenServerCtrlTest, HidingTheShownTabMovesToTheFirstOpenOneAndHidingTheLa
   Data().SetAllActsOpenStateInfo();
   h.Step(2);
   EXPECT_FALSE(view->IsOpen());
+}
+
+TEST_F(OpenServerCtrlTest, HidingEverythingHidesTheLoadedPagesAndEveryToggleOfTheList) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserveract_pet_ath);
+  ASSERT_TRUE(view && view->IsOpen() && view->GetTabbar());
+  engine::Node* race = view->GetNode("layout_lev_ahletic");
+  ASSERT_TRUE(race && race->IsVisible());
+  ASSERT_TRUE(view->GetTabbar()->GetToggle(T::openserviceacitivity_boss)->IsVisible());
+  view->SetAllNoVisible();
+  EXPECT_FALSE(race->IsVisible());
+  for (int tab : OpenServiceAcitivityData::GetTabIndexList())
+    if (TabbarToggle* t = view->GetTabbar()->GetToggle(tab)) EXPECT_FALSE(t->IsVisible()) << tab;
 }
 
 TEST_F(OpenServerCtrlTest, TheWindowClosesAtOnceWhenNoTabIsOpen) {
@@ -991,19 +1064,19 @@ TEST_F(OpenServerCtrlTest, TheRacePageFollowsItsRaceGiftPanelJumpAndLevelText) {
   ASSERT_TRUE(page);
   auto shown = [&](const char* name) { return view->GetNode(name)->IsVisible(); };
   auto title = [&](const char* name) { return view->GetNode<engine::Button>(name)->GetTitleText(); };
-  EXPECT_TRUE(shown("ath_btn_buy"));
+  EXPECT_TRUE(shown("btn_athletic_buy"));
   EXPECT_FALSE(shown("ath_second_panel"));
-  EXPECT_EQ(title("ath_btn_jump"), "翅膀争锋");
+  EXPECT_EQ(title("btn_jump"), "翅膀争锋");
   // Level refining is not open to a new role: the button says so and takes no touch.
-  EXPECT_EQ(title("ath_btn_refine"), "未开启");
-  EXPECT_FALSE(view->GetNode<engine::Button>("ath_btn_refine")->IsEnabled());
+  EXPECT_EQ(title("btn_go_level_up"), "未开启");
+  EXPECT_FALSE(view->GetNode<engine::Button>("btn_go_level_up")->IsEnabled());
   // One past the last gift: the last stays shown, the buy button gives way to the stamp.
   SCOpenServerRaceStandardGiftBack sold;
   sold.set_act_id(OPEN_ATHLETICS_TYPE::Wing);
   sold.set_pos(4);
   h.Push(sold);
   h.Step(2);
-  EXPECT_FALSE(shown("ath_btn_buy"));
+  EXPECT_FALSE(shown("btn_athletic_buy"));
   EXPECT_TRUE(shown("ath_img_sold"));
   EXPECT_FALSE(view->GetNode<engine::Text>("ath_txt_gift_name")->GetString().empty());
   // A gift answer for another race leaves the shown one alone.
@@ -1034,10 +1107,10 @@ TEST_F(OpenServerCtrlTest, TheRacePageFollowsItsRaceGiftPanelJumpAndLevelText) {
   h.Step(3);
   ASSERT_EQ(view->GetShowIndex(), T::openserveract_pet_ath);
   EXPECT_FALSE(shown("ath_gift_bg"));
-  EXPECT_FALSE(shown("ath_btn_buy"));
+  EXPECT_FALSE(shown("btn_athletic_buy"));
   EXPECT_TRUE(shown("ath_second_panel"));
-  EXPECT_EQ(title("ath_btn_jump"), "等级争锋");
-  ASSERT_TRUE(h.Click(view->GetNode("ath_btn_jump")));
+  EXPECT_EQ(title("btn_jump"), "等级争锋");
+  ASSERT_TRUE(h.Click(view->GetNode("btn_jump")));
   h.Step(3);
   EXPECT_EQ(view->GetShowIndex(), T::openserviceacitivity_athletic_rank);
   auto* rank = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));

@@ -83,6 +83,33 @@ TEST_F(OpenServerModelTest, ARaceShowsOnItsLastDayNotTheNextAndTheGiftTabNeverSh
   EXPECT_EQ(Data().GetRemindNumByType("OpenServerPetAth"), 0);
 }
 
+TEST_F(OpenServerModelTest, RedDotsCountOnlyOnAnOpenTab) {
+  Day(3);
+  // Two pet rewards can be fetched while the pet race runs.
+  SCOpenServerRaceStandardAwardInfo pet;
+  pet.set_act_id(OPEN_ATHLETICS_TYPE::Pet);
+  for (int idx : {1, 2}) {
+    OpenServerStandardInfo* s = pet.mutable_act_data()->add_standard_info();
+    s->set_idx(idx);
+    s->set_rest_cnt(5);
+    s->set_state(OPEN_ATHLETICS_FETCH_STATE::CAN_FETCH);
+  }
+  h.Push(pet);
+  h.Step();
+  EXPECT_EQ(Data().GetRemindNumByType("OpenServerPetAth"), 2);
+  // The investment counts while its tip flag is up or something is claimable today.
+  ASSERT_EQ(Data().GetOneActOpenState(T::openserviceacitivity_charge_invest), true);
+  EXPECT_EQ(Data().GetRemindNumByType("OpenServiceChargeInvest"), 1);
+  Data().SetOpenServerChargeInvestTip(0);
+  EXPECT_EQ(Data().GetRemindNumByType("OpenServiceChargeInvest"), 0);
+  // Names without a tab, or whose tab no pass decides, never count.
+  EXPECT_EQ(Data().GetRemindNumByType("OpenServiceBoss"), 0);
+  EXPECT_EQ(Data().GetRemindNumByType("OpenServiceCharge"), 0);
+  // The race over, its claimable rewards no longer count.
+  Day(4);
+  EXPECT_EQ(Data().GetRemindNumByType("OpenServerPetAth"), 0);
+}
+
 TEST_F(OpenServerModelTest, TheGuildSiegeTabShowsFromDayOneUntilAFirstWinnerIsNamed) {
   Day(1);
   EXPECT_EQ(Data().GetOneActOpenState(T::openserviceacitivity_lc_zb), true);  // its siege is on day 3

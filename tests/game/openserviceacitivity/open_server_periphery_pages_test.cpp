@@ -110,6 +110,42 @@ class OpenServerPeripheryPagesTest : public InGameTest {
   const test_support::ZoneScope zone_{"UTC"};
 };
 
+// ---- table readers of the model ----
+
+TEST_F(OpenServerPeripheryPagesTest, TheModelReadsTheDrawCountsTheFashionModelsTheBossAwardsAndTheBossArrival) {
+  Table("OpenServerTreasureTimeCfg", {{"Time", {10, 30}}, {"Rewards", json::array()}});
+  EXPECT_EQ(OpenServiceAcitivityData::GetXunBaoCount(2), 30);
+  EXPECT_EQ(OpenServiceAcitivityData::GetXunBaoCount(3), 0);
+
+  ASSERT_TRUE(RoleData::Instance);
+  const int sex = static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_SEX));
+  const int other = sex == 0 ? 1 : 0;
+  json weapon =
+      json::array({{{"id", 2001}, {"sex", other}, {"model", 71}}, {{"id", 2001}, {"sex", sex}, {"model", 72}}});
+  Table("OpenServerFashionConfig",
+        {{"Awards", json::array({{{"awards", json::array({{{"id", 2001}, {"model", 61}}})}}, {{"awards", weapon}}})}});
+  EXPECT_EQ(OpenServiceAcitivityData::GetOpenSerFashionShowResPath(1), ResPath::GetRoleBigAnimPath(61, "stand"));
+  EXPECT_EQ(OpenServiceAcitivityData::GetOpenSerFashionShowResPath(2), ResPath::GetWuqiBigAnimPath(72, "stand"))
+      << "the piece of the role's own sex";
+  EXPECT_FALSE(OpenServiceAcitivityData::GetOpenSerFashionShowResPath(3));
+
+  const int prof = static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF));
+  ScopedNamedTable cfg("OpenServerCfg");
+  json doc = *OpenServiceAcitivityData::OpenServerCfg();
+  doc["Boss"] =
+      json::array({{{"awards", json::array({{{"type", 0}, {"id", 2001}, {"count", 1}},
+                                            {{"type", 0}, {"id", 2073}, {"count", 2}, {"job", prof}},
+                                            {{"type", 0}, {"id", 2074}, {"count", 3}, {"job", prof + 1}}})}}});
+  cfg.Set(std::make_shared<const json>(doc));
+  std::vector<int> ids;
+  for (const AwardRecord& a : OpenServiceAcitivityData::GetBossReawradData(1)) ids.push_back(a.id.value_or(0));
+  EXPECT_EQ(ids, (std::vector<int>{2001, 2073})) << "another profession's award is left out";
+  EXPECT_TRUE(OpenServiceAcitivityData::GetBossReawradData(2).empty());
+  TablePtr arrival = OpenServiceAcitivityData::GetDragonBossCfg();
+  ASSERT_TRUE(arrival);
+  EXPECT_EQ(LooseInt<int>(*arrival, "teleId", 0), 2);
+}
+
 // ---- boss score exchange ----
 
 TEST_F(OpenServerPeripheryPagesTest, BossScoreRowsStampTheServerStatesAndTheTimeRunsToMidnightPlusSevenDays) {

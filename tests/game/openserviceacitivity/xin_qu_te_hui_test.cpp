@@ -249,6 +249,76 @@ TEST_F(XinQuTeHuiTest, PageButtonsShowTheirOwnRedDotsAndTheLimitedRechargeAlways
   EXPECT_TRUE(boss_btn->FindDescendantByName("tipsPic")->IsVisible());
 }
 
+TEST_F(XinQuTeHuiTest, OfferDotsCountWhatCanBeTakenWhileTheOffersRunAndTheRechargeAlsoAfter) {
+  // Spend gifts: the first tier needs 200 spent.
+  auto spend = [&](std::int64_t gold, int state_1) {
+    SCOpenSerConsumeData msg;
+    msg.set_gold(gold);
+    for (int pos : {1, 2}) {
+      OpenServerPosState* s = msg.add_state_list();
+      s->set_pos(pos);
+      s->set_state(pos == 1 ? state_1 : 0);
+    }
+    h.Push(msg);
+    h.Step();
+  };
+  spend(199, 0);
+  EXPECT_EQ(Data().CheckXQTHConsume(), 0);
+  spend(200, 0);
+  EXPECT_EQ(Data().CheckXQTHConsume(), 1);
+  spend(200, 2);
+  EXPECT_EQ(Data().CheckXQTHConsume(), 0) << "the reachable tier is fetched";
+  spend(200, 0);
+
+  // Exchange: the cheapest item costs 10 coins; 25 earned from 2500 diamonds, 16 spent.
+  EXPECT_EQ(Data().CheckXQTHExchange(), 0) << "no coins known yet";
+  auto exchange = [&](std::int64_t charge, std::int64_t used) {
+    SCOpenSerItemExchangeData msg;
+    msg.mutable_exchangedata()->set_totalcharge(charge);
+    msg.mutable_exchangedata()->set_has_use(used);
+    h.Push(msg);
+    h.Step();
+  };
+  exchange(2500, 16);
+  EXPECT_EQ(Data().CheckXQTHExchange(), 0);
+  exchange(2500, 15);
+  EXPECT_EQ(Data().CheckXQTHExchange(), 1);
+
+  // Rebate: only group 1's claimable tiers count.
+  auto rebate = [&](int group) {
+    SCOpenSerRebateData msg;
+    OpenServerRebateGroup* g = msg.add_data_info();
+    g->set_group(group);
+    OpenServerPosState* s = g->add_state();
+    s->set_pos(2);
+    s->set_state(1);
+    h.Push(msg);
+    h.Step();
+  };
+  rebate(2);
+  EXPECT_EQ(Data().CheckXQTHRebate(), 0);
+  rebate(1);
+  EXPECT_EQ(Data().CheckXQTHRebate(), 1);
+
+  // Accumulated recharge: a claimable tier.
+  SCOpenServerChargeReward charge;
+  charge.set_charge_money(100);
+  OpenServerPosState* s = charge.add_reward_state();
+  s->set_pos(2);
+  s->set_state(1);
+  h.Push(charge);
+  h.Step();
+  EXPECT_EQ(Data().CheckXQTHRecharge(), 1);
+
+  // The offers over: only the recharge still counts.
+  Day(8);
+  EXPECT_FALSE(OpenServiceAcitivityData::CheckOpenXQTH());
+  EXPECT_EQ(Data().CheckXQTHConsume(), 0);
+  EXPECT_EQ(Data().CheckXQTHExchange(), 0);
+  EXPECT_EQ(Data().CheckXQTHRebate(), 0);
+  EXPECT_EQ(Data().CheckXQTHRecharge(), 1);
+}
+
 // ---- the boss page ----
 
 TEST_F(XinQuTeHuiTest, TheStripRestsOnTheFirstOpenGroupAfterItsDelayAndSlidesInTenStepsOf72) {

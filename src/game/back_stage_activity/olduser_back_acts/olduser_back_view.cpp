@@ -61,9 +61,11 @@ void BackStageOldUserSetWindow::LoadCallBack(int index, int loaded_times) {
 // ---- Returning players ----
 
 const std::vector<std::pair<int, int>>& BackStageOldUserBackView::PageLayouts() {
-  static const std::vector<std::pair<int, int>> rows{{ID::OLDUSERBACK_LOGIN, 2},      {ID::OLDUSERBACK_ADDUPCHARGE, 3},
-                                                     {ID::OLDUSERBACK_SHOP, 5},       {ID::OLDUSERBACK_RECOMMEND, 6},
-                                                     {ID::OLDUSERBACK_INVESTPLAN, 8}, {ID::OLDUSERBACK_UPLEVEL, 9}};
+  namespace T = TabIndex;
+  static const std::vector<std::pair<int, int>> rows{
+      {T::backstageact_olduserback_login, 2},      {T::backstageact_olduserback_addupcharge, 3},
+      {T::backstageact_olduserback_shop, 5},       {T::backstageact_olduserback_recommend, 6},
+      {T::backstageact_olduserback_investplan, 8}, {T::backstageact_olduserback_uplevel, 9}};
   return rows;
 }
 
@@ -105,8 +107,8 @@ void BackStageOldUserBackView::SetUpHelp(engine::Node& help) { help.SetVisible(f
 // ---- Active players ----
 
 const std::vector<std::pair<int, int>>& BackStageOldUserActiveView::PageLayouts() {
-  static const std::vector<std::pair<int, int>> rows{{ID::OLDUSERBACK_BACKFRIENDCHARGE, 10},
-                                                     {ID::OLDUSERBACK_CALLBACK, 11}};
+  static const std::vector<std::pair<int, int>> rows{{TabIndex::backstageact_olduserback_friendcharge, 10},
+                                                     {TabIndex::backstageact_olduserback_callback, 11}};
   return rows;
 }
 
