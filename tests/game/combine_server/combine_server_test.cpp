@@ -25,6 +25,9 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "other.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -108,6 +111,25 @@ TEST_F(CombineServerTest, ADayNoticeInsideTheWindowAsksLightsTabOneAndOutsideItS
   EXPECT_EQ(Data().first_charge_tip, 1);
   EXPECT_EQ(Dot(RemindName::CombServerFirstCharge), 1);
   EXPECT_EQ(RemindManager::Instance->GetRemindGroup(RemindGroupName::CombineServerActivity), 1);
+}
+
+TEST_F(CombineServerTest, ADayNoticeInsideTheWindowReLaysTheHudRowOfItsIcon) {
+  MainUiIconbar* bar = MainuiCtrl::Instance->GetView()->GetIconbar();
+  ASSERT_TRUE(bar);
+  const FunIconCfg* cfg = bar->GetIconCfgByViewName(ViewName::CombineServerActivity);
+  ASSERT_TRUE(cfg);
+  for (auto [day, relays] : {std::pair{8, 0}, std::pair{3, 1}}) {
+    Days(day);
+    h.Step();
+    auto laid = [&] {
+      auto it = bar->GetLayoutCounts().find(cfg->area);
+      return it == bar->GetLayoutCounts().end() ? 0 : it->second;
+    };
+    const int before = laid();
+    CombineServerCtrl::Instance->GetInfo();
+    h.Step();
+    EXPECT_EQ(laid() - before, relays) << "merge day " << day;
+  }
 }
 
 TEST_F(CombineServerTest, TheLoginDotLightsForAFetchableOrMissedGift) {
@@ -401,6 +423,23 @@ TEST_F(CombineServerWindowTest, TheRechargePageShowsTheCatchUpOnTheLastDayOnly) 
     View()->Close();
     h.Step();
   }
+}
+
+TEST_F(CombineServerWindowTest, ARechargeRewardIsFetchedByItsDayCountAtOnce) {
+  Open(3);
+  Push(Charge(3, 300, {2, 1, 1, 0, 0, 0, 0}));
+  auto* page = dynamic_cast<CombineServerPage2*>(View()->GetPage(3));
+  ASSERT_TRUE(page && page->GetList());
+  BaseRender* first = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->GetDataAs<CombineRewardListRow>()->index, 2) << "fetchable rewards first, by day";
+  engine::Node* get = Find(first, "btn_get");
+  ASSERT_TRUE(get && get->IsVisible());
+  ASSERT_TRUE(h.Click(get));
+  h.Step();
+  const auto sent = h.Sent<CSCombineChargeP2Get>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.back().index(), 2);
 }
 
 TEST_F(CombineServerWindowTest, APopUpSlidesInAndItsFirstClickOpensTabThreeLaterOnesOnlyClose) {
