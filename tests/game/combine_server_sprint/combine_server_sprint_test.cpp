@@ -21,6 +21,9 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "operate_activity.pb.h"
 #include "other.pb.h"
@@ -138,6 +141,26 @@ TEST_F(SprintTest, EachDayNoticeWhileOpenAsksForTheFifteenRecordsInOrder) {
     if (r.act_id() == 45) {
       EXPECT_EQ(r.cmd_id(), 1);
     }
+  }
+}
+
+TEST_F(SprintTest, EveryDayNoticeReLaysTheHudRowOfItsIconOpenOrClosed) {
+  AllSchedules({{33, Days(3, 4)}});
+  MainUiIconbar* bar = MainuiCtrl::Instance->GetView()->GetIconbar();
+  ASSERT_TRUE(bar);
+  const FunIconCfg* cfg = bar->GetIconCfgByViewName(ViewName::CombineServerSprintView);
+  ASSERT_TRUE(cfg);
+  for (int merge_day : {0, 1}) {
+    ServerDays(3, merge_day);
+    h.Step();
+    auto laid = [&] {
+      auto it = bar->GetLayoutCounts().find(cfg->area);
+      return it == bar->GetLayoutCounts().end() ? 0 : it->second;
+    };
+    const int before = laid();
+    CombineServerSprintCtrl::Instance->GetInfo();
+    h.Step();
+    EXPECT_EQ(laid() - before, 1) << "merge day " << merge_day;
   }
 }
 
