@@ -310,9 +310,12 @@ TEST_F(SprintWindowTest, TheSpendLadderNamesTheTotalAndWhatIsStillNeeded) {
                           {"Consume", {{"Gold", {500, 300}}, {"Rewards", {json::array(), json::array()}}}}}}});
   ServerDays(3, 0);
   Open();
-  PushLadder(ID::COMBINE_SPRINT_COST, {0, 2}, 350);
+  PushLadder(ID::COMBINE_SPRINT_COST, {1, 2}, 350);
+  const std::size_t asked = DataRequests().size();
   View()->GetBtnList()->SelectIndex(2);
   h.Step(2);
+  ASSERT_EQ(DataRequests().size(), asked + 1);
+  EXPECT_EQ(DataRequests().back(), ID::COMBINE_SPRINT_COST) << "selecting the button asks for its record";
   auto* page = dynamic_cast<CombineServerSprintPage2*>(View()->GetPage(2));
   ASSERT_TRUE(page && page->GetList());
   auto text = [&](int i, const char* n) {
@@ -322,6 +325,12 @@ TEST_F(SprintWindowTest, TheSpendLadderNamesTheTotalAndWhatIsStillNeeded) {
   EXPECT_EQ(text(1, "text_need"), "累计消费500钻石");
   EXPECT_EQ(text(1, "text_cha"), "还需要150钻石");
   EXPECT_EQ(text(2, "text_cha"), "") << "300 already spent past";
+  ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(1)->FindDescendantByName("btn_get")));
+  const CSOperateActivityReq sent = h.Sent<CSOperateActivityReq>().back();
+  EXPECT_EQ(sent.cmd_id(), 2);
+  EXPECT_EQ(sent.act_id(), ID::COMBINE_SPRINT_COST);
+  EXPECT_EQ(sent.award_index(), 1);
+  EXPECT_EQ(sent.oper_type(), 1);
 }
 
 TEST_F(SprintWindowTest, TheHelpShowsTheRulesAndCloseReturnsToTheFirstButton) {
