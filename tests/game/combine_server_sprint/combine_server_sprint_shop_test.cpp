@@ -111,9 +111,17 @@ class SprintShopTest : public InGameTest {
     if (!ViewManager::Instance->Open(ViewName::CombineServerSprintView)) return nullptr;
     h.Step(2);
     CombineServerSprintView* v = CombineServerSprintCtrl::Instance->GetView();
+    auto asked = [&] {
+      std::size_t n = 0;
+      for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+        if (r.act_id() == ID::COMBINE_SHOP_SPRINT && r.cmd_id() == 1) ++n;
+      return n;
+    };
+    const std::size_t before = asked();
     // The third fixed button is the shop.
     v->GetBtnList()->SelectIndex(3);
     h.Step(2);
+    EXPECT_EQ(asked(), before + 1) << "choosing the shop asks for its record";
     return dynamic_cast<CombineServerSprintPage3*>(v->GetPage(3));
   }
   static engine::Node* In(BaseRender* cell, const char* n) { return cell ? cell->FindDescendantByName(n) : nullptr; }
