@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot.h"
 #include "combine_server.pb.h"
 #include "core/render_unit.h"
+#include "engine/game_scene.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
@@ -466,6 +469,29 @@ TEST_F(CombineServerWindowTest, APopUpSlidesInAndItsFirstClickOpensTabThreeLater
   EXPECT_FALSE(Pop()->IsOpen());
   EXPECT_FALSE(View()->IsOpen()) << "only the first click of the run opens the window";
   Pop()->EquipClose();  // already closed: nothing
+}
+
+TEST_F(CombineServerWindowTest, ThePopUpsCloseButtonOnlyClosesAndItsBackgroundLeadsLikeItsButton) {
+  Pop()->Open();
+  h.Advance(0.5);
+  ASSERT_TRUE(h.Click(Pop()->GetNode("btn_close_window")));
+  h.Advance(0.5);
+  EXPECT_FALSE(Pop()->IsOpen());
+  EXPECT_FALSE(View()->IsOpen());
+  Pop()->Open();
+  h.Advance(0.5);
+  engine::Node* panel = Pop()->GetNode("layout_lianchong_tips");
+  ASSERT_TRUE(panel);
+  // A point of the background left of the item cell, which covers its centre.
+  std::optional<engine::Vec2> at = Autopilot::ScreenCentre(panel->GetChildByName("bg"));
+  ASSERT_TRUE(at);
+  at->x -= 100;
+  engine::GameScene::Current()->Input().TouchBegan(9101, *at);
+  engine::GameScene::Current()->Input().TouchEnded(9101, *at);
+  h.Advance(0.5);
+  EXPECT_FALSE(Pop()->IsOpen());
+  EXPECT_TRUE(View()->IsOpen());
+  EXPECT_EQ(View()->GetShowIndex(), 3);
 }
 
 }  // namespace
