@@ -248,6 +248,29 @@ TEST_F(SprintWindowTest, TheButtonsAreTheFixedThreeGrowthSprintsWithARecordAndAB
   EXPECT_EQ(ButtonIds(), (std::vector<int>{31, 32, 38, 33, 40}));
 }
 
+TEST_F(SprintWindowTest, AButtonShowsItsSprintsRedDotAndTheSelectionColours) {
+  AllSchedules({{31, Days(1, 9)}, {32, Days(1, 9)}});
+  ServerDays(3, 0);
+  Open();
+  PushLadder(ID::COMBINE_SPRINT_COST, {1}, 100);
+  auto cell = [&](int i) { return View()->GetBtnList()->GetItemAt(i); };
+  auto dot = [&](int i) {
+    engine::Node* n = cell(i) ? cell(i)->FindDescendantByName("tipsPic") : nullptr;
+    return n && n->IsVisible();
+  };
+  EXPECT_FALSE(dot(1));
+  EXPECT_TRUE(dot(2)) << "the spend ladder has a tier to fetch";
+  EXPECT_FALSE(dot(3));
+  auto colour = [&](int i) {
+    auto* t = cell(i) ? dynamic_cast<engine::Text*>(cell(i)->FindDescendantByName("eqName")) : nullptr;
+    return t ? t->GetTextColor() : engine::Color3B{};
+  };
+  EXPECT_EQ(colour(1), (engine::Color3B{0xff, 0xe3, 0x8c})) << "selected";
+  EXPECT_EQ(colour(2), (engine::Color3B{0x87, 0x7a, 0x69}));
+  PushLadder(ID::COMBINE_SPRINT_COST, {2}, 100);
+  EXPECT_FALSE(dot(2)) << "fetched: the dot goes with the next rebuild";
+}
+
 TEST_F(SprintWindowTest, TheRechargeLadderListsTiersInFetchOrderAndFetchesOne) {
   AllSchedules({{31, json{{"openday", {1, 9}},
                           {"Recharge",
