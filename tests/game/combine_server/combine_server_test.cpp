@@ -32,6 +32,7 @@
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
 #include "other.pb.h"
+#include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/zone_scope.h"
@@ -93,6 +94,10 @@ TEST_F(CombineServerTest, TheCelebrationRunsOnMergeDaysOneToSeven) {
     EXPECT_EQ(Data().GetIsOpen(), open) << "merge day " << day;
     EXPECT_EQ(ViewManager::Instance->CanShowUi(ViewName::CombineServerActivity), open) << "merge day " << day;
   }
+  Days(3);
+  Globals().IS_ON_CROSSSERVER = true;
+  EXPECT_FALSE(ViewManager::Instance->CanShowUi(ViewName::CombineServerActivity)) << "hidden on a cross server";
+  Globals().IS_ON_CROSSSERVER = false;
 }
 
 TEST_F(CombineServerTest, ADayNoticeInsideTheWindowAsksLightsTabOneAndOutsideItSendsNothing) {
