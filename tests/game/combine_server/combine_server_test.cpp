@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot.h"
 #include "combine_server.pb.h"
 #include "core/render_unit.h"
+#include "engine/game_scene.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
@@ -25,7 +28,11 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "other.pb.h"
+#include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/zone_scope.h"
@@ -87,6 +94,10 @@ TEST_F(CombineServerTest, TheCelebrationRunsOnMergeDaysOneToSeven) {
     EXPECT_EQ(Data().GetIsOpen(), open) << "merge day " << day;
     EXPECT_EQ(ViewManager::Instance->CanShowUi(ViewName::CombineServerActivity), open) << "merge day " << day;
   }
+  Days(3);
+  Globals().IS_ON_CROSSSERVER = true;
+  EXPECT_FALSE(ViewManager::Instance->CanShowUi(ViewName::CombineServerActivity)) << "hidden on a cross server";
+  Globals().IS_ON_CROSSSERVER = false;
 }
 
 TEST_F(CombineServerTest, ADayNoticeInsideTheWindowAsksLightsTabOneAndOutsideItSendsNothing) {
@@ -108,6 +119,25 @@ TEST_F(CombineServerTest, ADayNoticeInsideTheWindowAsksLightsTabOneAndOutsideItS
   EXPECT_EQ(Data().first_charge_tip, 1);
   EXPECT_EQ(Dot(RemindName::CombServerFirstCharge), 1);
   EXPECT_EQ(RemindManager::Instance->GetRemindGroup(RemindGroupName::CombineServerActivity), 1);
+}
+
+TEST_F(CombineServerTest, ADayNoticeInsideTheWindowReLaysTheHudRowOfItsIcon) {
+  MainUiIconbar* bar = MainuiCtrl::Instance->GetView()->GetIconbar();
+  ASSERT_TRUE(bar);
+  const FunIconCfg* cfg = bar->GetIconCfgByViewName(ViewName::CombineServerActivity);
+  ASSERT_TRUE(cfg);
+  for (auto [day, relays] : {std::pair{8, 0}, std::pair{3, 1}}) {
+    Days(day);
+    h.Step();
+    auto laid = [&] {
+      auto it = bar->GetLayoutCounts().find(cfg->area);
+      return it == bar->GetLayoutCounts().end() ? 0 : it->second;
+    };
+    const int before = laid();
+    CombineServerCtrl::Instance->GetInfo();
+    h.Step();
+    EXPECT_EQ(laid() - before, relays) << "merge day " << day;
+  }
 }
 
 TEST_F(CombineServerTest, TheLoginDotLightsForAFetchableOrMissedGift) {
@@ -403,6 +433,23 @@ TEST_F(CombineServerWindowTest, TheRechargePageShowsTheCatchUpOnTheLastDayOnly) 
   }
 }
 
+TEST_F(CombineServerWindowTest, ARechargeRewardIsFetchedByItsDayCountAtOnce) {
+  Open(3);
+  Push(Charge(3, 300, {2, 1, 1, 0, 0, 0, 0}));
+  auto* page = dynamic_cast<CombineServerPage2*>(View()->GetPage(3));
+  ASSERT_TRUE(page && page->GetList());
+  BaseRender* first = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->GetDataAs<CombineRewardListRow>()->index, 2) << "fetchable rewards first, by day";
+  engine::Node* get = Find(first, "btn_get");
+  ASSERT_TRUE(get && get->IsVisible());
+  ASSERT_TRUE(h.Click(get));
+  h.Step();
+  const auto sent = h.Sent<CSCombineChargeP2Get>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.back().index(), 2);
+}
+
 TEST_F(CombineServerWindowTest, APopUpSlidesInAndItsFirstClickOpensTabThreeLaterOnesOnlyClose) {
   Pop()->Open();
   h.Step();
@@ -427,6 +474,29 @@ TEST_F(CombineServerWindowTest, APopUpSlidesInAndItsFirstClickOpensTabThreeLater
   EXPECT_FALSE(Pop()->IsOpen());
   EXPECT_FALSE(View()->IsOpen()) << "only the first click of the run opens the window";
   Pop()->EquipClose();  // already closed: nothing
+}
+
+TEST_F(CombineServerWindowTest, ThePopUpsCloseButtonOnlyClosesAndItsBackgroundLeadsLikeItsButton) {
+  Pop()->Open();
+  h.Advance(0.5);
+  ASSERT_TRUE(h.Click(Pop()->GetNode("btn_close_window")));
+  h.Advance(0.5);
+  EXPECT_FALSE(Pop()->IsOpen());
+  EXPECT_FALSE(View()->IsOpen());
+  Pop()->Open();
+  h.Advance(0.5);
+  engine::Node* panel = Pop()->GetNode("layout_lianchong_tips");
+  ASSERT_TRUE(panel);
+  // A point of the background left of the item cell, which covers its centre.
+  std::optional<engine::Vec2> at = Autopilot::ScreenCentre(panel->GetChildByName("bg"));
+  ASSERT_TRUE(at);
+  at->x -= 100;
+  engine::GameScene::Current()->Input().TouchBegan(9101, *at);
+  engine::GameScene::Current()->Input().TouchEnded(9101, *at);
+  h.Advance(0.5);
+  EXPECT_FALSE(Pop()->IsOpen());
+  EXPECT_TRUE(View()->IsOpen());
+  EXPECT_EQ(View()->GetShowIndex(), 3);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ class SprintSalePagesTest : public InGameTest {
     Schedule(34, json{{"act_id", 34}, {"openday", {1, 9}}, {"Awards", json::array({Targets(0, 49, 2)})}});
     json gifts = json::array();
     for (int i = 1; i <= 3; ++i)
-      gifts.push_back(json{{"name", "礼包" + std::to_string(i)},
+      gifts.push_back(json{{"name", i == 2 ? "{wordcolor;ff0000;礼包2}" : "礼包" + std::to_string(i)},
                            {"awards", json::array({json{{"type", 0}, {"id", 2001}, {"count", 1}, {"bind", 1}}})},
                            {"needGoldNum", 100 * i},
                            {"preNeedGoldNum", 200 * i}});
@@ -204,6 +204,8 @@ TEST_F(SprintSalePagesTest, TheGiftPageSellsOnlyGiftsWithCopiesAndBuysOneAtItsPo
   EXPECT_EQ(first->GetDataAs<SprintGiftRow>()->index, 2);
   EXPECT_TRUE(In(first, "needPane")->IsVisible());
   EXPECT_FALSE(In(first, "overPic")->IsVisible());
+  EXPECT_EQ(test_support::RichPlain(dynamic_cast<engine::RichText*>(In(first, "giftNameText"))), "礼包2")
+      << "the table's gift name is rich text";
   EXPECT_EQ(View()->GetNode<engine::Text>("page5_message")->GetString(), "宝石特惠说明");
   const std::size_t before = h.Sent<CSOperateActivityReq>().size();
   ASSERT_TRUE(h.Click(In(first, "btn_get")));

@@ -2,6 +2,7 @@
 // badge, the sold-out layer and the quick buy that names the row's position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,9 +112,17 @@ class SprintShopTest : public InGameTest {
     if (!ViewManager::Instance->Open(ViewName::CombineServerSprintView)) return nullptr;
     h.Step(2);
     CombineServerSprintView* v = CombineServerSprintCtrl::Instance->GetView();
+    auto asked = [&] {
+      std::size_t n = 0;
+      for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+        if (r.act_id() == ID::COMBINE_SHOP_SPRINT && r.cmd_id() == 1) ++n;
+      return n;
+    };
+    const std::size_t before = asked();
     // The third fixed button is the shop.
     v->GetBtnList()->SelectIndex(3);
     h.Step(2);
+    EXPECT_EQ(asked(), before + 1) << "choosing the shop asks for its record";
     return dynamic_cast<CombineServerSprintPage3*>(v->GetPage(3));
   }
   static engine::Node* In(BaseRender* cell, const char* n) { return cell ? cell->FindDescendantByName(n) : nullptr; }
@@ -136,6 +145,13 @@ TEST_F(SprintShopTest, CellsShowPricesBadgeAndSoldOutAndARaisedCountSellsAgain) 
   EXPECT_FALSE(In(page->GetList()->GetItemAt(3), "img_discount")->IsVisible()) << "old price 0";
   BaseRender* sold = page->GetList()->GetItemAt(2);
   EXPECT_TRUE(In(sold, "layout_sell_out")->IsVisible());
+  // The sold-out layer and the discount badge draw over the goods' item cell.
+  std::vector<std::string> order;
+  engine::VisitInDrawOrder(sold, [&](engine::Node* n) { order.push_back(n->GetName()); });
+  auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+  ASSERT_LT(at("sprint_shop_item"), static_cast<long>(order.size()));
+  EXPECT_GT(at("img_sell_out"), at("sprint_shop_item"));
+  EXPECT_GT(at("img_discount"), at("sprint_shop_item"));
   EXPECT_FALSE(dynamic_cast<engine::Button*>(In(sold, "buyBtn"))->IsEnabled());
   // The server raises goods 2 to one copy: the next refresh sells it again.
   SCIssueOperateActivity r;

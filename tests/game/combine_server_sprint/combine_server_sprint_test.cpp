@@ -21,6 +21,9 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "operate_activity.pb.h"
 #include "other.pb.h"
@@ -141,6 +144,26 @@ TEST_F(SprintTest, EachDayNoticeWhileOpenAsksForTheFifteenRecordsInOrder) {
   }
 }
 
+TEST_F(SprintTest, EveryDayNoticeReLaysTheHudRowOfItsIconOpenOrClosed) {
+  AllSchedules({{33, Days(3, 4)}});
+  MainUiIconbar* bar = MainuiCtrl::Instance->GetView()->GetIconbar();
+  ASSERT_TRUE(bar);
+  const FunIconCfg* cfg = bar->GetIconCfgByViewName(ViewName::CombineServerSprintView);
+  ASSERT_TRUE(cfg);
+  for (int merge_day : {0, 1}) {
+    ServerDays(3, merge_day);
+    h.Step();
+    auto laid = [&] {
+      auto it = bar->GetLayoutCounts().find(cfg->area);
+      return it == bar->GetLayoutCounts().end() ? 0 : it->second;
+    };
+    const int before = laid();
+    CombineServerSprintCtrl::Instance->GetInfo();
+    h.Step();
+    EXPECT_EQ(laid() - before, 1) << "merge day " << merge_day;
+  }
+}
+
 TEST_F(SprintTest, RedDotsCountFetchableTiersAndTargetsButNeverShopsOrGiftSales) {
   AllSchedules({{31, Days(1, 9)}});
   PushLadder(ID::COMBINE_SPRINT_CHARGE, {2, 1, 0}, 100);
@@ -225,6 +248,29 @@ TEST_F(SprintWindowTest, TheButtonsAreTheFixedThreeGrowthSprintsWithARecordAndAB
   EXPECT_EQ(ButtonIds(), (std::vector<int>{31, 32, 38, 33, 40}));
 }
 
+TEST_F(SprintWindowTest, AButtonShowsItsSprintsRedDotAndTheSelectionColours) {
+  AllSchedules({{31, Days(1, 9)}, {32, Days(1, 9)}});
+  ServerDays(3, 0);
+  Open();
+  PushLadder(ID::COMBINE_SPRINT_COST, {1}, 100);
+  auto cell = [&](int i) { return View()->GetBtnList()->GetItemAt(i); };
+  auto dot = [&](int i) {
+    engine::Node* n = cell(i) ? cell(i)->FindDescendantByName("tipsPic") : nullptr;
+    return n && n->IsVisible();
+  };
+  EXPECT_FALSE(dot(1));
+  EXPECT_TRUE(dot(2)) << "the spend ladder has a tier to fetch";
+  EXPECT_FALSE(dot(3));
+  auto colour = [&](int i) {
+    auto* t = cell(i) ? dynamic_cast<engine::Text*>(cell(i)->FindDescendantByName("eqName")) : nullptr;
+    return t ? t->GetTextColor() : engine::Color3B{};
+  };
+  EXPECT_EQ(colour(1), (engine::Color3B{0xff, 0xe3, 0x8c})) << "selected";
+  EXPECT_EQ(colour(2), (engine::Color3B{0x87, 0x7a, 0x69}));
+  PushLadder(ID::COMBINE_SPRINT_COST, {2}, 100);
+  EXPECT_FALSE(dot(2)) << "fetched: the dot goes with the next rebuild";
+}
+
 TEST_F(SprintWindowTest, TheRechargeLadderListsTiersInFetchOrderAndFetchesOne) {
   AllSchedules({{31, json{{"openday", {1, 9}},
                           {"Recharge",
@@ -287,9 +333,12 @@ TEST_F(SprintWindowTest, TheSpendLadderNamesTheTotalAndWhatIsStillNeeded) {
                           {"Consume", {{"Gold", {500, 300}}, {"Rewards", {json::array(), json::array()}}}}}}});
   ServerDays(3, 0);
   Open();
-  PushLadder(ID::COMBINE_SPRINT_COST, {0, 2}, 350);
+  PushLadder(ID::COMBINE_SPRINT_COST, {1, 2}, 350);
+  const std::size_t asked = DataRequests().size();
   View()->GetBtnList()->SelectIndex(2);
   h.Step(2);
+  ASSERT_EQ(DataRequests().size(), asked + 1);
+  EXPECT_EQ(DataRequests().back(), ID::COMBINE_SPRINT_COST) << "selecting the button asks for its record";
   auto* page = dynamic_cast<CombineServerSprintPage2*>(View()->GetPage(2));
   ASSERT_TRUE(page && page->GetList());
   auto text = [&](int i, const char* n) {
@@ -299,6 +348,12 @@ TEST_F(SprintWindowTest, TheSpendLadderNamesTheTotalAndWhatIsStillNeeded) {
   EXPECT_EQ(text(1, "text_need"), "累计消费500钻石");
   EXPECT_EQ(text(1, "text_cha"), "还需要150钻石");
   EXPECT_EQ(text(2, "text_cha"), "") << "300 already spent past";
+  ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(1)->FindDescendantByName("btn_get")));
+  const CSOperateActivityReq sent = h.Sent<CSOperateActivityReq>().back();
+  EXPECT_EQ(sent.cmd_id(), 2);
+  EXPECT_EQ(sent.act_id(), ID::COMBINE_SPRINT_COST);
+  EXPECT_EQ(sent.award_index(), 1);
+  EXPECT_EQ(sent.oper_type(), 1);
 }
 
 TEST_F(SprintWindowTest, TheHelpShowsTheRulesAndCloseReturnsToTheFirstButton) {

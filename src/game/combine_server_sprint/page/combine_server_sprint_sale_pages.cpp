@@ -86,7 +86,7 @@ void CombineServerSprintPage5Cell::OnFlush() {
   if (!row) return;
   SetName("sprint_gift_" + std::to_string(row->index));
   if (auto* name = FindNode<engine::RichText>("giftNameText"))
-    RichTextUtil::ParseRichText(name, RichTextUtil::Escape(row->name), 20);
+    RichTextUtil::ParseRichText(name, row->name, 20);  // our own table's rich text, not a player's
   ShowAwards(row->awards);
   const std::string icon = RoleData::GetMoneyTypeIconByAwarType(tagAwardType::qatYuanbao);
   for (const char* n : {"img_cost", "img_cost_2"})

@@ -53,7 +53,13 @@ void CombineServerSprintPage3Cell::CreateChild() {
     item_->Build();
     item_->SetName("sprint_shop_item");
     item_->SetPosition(ph->GetPosition().x, ph->GetPosition().y);
-    AddChild(item_, 50);
+    engine::Node* parent = ph->GetParent() ? ph->GetParent() : this;
+    parent->AddChild(item_, 50);
+    // Above the cell's nodes, below the discount badge and the sold-out layer.
+    if (engine::Node* badge = FindNode("img_discount"); badge && badge->GetParent() == parent)
+      badge->SetLocalZOrder(60);
+    if (engine::Node* sold = FindNode("layout_sell_out"); sold && sold->GetParent() == parent)
+      sold->SetLocalZOrder(100);
   }
   XUI::AddClickEventListener(FindNode("buyBtn"), [this](engine::Node*) { OnClickBuyBtn(); });
 }
