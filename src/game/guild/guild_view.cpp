@@ -69,8 +69,7 @@ int GuildView::PositionOf(int tab) { return ViewTabbar::PositionIn(Tabs(), tab);
 GuildView::GuildView() : XuiBaseView(ViewName::Guild) {
   is_modal = true;
   def_index = TabIndex::guild_join_list;
-  // The shipped sheets of the window; its own pictures load one by one.
-  texture_path_list = {"res/xui/role.png", "res/xui/xinqutehui.png", "res/xui/pet_gift.png"};
+  texture_path_list = {"res/xui/guild.png", "res/xui/role.png", "res/xui/xinqutehui.png", "res/xui/pet_gift.png"};
   title_path = ResPath::GetGuild("title");
   using E = XuiConfigEntry;
   config_tab = {E{"common_ui_cfg", 1, {0}},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,11 @@ TEST_F(GuildBossViewsTest, DamageRankingOpensFillsTogglesAndClosesWithItsInspire
   h.Step();
   EXPECT_TRUE(Visible(v, "layout_rankinglist"));
   EXPECT_FALSE(Visible(v, "layout_my_rank"));
+  BaseRender* first = v->GetRankList()->GetItemAt(1);
+  BaseRender* second = v->GetRankList()->GetItemAt(2);
+  ASSERT_TRUE(first && second);
+  EXPECT_DOUBLE_EQ(std::abs(first->GetPosition().y - second->GetPosition().y), GuildBossRankingRender::kH + 10)
+      << "the rank lines lie 10 apart";
   ASSERT_TRUE(h.Click("btn_toggle_panel"));
   h.Step();
   EXPECT_FALSE(Visible(v, "layout_data"));

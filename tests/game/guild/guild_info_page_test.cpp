@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "engine/game_scene.h"
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
+#include "engine/render.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/language.h"
 #include "game/common/remind_name.h"
+#include "game/common/res_path.h"
 #include "game/events/other_event_type.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
@@ -312,6 +315,24 @@ TEST_F(GuildInfoPageTest, TheNoticeEditCutsLongTextsAndKeepsThePostingLimits) {
   Info(2, 500, "", SOCIAL_MASK_DEF::GUILD_LEADER);
   engine::EditBox* box = Page()->GetEditBox();
   ASSERT_TRUE(box);
+  {
+    // The box draws its frame first: the shipped common picture, stretched as nine slices.
+    struct FirstDraw : engine::Renderer {
+      std::optional<engine::DrawItem> item;
+      std::string label;
+      void Submit(const engine::Node&, const engine::DrawItem& d, const engine::DrawState&) override {
+        if (item) return;
+        item = d;
+        label = std::string(d.label);
+      }
+    } frame;
+    box->Draw(frame, engine::DrawState{});
+    ASSERT_TRUE(frame.item);
+    EXPECT_EQ(frame.label, ResPath::GetCommon("bg_15"));
+    EXPECT_EQ(frame.item->kind, engine::DrawKind::Image) << "the package ships the box's frame";
+    EXPECT_TRUE(frame.item->nine_slice);
+    EXPECT_EQ(box->GetFontSize(), 24);
+  }
   EXPECT_EQ(Page()->GetShownAffiche(), Language::Text("Guild", "InputGuildAffiche"));
   Page()->OnAfficheEvent(engine::EditBox::Event::Began);
   EXPECT_EQ(box->GetText(), Language::Text("Guild", "InputGuildAffiche")) << "the prompt goes into the box";

@@ -319,6 +319,12 @@ TEST_F(GuildPopupViewsTest, CreationWaitsForTheServerWhileRenamingClosesAtOnce) 
   auto* label = create->GetNode<engine::Text>("txt_guild_name");
   ASSERT_TRUE(label);
   EXPECT_EQ(label->GetString(), Language::Text("Guild", "InputGuildName"));
+  auto text_of = [](XuiBaseView* v, const char* name) {
+    auto* t = v->GetNode<engine::Text>(name);
+    return t ? t->GetString() : std::string("<none>");
+  };
+  EXPECT_EQ(text_of(create, "txt_consume_gold"), "500") << "the price of a guild";
+  EXPECT_EQ(text_of(create, "txt_consume_level"), "需要等级：60");
   create->OnConfirm();
   h.Step();
   EXPECT_TRUE(h.Sent<CSCreateGuildReq>().empty()) << "the prompt is no name";
@@ -353,6 +359,8 @@ TEST_F(GuildPopupViewsTest, CreationWaitsForTheServerWhileRenamingClosesAtOnce) 
   auto* name = rename->GetNode<engine::Text>("txt_change_guild_name");
   ASSERT_TRUE(name);
   EXPECT_EQ(name->GetLocalZOrder(), 10000) << "the name stays above the pop-up";
+  EXPECT_EQ(text_of(rename, "consume_gold"), "200") << "the price of a new name";
+  EXPECT_EQ(name->GetString(), Language::Text("Guild", "InputGuildName"));
   name->SetString("新名");
   rename->OnConfirm();
   h.Step(2);

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "equip_forge.pb.h"
 #include "game/common/colours.h"
+#include "game/common/number_bar.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/equip/equip_data.h"
 #include "game/guild/cell/guild_practice_render.h"
 #include "game/guild/guild_child_view/guild_practice_page.h"
 #include "game/guild/guild_ctrl.h"
@@ -213,6 +217,56 @@ TEST_F(GuildPracticePageTest, UpgradeSendsTheSelectedSlotAndTheTopLevelShowsItsO
   EXPECT_EQ(cost->GetString(), "50/100");
   EXPECT_EQ(cost->GetTextColor().r, COLOR3B::RED.r);
   EXPECT_FALSE(Visible("up_remind"));
+}
+
+TEST_F(GuildPracticePageTest, TheTotalPowerAddsEverySlotAndTheListsFollowTheSelectedLevel) {
+  Levels(29, {{1, 2}});
+  Levels(30, {{1, 1}});
+  Open();
+  ASSERT_TRUE(Page() && Page()->GetPowerBar() && Page()->GetCurList() && Page()->GetNextList());
+  // Sum the two learned slots by attribute type, as the page should.
+  const auto a = GuildData::GetOneGuildParcticeLvAttr(29, 1, 2);
+  const auto b = GuildData::GetOneGuildParcticeLvAttr(30, 1, 1);
+  ASSERT_TRUE(a && b && !a->empty() && !b->empty());
+  std::vector<AttrRecord> sum;
+  for (const auto* list : {&*a, &*b})
+    for (const AttrRecord& r : *list) {
+      auto it = std::find_if(sum.begin(), sum.end(), [&](const AttrRecord& x) { return x.type == r.type; });
+      if (it == sum.end()) sum.push_back(r);
+      else it->value += r.value;
+    }
+  const int prof = static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF));
+  const auto power = static_cast<std::int64_t>(EquipData::Instance->GetFightNumByAttrs(prof, sum));
+  EXPECT_GT(power, 0);
+  EXPECT_EQ(Page()->GetPowerBar()->GetNumber(), power);
+
+  // Slot 1 of type 29 at level 2: both lists filled, neither text shown.
+  const std::size_t cur = CommonDataManager::setMyJobAttrByAttr(
+                              [&] {
+                                std::vector<CfgAttr> l;
+                                for (const AttrRecord& r : *a) l.push_back({r.type, r.value, 0, false});
+                                return l;
+                              }(),
+                              prof, false)
+                              .size();
+  EXPECT_GT(cur, 0u);
+  EXPECT_EQ(static_cast<std::size_t>(Page()->GetCurList()->GetCount()), cur);
+  EXPECT_FALSE(Visible("practiceNotText"));
+  EXPECT_GT(Page()->GetNextList()->GetCount(), 0);
+  EXPECT_FALSE(Visible("practiceMaxText"));
+  // An unlearned slot: no current list, the not-learned text.
+  Page()->SelectSlot(29, 3);
+  EXPECT_EQ(Page()->GetCurList()->GetCount(), 0);
+  EXPECT_TRUE(Visible("practiceNotText"));
+  EXPECT_GT(Page()->GetNextList()->GetCount(), 0);
+
+  // The book pane shows the price in yuan and the diamonds that come with the book.
+  auto* price = dynamic_cast<NumberBar*>(In(View()->GetNode("layout_btn_buy"), "practice_book_price_num"));
+  ASSERT_TRUE(price);
+  EXPECT_EQ(price->GetNumber(), 68);
+  auto* gold = View()->GetNode<engine::Text>("gold_num");
+  ASSERT_TRUE(gold);
+  EXPECT_EQ(gold->GetString(), "680");
 }
 
 TEST_F(GuildPracticePageTest, BuyingWithoutAServerIdFloatsTheFailureAndStartsNoPurchase) {

@@ -158,6 +158,14 @@ TEST_F(GuildStoragePageTest, ClearingSendsTheWholeRangeOrTheRowsBounds) {
     EXPECT_EQ(h.Sent<CSRecycleStorigeItem>().back().mincircle(), c.min);
     EXPECT_EQ(h.Sent<CSRecycleStorigeItem>().back().maxcircle(), c.max);
   }
+  // A tap beside the open option list closes it and keeps the choice.
+  ASSERT_TRUE(h.Click("btn_show"));
+  h.Step();
+  ASSERT_TRUE(Visible("layout_choice_list"));
+  ASSERT_TRUE(h.Click("layout_choice_touch"));
+  h.Step();
+  EXPECT_FALSE(Visible("layout_choice_list"));
+  EXPECT_EQ(Text("txt_circle"), "3-5");
   // Cancel sends nothing.
   const std::size_t before = h.Sent<CSRecycleStorigeItem>().size();
   ASSERT_TRUE(h.Click("btn_storige_recycle"));

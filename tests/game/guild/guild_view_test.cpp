@@ -223,8 +223,9 @@ TEST_F(UpGuildViewTest, LevelZeroShowsTheFirstPictureAndTheTopLevelHidesTheNext)
   ASSERT_TRUE(Up() && Up()->IsOpen());
   EXPECT_EQ(Up()->texture_path_list, std::vector<std::string>{"res/xui/invest_plan.png"});
   EXPECT_EQ(GuildCtrl::Instance->GetView()->texture_path_list,
-            (std::vector<std::string>{"res/xui/role.png", "res/xui/xinqutehui.png", "res/xui/pet_gift.png"}))
-      << "the window's shipped sheets";
+            (std::vector<std::string>{"res/xui/guild.png", "res/xui/role.png", "res/xui/xinqutehui.png",
+                                      "res/xui/pet_gift.png"}))
+      << "the window's sheets";
   EXPECT_EQ(TextOf("txt_had"), "7000");
   EXPECT_EQ(TextOf("txt_cur_guild_level"), "0级");
   EXPECT_EQ(TextOf("txt_guild_next_level"), "1级");

@@ -93,7 +93,7 @@ void GuildInfoPage::InitPage(GuildView* view) {
   if (!edit_box_) {
     if (std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_affiche_edit")) {
       if (engine::Node* parent = view->GetNode("layout_guild_info")) {
-        edit_box_ = engine::EditBox::Create({ph->w, ph->h}, ResPath::GetCommon("bg_12"));
+        edit_box_ = engine::EditBox::Create({ph->w, ph->h}, ResPath::GetCommon("bg_15"));
         edit_box_->SetName("affiche_edit");
         edit_box_->SetAnchorPoint({0, 0});
         edit_box_->SetPosition(ph->x, ph->y);
