@@ -94,6 +94,30 @@ void Frame(BaseRender& row, double w, double h, engine::RefPtr<engine::Node>& ef
   effect = frame;
 }
 
+// The money-type icon of a price; the boss-treasure shop also prices in boss fragments (-1).
+std::string MoneyIcon(int type, bool boss) {
+  switch (type) {
+    case 0:
+      return "icon_money";
+    case 2:
+      return "bind_gold";
+    case 3:
+      return "gold";
+    case -1:
+      return boss ? "boss_sp" : std::string();
+    default:
+      return {};
+  }
+}
+
+void PriceIcon(engine::Node& row, std::string_view node, int type, bool boss) {
+  auto* img = Child<engine::ImageView>(row, node);
+  if (!img) return;
+  const std::string name = MoneyIcon(type, boss);
+  if (!name.empty()) img->LoadTexture(ResPath::GetCommon(name));
+  img->SetVisible(!name.empty());
+}
+
 void OpenQuickBuy(std::string_view view, const nlohmann::json& offer) {
   ViewManager* vm = ViewManager::Instance;
   if (vm && vm->Open(view)) vm->FlushView(view, 0, "param", nlohmann::json::array({offer}));
@@ -189,7 +213,7 @@ void SpendScoreItemRender::OnFlush() {
       cell->SetData(r->awards_t.front());
     }
   }
-  if (!r->awards_t.empty()) ItemName(*this, "txt_name", r->awards_t.front().item_id);
+  if (r->awards_t.empty() || !ItemName(*this, "txt_name", r->awards_t.front().item_id)) return;
   SetText(*this, "txt_cost", std::to_string(r->cost));
   SetText(*this, "txt_stock", r->rest_cnt > 0 ? Stock(r->rest_cnt) : "");
 }
@@ -276,6 +300,8 @@ void OperSecretRender::CreateChild() {
   Label(this, "txt_name", 20, 170, kH - 30);
   Label(this, "txt_price", 18, 170, kH - 60);
   Label(this, "txt_disc_price", 20, 170, kH - 86);
+  Image(this, "img_price_icon", "", 130, kH - 60, 2)->SetVisible(false);
+  Image(this, "img_disc_price_icon", "", 130, kH - 86, 2)->SetVisible(false);
   Label(this, "txt_stock", 18, 70, 60);
   Image(this, "img_sold_out", ResPath::GetCommon("stamp_sold_out"), kW / 2, kH / 2, 8)->SetVisible(false);
   Btn(this, "btn_buy", kW / 2, 26, Language::Text("OperateActivity", "Claim"));
@@ -294,7 +320,9 @@ void OperSecretRender::OnFlush() {
   cell_->SetData(w);
   if (!ItemName(*this, "txt_name", g.id)) return;
   OldPrice(*this, "txt_price", RoleData::ToStringByNumber(g.price));
+  PriceIcon(*this, "img_price_icon", g.priceType, false);
   SetText(*this, "txt_disc_price", RoleData::ToStringByNumber(g.discprice));
+  PriceIcon(*this, "img_disc_price_icon", g.discpriceType, false);
   SetText(*this, "txt_stock", Stock(CountDiff(g.Limit(), r->buy_num)));
   const bool sold = SoldOut(*r);
   EnableNode(*this, "btn_buy", !sold);
@@ -335,6 +363,7 @@ void OperBossTreasureRender::CreateChild() {
   cell_ = OneCell(this, 20, kH - 100, 0.8);
   Label(this, "txt_name", 20, 170, kH - 30);
   Label(this, "txt_price", 20, 170, kH - 70);
+  Image(this, "img_price_icon", "", 130, kH - 70, 2)->SetVisible(false);
   Btn(this, "btn_buy", kW / 2, 26, Language::Text("OperateActivity", "Claim"));
   XUI::AddClickEventListener(GetChildByName("btn_buy"), [this](engine::Node*) { BuyShopItem(); });
 }
@@ -353,6 +382,7 @@ void OperBossTreasureRender::OnFlush() {
   if (!ItemName(*this, "txt_name", id)) return;
   const std::int64_t cost = operact::Int(operact::At(operact::List(&c, "consume"), 1), "count");
   SetText(*this, "txt_price", RoleData::ToStringByNumber(cost));
+  PriceIcon(*this, "img_price_icon", static_cast<int>(operact::Int(&c, "discpriceType")), true);
   const std::int64_t limit = operact::Int(&c, "buyNumLimit");
   auto* b = Child<engine::Button>(*this, "btn_buy");
   if (!b) return;

@@ -8,6 +8,7 @@
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
@@ -273,3 +274,60 @@ TEST_F(ShopCellTest, TheCartPopUpTotalsItsGoodsAndRoundsTheDiscountUp) {
 }
 
 }  // namespace
+
+// Shop prices carry the icon of their money type, and an item without config draws no name or price.
+TEST_F(ShopCellTest, PricesShowTheirMoneyIconAndAnUnknownItemDrawsNoPrice) {
+  auto icon_of = [](const engine::Node& row, const std::string& name) {
+    const auto* img = Node<engine::ImageView>(row, name);
+    return img && img->IsVisible() ? img->GetPath() : std::string("<hidden>");
+  };
+  SecretShopRow r;
+  r.cfg_data = SecretShopGood{};
+  r.cfg_data->id = 1001;
+  r.cfg_data->priceType = 3;
+  r.cfg_data->discpriceType = 2;
+  auto secret_cell = Place(engine::MakeRef<OperSecretRender>());
+  secret_cell->SetData(r);
+  EXPECT_EQ(icon_of(*secret_cell, "img_price_icon"), ResPath::GetCommon("gold"));
+  EXPECT_EQ(icon_of(*secret_cell, "img_disc_price_icon"), ResPath::GetCommon("bind_gold"));
+  r.cfg_data->discpriceType = -1;
+  secret_cell->SetData(r);
+  EXPECT_EQ(icon_of(*secret_cell, "img_disc_price_icon"), "<hidden>") << "fragments price only the boss-treasure shop";
+
+  // A boss-treasure good prices in fragments; without a positive limit it is bright but takes no touch.
+  BossTreasureRow b;
+  b.cfg_data = {{"id", 1001}, {"count", 1}, {"discpriceType", -1}, {"consume", {{{"count", 40}}}}};
+  auto boss = Place(engine::MakeRef<OperBossTreasureRender>());
+  boss->SetData(b);
+  EXPECT_EQ(icon_of(*boss, "img_price_icon"), ResPath::GetCommon("boss_sp"));
+  EXPECT_EQ(Text(*boss, "txt_price"), "40");
+  auto* btn = Node<engine::Button>(*boss, "btn_buy");
+  ASSERT_TRUE(btn);
+  EXPECT_TRUE(btn->IsBright());
+  EXPECT_FALSE(btn->IsTouchEnabled());
+  b.cfg_data["buyNumLimit"] = 1;
+  b.cfg_data["discpriceType"] = 0;
+  boss->SetData(b);
+  EXPECT_EQ(icon_of(*boss, "img_price_icon"), ResPath::GetCommon("icon_money"));
+  EXPECT_TRUE(btn->IsTouchEnabled());
+  b.buy_num = 1;
+  boss->SetData(b);
+  EXPECT_FALSE(btn->IsBright());
+  EXPECT_FALSE(btn->IsTouchEnabled());
+
+  // A spend-score good: stock only while some is left; an unknown item stops the drawing.
+  SpendScoreRow s;
+  s.cost = 25;
+  s.awards_t.resize(1);
+  s.awards_t[0].item_id = 1001;
+  auto score = Place(engine::MakeRef<SpendScoreItemRender>());
+  score->SetData(s);
+  EXPECT_EQ(Text(*score, "txt_cost"), "25");
+  EXPECT_EQ(Text(*score, "txt_stock"), "");
+  s.awards_t[0].item_id = 987654;
+  s.cost = 26;
+  auto unknown = Place(engine::MakeRef<SpendScoreItemRender>());
+  unknown->SetData(s);
+  EXPECT_EQ(Text(*unknown, "txt_name"), "");
+  EXPECT_EQ(Text(*unknown, "txt_cost"), "");
+}
