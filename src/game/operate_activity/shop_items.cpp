@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/log.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
@@ -526,7 +527,7 @@ void OperateActMyShopCartRender::OnClickCancel() {
 void OperatePrettyGiftBagRender::CreateChild() {
   RowBg(*this, kW, kH);
   Image(this, "img_title", "", 90, kH - 24, 2);
-  list_ = Strip(this, 20, 10, 320, 2, MakeRenderFactory<BaseCell>());
+  list_ = Strip(this, 20, 10, 320, 2, MakeRenderFactory<GridCell>());
   Label(this, "txt_price", 20, kW - 170, kH - 40);
   Label(this, "txt_old_price", 18, kW - 170, kH - 66);
   Image(this, "img_sold_out", ResPath::GetCommon("stamp_sold_out"), kW - 80, kH / 2, 8)->SetVisible(false);
@@ -564,7 +565,7 @@ void OperatePrettyGiftBagRender::GetReward() {
 void OperDiscountPaybackGiftBagItem::CreateChild() {
   RowBg(*this, kW, kH);
   Label(this, "txt_title", 22, 20, kH - 20, {0, 0.5})->SetTextColor(Rgb(COLOR3B::YELLOW));
-  list_ = Strip(this, 20, 10, 320, 2, MakeRenderFactory<BaseCell>());
+  list_ = Strip(this, 20, 10, 320, 2, MakeRenderFactory<GridCell>());
   auto panel = engine::MakeRef<engine::Layout>();
   panel->SetName("layout_price");
   panel->SetContentSize({160, kH});
@@ -599,8 +600,8 @@ void OperDiscountPaybackGiftBagItem::GetReward() {
 
 void OperateActConvertAwarItem::CreateChild() {
   RowBg(*this, kW, kH);
-  given_ = Strip(this, 20, 20, 200, 1, MakeRenderFactory<BaseCell>(), "given_list");
-  awards_ = Strip(this, 290, 20, 150, 1, MakeRenderFactory<BaseCell>());
+  given_ = Strip(this, 20, 20, 200, 1, MakeRenderFactory<GridCell>(), "given_list");
+  awards_ = Strip(this, 290, 20, 150, 1, MakeRenderFactory<GridCell>());
   auto money = engine::MakeRef<engine::Layout>();
   money->SetName("layout_money");
   money->SetContentSize({80, 80});
