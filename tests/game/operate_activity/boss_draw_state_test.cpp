@@ -515,6 +515,81 @@ TEST_F(BossDrawStateTest, PurchaseUpdatesKeepTheItemAndMatchTiersByKeyAndIndex) 
   EXPECT_EQ(states, (std::vector<int>{1, 0}));
 }
 
+// Deleting an open activity drops its state: every reading gives its default again.
+TEST_F(BossDrawStateTest, ADeletedGroupOrLuckyBuyActivityReadsItsDefaultsAgain) {
+  nlohmann::json orders = Week(0, 6);
+  orders["giftBagList"] = {{{"giftBagType", 1}, {"giftBagNeedGoldNum", 100}}};
+  Schedule(ID::PINGDAN_QIANGGOU, orders);
+  Load(ID::PINGDAN_QIANGGOU);
+  OperateActData o = Data(ID::PINGDAN_QIANGGOU);
+  o.mutable_pin_dan()->add_my_join_din_dan_list()->set_gift_type(1);
+  PushData(o);
+  nlohmann::json row = OpenDay(1, 20);
+  row["itemList"] = {{{"id", 1001}, {"count", 1}, {"nowPrice", 10}}};
+  row["Rewards"] = {{{"buyCount", 10}}};
+  row["buyCost"] = {10, 20};
+  Schedule(ID::GROUP_PURCHASE, row);
+  Load(ID::GROUP_PURCHASE);
+  Schedule(ID::SUPER_GROUP_PURCHASE, row);
+  Load(ID::SUPER_GROUP_PURCHASE);
+  Schedule(ID::LUCKY_BUY, row);
+  Load(ID::LUCKY_BUY);
+  OperateActData g = Data(ID::GROUP_PURCHASE);
+  g.mutable_group_purchase()->set_item_idx(1);
+  g.mutable_group_purchase()->set_rest_buy_time(3);
+  g.mutable_group_purchase()->set_all_server_buy_time(40);
+  auto* tier = g.mutable_group_purchase()->add_awar_info();
+  tier->set_key(1);
+  tier->set_idx(1);
+  tier->set_state(1);
+  PushData(g);
+  OperateActData sg = Data(ID::SUPER_GROUP_PURCHASE);
+  sg.mutable_super_group_purchase()->set_all_server_buy_time(40);
+  sg.mutable_super_group_purchase()->add_chosen_items_data()->set_key(1);
+  *sg.mutable_super_group_purchase()->add_awar_info() = *tier;
+  PushData(sg);
+  OperateActData l = Data(ID::LUCKY_BUY);
+  l.mutable_lucky_buy()->set_act_opened_day(2);
+  l.mutable_lucky_buy()->set_all_buy_cnt(5);
+  l.mutable_lucky_buy()->set_my_buy_cnt(1);
+  PushData(l);
+  auto& orders_kind = data->Kind<OpPinDanQiangGouKind>();
+  auto& group = data->Kind<OpGroupPurchaseKind>();
+  auto& super_group = data->Kind<OpSuperGroupPurchaseKind>();
+  auto& lucky = data->Kind<OpLuckyBuyKind>();
+  ASSERT_TRUE(orders_kind.GetCurPinDanList());
+  ASSERT_EQ(group.GetChosenItemIdx(), 1);
+  ASSERT_TRUE(group.IsGroupPurchaseNeedRemind());
+  ASSERT_EQ(super_group.GetSuperGroupPurchaseChosenItems().size(), 1u);
+  ASSERT_EQ(lucky.GetLuckyBuyCnt().cost, 20);
+
+  std::vector<OperateActRef> open(4);
+  const int ids[] = {ID::PINGDAN_QIANGGOU, ID::GROUP_PURCHASE, ID::SUPER_GROUP_PURCHASE, ID::LUCKY_BUY};
+  for (std::size_t i = 0; i < open.size(); ++i) open[i].set_act_id(ids[i]);
+  data->SetOpenActsList(open);
+  for (int id : ids) {
+    OperateActRef del;
+    del.set_act_id(id);
+    data->DeleteAct(del);
+  }
+  EXPECT_FALSE(orders_kind.GetCurPinDanList());
+  EXPECT_FALSE(orders_kind.GetMyPinDanList());
+  EXPECT_FALSE(orders_kind.GetPinDanQiangGouOneGiftCfg(1));
+  EXPECT_EQ(group.GetChosenItemIdx(), 0);
+  EXPECT_EQ(group.GetGroupPurchaseRestBuyTime(), 0);
+  EXPECT_EQ(group.GetGroupPurchaseAllBuyTime(), 0);
+  EXPECT_TRUE(group.GetGroupPurchaseStandardData().empty());
+  EXPECT_FALSE(group.IsGroupPurchaseNeedRemind());
+  EXPECT_TRUE(super_group.GetSuperGroupPurchaseChosenItems().empty());
+  EXPECT_TRUE(super_group.GetSuperGroupPurchaseStandardData().empty());
+  EXPECT_EQ(super_group.GetSuperGroupPurchaseAllBuyTime(), 0);
+  EXPECT_EQ(lucky.GetLuckyBuyCnt().all, 0);
+  EXPECT_EQ(lucky.GetLuckyBuyCnt().mine, 0);
+  EXPECT_EQ(lucky.GetLuckyBuyCnt().cost, 20) << "the price keeps its value";
+  EXPECT_FALSE(lucky.GetAwardsData().first);
+  EXPECT_EQ(lucky.GetLuckyBuyAwarOpenTime(), 0);
+}
+
 // ---- Paybacks ----
 
 TEST_F(BossDrawStateTest, ThePaybackIsTheHighestReachedTiersShareUnrounded) {
