@@ -2,11 +2,13 @@
 // and the paybacks: what the server's data and results leave in the model and the red dots.
 #include <gtest/gtest.h>
 
+#include "engine/text.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/xui_base_view.h"
 #include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/kinds/addup_payback_kind.h"
@@ -628,6 +630,54 @@ TEST_F(BossDrawStateTest, ThePaybackIsTheHighestReachedTiersShareUnrounded) {
   stage.money = 0;
   EXPECT_EQ(OperateActMultiStagePaybackRender::DetailText(stage),
             FormatText(*Language::Get("OperateActivity", "MultiPayback", 1), 2));
+}
+
+// A multi-stage payback row: the stamp for a claimed stage, a button enabled only for a
+// claimable one, which claims the stage's number. A payback dot stands while its act is open.
+TEST_F(BossDrawStateTest, AMultiStageRowClaimsOnlyAClaimableStageAndAnOpenPaybackDots) {
+  auto row = engine::MakeRef<OperateActMultiStagePaybackRender>();
+  XuiBaseView::GetUiRoot()->AddChild(row, 500);
+  row->Build();
+  auto shown = [&](const char* n) {
+    const engine::Node* node = row->FindDescendantByName(n);
+    return node && node->IsVisible();
+  };
+  auto* btn = dynamic_cast<engine::Button*>(row->FindDescendantByName("btn_claim"));
+  ASSERT_TRUE(btn);
+  MultiPaybackRow stage;
+  stage.idx = 3;
+  stage.desc = "三段";
+  for (int state : {0, 1, 2}) {
+    stage.state = state;
+    row->SetData(stage);
+    EXPECT_EQ(shown("img_claimed"), state == 2) << state;
+    EXPECT_EQ(shown("btn_claim"), state != 2) << state;
+    EXPECT_EQ(btn->IsEnabled(), state == 1) << state;
+  }
+  const auto* title = dynamic_cast<const engine::Text*>(row->FindDescendantByName("txt_title"));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->GetString(), "三段");
+  stage.state = 1;
+  row->SetData(stage);
+  ASSERT_TRUE(h.Click(btn));
+  std::vector<CSOperateActivityReq> sent;
+  for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+    if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) sent.push_back(r);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].act_id(), ID::MULTI_STAGE_PAYBACK);
+  EXPECT_EQ(sent[0].award_index(), 3);
+  EXPECT_EQ(sent[0].oper_type(), 1);
+  row->RemoveFromParent();
+
+  auto& k = data->Kind<OpAddupPaybackKind>();
+  EXPECT_FALSE(k.IsAddupChargePaybackNeedRemind());
+  Schedule(ID::ADDUP_CHARGE_PAYBACK, OpenDay(1, 9));
+  Load(ID::ADDUP_CHARGE_PAYBACK);
+  EXPECT_TRUE(k.IsAddupChargePaybackNeedRemind()) << "no amount needed: the act is open";
+  OperateActData d = Data(ID::ADDUP_CHARGE_PAYBACK);
+  d.mutable_payback()->set_my_money(1200);
+  PushData(d);
+  EXPECT_EQ(k.GetAddupRechargePaybackMoney(), 1200);
 }
 
 }  // namespace
