@@ -4,6 +4,7 @@
 
 #include "engine/text.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/bag/item_data.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -339,6 +340,63 @@ TEST_F(BossDrawStateTest, APrayReplacesTheJustWonListsAndAFetchChangesOnePool) {
   EXPECT_TRUE(data->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfo().yb_pool_info.empty());
   EXPECT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyTreeTwoMyScore(), 7);
   EXPECT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfoTwo().yb_pool_info.size(), 1u);
+}
+
+// The second tree keeps the awards that fit the player and names every award in its tip; its
+// results set the score and pool states whatever their type, and only a pray the just-won list.
+TEST_F(BossDrawStateTest, TheSecondTreeKeepsThePlayersAwardsAndTipsThemAll) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SEX, 0);
+  const ItemConfigPtr a = ItemData::Config(1001);
+  const ItemConfigPtr b = ItemData::Config(1002);
+  ASSERT_TRUE(a && b);
+  nlohmann::json two = OpenDay(1, 9);
+  two["Rewards"] = {{{"needScore", 10},
+                     {"Tips", "tip"},
+                     {"Awards",
+                      {{{"id", 1001}, {"count", 2}, {"job", 1}},
+                       {{"id", 1002}, {"count", 3}, {"job", 2}},
+                       {{"id", 1001}, {"count", 4}, {"job", 1}, {"sex", 1}},
+                       {{"id", 1002}, {"count", 5}, {"sex", 0}},
+                       {{"id", 1001}, {"count", 6}}}}},
+                    {{"needScore", 20}}};
+  Schedule(ID::PRAY_MONEY_TREE_2, two);
+  Load(ID::PRAY_MONEY_TREE_2);
+  auto& k = data->Kind<OpPrayTreeKind>();
+  ASSERT_EQ(k.GetPrayMoneyTreeCfgInfoTwo().yb_pool_info.size(), 2u);
+  const PrayPoolRow row = k.GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[0];
+  EXPECT_EQ(row.buy_cnt, 10);
+  std::vector<int> kept;
+  for (const GiveGiftItem& it : row.awards) kept.push_back(it.num);
+  EXPECT_EQ(kept, (std::vector<int>{2, 5, 6})) << "only what fits profession 1 and sex 0";
+  auto hex = [](const ItemConfigPtr& c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%06x", static_cast<unsigned>(c->color));
+    return std::string(buf, 6);
+  };
+  auto line = [&](const ItemConfigPtr& c, int n) {
+    return "\n{wordcolor;" + hex(c) + ";" + c->name + "}X" + std::to_string(n);
+  };
+  EXPECT_EQ(row.tips, "tip" + line(a, 2) + line(b, 3) + line(a, 4) + line(b, 5) + line(a, 6));
+  EXPECT_EQ(k.GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[1].tips, "");
+
+  OperateActResult r = Result(ID::PRAY_MONEY_TREE_2);
+  r.set_oper_type(2);
+  r.mutable_pray_tree()->set_my_score(15);
+  auto* st = r.mutable_pray_tree()->add_awar_pool_state_t();
+  st->set_idx(1);
+  st->set_state(1);
+  r.mutable_pray_tree()->add_buy_result_info()->set_item_id(1001);
+  PushResult(r);
+  EXPECT_EQ(k.GetPrayMoneyTreeTwoMyScore(), 15);
+  EXPECT_EQ(k.GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[0].state, 1);
+  EXPECT_TRUE(k.GetPrayMoneyGetAwardsInfoTwo().empty()) << "a fetch wins nothing new";
+  EXPECT_TRUE(k.IsPrayMoneyTreeRemindTwo());
+  r.set_oper_type(1);
+  PushResult(r);
+  EXPECT_EQ(k.GetPrayMoneyGetAwardsInfoTwo().size(), 1u);
+  k.EmptyGetAwardsInfoTwo();
+  EXPECT_TRUE(k.GetPrayMoneyGetAwardsInfoTwo().empty());
 }
 
 TEST_F(BossDrawStateTest, TheCarnivalRecordFiresItsEventsAndDotsOnlyWithTickets) {
