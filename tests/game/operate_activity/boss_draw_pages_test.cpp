@@ -203,6 +203,34 @@ TEST_F(BossDrawPageTest, APageOpenedBeforeItsScheduleTakesItsGroupsWithTheNextDa
   EXPECT_EQ(sent[0].oper_type(), 1);
 }
 
+// A boss-hunter row's re-roll asks with its price before it sends type 4, and its go button
+// teleports to the rolled boss.
+TEST_F(BossDrawPageTest, ABossHunterRowRerollsAfterItsQuestionAndGoesToItsBoss) {
+  BossHunterSchedule();
+  BossHunterData(60);
+  auto* page = Host<OperateBossHunterPage>(ID::BOSS_HUNTER, OperateBossHunterPage::kEntry);
+  OperateActBossHunterRender* row = page->GetRow(1);
+  ASSERT_TRUE(row);
+  data->Kind<OpBossHunterKind>().bossHunterRenderTips = false;
+  row->OnRefresh();
+  h.Step(3);
+  ASSERT_TRUE(row->GetRefreshAlert());
+  EXPECT_EQ(row->GetRefreshAlert()->GetLableString(),
+            FormatText(Language::Text("OperateActivity", "RefreshBossHunterAlert"), 20));
+  EXPECT_TRUE(Handles(ID::BOSS_HUNTER).empty()) << "asked first";
+  row->GetRefreshAlert()->OnClickOk();
+  h.Step();
+  ASSERT_EQ(Handles(ID::BOSS_HUNTER).size(), 1u);
+  EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].award_index(), 1);
+  EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].oper_type(), 4);
+  const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+  row->OnGo();
+  h.Step();
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_EQ(sent.back().tele_id(), 12);
+}
+
 TEST_F(BossDrawPageTest, TheLuckyBuyClosesWithinASecondOfTheAwardTime) {
   nlohmann::json row = OpenDay(1, 9);
   row["AwardTime"] = 20 * 3600;
