@@ -2,6 +2,7 @@
 // payback pop-up, on the set-window test host: countdowns, requests, the light and its collect.
 #include <gtest/gtest.h>
 
+#include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -525,6 +526,11 @@ TEST_F(BossDrawPageTest, TheCarnivalTilesAndDrawButtonFollowTheRecord) {
   EXPECT_TRUE(btn->IsEnabled());
   Carnival(0, 3, 5000);
   EXPECT_FALSE(btn->IsEnabled());
+  // The help button shows the page's rules under their title.
+  ASSERT_TRUE(DescTip::Instance);
+  ASSERT_TRUE(h.Click(host->GetNode("btn_carnival_help")));
+  EXPECT_EQ(DescTip::Instance->GetContent(), *Language::Get("Limited", "HelpTips", 2));
+  EXPECT_EQ(DescTip::Instance->GetTitle(), *Language::Get("Limited", "HelpTips", 1));
 }
 
 TEST_F(BossDrawPageTest, WithSkipAResultLightsItsCellAndCollectsAtOnce) {
