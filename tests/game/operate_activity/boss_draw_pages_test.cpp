@@ -500,6 +500,18 @@ TEST_F(BossDrawPageTest, TheTempleScoreLineStaysAcrossASpendScoreAnswer) {
   host->Flush(ID::ACIENT_TEMPLE);
   h.Step(2);
   EXPECT_NE(Text("txt_acient_temple_score").find("999"), std::string::npos) << "a flush takes the new score";
+  // Go sends the temple's own teleport, whatever the score, and closes the window.
+  nlohmann::json temple = Week(0, 6);
+  temple["teleId"] = 44;
+  Schedule(ID::ACIENT_TEMPLE, temple);
+  Load(ID::ACIENT_TEMPLE);
+  const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click(host->GetNode("btn_acient_temple_go")));
+  h.Step();
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_EQ(sent.back().tele_id(), 44);
+  EXPECT_FALSE(host->IsOpen());
 }
 
 TEST_F(BossDrawPageTest, TheCarnivalTilesAndDrawButtonFollowTheRecord) {
