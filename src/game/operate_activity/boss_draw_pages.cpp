@@ -8,6 +8,7 @@
 #include "engine/platform/random.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
+#include "game/common/desc_tip.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -597,6 +598,7 @@ void OperCarnivalTicketPage::InitPage(XuiBaseView* view) {
   }
   Bind(view_, "btn_carnival_draw", [this] { OnDrawClick(); });
   Bind(view_, "btn_carnival_skip", [this] { OnSkipClick(); });
+  Bind(view_, "btn_carnival_help", [this] { OnHelpClick(); });
   if (auto* mark = view_->GetNode("img_carnival_skip_mark")) mark->SetVisible(skip);
   data_evt_ =
       ScopedBinding(GlobalEventSystem::Bind(E::WEEKEND_CARNIVAL_TICKET_ACTIVITY_DATA, [this] { OnDataChange(); }));
@@ -620,6 +622,12 @@ void OperCarnivalTicketPage::OnDataChange() {
   }
   XUI::SetButtonEnabled(view_->GetNode("btn_carnival_draw"), CanDraw(c));
   if (total_bar_) total_bar_->SetNumber(c.total);
+}
+
+void OperCarnivalTicketPage::OnHelpClick() {
+  if (DescTip::Instance)
+    DescTip::Instance->SetContent(Language::Get("Limited", "HelpTips", 2).value_or(""),
+                                  Language::Get("Limited", "HelpTips", 1).value_or(""));
 }
 
 void OperCarnivalTicketPage::OnSkipClick() {

@@ -215,6 +215,7 @@ class OperCarnivalTicketPage : public ActivityPage {
   void OnLotteryChange(int type, int index);
   void OnDrawClick();
   void OnSkipClick();
+  void OnHelpClick();
   static bool CanDraw(const CarnivalTicketData& d) {
     return d.btnState == 1 && d.leftTime > 0 && d.total >= kNeedTotal;
   }

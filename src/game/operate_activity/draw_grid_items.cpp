@@ -12,7 +12,7 @@
 #include "game/common/xui.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/operate_row_widgets.h"
-#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/tips/tips_ctrl.h"
 
 namespace {
 
@@ -84,8 +84,7 @@ void OperateActPrayYBPoolRenderTwo::OnFetchClicked() { Claim(ID::PRAY_MONEY_TREE
 void OperateActPrayYBPoolRenderTwo::OnShowTips() {
   SetSelect(true);
   const PrayPoolRow* r = GetDataAs<PrayPoolRow>();
-  // The pray-tree tip window is not here yet: the tip floats as a short text.
-  if (r && !r->tips.empty()) SysMsgCtrl::Float(r->tips);
+  if (r && TipsCtrl::Instance) TipsCtrl::Instance->OpenPrayTreeTip(r->tips);
 }
 
 void OperateActPrayYBPoolRenderTwo::CreateSelectEffect() {

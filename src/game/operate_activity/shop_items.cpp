@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/log.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
@@ -92,6 +93,30 @@ void Frame(BaseRender& row, double w, double h, engine::RefPtr<engine::Node>& ef
   frame->SetPosition({w / 2, h / 2});
   row.AddChild(frame, 1);
   effect = frame;
+}
+
+// The money-type icon of a price; the boss-treasure shop also prices in boss fragments (-1).
+std::string MoneyIcon(int type, bool boss) {
+  switch (type) {
+    case 0:
+      return "icon_money";
+    case 2:
+      return "bind_gold";
+    case 3:
+      return "gold";
+    case -1:
+      return boss ? "boss_sp" : std::string();
+    default:
+      return {};
+  }
+}
+
+void PriceIcon(engine::Node& row, std::string_view node, int type, bool boss) {
+  auto* img = Child<engine::ImageView>(row, node);
+  if (!img) return;
+  const std::string name = MoneyIcon(type, boss);
+  if (!name.empty()) img->LoadTexture(ResPath::GetCommon(name));
+  img->SetVisible(!name.empty());
 }
 
 void OpenQuickBuy(std::string_view view, const nlohmann::json& offer) {
@@ -189,7 +214,7 @@ void SpendScoreItemRender::OnFlush() {
       cell->SetData(r->awards_t.front());
     }
   }
-  if (!r->awards_t.empty()) ItemName(*this, "txt_name", r->awards_t.front().item_id);
+  if (r->awards_t.empty() || !ItemName(*this, "txt_name", r->awards_t.front().item_id)) return;
   SetText(*this, "txt_cost", std::to_string(r->cost));
   SetText(*this, "txt_stock", r->rest_cnt > 0 ? Stock(r->rest_cnt) : "");
 }
@@ -276,6 +301,8 @@ void OperSecretRender::CreateChild() {
   Label(this, "txt_name", 20, 170, kH - 30);
   Label(this, "txt_price", 18, 170, kH - 60);
   Label(this, "txt_disc_price", 20, 170, kH - 86);
+  Image(this, "img_price_icon", "", 130, kH - 60, 2)->SetVisible(false);
+  Image(this, "img_disc_price_icon", "", 130, kH - 86, 2)->SetVisible(false);
   Label(this, "txt_stock", 18, 70, 60);
   Image(this, "img_sold_out", ResPath::GetCommon("stamp_sold_out"), kW / 2, kH / 2, 8)->SetVisible(false);
   Btn(this, "btn_buy", kW / 2, 26, Language::Text("OperateActivity", "Claim"));
@@ -294,7 +321,9 @@ void OperSecretRender::OnFlush() {
   cell_->SetData(w);
   if (!ItemName(*this, "txt_name", g.id)) return;
   OldPrice(*this, "txt_price", RoleData::ToStringByNumber(g.price));
+  PriceIcon(*this, "img_price_icon", g.priceType, false);
   SetText(*this, "txt_disc_price", RoleData::ToStringByNumber(g.discprice));
+  PriceIcon(*this, "img_disc_price_icon", g.discpriceType, false);
   SetText(*this, "txt_stock", Stock(CountDiff(g.Limit(), r->buy_num)));
   const bool sold = SoldOut(*r);
   EnableNode(*this, "btn_buy", !sold);
@@ -335,6 +364,7 @@ void OperBossTreasureRender::CreateChild() {
   cell_ = OneCell(this, 20, kH - 100, 0.8);
   Label(this, "txt_name", 20, 170, kH - 30);
   Label(this, "txt_price", 20, 170, kH - 70);
+  Image(this, "img_price_icon", "", 130, kH - 70, 2)->SetVisible(false);
   Btn(this, "btn_buy", kW / 2, 26, Language::Text("OperateActivity", "Claim"));
   XUI::AddClickEventListener(GetChildByName("btn_buy"), [this](engine::Node*) { BuyShopItem(); });
 }
@@ -353,6 +383,7 @@ void OperBossTreasureRender::OnFlush() {
   if (!ItemName(*this, "txt_name", id)) return;
   const std::int64_t cost = operact::Int(operact::At(operact::List(&c, "consume"), 1), "count");
   SetText(*this, "txt_price", RoleData::ToStringByNumber(cost));
+  PriceIcon(*this, "img_price_icon", static_cast<int>(operact::Int(&c, "discpriceType")), true);
   const std::int64_t limit = operact::Int(&c, "buyNumLimit");
   auto* b = Child<engine::Button>(*this, "btn_buy");
   if (!b) return;
@@ -496,7 +527,7 @@ void OperateActMyShopCartRender::OnClickCancel() {
 void OperatePrettyGiftBagRender::CreateChild() {
   RowBg(*this, kW, kH);
   Image(this, "img_title", "", 90, kH - 24, 2);
-  list_ = Strip(this, 20, 10, 320, 2, MakeRenderFactory<BaseCell>());
+  list_ = Strip(this, 20, 10, 320, 2, MakeRenderFactory<GridCell>());
   Label(this, "txt_price", 20, kW - 170, kH - 40);
   Label(this, "txt_old_price", 18, kW - 170, kH - 66);
   Image(this, "img_sold_out", ResPath::GetCommon("stamp_sold_out"), kW - 80, kH / 2, 8)->SetVisible(false);
@@ -534,7 +565,7 @@ void OperatePrettyGiftBagRender::GetReward() {
 void OperDiscountPaybackGiftBagItem::CreateChild() {
   RowBg(*this, kW, kH);
   Label(this, "txt_title", 22, 20, kH - 20, {0, 0.5})->SetTextColor(Rgb(COLOR3B::YELLOW));
-  list_ = Strip(this, 20, 10, 320, 2, MakeRenderFactory<BaseCell>());
+  list_ = Strip(this, 20, 10, 320, 2, MakeRenderFactory<GridCell>());
   auto panel = engine::MakeRef<engine::Layout>();
   panel->SetName("layout_price");
   panel->SetContentSize({160, kH});
@@ -569,8 +600,8 @@ void OperDiscountPaybackGiftBagItem::GetReward() {
 
 void OperateActConvertAwarItem::CreateChild() {
   RowBg(*this, kW, kH);
-  given_ = Strip(this, 20, 20, 200, 1, MakeRenderFactory<BaseCell>(), "given_list");
-  awards_ = Strip(this, 290, 20, 150, 1, MakeRenderFactory<BaseCell>());
+  given_ = Strip(this, 20, 20, 200, 1, MakeRenderFactory<GridCell>(), "given_list");
+  awards_ = Strip(this, 290, 20, 150, 1, MakeRenderFactory<GridCell>());
   auto money = engine::MakeRef<engine::Layout>();
   money->SetName("layout_money");
   money->SetContentSize({80, 80});

@@ -2,6 +2,7 @@
 // payback pop-up, on the set-window test host: countdowns, requests, the light and its collect.
 #include <gtest/gtest.h>
 
+#include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -201,6 +202,34 @@ TEST_F(BossDrawPageTest, APageOpenedBeforeItsScheduleTakesItsGroupsWithTheNextDa
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 1);
   EXPECT_EQ(sent[0].oper_type(), 1);
+}
+
+// A boss-hunter row's re-roll asks with its price before it sends type 4, and its go button
+// teleports to the rolled boss.
+TEST_F(BossDrawPageTest, ABossHunterRowRerollsAfterItsQuestionAndGoesToItsBoss) {
+  BossHunterSchedule();
+  BossHunterData(60);
+  auto* page = Host<OperateBossHunterPage>(ID::BOSS_HUNTER, OperateBossHunterPage::kEntry);
+  OperateActBossHunterRender* row = page->GetRow(1);
+  ASSERT_TRUE(row);
+  data->Kind<OpBossHunterKind>().bossHunterRenderTips = false;
+  row->OnRefresh();
+  h.Step(3);
+  ASSERT_TRUE(row->GetRefreshAlert());
+  EXPECT_EQ(row->GetRefreshAlert()->GetLableString(),
+            FormatText(Language::Text("OperateActivity", "RefreshBossHunterAlert"), 20));
+  EXPECT_TRUE(Handles(ID::BOSS_HUNTER).empty()) << "asked first";
+  row->GetRefreshAlert()->OnClickOk();
+  h.Step();
+  ASSERT_EQ(Handles(ID::BOSS_HUNTER).size(), 1u);
+  EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].award_index(), 1);
+  EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].oper_type(), 4);
+  const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+  row->OnGo();
+  h.Step();
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_EQ(sent.back().tele_id(), 12);
 }
 
 TEST_F(BossDrawPageTest, TheLuckyBuyClosesWithinASecondOfTheAwardTime) {
@@ -471,6 +500,18 @@ TEST_F(BossDrawPageTest, TheTempleScoreLineStaysAcrossASpendScoreAnswer) {
   host->Flush(ID::ACIENT_TEMPLE);
   h.Step(2);
   EXPECT_NE(Text("txt_acient_temple_score").find("999"), std::string::npos) << "a flush takes the new score";
+  // Go sends the temple's own teleport, whatever the score, and closes the window.
+  nlohmann::json temple = Week(0, 6);
+  temple["teleId"] = 44;
+  Schedule(ID::ACIENT_TEMPLE, temple);
+  Load(ID::ACIENT_TEMPLE);
+  const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click(host->GetNode("btn_acient_temple_go")));
+  h.Step();
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_EQ(sent.back().tele_id(), 44);
+  EXPECT_FALSE(host->IsOpen());
 }
 
 TEST_F(BossDrawPageTest, TheCarnivalTilesAndDrawButtonFollowTheRecord) {
@@ -497,6 +538,11 @@ TEST_F(BossDrawPageTest, TheCarnivalTilesAndDrawButtonFollowTheRecord) {
   EXPECT_TRUE(btn->IsEnabled());
   Carnival(0, 3, 5000);
   EXPECT_FALSE(btn->IsEnabled());
+  // The help button shows the page's rules under their title.
+  ASSERT_TRUE(DescTip::Instance);
+  ASSERT_TRUE(h.Click(host->GetNode("btn_carnival_help")));
+  EXPECT_EQ(DescTip::Instance->GetContent(), *Language::Get("Limited", "HelpTips", 2));
+  EXPECT_EQ(DescTip::Instance->GetTitle(), *Language::Get("Limited", "HelpTips", 1));
 }
 
 TEST_F(BossDrawPageTest, WithSkipAResultLightsItsCellAndCollectsAtOnce) {

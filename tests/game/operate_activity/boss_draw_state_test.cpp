@@ -2,11 +2,14 @@
 // and the paybacks: what the server's data and results leave in the model and the red dots.
 #include <gtest/gtest.h>
 
+#include "engine/text.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/bag/item_data.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/xui_base_view.h"
 #include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/kinds/addup_payback_kind.h"
@@ -339,6 +342,63 @@ TEST_F(BossDrawStateTest, APrayReplacesTheJustWonListsAndAFetchChangesOnePool) {
   EXPECT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfoTwo().yb_pool_info.size(), 1u);
 }
 
+// The second tree keeps the awards that fit the player and names every award in its tip; its
+// results set the score and pool states whatever their type, and only a pray the just-won list.
+TEST_F(BossDrawStateTest, TheSecondTreeKeepsThePlayersAwardsAndTipsThemAll) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SEX, 0);
+  const ItemConfigPtr a = ItemData::Config(1001);
+  const ItemConfigPtr b = ItemData::Config(1002);
+  ASSERT_TRUE(a && b);
+  nlohmann::json two = OpenDay(1, 9);
+  two["Rewards"] = {{{"needScore", 10},
+                     {"Tips", "tip"},
+                     {"Awards",
+                      {{{"id", 1001}, {"count", 2}, {"job", 1}},
+                       {{"id", 1002}, {"count", 3}, {"job", 2}},
+                       {{"id", 1001}, {"count", 4}, {"job", 1}, {"sex", 1}},
+                       {{"id", 1002}, {"count", 5}, {"sex", 0}},
+                       {{"id", 1001}, {"count", 6}}}}},
+                    {{"needScore", 20}}};
+  Schedule(ID::PRAY_MONEY_TREE_2, two);
+  Load(ID::PRAY_MONEY_TREE_2);
+  auto& k = data->Kind<OpPrayTreeKind>();
+  ASSERT_EQ(k.GetPrayMoneyTreeCfgInfoTwo().yb_pool_info.size(), 2u);
+  const PrayPoolRow row = k.GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[0];
+  EXPECT_EQ(row.buy_cnt, 10);
+  std::vector<int> kept;
+  for (const GiveGiftItem& it : row.awards) kept.push_back(it.num);
+  EXPECT_EQ(kept, (std::vector<int>{2, 5, 6})) << "only what fits profession 1 and sex 0";
+  auto hex = [](const ItemConfigPtr& c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%06x", static_cast<unsigned>(c->color));
+    return std::string(buf, 6);
+  };
+  auto line = [&](const ItemConfigPtr& c, int n) {
+    return "\n{wordcolor;" + hex(c) + ";" + c->name + "}X" + std::to_string(n);
+  };
+  EXPECT_EQ(row.tips, "tip" + line(a, 2) + line(b, 3) + line(a, 4) + line(b, 5) + line(a, 6));
+  EXPECT_EQ(k.GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[1].tips, "");
+
+  OperateActResult r = Result(ID::PRAY_MONEY_TREE_2);
+  r.set_oper_type(2);
+  r.mutable_pray_tree()->set_my_score(15);
+  auto* st = r.mutable_pray_tree()->add_awar_pool_state_t();
+  st->set_idx(1);
+  st->set_state(1);
+  r.mutable_pray_tree()->add_buy_result_info()->set_item_id(1001);
+  PushResult(r);
+  EXPECT_EQ(k.GetPrayMoneyTreeTwoMyScore(), 15);
+  EXPECT_EQ(k.GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[0].state, 1);
+  EXPECT_TRUE(k.GetPrayMoneyGetAwardsInfoTwo().empty()) << "a fetch wins nothing new";
+  EXPECT_TRUE(k.IsPrayMoneyTreeRemindTwo());
+  r.set_oper_type(1);
+  PushResult(r);
+  EXPECT_EQ(k.GetPrayMoneyGetAwardsInfoTwo().size(), 1u);
+  k.EmptyGetAwardsInfoTwo();
+  EXPECT_TRUE(k.GetPrayMoneyGetAwardsInfoTwo().empty());
+}
+
 TEST_F(BossDrawStateTest, TheCarnivalRecordFiresItsEventsAndDotsOnlyWithTickets) {
   int data_events = 0;
   std::vector<std::pair<int, int>> results;
@@ -515,6 +575,81 @@ TEST_F(BossDrawStateTest, PurchaseUpdatesKeepTheItemAndMatchTiersByKeyAndIndex) 
   EXPECT_EQ(states, (std::vector<int>{1, 0}));
 }
 
+// Deleting an open activity drops its state: every reading gives its default again.
+TEST_F(BossDrawStateTest, ADeletedGroupOrLuckyBuyActivityReadsItsDefaultsAgain) {
+  nlohmann::json orders = Week(0, 6);
+  orders["giftBagList"] = {{{"giftBagType", 1}, {"giftBagNeedGoldNum", 100}}};
+  Schedule(ID::PINGDAN_QIANGGOU, orders);
+  Load(ID::PINGDAN_QIANGGOU);
+  OperateActData o = Data(ID::PINGDAN_QIANGGOU);
+  o.mutable_pin_dan()->add_my_join_din_dan_list()->set_gift_type(1);
+  PushData(o);
+  nlohmann::json row = OpenDay(1, 20);
+  row["itemList"] = {{{"id", 1001}, {"count", 1}, {"nowPrice", 10}}};
+  row["Rewards"] = {{{"buyCount", 10}}};
+  row["buyCost"] = {10, 20};
+  Schedule(ID::GROUP_PURCHASE, row);
+  Load(ID::GROUP_PURCHASE);
+  Schedule(ID::SUPER_GROUP_PURCHASE, row);
+  Load(ID::SUPER_GROUP_PURCHASE);
+  Schedule(ID::LUCKY_BUY, row);
+  Load(ID::LUCKY_BUY);
+  OperateActData g = Data(ID::GROUP_PURCHASE);
+  g.mutable_group_purchase()->set_item_idx(1);
+  g.mutable_group_purchase()->set_rest_buy_time(3);
+  g.mutable_group_purchase()->set_all_server_buy_time(40);
+  auto* tier = g.mutable_group_purchase()->add_awar_info();
+  tier->set_key(1);
+  tier->set_idx(1);
+  tier->set_state(1);
+  PushData(g);
+  OperateActData sg = Data(ID::SUPER_GROUP_PURCHASE);
+  sg.mutable_super_group_purchase()->set_all_server_buy_time(40);
+  sg.mutable_super_group_purchase()->add_chosen_items_data()->set_key(1);
+  *sg.mutable_super_group_purchase()->add_awar_info() = *tier;
+  PushData(sg);
+  OperateActData l = Data(ID::LUCKY_BUY);
+  l.mutable_lucky_buy()->set_act_opened_day(2);
+  l.mutable_lucky_buy()->set_all_buy_cnt(5);
+  l.mutable_lucky_buy()->set_my_buy_cnt(1);
+  PushData(l);
+  auto& orders_kind = data->Kind<OpPinDanQiangGouKind>();
+  auto& group = data->Kind<OpGroupPurchaseKind>();
+  auto& super_group = data->Kind<OpSuperGroupPurchaseKind>();
+  auto& lucky = data->Kind<OpLuckyBuyKind>();
+  ASSERT_TRUE(orders_kind.GetCurPinDanList());
+  ASSERT_EQ(group.GetChosenItemIdx(), 1);
+  ASSERT_TRUE(group.IsGroupPurchaseNeedRemind());
+  ASSERT_EQ(super_group.GetSuperGroupPurchaseChosenItems().size(), 1u);
+  ASSERT_EQ(lucky.GetLuckyBuyCnt().cost, 20);
+
+  std::vector<OperateActRef> open(4);
+  const int ids[] = {ID::PINGDAN_QIANGGOU, ID::GROUP_PURCHASE, ID::SUPER_GROUP_PURCHASE, ID::LUCKY_BUY};
+  for (std::size_t i = 0; i < open.size(); ++i) open[i].set_act_id(ids[i]);
+  data->SetOpenActsList(open);
+  for (int id : ids) {
+    OperateActRef del;
+    del.set_act_id(id);
+    data->DeleteAct(del);
+  }
+  EXPECT_FALSE(orders_kind.GetCurPinDanList());
+  EXPECT_FALSE(orders_kind.GetMyPinDanList());
+  EXPECT_FALSE(orders_kind.GetPinDanQiangGouOneGiftCfg(1));
+  EXPECT_EQ(group.GetChosenItemIdx(), 0);
+  EXPECT_EQ(group.GetGroupPurchaseRestBuyTime(), 0);
+  EXPECT_EQ(group.GetGroupPurchaseAllBuyTime(), 0);
+  EXPECT_TRUE(group.GetGroupPurchaseStandardData().empty());
+  EXPECT_FALSE(group.IsGroupPurchaseNeedRemind());
+  EXPECT_TRUE(super_group.GetSuperGroupPurchaseChosenItems().empty());
+  EXPECT_TRUE(super_group.GetSuperGroupPurchaseStandardData().empty());
+  EXPECT_EQ(super_group.GetSuperGroupPurchaseAllBuyTime(), 0);
+  EXPECT_EQ(lucky.GetLuckyBuyCnt().all, 0);
+  EXPECT_EQ(lucky.GetLuckyBuyCnt().mine, 0);
+  EXPECT_EQ(lucky.GetLuckyBuyCnt().cost, 20) << "the price keeps its value";
+  EXPECT_FALSE(lucky.GetAwardsData().first);
+  EXPECT_EQ(lucky.GetLuckyBuyAwarOpenTime(), 0);
+}
+
 // ---- Paybacks ----
 
 TEST_F(BossDrawStateTest, ThePaybackIsTheHighestReachedTiersShareUnrounded) {
@@ -553,6 +688,54 @@ TEST_F(BossDrawStateTest, ThePaybackIsTheHighestReachedTiersShareUnrounded) {
   stage.money = 0;
   EXPECT_EQ(OperateActMultiStagePaybackRender::DetailText(stage),
             FormatText(*Language::Get("OperateActivity", "MultiPayback", 1), 2));
+}
+
+// A multi-stage payback row: the stamp for a claimed stage, a button enabled only for a
+// claimable one, which claims the stage's number. A payback dot stands while its act is open.
+TEST_F(BossDrawStateTest, AMultiStageRowClaimsOnlyAClaimableStageAndAnOpenPaybackDots) {
+  auto row = engine::MakeRef<OperateActMultiStagePaybackRender>();
+  XuiBaseView::GetUiRoot()->AddChild(row, 500);
+  row->Build();
+  auto shown = [&](const char* n) {
+    const engine::Node* node = row->FindDescendantByName(n);
+    return node && node->IsVisible();
+  };
+  auto* btn = dynamic_cast<engine::Button*>(row->FindDescendantByName("btn_claim"));
+  ASSERT_TRUE(btn);
+  MultiPaybackRow stage;
+  stage.idx = 3;
+  stage.desc = "三段";
+  for (int state : {0, 1, 2}) {
+    stage.state = state;
+    row->SetData(stage);
+    EXPECT_EQ(shown("img_claimed"), state == 2) << state;
+    EXPECT_EQ(shown("btn_claim"), state != 2) << state;
+    EXPECT_EQ(btn->IsEnabled(), state == 1) << state;
+  }
+  const auto* title = dynamic_cast<const engine::Text*>(row->FindDescendantByName("txt_title"));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->GetString(), "三段");
+  stage.state = 1;
+  row->SetData(stage);
+  ASSERT_TRUE(h.Click(btn));
+  std::vector<CSOperateActivityReq> sent;
+  for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+    if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) sent.push_back(r);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].act_id(), ID::MULTI_STAGE_PAYBACK);
+  EXPECT_EQ(sent[0].award_index(), 3);
+  EXPECT_EQ(sent[0].oper_type(), 1);
+  row->RemoveFromParent();
+
+  auto& k = data->Kind<OpAddupPaybackKind>();
+  EXPECT_FALSE(k.IsAddupChargePaybackNeedRemind());
+  Schedule(ID::ADDUP_CHARGE_PAYBACK, OpenDay(1, 9));
+  Load(ID::ADDUP_CHARGE_PAYBACK);
+  EXPECT_TRUE(k.IsAddupChargePaybackNeedRemind()) << "no amount needed: the act is open";
+  OperateActData d = Data(ID::ADDUP_CHARGE_PAYBACK);
+  d.mutable_payback()->set_my_money(1200);
+  PushData(d);
+  EXPECT_EQ(k.GetAddupRechargePaybackMoney(), 1200);
 }
 
 }  // namespace

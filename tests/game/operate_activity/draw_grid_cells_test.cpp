@@ -10,9 +10,9 @@
 #include "game/common/res_path.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/draw_grid_items.h"
+#include "game/tips/tips_ctrl.h"
 #include "operate_activity_fixture.h"
 #include "runtime/format_text.h"
-#include "support/floated_texts.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ TEST_F(DrawGridCellTest, ASecondTreeTileShowsFetchOrNeedByStateAndTipsFromItsIco
   EXPECT_TRUE(frame->IsVisible());
   EXPECT_EQ(frame->GetContentSize().width, 80);
   EXPECT_EQ(frame->GetPosition().y, OperateActPrayYBPoolRenderTwo::kIconY);
-  const std::vector<std::string> floated = test_support::FloatedErrorTexts();
-  EXPECT_NE(std::find(floated.begin(), floated.end(), "祈福三次可得"), floated.end());
+  ASSERT_TRUE(TipsCtrl::Instance && TipsCtrl::Instance->GetPrayTreeTip());
+  EXPECT_EQ(*TipsCtrl::Instance->GetPrayTreeTip(), "祈福三次可得");
 }
 
 TEST_F(DrawGridCellTest, OnlyTheFirstWheelSlotStartsMarkedAndTheMarkMovesOnRequest) {

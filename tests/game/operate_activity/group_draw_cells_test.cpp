@@ -10,6 +10,7 @@
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/res_path.h"
 #include "game/common/obj_attr.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -229,6 +230,33 @@ TEST_F(GroupDrawCellTest, AnOrderRowShowsStartDiscountsAndSlotsByItsMembers) {
   cell->SetData(stray);
   EXPECT_EQ(Text(*cell, "txt_member_1"), "");
   EXPECT_TRUE(Shown(*cell, "btn_join_1"));
+}
+
+// A finished order takes its discount tier by its member count, a lone beginner included, and
+// shows the common head on its empty slots.
+TEST_F(GroupDrawCellTest, AFinishedOrderShowsItsTiersRefundAlsoForOneMember) {
+  GroupOrderSchedule();
+  auto cell = Place(engine::MakeRef<OperActMyPinDanRender>());
+  PinDanOrder done;
+  done.gift_type = 1;
+  done.dindan_id = 9;
+  done.info_list = {Member(MainId(), MainName(), 1)};
+  cell->SetData(done);
+  EXPECT_EQ(Text(*cell, "txt_gift_name"), "小礼包");
+  EXPECT_TRUE(Shown(*cell, "layout_discount"));
+  EXPECT_FALSE(Shown(*cell, "img_no_discount"));
+  EXPECT_EQ(Text(*cell, "txt_refund"), FormatText(Language::Text("OperateActivity", "PinDanRefund"), 90));
+  EXPECT_EQ(Node<engine::ImageView>(*cell, "img_discount")->GetPath(), ResPath::GetOperateActsRes("discount_9"));
+  EXPECT_EQ(Node<engine::ImageView>(*cell, "img_head_1")->GetPath(), ResPath::GetCommon("head_icon_0"));
+  EXPECT_EQ(cell->FindDescendantByName("btn_start"), nullptr) << "a finished order has no buttons";
+  // Five members against three tiers take the third.
+  done.info_list.clear();
+  for (int i = 0; i < 5; ++i) done.info_list.push_back(Member(100 + i, "m" + std::to_string(i), i == 0));
+  cell->SetData(done);
+  EXPECT_EQ(Text(*cell, "txt_refund"), FormatText(Language::Text("OperateActivity", "PinDanRefund"), 70));
+  EXPECT_EQ(Node<engine::ImageView>(*cell, "img_discount")->GetPath(), ResPath::GetOperateActsRes("discount_7"));
+  EXPECT_EQ(Text(*cell, "txt_member_1"), "m1");
+  EXPECT_EQ(Node<engine::ImageView>(*cell, "img_head_1")->GetPath(), ResPath::GetRoleHead("head_icon_1"));
 }
 
 TEST_F(GroupDrawCellTest, InvitingWithoutFriendsFloatsAndWithFriendsFillsThePopUp) {

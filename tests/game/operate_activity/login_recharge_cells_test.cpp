@@ -7,10 +7,14 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/xui_base_view.h"
+#include "game/common/activity_fetch_states.h"
+#include "game/common/res_path.h"
 #include "game/operate_activity/kinds/addup_login_kind.h"
+#include "game/operate_activity/kinds/give_gift_kind.h"
 #include "game/operate_activity/kinds/login_send_gift_kind.h"
 #include "game/operate_activity/login_recharge_items.h"
 #include "operate_activity_fixture.h"
+#include "runtime/format_text.h"
 
 namespace {
 
@@ -203,3 +207,48 @@ TEST_F(LoginRechargeCellTest, APlanDayNeedsOrWaitsByItsRule) {
 }
 
 }  // namespace
+
+// A give-gift day box greys by the opened day of its own activity and stamps a fetched day.
+TEST_F(LoginRechargeCellTest, AGiveGiftDayBoxGreysByItsOwnActivitysOpenedDay) {
+  data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().opened_day = 1;
+  data->Kind<OpGiveGiftKind>().GetConsumeGiveOpenInfo().opened_day = 3;
+  auto box = [&](int act, int day, int state) {
+    auto cell = engine::MakeRef<OperateGiveGiftFetchStateRender>(act);
+    cell->SetIndex(day);
+    Place(cell)->SetData(GiveGiftDayState{state});
+    return cell;
+  };
+  auto grey = [](const engine::RefPtr<OperateGiveGiftFetchStateRender>& c) {
+    const auto* img = dynamic_cast<const engine::ImageView*>(c->FindDescendantByName("img_box"));
+    return img && img->IsGrey();
+  };
+  auto consume = box(ID::CONSUME_GIVE_GIFT, 3, 2);
+  auto charge = box(ID::CHARGE_GIVE_GIFT, 3, 0);
+  EXPECT_FALSE(grey(consume)) << "day 3 is open in the consume activity";
+  EXPECT_TRUE(grey(charge)) << "the charge activity has only opened day 1";
+  EXPECT_TRUE(consume->FindDescendantByName("img_stamp")->IsVisible());
+  EXPECT_FALSE(charge->FindDescendantByName("img_stamp")->IsVisible());
+  EXPECT_EQ(Text(*consume, "txt_day"), FormatText(Language::Text("Common", "DayText"), 3));
+  EXPECT_TRUE(grey(box(ID::CONSUME_GIVE_GIFT, 4, 0)));
+}
+
+// A login strip tile stamps only a fetched sign-in day, and keeps the icon of its first record.
+TEST_F(LoginRechargeCellTest, ALoginTileStampsOnlyAFetchedSignInDay) {
+  auto tile = Place(engine::MakeRef<SpringFestivalLoginAwardRender>());
+  const auto* stamp = tile->FindDescendantByName("img_stamp");
+  ASSERT_TRUE(stamp);
+  tile->SetData(AddupLoginDay{.day = 2, .icon = 1001, .state = SEVEN_DAYS_LOGIN_FETCH_STATE::FETCHED});
+  EXPECT_TRUE(stamp->IsVisible());
+  const auto* day = dynamic_cast<const engine::ImageView*>(tile->FindDescendantByName("img_day"));
+  ASSERT_TRUE(day);
+  EXPECT_EQ(day->GetPath(), ResPath::GetWelfare("day_2"));
+  const auto* icon = dynamic_cast<const engine::ImageView*>(tile->FindDescendantByName("img_icon"));
+  ASSERT_TRUE(icon);
+  const std::string first_icon = icon->GetPath();
+  tile->SetData(AddupLoginDay{.day = 3, .icon = 1002, .state = SEVEN_DAYS_LOGIN_FETCH_STATE::CAN});
+  EXPECT_FALSE(stamp->IsVisible());
+  tile->SetData(ContinuousLoginDay{.day = 4, .icon = 1002, .state_1 = SEVEN_DAYS_LOGIN_FETCH_STATE::FETCHED});
+  EXPECT_FALSE(stamp->IsVisible()) << "a continuous-login day has no state of its own";
+  EXPECT_EQ(day->GetPath(), ResPath::GetWelfare("day_4"));
+  EXPECT_EQ(icon->GetPath(), first_icon);
+}

@@ -8,11 +8,13 @@
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/activity_quick_buy_view.h"
 #include "game/operate_activity/kinds/discount_payback_gift_bag_kind.h"
+#include "game/operate_activity/kinds/happy_shop_cart_kind.h"
 #include "game/operate_activity/kinds/pretty_gift_bag_kind.h"
 #include "game/operate_activity/login_shop_pages.h"
 #include "game/operate_activity/shop_items.h"
@@ -273,3 +275,116 @@ TEST_F(ShopCellTest, TheCartPopUpTotalsItsGoodsAndRoundsTheDiscountUp) {
 }
 
 }  // namespace
+
+// Shop prices carry the icon of their money type, and an item without config draws no name or price.
+TEST_F(ShopCellTest, PricesShowTheirMoneyIconAndAnUnknownItemDrawsNoPrice) {
+  auto icon_of = [](const engine::Node& row, const std::string& name) {
+    const auto* img = Node<engine::ImageView>(row, name);
+    return img && img->IsVisible() ? img->GetPath() : std::string("<hidden>");
+  };
+  SecretShopRow r;
+  r.cfg_data = SecretShopGood{};
+  r.cfg_data->id = 1001;
+  r.cfg_data->priceType = 3;
+  r.cfg_data->discpriceType = 2;
+  auto secret_cell = Place(engine::MakeRef<OperSecretRender>());
+  secret_cell->SetData(r);
+  EXPECT_EQ(icon_of(*secret_cell, "img_price_icon"), ResPath::GetCommon("gold"));
+  EXPECT_EQ(icon_of(*secret_cell, "img_disc_price_icon"), ResPath::GetCommon("bind_gold"));
+  r.cfg_data->discpriceType = -1;
+  secret_cell->SetData(r);
+  EXPECT_EQ(icon_of(*secret_cell, "img_disc_price_icon"), "<hidden>") << "fragments price only the boss-treasure shop";
+
+  // A boss-treasure good prices in fragments; without a positive limit it is bright but takes no touch.
+  BossTreasureRow b;
+  b.cfg_data = {{"id", 1001}, {"count", 1}, {"discpriceType", -1}, {"consume", {{{"count", 40}}}}};
+  auto boss = Place(engine::MakeRef<OperBossTreasureRender>());
+  boss->SetData(b);
+  EXPECT_EQ(icon_of(*boss, "img_price_icon"), ResPath::GetCommon("boss_sp"));
+  EXPECT_EQ(Text(*boss, "txt_price"), "40");
+  auto* btn = Node<engine::Button>(*boss, "btn_buy");
+  ASSERT_TRUE(btn);
+  EXPECT_TRUE(btn->IsBright());
+  EXPECT_FALSE(btn->IsTouchEnabled());
+  b.cfg_data["buyNumLimit"] = 1;
+  b.cfg_data["discpriceType"] = 0;
+  boss->SetData(b);
+  EXPECT_EQ(icon_of(*boss, "img_price_icon"), ResPath::GetCommon("icon_money"));
+  EXPECT_TRUE(btn->IsTouchEnabled());
+  b.buy_num = 1;
+  boss->SetData(b);
+  EXPECT_FALSE(btn->IsBright());
+  EXPECT_FALSE(btn->IsTouchEnabled());
+
+  // A spend-score good: stock only while some is left; an unknown item stops the drawing.
+  SpendScoreRow s;
+  s.cost = 25;
+  s.awards_t.resize(1);
+  s.awards_t[0].item_id = 1001;
+  auto score = Place(engine::MakeRef<SpendScoreItemRender>());
+  score->SetData(s);
+  EXPECT_EQ(Text(*score, "txt_cost"), "25");
+  EXPECT_EQ(Text(*score, "txt_stock"), "");
+  s.awards_t[0].item_id = 987654;
+  s.cost = 26;
+  auto unknown = Place(engine::MakeRef<SpendScoreItemRender>());
+  unknown->SetData(s);
+  EXPECT_EQ(Text(*unknown, "txt_name"), "");
+  EXPECT_EQ(Text(*unknown, "txt_cost"), "");
+}
+
+// A goods cell flags while the cart has room; a cart row draws its good and takes it out again.
+TEST_F(ShopCellTest, AGoodsCellFlagsWhileTheCartHasRoomAndACartRowTakesItsGoodOut) {
+  Schedule(ID::HAPPY_SHOPPING_CART, {{"openday", {1, 30}},
+                                     {"ItemList",
+                                      {{{"type", 0}, {"id", 1001}, {"count", 1}, {"costNum", 33}, {"itemIdx", 1}},
+                                       {{"type", 0}, {"id", 1002}, {"count", 1}, {"costNum", 34}, {"itemIdx", 2}}}},
+                                     {"limitBuyNum", 1},
+                                     {"limitItemNum", 2}});
+  Load(ID::HAPPY_SHOPPING_CART);
+  auto cart = [&](std::vector<int> goods) {
+    OperateActData d;
+    d.set_act_id(ID::HAPPY_SHOPPING_CART);
+    for (int i : goods) d.mutable_happy_shop_cart()->add_shop_cart_list(i);
+    PushData(d);
+  };
+  cart({1});
+  const std::optional<HappyShopGood> good = data->Kind<OpHappyShopCartKind>().GetHappyShopOneItemCfgByIdx(2);
+  ASSERT_TRUE(good);
+  auto goods = Place(engine::MakeRef<HappyShoppingItemRender>());
+  goods->SetData(*good);
+  EXPECT_EQ(Text(*goods, "txt_cost"), "34");
+  EXPECT_TRUE(Shown(*goods, "img_remind")) << "one of two places taken";
+  cart({1, 2});
+  goods->SetRemindVis();
+  EXPECT_FALSE(Shown(*goods, "img_remind")) << "the cart is full";
+
+  auto row = Place(engine::MakeRef<OperateActMyShopCartRender>());
+  row->SetData(2);
+  EXPECT_EQ(Text(*row, "txt_cost"), "34");
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_cancel")));
+  ASSERT_EQ(Handles().size(), 1u);
+  EXPECT_EQ(Handles()[0].act_id(), ID::HAPPY_SHOPPING_CART);
+  EXPECT_EQ(Handles()[0].award_index(), 2);
+  EXPECT_EQ(Handles()[0].oper_type(), 2);
+  auto missing = Place(engine::MakeRef<OperateActMyShopCartRender>());
+  missing->SetData(9);
+  EXPECT_EQ(Text(*missing, "txt_cost"), "") << "a good off the list draws nothing";
+
+  // A gift bag's awards are drawn in grid cells.
+  Schedule(ID::PRETTY_GIFT_BAG,
+           {{"openday", {1, 30}},
+            {"Awards", {{{"1", {{"needGoldNum", 60}, {"needGoldNum2", 120}, {"award", {Award(1001)}}}}}}}});
+  Load(ID::PRETTY_GIFT_BAG);
+  OperateActData d;
+  d.set_act_id(ID::PRETTY_GIFT_BAG);
+  auto* g = d.mutable_pretty_gift_bag()->add_info_list();
+  g->set_idx1(1);
+  g->add_goods()->set_idx(1);
+  PushData(d);
+  ASSERT_EQ(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftBagData().size(), 1u);
+  auto bag = Place(engine::MakeRef<OperatePrettyGiftBagRender>());
+  bag->SetData(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftBagData()[0]);
+  ASSERT_TRUE(bag->GetList() && bag->GetList()->GetCount() == 1);
+  EXPECT_STREQ(bag->GetList()->GetItemAt(1)->Kind(), "GridCell");
+}

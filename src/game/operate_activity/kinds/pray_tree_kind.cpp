@@ -146,7 +146,8 @@ void OpPrayTreeKind::InitPrayMoneyTreeCfgInfoTwo() {
       const GiveGiftItem it = opdraw::ItemOf(a);
       if (ItemConfigPtr ic = ItemData::Config(it.item_id)) {
         char colour[16];
-        std::snprintf(colour, sizeof colour, "%06x", static_cast<unsigned>(ic->color) & 0xffffffu);
+        // A colour written longer than six digits keeps its first six.
+        std::snprintf(colour, sizeof colour, "%06x", static_cast<unsigned>(ic->color));
         p.tips += "\n{wordcolor;" + std::string(colour, 6) + ";" + ic->name + "}X" + std::to_string(it.num);
       }
       const nlohmann::json* job = operact::Field(a, "job");
