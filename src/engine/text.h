@@ -117,6 +117,7 @@ class RichText : public Widget {
   void SetWrapWidth(double w);
   double GetWrapWidth() const { return wrap_width_; }
   void SetVerticalSpace(double v);
+  double GetVerticalSpace() const { return vertical_space_; }
   // Every text segment drawn with the ring; pictures take none.
   void EnableOutline(Color3B color, double size = 1) { outline_ = TextOutline{color, size}; }
   const std::optional<TextOutline>& GetOutline() const { return outline_; }

@@ -186,14 +186,14 @@ void BsRisingWheelPage::InitEvent() {
   data_binding_ = ScopedBinding(
       GlobalEventSystem::Bind(*traits_.data_event, [this](int position, int state) { OnDataChange(position, state); }));
   place_binding_ = ScopedBinding(GlobalEventSystem::Bind(*traits_.place_event, [this] { OnTurnDataChange(); }));
-  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
-  FlushRemainTime();
+  // The label keeps its last text once the act has run out.
+  remain_.Start(view_, traits_.act_id, std::string(traits_.time_text));
 }
 
 void BsRisingWheelPage::RemoveEvent() {
   data_binding_ = ScopedBinding();
   place_binding_ = ScopedBinding();
-  timer_.Cancel();
+  remain_.Cancel();
 }
 
 void BsRisingWheelPage::DeleteMe() {
@@ -281,13 +281,6 @@ void BsRisingWheelPage::RotateToTargetPos(int place) {
          if (auto* b = view_->GetNode<engine::Button>(traits_.start_btn)) b->SetEnabled(true);
          SendOper(2);
        })}));
-}
-
-void BsRisingWheelPage::FlushRemainTime() {
-  if (!view_) return;
-  auto* t = view_->GetNode<engine::Text>(traits_.time_text);
-  const D* d = bs_row::Data();
-  if (t && d) t->SetString(d->GetActRemainTimeStrByActId(traits_.act_id).first);
 }
 
 void BsRisingWheelPage::SendOper(int oper_type) { bs_row::Operate(traits_.act_id, 1, oper_type); }

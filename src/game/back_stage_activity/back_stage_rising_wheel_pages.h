@@ -10,6 +10,7 @@
 
 #include "engine/anim_sprite.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/kinds/rising_wheel_kind.h"
 #include "game/common/activity_set_window.h"
 #include "game/common/base_cell.h"
@@ -79,6 +80,7 @@ class BsRisingWheelPage : public ActivityPage {
   const std::vector<engine::RefPtr<BackStageActNewLuckTurnAwarRender>>& GetCells() const { return cells_; }
   const std::vector<engine::RefPtr<NumberBar>>& GetBars() const { return bars_; }
   engine::AnimSprite* GetEffect() const { return effect_.get(); }
+  bool IsTimerRunning() const { return remain_.Running(); }
 
  protected:
   explicit BsRisingWheelPage(const BsRisingWheelTraits& traits) : traits_(traits) {}
@@ -90,7 +92,6 @@ class BsRisingWheelPage : public ActivityPage {
   void FlushInfo();
   void OnDataChange(int position, int state);
   void OnTurnDataChange();
-  void FlushRemainTime();
   void SendOper(int oper_type);
 
   const BsRisingWheelTraits& traits_;
@@ -100,7 +101,7 @@ class BsRisingWheelPage : public ActivityPage {
   engine::RefPtr<engine::AnimSprite> effect_;
   ScopedBinding data_binding_;
   ScopedBinding place_binding_;
-  TimerHandle timer_;
+  RemainTimeTimer remain_;
 };
 
 class BackStageActNewLuckTurnPage : public BsRisingWheelPage {

@@ -85,7 +85,9 @@ void JvBaoPenPage::InitPage(XuiBaseView* view) {
     attr_token_ = RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) {
       if (key == OBJ_ATTR::ACTOR_GOLD) FlushInfo();
     });
-  time_.Start(view_, src_, "text_jvbao_rest_time", ActRemainTimer::Mode::WriteEvery);
+  // The back-stage label keeps its last text once the act has run out.
+  time_.Start(view_, src_, "text_jvbao_rest_time",
+              src_.IsOperated() ? ActRemainTimer::Mode::WriteEvery : ActRemainTimer::Mode::StopAtEmpty);
   FlushInfo();
 }
 

@@ -171,6 +171,7 @@ void TDP::InitPage(XuiBaseView* view) {
   if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_treasure_drop_cell_1")) bottom_ = ph->y;
   last_press_.reset();
   if (engine::Node* help = view_->GetNode("btn_treasure_drop_tip"); help && !t_.help) help->SetVisible(false);
+  if (Two()) XUI::SetRichTextVerticalSpace(view_->GetNode("rich_treasure_drop_des"), 1);
   CreateAwardPoolList();
   XUI::AddClickEventListener(view_->GetNode("btn_treasure_chou"), [this](engine::Node*) { OnChouJiang(); });
   XUI::AddClickEventListener(view_->GetNode("btn_reset_treasure_pool"),

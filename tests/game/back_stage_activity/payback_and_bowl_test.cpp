@@ -24,6 +24,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
 
 namespace {
@@ -392,6 +393,18 @@ TEST_F(BackStageBowlTest, ThePageFollowsGoldWithoutNewDataAndSendsTheUse) {
   Entry(OT::DEL_ACT, ID::JVBAO_PEN, 4);
   page->OnEarnMoneyClick();
   EXPECT_TRUE(Requests().empty()) << "nothing once the act has closed";
+}
+
+TEST_F(BackStageBowlTest, TheTimeLabelKeepsItsLastTextOnceTheActHasRunOut) {
+  OpenBowl();
+  OpenHub(ID::JVBAO_PEN);
+  Config(ID::JVBAO_PEN, 4,
+         "{act_name = 'b', end_time = " + std::to_string(TimeCtrl::ServerNowSeconds() + 3) +
+             ", config = {maxCount = 3, saveCount = 2, awrads = {{needRechargeGoldNum = 100, costGoldNum = 50}}}}");
+  h.Advance(1.2);
+  EXPECT_FALSE(TextOf("text_jvbao_rest_time").empty());
+  h.Advance(4.5);
+  EXPECT_FALSE(TextOf("text_jvbao_rest_time").empty());
 }
 
 TEST_F(BackStageBowlTest, RecordRowsColourOwnAndOtherNamesAndEscapeThem) {

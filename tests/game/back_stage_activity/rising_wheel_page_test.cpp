@@ -13,6 +13,7 @@
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/time/time_ctrl.h"
 
 namespace {
 
@@ -134,6 +135,20 @@ TEST_F(RisingWheelPageTest, ATurnSpinsToTheDrawnAwardAndReportsTheStopThreeSecon
   page->OnStartTurnClick();
   h.Advance(3.2);
   EXPECT_TRUE(Opers().empty());
+}
+
+TEST_F(RisingWheelPageTest, TheTimeLabelKeepsItsLastTextOnceTheActHasRunOut) {
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
+  std::string cfg = WheelCfg();
+  cfg.replace(cfg.find("4102444800"), 10, std::to_string(now + 3));
+  Config(ID::NEW_LUCK_TURN, 4, cfg);
+  h.Advance(1.2);
+  const std::string shown = TextOf("txt_new_luck_plate_time");
+  EXPECT_FALSE(shown.empty());
+  EXPECT_TRUE(page->IsTimerRunning());
+  h.Advance(4.5);
+  EXPECT_FALSE(page->IsTimerRunning());
+  EXPECT_FALSE(TextOf("txt_new_luck_plate_time").empty());
 }
 
 // The labour-day window's festival wheel: spend alone, awards placed by their showpos and stamped

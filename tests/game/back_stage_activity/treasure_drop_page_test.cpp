@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
+#include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
@@ -268,6 +269,45 @@ TEST_F(BackStageTreasureDropPageTest, TheFestivalGridIgnoresQuickPressesReportsI
   ASSERT_TRUE(page.GetRefreshAlert());
   EXPECT_EQ(page.GetRefreshAlert()->GetLableString(), FormatText(Lang("TreasurDropCostYb2", 2), 3));
   host->Close();
+  h.Step(3);
+}
+
+// The festival grid in its own window: rows one drop step apart, so a column closes up exactly,
+// and the description, the act's time left and the pointer over the drawn column.
+TEST_F(BackStageTreasureDropPageTest, TheSpringGridClosesItsColumnsExactlyAndShowsItsDescriptionTimeAndPointer) {
+  OpenActs({{ID::TREASURE_DROP2, 8}});
+  std::string cfg = Cfg(20);
+  cfg.replace(cfg.find("end_time"), 0, "act_desc = 'first##second', ");
+  Config(ID::TREASURE_DROP2, 8, cfg.substr(0, cfg.size() - 2) + ", DefaultCount = 1}}");
+  SpringFestivalActView* spring = ctrl->GetSpringView();
+  ASSERT_TRUE(spring);
+  spring->Open(ID::TREASURE_DROP2);
+  h.Step(6);
+  auto* page = dynamic_cast<BackStageActTreasureDropPageTwo*>(spring->GetPage(ID::TREASURE_DROP2));
+  ASSERT_TRUE(page);
+  BsActData d = Grid(0, 0, {{1, 4}, {2, 4}});
+  d.set_act_id(ID::TREASURE_DROP2);
+  Data(d);
+  h.Step(2);
+  for (int r = 3; r <= 4; ++r) {
+    ASSERT_TRUE(page->CellAt(r, 4) && page->CellAt(r - 2, 4));
+    EXPECT_DOUBLE_EQ(page->CellAt(r, 4)->GetPosition().y, page->CellAt(r - 2, 4)->GetDefaultPosY()) << r;
+  }
+  auto* des = spring->GetNode<engine::RichText>("rich_treasure_drop_des");
+  ASSERT_TRUE(des);
+  EXPECT_DOUBLE_EQ(des->GetVerticalSpace(), 1);
+  EXPECT_FALSE(des->GetElements().empty());
+  auto* left = spring->GetNode<engine::Text>("spring_act_rest_time2_2");
+  ASSERT_TRUE(left);
+  EXPECT_FALSE(left->GetString().empty());
+  engine::Node* mouse = spring->GetNode("img_mouse");
+  ASSERT_TRUE(mouse);
+  BsActResult r = Drawn(1, 3, 1);
+  r.set_act_id(ID::TREASURE_DROP2);
+  r.mutable_treasure_drop()->set_oper_type(1);
+  Result(r);
+  EXPECT_DOUBLE_EQ(mouse->GetPosition().x, page->CellAt(1, 3)->GetPosition().x + 40 - 64);
+  spring->Close();
   h.Step(3);
 }
 
