@@ -7,6 +7,7 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/kinds/secret_shop_kind.h"
 #include "game/bag/item_data.h"
+#include "game/common/price_icon.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -41,16 +42,7 @@ std::string Combine(std::string_view key) { return Language::Text("CombineServer
 // ---- Offer cell ----
 
 std::string BackStageSecretRender::MoneyIcon(int money_type) {
-  switch (money_type) {
-    case 0:
-      return "icon_money";
-    case 2:
-      return "bind_gold";
-    case 3:
-      return "gold";
-    default:
-      return {};
-  }
+  return std::string(PriceMoneyIcon(money_type).value_or(""));
 }
 
 bool BackStageSecretRender::SoldOut(const BsSecretShopOffer& o) {

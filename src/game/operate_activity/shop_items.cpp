@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
+#include "game/common/price_icon.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
@@ -97,18 +98,8 @@ void Frame(BaseRender& row, double w, double h, engine::RefPtr<engine::Node>& ef
 
 // The money-type icon of a price; the boss-treasure shop also prices in boss fragments (-1).
 std::string MoneyIcon(int type, bool boss) {
-  switch (type) {
-    case 0:
-      return "icon_money";
-    case 2:
-      return "bind_gold";
-    case 3:
-      return "gold";
-    case -1:
-      return boss ? "boss_sp" : std::string();
-    default:
-      return {};
-  }
+  if (type == -1) return boss ? "boss_sp" : std::string();
+  return std::string(PriceMoneyIcon(type).value_or(""));
 }
 
 void PriceIcon(engine::Node& row, std::string_view node, int type, bool boss) {

@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/old_user_shop_kind.h"
 #include "game/bag/item_data.h"
+#include "game/common/price_icon.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
@@ -53,16 +54,8 @@ void SetPrice(const engine::Node& row, std::string_view name, std::int64_t price
 // ---- Goods cell ----
 
 std::optional<std::string> OldUserShopItemRender::MoneyIcon(std::int64_t type) {
-  switch (type) {
-    case 0:
-      return "icon_money";
-    case 2:
-      return "bind_gold";
-    case 3:
-      return "gold";
-    default:
-      return std::nullopt;
-  }
+  if (const std::optional<std::string_view> icon = PriceMoneyIcon(type)) return std::string(*icon);
+  return std::nullopt;
 }
 
 void OldUserShopItemRender::CreateChild() {
