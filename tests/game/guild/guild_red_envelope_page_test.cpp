@@ -35,6 +35,16 @@ class GuildRedEnvelopePageTest : public InGameTest {
   GuildRobRedEnVelopePage* Page() {
     return dynamic_cast<GuildRobRedEnVelopePage*>(View()->GetPage(TabIndex::guild_rob_red_envelope));
   }
+  // The server's record of every envelope: one claimed by s1.乙 for 88 gold.
+  void OneClaimedFor88() {
+    SCRoleGetRedEnvlopeData got;
+    got.set_get_type(GuildRedbagType::All);
+    auto* g = got.add_get_red_envelope_list();
+    g->set_role_name("s1.乙");
+    g->set_get_gold(88);
+    h.Push(got);
+    h.Step(2);
+  }
   void Envelopes(std::initializer_list<std::pair<int, int>> pos_and_seconds) {
     SCGuildRedEnvelopeData data;
     for (auto [pos, seconds] : pos_and_seconds) {
@@ -110,13 +120,7 @@ TEST_F(GuildRedEnvelopePageTest, AnEnvelopeRunningOutEmptiesItsTimeAndStaysInThe
 
 TEST_F(GuildRedEnvelopePageTest, AnOpenEnvelopePulsesAndAClaimedOneStandsStillWithItsGold) {
   Envelopes({{1, 90}});
-  SCRoleGetRedEnvlopeData got;
-  got.set_get_type(GuildRedbagType::All);
-  auto* g = got.add_get_red_envelope_list();
-  g->set_role_name("s1.乙");
-  g->set_get_gold(88);
-  h.Push(got);
-  h.Step(2);
+  OneClaimedFor88();
   ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_rob_red_envelope);
   h.Step(4);
   RedEvelopItem* open = Cell(1);
@@ -140,13 +144,7 @@ TEST_F(GuildRedEnvelopePageTest, AnOpenEnvelopePulsesAndAClaimedOneStandsStillWi
 
 TEST_F(GuildRedEnvelopePageTest, AnOpenEnvelopeOpensTheGrabPopupTheSendButtonTheSendPopupAndTheQuotaIsAsked) {
   Envelopes({{3, 90}});
-  SCRoleGetRedEnvlopeData got;
-  got.set_get_type(GuildRedbagType::All);
-  auto* g = got.add_get_red_envelope_list();
-  g->set_role_name("s1.乙");
-  g->set_get_gold(88);
-  h.Push(got);
-  h.Step(2);
+  OneClaimedFor88();
   const std::size_t asked = h.Sent<CSReqSimplePropertyData>().size();
   ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_rob_red_envelope);
   h.Step(4);
