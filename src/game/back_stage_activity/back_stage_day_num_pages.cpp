@@ -1,6 +1,7 @@
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "engine/text.h"
@@ -26,10 +27,11 @@ void BackStageDayNumChargePage::InitPage(XuiBaseView* view) {
   // A second set-up on the same window changes nothing.
   if (view_ || !view) return;
   view_ = view;
-  for (const char* rich : charge_
-                              ? std::initializer_list<const char*>{"rich_day_charge_num"}
-                              : std::initializer_list<const char*>{"rich_day_num_spend_num", "rich_day_num_spend_des"})
-    XUI::RichTextSetHAlignment(view_->GetNode(rich), engine::Text::HAlign::Center);
+  static constexpr const char* kChargeRich[] = {"rich_day_charge_num"};
+  static constexpr const char* kSpendRich[] = {"rich_day_num_spend_num", "rich_day_num_spend_des"};
+  const std::span<const char* const> centred =
+      charge_ ? std::span<const char* const>(kChargeRich) : std::span<const char* const>(kSpendRich);
+  for (const char* rich : centred) XUI::RichTextSetHAlignment(view_->GetNode(rich), engine::Text::HAlign::Center);
   engine::Node* layout = view_->GetNode(charge_ ? "layout_day_num_charge" : "layout_day_num_spend");
   const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder(charge_ ? "ph_list_day_num" : "ph_list_day_num_spend");
   if (!list_ && ph && layout) {
