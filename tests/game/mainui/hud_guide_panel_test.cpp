@@ -396,9 +396,14 @@ TEST_F(HudGuidePanelTest, EveryButtonTypeCarriesATitleAndTheNextFloorSaysSo) {
     ASSERT_EQ(guide()->GetButtons().size(), 1u);
     const std::string& title = guide()->GetButtons()[0]->GetTitleText();
     EXPECT_FALSE(title.empty());
-    if (type == 1) EXPECT_EQ(title, "离开活动") << "the leave names the record's kind";
-    if (type == MainuiFbActGuide::kNextFloorBtn) EXPECT_EQ(title, "下一层");
-    if (type != MainuiFbActGuide::kNextFloorBtn) EXPECT_NE(title, "下一层");
+    if (type == 1) {
+      EXPECT_EQ(title, "离开活动") << "the leave names the record's kind";
+    }
+    if (type == MainuiFbActGuide::kNextFloorBtn) {
+      EXPECT_EQ(title, "下一层");
+    } else {
+      EXPECT_NE(title, "下一层");
+    }
   }
 }
 

@@ -747,8 +747,11 @@ TEST_F(OpenServerCtrlTest, HidingEverythingHidesTheLoadedPagesAndEveryToggleOfTh
   ASSERT_TRUE(view->GetTabbar()->GetToggle(T::openserviceacitivity_boss)->IsVisible());
   view->SetAllNoVisible();
   EXPECT_FALSE(race->IsVisible());
-  for (int tab : OpenServiceAcitivityData::GetTabIndexList())
-    if (TabbarToggle* t = view->GetTabbar()->GetToggle(tab)) EXPECT_FALSE(t->IsVisible()) << tab;
+  for (int tab : OpenServiceAcitivityData::GetTabIndexList()) {
+    if (TabbarToggle* t = view->GetTabbar()->GetToggle(tab)) {
+      EXPECT_FALSE(t->IsVisible()) << tab;
+    }
+  }
 }
 
 TEST_F(OpenServerCtrlTest, TheWindowClosesAtOnceWhenNoTabIsOpen) {

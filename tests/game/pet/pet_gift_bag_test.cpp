@@ -182,7 +182,9 @@ TEST_F(NewPetGiftBagTest, TheDefaultSelectsTheFirstUnboughtTabAndGreysTheBoughtO
       const bool bought = c.states.count(pack) && c.states.at(pack) == 1;
       EXPECT_EQ(TabEnabled(t), !bought) << "tab " << t;
     }
-    if (c.tab) EXPECT_EQ(bag->GetShownIndex(), NewPetGiftBag::PetSkillType[static_cast<std::size_t>(c.tab - 1)]);
+    if (c.tab) {
+      EXPECT_EQ(bag->GetShownIndex(), NewPetGiftBag::PetSkillType[static_cast<std::size_t>(c.tab - 1)]);
+    }
     bag->Close();
     h.Advance(6);
   }
