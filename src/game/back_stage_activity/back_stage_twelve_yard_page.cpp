@@ -229,11 +229,13 @@ void BackStageTwelveYardShootPage::OnDataChange() {
   if (!height || !ball) return;
   const int lv = rec->ball_lv.value_or(1);
   Text(view_, "txt_12yard_shoot_awardpool", FormatText(Texts(1), rec->awardpool_n));
-  Text(view_, "txt_12yard_shoot_1", FormatText(Texts(3), static_cast<std::int64_t>(bs_cfg::Num(height, "rate") * 100)));
+  // Fractions keep their decimals: a rate of 0.29 reads 29, a gold rate of 150 reads 1.5.
+  Text(view_, "txt_12yard_shoot_1", FormatText(Texts(3), PlainNumber(bs_cfg::Num(height, "rate") * 100)));
   Text(view_, "txt_12yard_shoot_2", FormatText(Texts(2), rec->obstacle_h));
   Text(view_, "txt_12yard_shoot_3", std::to_string(bs_cfg::Int(ball, "costNum")));
   Text(view_, "txt_12yard_shoot_4", std::to_string(d->Kind<BsTwelveYardShootKind>().GetTwelveYardShootRefrCost()));
-  Text(view_, "txt_12yard_shoot_6", FormatText(Texts(4), GoldRate(*height, *ball, lv) / 100));
+  Text(view_, "txt_12yard_shoot_6",
+       FormatText(Texts(4), PlainNumber(static_cast<double>(GoldRate(*height, *ball, lv)) / 100)));
   Text(view_, "txt_12yard_shoot_7", FormatText(Texts(6), lv));
   if (award_num_) award_num_->SetNumber(lv);
   if (engine::Node* panel = view_->GetNode("shoot_award_panel")) panel->SetVisible(lv > 1);

@@ -414,6 +414,12 @@ TEST_F(OldUserWindowsTest, TheActiveLaddersHoldReachedTiersClaimableAndOnlyForAn
   for (const auto& t : data->Kind<BsOldUserActiveKind>().GetOldUserBackFriendRechargeData()->awards_info)
     states.push_back(t.state);
   EXPECT_EQ(states, (std::vector<int>{1, 1, 0}));
+  // A server tier beyond the configured ones has no threshold: it is never reached on the client.
+  Data(Callback(2, 9, {2, 0, 0, 0}));
+  states.clear();
+  for (const auto& t : data->Kind<BsOldUserActiveKind>().GetOldUserCallbackFriendData()->awards_info)
+    states.push_back(t.state);
+  EXPECT_EQ(states, (std::vector<int>{2, 1, 1, 0}));
   // A claim's result moves the tier; one for an unknown tier changes nothing.
   BsActResult r;
   r.set_act_id(ID::OLDUSERBACK_BACKFRIENDCHARGE);

@@ -2,6 +2,7 @@
 // by lap, and the roll, purchase, chest and second-roll answers with their events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,20 @@ TEST_F(BackStageRichManStateTest, DiceComeFromTheRechargeAndAClaimableChestLight
   // A cell outside the board is dropped.
   Data(Board(350, 2, 0, 25, {}));
   EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManData()->pos, 3);
+}
+
+TEST_F(BackStageRichManStateTest, ABoardConfiguredWithoutAwardGroupsStillTakesItsRecord) {
+  OpenActs({{ID::RICH_MAN, 4}});
+  Config(ID::RICH_MAN, 4,
+         "{act_name = 'r', end_time = 4102444800, config = {everyRechargeNum = 100, circleGridNum = 24,"
+         " maxCircleNum = 2}}");
+  Data(Board(300, 1, 0, 5, {0, 0, 0, 0, 0}));
+  ASSERT_TRUE(data->Kind<BsRichManKind>().GetRichManData()) << "the configuration has built an empty board";
+  EXPECT_EQ(data->Kind<BsRichManKind>().GetRichManData()->own_dice, 3);
+  EXPECT_EQ(Dot(), 1) << "two dice left";
+  const std::vector<std::shared_ptr<const ItemDataWrapper>> cells = data->Kind<BsRichManKind>().GetRichManShowAwards();
+  ASSERT_EQ(cells.size(), 24u);
+  EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](const auto& c) { return !c; })) << "no cell shows an award";
 }
 
 TEST_F(BackStageRichManStateTest, EachAnswerFiresItsOwnEventAndAnOutsideCellOrChestChangesNothing) {

@@ -10,9 +10,11 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_twelve_yard_page.h"
 #include "game/back_stage_activity/kinds/twelve_yard_shoot_kind.h"
+#include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "runtime/format_text.h"
 #include "support/floated_texts.h"
 #include "support/scoped_named_table.h"
 
@@ -195,6 +197,30 @@ TEST_F(BackStageTwelveYardTest, AGoalWithTheSwitchOnShowsNoPanelResetsTheLevelCo
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 1);
   EXPECT_EQ(sent[0].oper_type(), 3);
+}
+
+TEST_F(BackStageTwelveYardTest, TheGoalAndGoldRatesShowTheirFractionsUnrounded) {
+  OpenShoot();
+  Page* page = OpenPage();
+  ASSERT_TRUE(page);
+  auto text = [](int n) { return Language::Get("BackStageActivity", "TwelveYardTexts", n).value_or("?"); };
+  struct Case {
+    const char* rate;
+    int gold_rate;
+    const char* goal_shown;
+    const char* gold_shown;
+  };
+  // 0.29 x 100 is 28.999... in binary: the text still reads 29.
+  for (const Case& c :
+       {Case{"0.29", 150, "29", "1.5"}, Case{"0.5", 300, "50", "3"}, Case{"0.125", 5, "12.5", "0.05"}}) {
+    Config(ID::TWELVE_YARD_SHOOT, 9,
+           std::string("{act_name = 't', end_time = 4102444800, config = {dailyRecharge = 100, Awards = {{high = 2,"
+                       " rate = ") +
+               c.rate + ", ballList = {{costNum = 10, goldRate = " + std::to_string(c.gold_rate) + "}}}}}}");
+    Data(Shoot(1, 30, 0));
+    EXPECT_EQ(TextOf("txt_12yard_shoot_1"), FormatText(text(3), c.goal_shown)) << c.rate;
+    EXPECT_EQ(TextOf("txt_12yard_shoot_6"), FormatText(text(4), c.gold_shown)) << c.gold_rate;
+  }
 }
 
 TEST_F(BackStageTwelveYardTest, LevelsOutsideTheBallListFloatTheirTextsAndSendNothing) {

@@ -30,12 +30,15 @@ std::vector<BsOldUserActiveKind::OldUserActiveTier> ActiveTiers(
     BsOldUserActiveKind::OldUserActiveTier t;
     t.idx = row.idx();
     t.state = row.state();
-    if (t.idx >= 1) {
-      const auto pos = static_cast<std::size_t>(t.idx);
-      if (rewards) t.awards = bs_cfg::Items(bs_cfg::At(*rewards, pos), what);
-      if (conds) t.cond_num = bs_cfg::IntAt(*conds, pos).value_or(0);
+    // Only a configured tier is filled in and may be reached on the client: a row beyond the
+    // configuration has no threshold to compare with.
+    const nlohmann::json* tier =
+        t.idx >= 1 && rewards ? bs_cfg::At(*rewards, static_cast<std::size_t>(t.idx)) : nullptr;
+    if (tier) {
+      t.awards = bs_cfg::Items(tier, what);
+      if (conds) t.cond_num = bs_cfg::IntAt(*conds, static_cast<std::size_t>(t.idx)).value_or(0);
+      if (t.state == 0 && t.cond_num <= reached) t.state = 1;
     }
-    if (t.state == 0 && t.cond_num <= reached) t.state = 1;
     out.push_back(std::move(t));
   }
   return out;

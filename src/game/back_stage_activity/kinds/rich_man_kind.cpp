@@ -32,6 +32,7 @@ void BsRichManKind::InitRichManShowAwardCfgMap() {
   if (!cfg || !cfg->config.is_object() || cfg->config.empty()) return;
   richman_max_circle = ClampInt(bs_cfg::Int(&cfg->config, "maxCircleNum"));
   richman_showaward_cfg_map.clear();
+  richman_map_built_ = true;
   const std::optional<nlohmann::json> groups = bs_cfg::List(&cfg->config, "AwardsList");
   if (!groups) return;
   for (const nlohmann::json& g : *groups) {
@@ -64,7 +65,7 @@ void BsRichManKind::InitRichManShowAwardCfgMap() {
 
 void BsRichManKind::SetRichManData(const BsRichManData& d) {
   const BsActCfg* cfg = model_.GetActCfgByActID(ID::RICH_MAN);
-  if (!cfg || !cfg->config.is_object() || cfg->config.empty() || richman_showaward_cfg_map.empty()) return;
+  if (!cfg || !cfg->config.is_object() || cfg->config.empty() || !richman_map_built_) return;
   if (d.ByteSizeLong() == 0) return;
   if (d.pos() < 1 || d.pos() > kCells) {
     LogRichManOnce("cell " + std::to_string(d.pos()) + " outside 1..24");
@@ -145,7 +146,7 @@ bool BsRichManKind::IsRichManNeedRemind() const {
 
 std::vector<std::shared_ptr<const ItemDataWrapper>> BsRichManKind::GetRichManShowAwards() const {
   const BsActCfg* cfg = model_.GetActCfgByActID(ID::RICH_MAN);
-  if (!cfg || richman_showaward_cfg_map.empty() || !richman_data_) return {};
+  if (!cfg || !richman_map_built_ || !richman_data_) return {};
   const int cells = std::clamp(ClampInt(bs_cfg::Int(&cfg->config, "circleGridNum")), 0, kCells);
   const int circle = richman_data_->circle;
   auto lap = richman_showaward_cfg_map.find(circle);

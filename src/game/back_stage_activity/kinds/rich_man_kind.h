@@ -33,5 +33,7 @@ class BsRichManKind : public ActKindBase {
  private:
   BackStageActivityData& model_;
   std::optional<BsRichManRec> richman_data_;
+  // Built by the first non-empty configuration; a board without award groups is built too.
+  bool richman_map_built_ = false;
   std::optional<int> richman_cur_num_;
 };
