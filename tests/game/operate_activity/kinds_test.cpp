@@ -81,6 +81,85 @@ TEST_F(OperateKindsTest, RacePlacesRule) {
   EXPECT_TRUE(data->Kind<OpSportsTypeKind>().IsStandardSportsNeedRemindByActId(ID::EXP_SPORTS));
 }
 
+// Only a mail tier names the race's first player, from whichever record brings one.
+TEST_F(OperateKindsTest, TheFirstPlayerStandsOnTheMailTiersOnly) {
+  nlohmann::json row = OpenDay(1, 7);
+  row["Awards"] = {{{"maxCount", -1}, {"mailReward", 1}}, {{"maxCount", -1}}};
+  Schedule(ID::BOSS_SPORTS, row);
+  Load(ID::BOSS_SPORTS);
+  OperateActData d;
+  d.set_act_id(ID::BOSS_SPORTS);
+  d.mutable_sports()->set_value(5);
+  data->SetOperateActData(d);
+  const SportsTypeState* race = data->Kind<OpSportsTypeKind>().GetStandardSportsDataByActId(ID::BOSS_SPORTS);
+  ASSERT_TRUE(race);
+  ASSERT_EQ(race->awards_info.size(), 2u);
+  EXPECT_FALSE(race->awards_info[0].top1_role_id) << "nobody first yet";
+  struct Record {
+    std::int64_t value, role_id;
+    std::string name;
+  };
+  for (const Record& r : {Record{9, 77, "甲"}, Record{12, 78, "乙"}}) {
+    d.mutable_sports()->set_value(r.value);
+    d.mutable_sports()->set_top1_role_id(r.role_id);
+    d.mutable_sports()->set_top1_name(r.name);
+    data->SetOperateActData(d);
+    EXPECT_EQ(race->value, r.value);
+    EXPECT_EQ(race->awards_info[0].top1_role_id, r.role_id);
+    EXPECT_EQ(race->awards_info[0].top1_name, r.name);
+    EXPECT_FALSE(race->awards_info[1].top1_role_id);
+    EXPECT_FALSE(race->awards_info[1].top1_name);
+  }
+}
+
+// The raced attribute's name, by the shipped list of names; rankings other than the second
+// attribute ranks have none.
+TEST_F(OperateKindsTest, AttributeNamesByAct) {
+  struct Case {
+    int act;
+    std::string name;
+  };
+  for (const Case& c :
+       {Case{ID::EXP_SPORTS, "经验"}, Case{ID::DAILY_BOSS_SPORTS, "BOSS积分"}, Case{ID::BLOOD_SPORTS_RANK_2, "血符"},
+        Case{ID::SEALBEAD_SPORTS_RANK_2, "魂珠"}, Case{ID::DAILY_SOUL_STONE_SPORTS, "魂石"},
+        Case{ID::DOUBLE_WEAPON_SPORTS, "双刀：%d阶%d星"}, Case{ID::GEM_STONE_SPORTS, "宝石镶嵌：%d"},
+        Case{ID::SCARE_RING_SPORTS, "勇者之证：%d"}, Case{ID::EXP_SPORTS_RANK, ""}, Case{ID::RECHARGE_RANK, ""},
+        Case{ID::WISH_WELL, ""}, Case{0, ""}})
+    EXPECT_EQ(OperateActivityData::GetAttrNameByActID(c.act), c.name) << c.act;
+}
+
+// Closing a ranking drops its tiers and the player's standing; the list and the shown lines stay.
+TEST_F(OperateKindsTest, ClosingARankingKeepsOnlyItsListAndShownLines) {
+  nlohmann::json row = OpenDay(1, 7);
+  row["Awards"] = {{{"cond", {1, 2}}}};
+  Schedule(ID::RECHARGE_RANK, row);
+  OpSportsRankKind& kind = data->Kind<OpSportsRankKind>();
+  kind.ClearSportsRankDataByActID(ID::RECHARGE_RANK);  // the shipped schedule's tiers
+  Load(ID::RECHARGE_RANK);
+  OperateActData d;
+  d.set_act_id(ID::RECHARGE_RANK);
+  d.mutable_sports_rank()->set_my_rank(2);
+  d.mutable_sports_rank()->set_cur_money(300);
+  d.mutable_sports_rank()->set_value(40);
+  auto* e = d.mutable_sports_rank()->add_rank_info_list();
+  e->set_rank(1);
+  e->set_name("p1");
+  data->SetOperateActData(d);
+  ASSERT_TRUE(kind.GetSportsRankCfgByActID(ID::RECHARGE_RANK));
+  ASSERT_EQ(kind.GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 2);
+  data->ClearActDataByActID(ID::RECHARGE_RANK);
+  EXPECT_FALSE(kind.GetSportsRankCfgByActID(ID::RECHARGE_RANK));
+  EXPECT_EQ(kind.GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 0);
+  EXPECT_FALSE(kind.GetSportsRankMyMoneyByActID(ID::RECHARGE_RANK));
+  EXPECT_FALSE(kind.GetSportsRankMyValuByActID(ID::RECHARGE_RANK));
+  ASSERT_TRUE(kind.GetSportsRankInfoList(ID::RECHARGE_RANK));
+  EXPECT_EQ(*kind.GetSportsRankInfoList(ID::RECHARGE_RANK), std::vector<std::string>{"p1"});
+  const std::vector<MoneyRankLine>* lines = kind.GetSportsRankShowDataByActID(ID::RECHARGE_RANK);
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 2u);
+  EXPECT_EQ((*lines)[0].name, "p1");
+}
+
 TEST_F(OperateKindsTest, MoneyRankShowLines) {
   nlohmann::json row = OpenDay(1, 7);
   row["Awards"] = {{{"cond", {1, 1}}, {"needMinValue", 100}},
@@ -314,6 +393,35 @@ TEST_F(OperateKindsTest, ShoppingCartMoney) {
   EXPECT_EQ(m.total, 800);
   EXPECT_EQ(m.discounted, 0);
   EXPECT_DOUBLE_EQ(m.shown_discount, 0);
+}
+
+// An added good goes to the cart's end; a removal takes out the first of that index, or nothing.
+TEST_F(OperateKindsTest, CartResultsAddAtTheEndAndRemoveTheFirstOfAnIndex) {
+  nlohmann::json row = OpenDay(1, 7);
+  row["ItemList"] = {{{"costNum", 300}}, {{"costNum", 500}}};
+  row["limitItemNum"] = 6;
+  Schedule(ID::HAPPY_SHOPPING_CART, row);
+  Load(ID::HAPPY_SHOPPING_CART);
+  OperateActData d;
+  d.set_act_id(ID::HAPPY_SHOPPING_CART);
+  for (int i : {2, 1, 2}) d.mutable_happy_shop_cart()->add_shop_cart_list(i);
+  data->SetOperateActData(d);
+  struct Step {
+    int oper_type, idx;
+    std::vector<int> cart;
+  };
+  for (const Step& s : {Step{1, 1, {2, 1, 2, 1}}, Step{2, 2, {1, 2, 1}}, Step{2, 9, {1, 2, 1}}, Step{3, 1, {1, 2, 1}},
+                        Step{1, 2, {1, 2, 1, 2}}}) {
+    OperateActResult r;
+    r.set_act_id(ID::HAPPY_SHOPPING_CART);
+    r.set_oper_type(s.oper_type);
+    r.set_idx(s.idx);
+    data->UpdateOperateActData(r);
+    EXPECT_EQ(data->Kind<OpHappyShopCartKind>().GetHappyShopCartListData(), s.cart)
+        << "type " << s.oper_type << " idx " << s.idx;
+  }
+  EXPECT_EQ(data->Kind<OpHappyShopCartKind>().GetHappyShopCartHasCnt(), 4);
+  EXPECT_EQ(data->Kind<OpHappyShopCartKind>().GetHappyShopCanInputCnt(), 2);
 }
 
 TEST_F(OperateKindsTest, AConvertRowNeedsEveryCostHeldAndAnExchangeLeft) {
