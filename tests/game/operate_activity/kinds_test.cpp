@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "bag.pb.h"
 #include "game/bag/item_data.h"
@@ -365,6 +366,71 @@ TEST_F(OperateKindsTest, RotatePanelTurnsTipAndRefreshCost) {
   Load(ID::ROTATE_PANEL_AWARD);
   EXPECT_FALSE(data->Kind<OpRotatePanelKind>().GetRotatePanelCfg());
   EXPECT_EQ(data->Kind<OpRotatePanelKind>().GetRotatePanelOwnCnt(), 0);
+}
+
+// A turn's start sets the target and the turns left, its end marks the slot and reports it, a
+// take-all reports its entries; an entry without a show position marks nothing.
+TEST_F(OperateKindsTest, RotatePanelResultsByOperation) {
+  namespace E = OperateActivityEventType;
+  nlohmann::json row = OpenDay(1, 7);
+  row.update({{"firstRefreshCost", 20}, {"refreshCostAdd", 10}, {"everyCountNeedGold", 1000}, {"addMoneyCount", 3}});
+  for (int k = 1; k <= 6; ++k) row["ItemList"].push_back({{"id", 1000 + k}, {"count", 1}, {"bind", 0}});
+  Schedule(ID::ROTATE_PANEL_AWARD, row);
+  Load(ID::ROTATE_PANEL_AWARD);
+  OperateActData d;
+  d.set_act_id(ID::ROTATE_PANEL_AWARD);
+  auto* s = d.mutable_rotate_panel();
+  s->set_my_money(2500);
+  s->set_use_cnt(1);
+  for (int pos = 1; pos <= 3; ++pos) {
+    auto* slot = s->add_item_list();
+    slot->set_pos(pos);
+    slot->set_idx(pos + 3);
+  }
+  (*s->mutable_itemidx_to_showidx())[5] = 2;
+  data->SetOperateActData(d);
+  OpRotatePanelKind& kind = data->Kind<OpRotatePanelKind>();
+  int begins = 0;
+  std::vector<std::tuple<int, std::vector<int>, int>> backs;
+  ScopedBinding a(GlobalEventSystem::Bind(E::ROTATE_PANEL_AWARD_BEGIN_ROTATE, [&] { ++begins; }));
+  ScopedBinding b(GlobalEventSystem::Bind(E::ROTATE_PANEL_RESULT_BACK, [&](int pop, std::vector<int> at, int st) {
+    backs.emplace_back(pop, std::move(at), st);
+  }));
+  struct Case {
+    int oper_type, idx, use_cnt, state;
+    std::vector<int> all;
+    int target, turns, begins;
+    std::optional<std::tuple<int, std::vector<int>, int>> back;
+    std::vector<int> slots;
+  };
+  const Case cases[] = {
+      {1, 5, 2, 0, {}, 2, 0, 1, std::nullopt, {0, 0, 0}},
+      {2, 5, 2, 1, {}, 2, 0, 1, std::tuple<int, std::vector<int>, int>{1, {2}, 1}, {0, 1, 0}},
+      {2, 6, 2, 1, {}, 0, 0, 1, std::nullopt, {0, 1, 0}},
+      {3, 5, 0, 1, {}, 0, 0, 1, std::nullopt, {0, 1, 0}},
+      {4, 0, 1, 1, {4, 6}, 0, 1, 1, std::tuple<int, std::vector<int>, int>{1, {4, 6}, 1}, {0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oper_type);
+    backs.clear();
+    OperateActResult r;
+    r.set_act_id(ID::ROTATE_PANEL_AWARD);
+    r.set_oper_type(c.oper_type);
+    r.set_idx(c.idx);
+    r.set_state(c.state);
+    r.mutable_rotate_panel()->set_use_cnt(c.use_cnt);
+    r.mutable_rotate_panel()->set_pop_flag(1);
+    for (int e : c.all) r.mutable_rotate_panel()->add_awar_idx_t(e);
+    data->UpdateOperateActData(r);
+    EXPECT_EQ(kind.GetRotatePanelTurnTargetIdx(), c.target);
+    EXPECT_EQ(kind.GetRotatePanelOwnCnt(), c.turns);
+    EXPECT_EQ(begins, c.begins);
+    ASSERT_EQ(backs.size(), c.back ? 1u : 0u);
+    if (c.back) EXPECT_EQ(backs[0], *c.back);
+    std::vector<int> slots;
+    for (const RotatePanelSlotShow& slot : kind.GetRotatePanelAwardCfgInfo()) slots.push_back(slot.state);
+    EXPECT_EQ(slots, c.slots);
+  }
 }
 
 TEST_F(OperateKindsTest, ShoppingCartMoney) {
