@@ -547,6 +547,47 @@ TEST_F(OperateKindsTest, AConvertRowNeedsEveryCostHeldAndAnExchangeLeft) {
   EXPECT_EQ(dot(), 1);
 }
 
+// Only the two coin kinds and the two diamond kinds pay an exchange: a row priced in any other
+// money cannot be converted however much of it the role holds.
+TEST_F(OperateKindsTest, AConvertRowPaysOnlyWithCoinsOrDiamonds) {
+  struct Case {
+    int type;
+    std::optional<int> attr;
+  };
+  const Case cases[] = {{tagAwardType::qatBindMoney, OBJ_ATTR::ACTOR_BIND_COIN},
+                        {tagAwardType::qatMoney, OBJ_ATTR::ACTOR_COIN},
+                        {tagAwardType::qatBindYb, OBJ_ATTR::ACTOR_BIND_GOLD},
+                        {tagAwardType::qatYuanbao, OBJ_ATTR::ACTOR_GOLD},
+                        {2, std::nullopt},
+                        {tagAwardType::qatBossCoin1, std::nullopt},
+                        {0, std::nullopt},
+                        {-1, std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(OpConvertAwardKind::GetMoneyObjAttrIndex(c.type), c.attr) << c.type;
+  // Guild contribution and a boss coin are role attributes, but no exchange price.
+  nlohmann::json row = OpenDay(1, 7);
+  for (int type : {tagAwardType::qatMoney, 2, tagAwardType::qatBossCoin1})
+    row["itemList"].push_back({{"awards", {{{"type", 0}, {"id", 2427}, {"count", 1}}}},
+                               {"consumes", {{{"type", type}, {"id", 0}, {"count", 10}}}}});
+  Schedule(ID::CONVERT_AWARD, row);
+  Load(ID::CONVERT_AWARD);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_COIN, 1000);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_CON, 1000);
+  RoleData::Instance->SetAttr(OBJ_ATTR::BOSSCOIN1, 1000);
+  OperateActData d;
+  d.set_act_id(ID::CONVERT_AWARD);
+  for (int i = 1; i <= 3; ++i) {
+    OperateIdxRest* e = d.mutable_convert_award()->add_awar_info();
+    e->set_idx(i);
+    e->set_rest_cnt(-1);
+  }
+  data->SetOperateActData(d);
+  const auto& rows = data->Kind<OpConvertAwardKind>().GetConvertAwardData();
+  ASSERT_TRUE(rows && rows->size() == 3u);
+  std::vector<bool> can;
+  for (const ConvertAwardRow& r : *rows) can.push_back(r.can_convert);
+  EXPECT_EQ(can, (std::vector<bool>{true, false, false}));
+}
+
 TEST_F(OperateKindsTest, DreamDragonDotWindow) {
   struct Case {
     int seconds;
