@@ -689,6 +689,8 @@ TEST_F(OperateKindsTest, TreasureDropCountsAndTimer) {
   EXPECT_TRUE(DataRequests().empty());
   h.Advance(2);
   EXPECT_FALSE(DataRequests().empty());
+  h.Advance(3);
+  EXPECT_EQ(DataRequests().size(), 3u) << "one a second until the data comes";
   OperateActResult r;
   r.set_act_id(ID::TREASURE_DROP);
   r.set_state(1);
@@ -698,6 +700,8 @@ TEST_F(OperateKindsTest, TreasureDropCountsAndTimer) {
   data->UpdateOperateActData(r);
   EXPECT_EQ(data->Kind<OpTreasureDropKind>().GetCurDeleteTreasureIndex(), 11);
   EXPECT_FALSE(data->Kind<OpTreasureDropKind>().IsTreasureDropTimerRunning());
+  h.Advance(3);
+  EXPECT_TRUE(DataRequests().empty());
 }
 
 // Closing the act stops the free-draw timer and drops the grid: no request after the close.
