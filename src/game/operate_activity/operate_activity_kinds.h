@@ -169,6 +169,8 @@ struct TreasureDropCell {
 using TreasureDropGrid = std::vector<std::vector<TreasureDropCell>>;  // rows of cells by column
 
 struct SecretKeyState {
+  // False once the act's close dropped the config: data then changes nothing.
+  bool has_config = true;
   std::int64_t first_buy_cost = 0;
   std::int64_t per_buy_add_cost = 0;
   std::int64_t chose_num_cost = 0;

@@ -17,12 +17,14 @@
 #include "game/common/award_result_wnd.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/remind_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/operate_activity/boss_items.h"
 #include "game/operate_activity/draw_grid_items.h"
 #include "game/operate_activity/kinds/pray_tree_kind.h"
+#include "game/operate_activity/kinds/secret_key_kind.h"
 #include "game/operate_activity/kinds/sports_rank_kind.h"
 #include "game/operate_activity/kinds/world_cup_boss_kind.h"
 #include "game/operate_activity/operate_activity_views.h"
@@ -631,6 +633,66 @@ TEST_F(OperSecretKeyTest, ADrawWithoutKeysAsksTheGrowingPriceAndDrawsSendWithCom
   EXPECT_EQ(TextOf("txt_secret_key_chose_num"), "17");
   page.OnDinChouNum();
   EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::SECRET_KEY_TREASURE, 17, 2, 0}}));
+}
+
+// The key dot wants a key earned and not used while a number is left; events once met stay met;
+// closing the act keeps only the events and data for it changes nothing until the next schedule.
+TEST_F(OperSecretKeyTest, TheKeyDotWantsAKeyLeftAndANumberLeftAndMetEventsStayMet) {
+  auto dot = [this] { return data->GetRemindNumByRemindName(RemindName::OpActSecretKey); };
+  std::vector<int> all_but_last, all;
+  for (int n = 1; n <= 49; ++n) {
+    if (n < 49) all_but_last.push_back(n);
+    all.push_back(n);
+  }
+  struct Case {
+    int got, used;
+    std::vector<int> drawn;
+    int dot;
+  };
+  const Case cases[] = {{0, 0, {}, 0}, {3, 3, {}, 0}, {3, 2, all_but_last, 1}, {5, 2, all, 0}};
+  for (const Case& c : cases) {
+    Load(ID::SECRET_KEY_TREASURE);  // a fresh pool each time
+    data->SetOperateActData(Keys(c.got, c.used, 0, 0, c.drawn));
+    EXPECT_EQ(dot(), c.dot) << c.got << " got, " << c.used << " used, " << c.drawn.size() << " drawn";
+  }
+
+  const OpSecretKeyKind& kind = data->Kind<OpSecretKeyKind>();
+  auto met = [&] {
+    std::vector<int> out;
+    for (const SecretKeyState::Event& e : kind.GetSecretKeyState()->events) out.push_back(e.state);
+    return out;
+  };
+  // Event 1 wants 1000 spent, event 2 a liveness of 50.
+  OperateActData d = Keys(1, 0, 0, 0);
+  d.mutable_secret_key()->set_cost_money(1000);
+  d.mutable_secret_key()->set_today_active_degree(10);
+  data->SetOperateActData(d);
+  EXPECT_EQ(met(), (std::vector<int>{1, 0}));
+  d.mutable_secret_key()->set_cost_money(0);
+  d.mutable_secret_key()->set_today_active_degree(50);
+  data->SetOperateActData(d);
+  EXPECT_EQ(met(), (std::vector<int>{1, 1})) << "a met event never returns to 0";
+
+  // A draw's answer marks its number and keeps it as the last drawn.
+  OperateActResult r;
+  r.set_act_id(ID::SECRET_KEY_TREASURE);
+  *r.mutable_secret_key() = Keys(1, 1, 0, 0).secret_key();
+  r.mutable_secret_key()->set_get_num(7);
+  data->UpdateOperateActData(r);
+  EXPECT_EQ(kind.GetSecretKeyState()->cur_num, 7);
+  EXPECT_EQ(kind.GetSecretKeyState()->num_pool[6], 1);
+  EXPECT_EQ(kind.GetSecretKeyState()->used_cnt, 1);
+
+  data->ClearActDataByActID(ID::SECRET_KEY_TREASURE);
+  ASSERT_TRUE(kind.GetSecretKeyState());
+  EXPECT_EQ(met(), (std::vector<int>{1, 1})) << "the event list stays";
+  EXPECT_EQ(kind.GetSecretKeyState()->num_pool[6], 0);
+  EXPECT_EQ(kind.GetSecretKeyState()->first_buy_cost, 0);
+  data->SetOperateActData(Keys(5, 0, 0, 0, {1}));
+  data->UpdateOperateActData(r);
+  EXPECT_EQ(kind.GetSecretKeyState()->get_cnt, 0) << "no config, no data";
+  EXPECT_EQ(kind.GetSecretKeyState()->num_pool[0], 0);
+  EXPECT_EQ(kind.GetSecretKeyState()->cur_num, 0);
 }
 
 TEST_F(OperSecretKeyTest, NumbersOutsideThePoolAndKeysOverFortyNineAreRefused) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "bag.pb.h"
 #include "game/bag/item_data.h"
@@ -79,6 +80,85 @@ TEST_F(OperateKindsTest, RacePlacesRule) {
   for (const SportsTier& tier : race->awards_info) states.push_back(tier.state);
   EXPECT_EQ(states, (std::vector<int>{FS::CAN_FETCH, FS::CAN_FETCH, FS::HAVE_FETCHED, FS::NO_CNT}));
   EXPECT_TRUE(data->Kind<OpSportsTypeKind>().IsStandardSportsNeedRemindByActId(ID::EXP_SPORTS));
+}
+
+// Only a mail tier names the race's first player, from whichever record brings one.
+TEST_F(OperateKindsTest, TheFirstPlayerStandsOnTheMailTiersOnly) {
+  nlohmann::json row = OpenDay(1, 7);
+  row["Awards"] = {{{"maxCount", -1}, {"mailReward", 1}}, {{"maxCount", -1}}};
+  Schedule(ID::BOSS_SPORTS, row);
+  Load(ID::BOSS_SPORTS);
+  OperateActData d;
+  d.set_act_id(ID::BOSS_SPORTS);
+  d.mutable_sports()->set_value(5);
+  data->SetOperateActData(d);
+  const SportsTypeState* race = data->Kind<OpSportsTypeKind>().GetStandardSportsDataByActId(ID::BOSS_SPORTS);
+  ASSERT_TRUE(race);
+  ASSERT_EQ(race->awards_info.size(), 2u);
+  EXPECT_FALSE(race->awards_info[0].top1_role_id) << "nobody first yet";
+  struct Record {
+    std::int64_t value, role_id;
+    std::string name;
+  };
+  for (const Record& r : {Record{9, 77, "甲"}, Record{12, 78, "乙"}}) {
+    d.mutable_sports()->set_value(r.value);
+    d.mutable_sports()->set_top1_role_id(r.role_id);
+    d.mutable_sports()->set_top1_name(r.name);
+    data->SetOperateActData(d);
+    EXPECT_EQ(race->value, r.value);
+    EXPECT_EQ(race->awards_info[0].top1_role_id, r.role_id);
+    EXPECT_EQ(race->awards_info[0].top1_name, r.name);
+    EXPECT_FALSE(race->awards_info[1].top1_role_id);
+    EXPECT_FALSE(race->awards_info[1].top1_name);
+  }
+}
+
+// The raced attribute's name, by the shipped list of names; rankings other than the second
+// attribute ranks have none.
+TEST_F(OperateKindsTest, AttributeNamesByAct) {
+  struct Case {
+    int act;
+    std::string name;
+  };
+  for (const Case& c :
+       {Case{ID::EXP_SPORTS, "经验"}, Case{ID::DAILY_BOSS_SPORTS, "BOSS积分"}, Case{ID::BLOOD_SPORTS_RANK_2, "血符"},
+        Case{ID::SEALBEAD_SPORTS_RANK_2, "魂珠"}, Case{ID::DAILY_SOUL_STONE_SPORTS, "魂石"},
+        Case{ID::DOUBLE_WEAPON_SPORTS, "双刀：%d阶%d星"}, Case{ID::GEM_STONE_SPORTS, "宝石镶嵌：%d"},
+        Case{ID::SCARE_RING_SPORTS, "勇者之证：%d"}, Case{ID::EXP_SPORTS_RANK, ""}, Case{ID::RECHARGE_RANK, ""},
+        Case{ID::WISH_WELL, ""}, Case{0, ""}})
+    EXPECT_EQ(OperateActivityData::GetAttrNameByActID(c.act), c.name) << c.act;
+}
+
+// Closing a ranking drops its tiers and the player's standing; the list and the shown lines stay.
+TEST_F(OperateKindsTest, ClosingARankingKeepsOnlyItsListAndShownLines) {
+  nlohmann::json row = OpenDay(1, 7);
+  row["Awards"] = {{{"cond", {1, 2}}}};
+  Schedule(ID::RECHARGE_RANK, row);
+  OpSportsRankKind& kind = data->Kind<OpSportsRankKind>();
+  kind.ClearSportsRankDataByActID(ID::RECHARGE_RANK);  // the shipped schedule's tiers
+  Load(ID::RECHARGE_RANK);
+  OperateActData d;
+  d.set_act_id(ID::RECHARGE_RANK);
+  d.mutable_sports_rank()->set_my_rank(2);
+  d.mutable_sports_rank()->set_cur_money(300);
+  d.mutable_sports_rank()->set_value(40);
+  auto* e = d.mutable_sports_rank()->add_rank_info_list();
+  e->set_rank(1);
+  e->set_name("p1");
+  data->SetOperateActData(d);
+  ASSERT_TRUE(kind.GetSportsRankCfgByActID(ID::RECHARGE_RANK));
+  ASSERT_EQ(kind.GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 2);
+  data->ClearActDataByActID(ID::RECHARGE_RANK);
+  EXPECT_FALSE(kind.GetSportsRankCfgByActID(ID::RECHARGE_RANK));
+  EXPECT_EQ(kind.GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 0);
+  EXPECT_FALSE(kind.GetSportsRankMyMoneyByActID(ID::RECHARGE_RANK));
+  EXPECT_FALSE(kind.GetSportsRankMyValuByActID(ID::RECHARGE_RANK));
+  ASSERT_TRUE(kind.GetSportsRankInfoList(ID::RECHARGE_RANK));
+  EXPECT_EQ(*kind.GetSportsRankInfoList(ID::RECHARGE_RANK), std::vector<std::string>{"p1"});
+  const std::vector<MoneyRankLine>* lines = kind.GetSportsRankShowDataByActID(ID::RECHARGE_RANK);
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 2u);
+  EXPECT_EQ((*lines)[0].name, "p1");
 }
 
 TEST_F(OperateKindsTest, MoneyRankShowLines) {
@@ -288,6 +368,71 @@ TEST_F(OperateKindsTest, RotatePanelTurnsTipAndRefreshCost) {
   EXPECT_EQ(data->Kind<OpRotatePanelKind>().GetRotatePanelOwnCnt(), 0);
 }
 
+// A turn's start sets the target and the turns left, its end marks the slot and reports it, a
+// take-all reports its entries; an entry without a show position marks nothing.
+TEST_F(OperateKindsTest, RotatePanelResultsByOperation) {
+  namespace E = OperateActivityEventType;
+  nlohmann::json row = OpenDay(1, 7);
+  row.update({{"firstRefreshCost", 20}, {"refreshCostAdd", 10}, {"everyCountNeedGold", 1000}, {"addMoneyCount", 3}});
+  for (int k = 1; k <= 6; ++k) row["ItemList"].push_back({{"id", 1000 + k}, {"count", 1}, {"bind", 0}});
+  Schedule(ID::ROTATE_PANEL_AWARD, row);
+  Load(ID::ROTATE_PANEL_AWARD);
+  OperateActData d;
+  d.set_act_id(ID::ROTATE_PANEL_AWARD);
+  auto* s = d.mutable_rotate_panel();
+  s->set_my_money(2500);
+  s->set_use_cnt(1);
+  for (int pos = 1; pos <= 3; ++pos) {
+    auto* slot = s->add_item_list();
+    slot->set_pos(pos);
+    slot->set_idx(pos + 3);
+  }
+  (*s->mutable_itemidx_to_showidx())[5] = 2;
+  data->SetOperateActData(d);
+  OpRotatePanelKind& kind = data->Kind<OpRotatePanelKind>();
+  int begins = 0;
+  std::vector<std::tuple<int, std::vector<int>, int>> backs;
+  ScopedBinding a(GlobalEventSystem::Bind(E::ROTATE_PANEL_AWARD_BEGIN_ROTATE, [&] { ++begins; }));
+  ScopedBinding b(GlobalEventSystem::Bind(E::ROTATE_PANEL_RESULT_BACK, [&](int pop, std::vector<int> at, int st) {
+    backs.emplace_back(pop, std::move(at), st);
+  }));
+  struct Case {
+    int oper_type, idx, use_cnt, state;
+    std::vector<int> all;
+    int target, turns, begins;
+    std::optional<std::tuple<int, std::vector<int>, int>> back;
+    std::vector<int> slots;
+  };
+  const Case cases[] = {
+      {1, 5, 2, 0, {}, 2, 0, 1, std::nullopt, {0, 0, 0}},
+      {2, 5, 2, 1, {}, 2, 0, 1, std::tuple<int, std::vector<int>, int>{1, {2}, 1}, {0, 1, 0}},
+      {2, 6, 2, 1, {}, 0, 0, 1, std::nullopt, {0, 1, 0}},
+      {3, 5, 0, 1, {}, 0, 0, 1, std::nullopt, {0, 1, 0}},
+      {4, 0, 1, 1, {4, 6}, 0, 1, 1, std::tuple<int, std::vector<int>, int>{1, {4, 6}, 1}, {0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oper_type);
+    backs.clear();
+    OperateActResult r;
+    r.set_act_id(ID::ROTATE_PANEL_AWARD);
+    r.set_oper_type(c.oper_type);
+    r.set_idx(c.idx);
+    r.set_state(c.state);
+    r.mutable_rotate_panel()->set_use_cnt(c.use_cnt);
+    r.mutable_rotate_panel()->set_pop_flag(1);
+    for (int e : c.all) r.mutable_rotate_panel()->add_awar_idx_t(e);
+    data->UpdateOperateActData(r);
+    EXPECT_EQ(kind.GetRotatePanelTurnTargetIdx(), c.target);
+    EXPECT_EQ(kind.GetRotatePanelOwnCnt(), c.turns);
+    EXPECT_EQ(begins, c.begins);
+    ASSERT_EQ(backs.size(), c.back ? 1u : 0u);
+    if (c.back) EXPECT_EQ(backs[0], *c.back);
+    std::vector<int> slots;
+    for (const RotatePanelSlotShow& slot : kind.GetRotatePanelAwardCfgInfo()) slots.push_back(slot.state);
+    EXPECT_EQ(slots, c.slots);
+  }
+}
+
 TEST_F(OperateKindsTest, ShoppingCartMoney) {
   nlohmann::json row = OpenDay(1, 7);
   row["ItemList"] = {{{"costNum", 300}}, {{"costNum", 500}}, {{"costNum", 200}}};
@@ -314,6 +459,35 @@ TEST_F(OperateKindsTest, ShoppingCartMoney) {
   EXPECT_EQ(m.total, 800);
   EXPECT_EQ(m.discounted, 0);
   EXPECT_DOUBLE_EQ(m.shown_discount, 0);
+}
+
+// An added good goes to the cart's end; a removal takes out the first of that index, or nothing.
+TEST_F(OperateKindsTest, CartResultsAddAtTheEndAndRemoveTheFirstOfAnIndex) {
+  nlohmann::json row = OpenDay(1, 7);
+  row["ItemList"] = {{{"costNum", 300}}, {{"costNum", 500}}};
+  row["limitItemNum"] = 6;
+  Schedule(ID::HAPPY_SHOPPING_CART, row);
+  Load(ID::HAPPY_SHOPPING_CART);
+  OperateActData d;
+  d.set_act_id(ID::HAPPY_SHOPPING_CART);
+  for (int i : {2, 1, 2}) d.mutable_happy_shop_cart()->add_shop_cart_list(i);
+  data->SetOperateActData(d);
+  struct Step {
+    int oper_type, idx;
+    std::vector<int> cart;
+  };
+  for (const Step& s : {Step{1, 1, {2, 1, 2, 1}}, Step{2, 2, {1, 2, 1}}, Step{2, 9, {1, 2, 1}}, Step{3, 1, {1, 2, 1}},
+                        Step{1, 2, {1, 2, 1, 2}}}) {
+    OperateActResult r;
+    r.set_act_id(ID::HAPPY_SHOPPING_CART);
+    r.set_oper_type(s.oper_type);
+    r.set_idx(s.idx);
+    data->UpdateOperateActData(r);
+    EXPECT_EQ(data->Kind<OpHappyShopCartKind>().GetHappyShopCartListData(), s.cart)
+        << "type " << s.oper_type << " idx " << s.idx;
+  }
+  EXPECT_EQ(data->Kind<OpHappyShopCartKind>().GetHappyShopCartHasCnt(), 4);
+  EXPECT_EQ(data->Kind<OpHappyShopCartKind>().GetHappyShopCanInputCnt(), 2);
 }
 
 TEST_F(OperateKindsTest, AConvertRowNeedsEveryCostHeldAndAnExchangeLeft) {
@@ -371,6 +545,47 @@ TEST_F(OperateKindsTest, AConvertRowNeedsEveryCostHeldAndAnExchangeLeft) {
   PushResult(r);
   EXPECT_TRUE((*rows)[0].can_convert);
   EXPECT_EQ(dot(), 1);
+}
+
+// Only the two coin kinds and the two diamond kinds pay an exchange: a row priced in any other
+// money cannot be converted however much of it the role holds.
+TEST_F(OperateKindsTest, AConvertRowPaysOnlyWithCoinsOrDiamonds) {
+  struct Case {
+    int type;
+    std::optional<int> attr;
+  };
+  const Case cases[] = {{tagAwardType::qatBindMoney, OBJ_ATTR::ACTOR_BIND_COIN},
+                        {tagAwardType::qatMoney, OBJ_ATTR::ACTOR_COIN},
+                        {tagAwardType::qatBindYb, OBJ_ATTR::ACTOR_BIND_GOLD},
+                        {tagAwardType::qatYuanbao, OBJ_ATTR::ACTOR_GOLD},
+                        {2, std::nullopt},
+                        {tagAwardType::qatBossCoin1, std::nullopt},
+                        {0, std::nullopt},
+                        {-1, std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(OpConvertAwardKind::GetMoneyObjAttrIndex(c.type), c.attr) << c.type;
+  // Guild contribution and a boss coin are role attributes, but no exchange price.
+  nlohmann::json row = OpenDay(1, 7);
+  for (int type : {tagAwardType::qatMoney, 2, tagAwardType::qatBossCoin1})
+    row["itemList"].push_back({{"awards", {{{"type", 0}, {"id", 2427}, {"count", 1}}}},
+                               {"consumes", {{{"type", type}, {"id", 0}, {"count", 10}}}}});
+  Schedule(ID::CONVERT_AWARD, row);
+  Load(ID::CONVERT_AWARD);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_COIN, 1000);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_CON, 1000);
+  RoleData::Instance->SetAttr(OBJ_ATTR::BOSSCOIN1, 1000);
+  OperateActData d;
+  d.set_act_id(ID::CONVERT_AWARD);
+  for (int i = 1; i <= 3; ++i) {
+    OperateIdxRest* e = d.mutable_convert_award()->add_awar_info();
+    e->set_idx(i);
+    e->set_rest_cnt(-1);
+  }
+  data->SetOperateActData(d);
+  const auto& rows = data->Kind<OpConvertAwardKind>().GetConvertAwardData();
+  ASSERT_TRUE(rows && rows->size() == 3u);
+  std::vector<bool> can;
+  for (const ConvertAwardRow& r : *rows) can.push_back(r.can_convert);
+  EXPECT_EQ(can, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(OperateKindsTest, DreamDragonDotWindow) {
@@ -474,6 +689,8 @@ TEST_F(OperateKindsTest, TreasureDropCountsAndTimer) {
   EXPECT_TRUE(DataRequests().empty());
   h.Advance(2);
   EXPECT_FALSE(DataRequests().empty());
+  h.Advance(3);
+  EXPECT_EQ(DataRequests().size(), 3u) << "one a second until the data comes";
   OperateActResult r;
   r.set_act_id(ID::TREASURE_DROP);
   r.set_state(1);
@@ -483,6 +700,8 @@ TEST_F(OperateKindsTest, TreasureDropCountsAndTimer) {
   data->UpdateOperateActData(r);
   EXPECT_EQ(data->Kind<OpTreasureDropKind>().GetCurDeleteTreasureIndex(), 11);
   EXPECT_FALSE(data->Kind<OpTreasureDropKind>().IsTreasureDropTimerRunning());
+  h.Advance(3);
+  EXPECT_TRUE(DataRequests().empty());
 }
 
 // Closing the act stops the free-draw timer and drops the grid: no request after the close.

@@ -255,6 +255,7 @@ TEST_F(LadderPageTest, PressingTheDailyRechargeButtonHidesItsDotUntilTierOneCanB
   Load(ID::EXP_SPORTS);
   DailyRecharge({0, 0, 0});
   data->SetWeekendsActsList();
+  EXPECT_TRUE(data->IsWeekendsIconShow());
   data->Kind<OpDailyChargeKind>().ResetDailyChargeFirstFlag();
   EXPECT_EQ(ctrl->GetRemindNum(RemindName::OpActDailyCharge).value_or(0), 1) << "the first check after login";
   OperateWeekendsActView* week = ctrl->GetWeekendsView();
@@ -278,6 +279,13 @@ TEST_F(LadderPageTest, PressingTheDailyRechargeButtonHidesItsDotUntilTierOneCanB
   DailyRecharge({1, 0, 0});
   h.Step(3);
   EXPECT_TRUE(dot());
+  // While tier 1 can be fetched a second press keeps the dot.
+  week->GetBtnList()->SelectIndex(week->GetShowActToIdx().at(ID::EXP_SPORTS));
+  h.Step(2);
+  week->GetBtnList()->SelectIndex(pos);
+  h.Step(3);
+  EXPECT_TRUE(dot());
+  EXPECT_EQ(ctrl->GetRemindNum(RemindName::OpActDailyCharge).value_or(0), 1);
   week->Close();
 }
 

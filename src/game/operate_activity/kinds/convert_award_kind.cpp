@@ -5,15 +5,30 @@
 
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
+#include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/kinds/shop_kind_util.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
-#include "game/shop/shop_data.h"
 
 namespace ID = OPERATE_ACTIVITY_ID;
 namespace E = OperateActivityEventType;
+
+std::optional<int> OpConvertAwardKind::GetMoneyObjAttrIndex(int award_type) {
+  switch (award_type) {
+    case tagAwardType::qatBindMoney:
+      return OBJ_ATTR::ACTOR_BIND_COIN;
+    case tagAwardType::qatMoney:
+      return OBJ_ATTR::ACTOR_COIN;
+    case tagAwardType::qatBindYb:
+      return OBJ_ATTR::ACTOR_BIND_GOLD;
+    case tagAwardType::qatYuanbao:
+      return OBJ_ATTR::ACTOR_GOLD;
+    default:
+      return std::nullopt;
+  }
+}
 
 void OpConvertAwardKind::InitConvertAwardConfig() {
   const OperateActCfg* cfg = model_.GetActCfgByActID(ID::CONVERT_AWARD);
@@ -40,7 +55,7 @@ void OpConvertAwardKind::InitConvertAwardConfig() {
         if (ItemData::Instance)
           if (auto ic = ItemData::Instance->GetItemConfig(*vid)) m.icon_id = ic->icon;
       m.count = operact::Int(c, "count");
-      m.money_attr = ShopData::GetMoneyObjAttrIndex(type);
+      m.money_attr = GetMoneyObjAttrIndex(type);
       row.convert_money.push_back(m);
     }
     rows.push_back(std::move(row));

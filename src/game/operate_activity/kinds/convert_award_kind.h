@@ -18,6 +18,9 @@ class OpConvertAwardKind : public ActKindBase {
   void SetConvertAwardData(const OperateActData& d);
   void UpdateConvertAwardData(const OperateActResult& r);
   void SetConvertAwardCanConvert();
+  // The role attribute that holds a convert row's money cost, by award type: only the two coin
+  // and the two diamond kinds pay an exchange.
+  static std::optional<int> GetMoneyObjAttrIndex(int award_type);
   bool IsConvetAwardNeedRemind();
   void ClearConvertAwardData() { convert_award_data.reset(); }
   const std::optional<std::vector<ConvertAwardRow>>& GetConvertAwardData() const { return convert_award_data; }

@@ -44,7 +44,7 @@ void OpSecretKeyKind::InitSecretKeyTreasureCfgInfo() {
 }
 
 void OpSecretKeyKind::SetSecretKeyTreasureTotalData(const OperateSecretKeyData& d) {
-  if (!secret_key) return;
+  if (!secret_key || !secret_key->has_config) return;
   SecretKeyState& s = *secret_key;
   s.can_buy = d.can_buy();
   s.active_degree = d.today_active_degree();
@@ -77,7 +77,7 @@ void OpSecretKeyKind::SetSecretKeyTreasureData(const OperateActData& d) {
 }
 
 void OpSecretKeyKind::UpdateSecretKeyTreasureData(const OperateActResult& r) {
-  if (!secret_key || r.kind_case() != OperateActResult::kSecretKey) return;
+  if (!secret_key || !secret_key->has_config || r.kind_case() != OperateActResult::kSecretKey) return;
   if (r.secret_key().has_get_num()) secret_key->cur_num = r.secret_key().get_num();
   SetSecretKeyTreasureTotalData(r.secret_key());
 }
@@ -96,6 +96,7 @@ void OpSecretKeyKind::ClearSecretKeyTreasureData() {
   if (!secret_key) return;
   // The event list stays; everything else goes.
   SecretKeyState kept;
+  kept.has_config = false;
   kept.events = std::move(secret_key->events);
   secret_key = std::move(kept);
 }

@@ -80,7 +80,8 @@ void OpSportsTypeKind::SetOperateSportsTypeData(const OperateActData& d) {
   SportsTypeState& state = it->second;
   state.value = s.value();
   for (SportsTier& row : state.awards_info) {
-    if (row.top1_name && row.top1_role_id) {
+    // A first player named only by a later record still reaches the mail tiers.
+    if (row.mail_reward) {
       row.top1_name = s.top1_name();
       if (s.has_top1_role_id()) row.top1_role_id = s.top1_role_id();
     }
