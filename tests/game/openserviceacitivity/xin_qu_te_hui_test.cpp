@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_manager.h"
 #include "core/scene_event_type.h"
 #include "engine/game_scene.h"
 #include "engine/list_view.h"
@@ -15,6 +16,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/events/boss_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
@@ -65,6 +67,11 @@ nlohmann::json ThreeGroups() {
     groups.push_back(row);
   }
   return {{"activityDesc", "desc"}, {"groups", groups}};
+}
+
+bool Enabled(engine::Node* n) {
+  auto* w = dynamic_cast<engine::Widget*>(n);
+  return w && w->IsEnabled();
 }
 }  // namespace
 
@@ -468,6 +475,87 @@ TEST_F(XinQuTeHuiTest, ATeleportButtonTeleportsClosesAndTracksOnceAfterItsDelay)
   EXPECT_EQ(tracks[0].monsterid(), 3004);
 }
 
+TEST_F(XinQuTeHuiTest, ArrowsTipsAndTheClaimFollowTheShownGroupAndAJumpPicksItsGroup) {
+  // Group 1 all killed and claimable, group 2 partly killed, group 3 fetched.
+  Bosses({{1, 0xF, 0, 0}, {2, 0b0001, 0, 0}, {3, 0xF, 2, 0}});
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  XinQuTeHuiPage1* page = BossPage(v);
+  ASSERT_TRUE(page);
+  h.Advance(0.35);
+  ASSERT_EQ(page->GetNowPage(), 1);
+  auto shows = [v](const char* n) { return v->GetNode(n) && v->GetNode(n)->IsVisible(); };
+  struct Row {
+    int page;
+    bool left, right, left_tip, right_tip, claim, claim_enabled, stamp;
+  };
+  // Group 2 is shown second: its left tip points to group 1, and group 3 (fetched) is no tip.
+  for (const Row& r :
+       {Row{1, false, true, false, false, true, true, false}, Row{2, true, true, true, false, true, false, false},
+        Row{3, true, false, true, false, false, false, true}}) {
+    while (page->GetNowPage() < r.page) {
+      ASSERT_TRUE(h.Click("rightBtn"));
+      h.Advance(0.7);
+    }
+    EXPECT_EQ(shows("leftBtn"), r.left) << r.page;
+    EXPECT_EQ(shows("rightBtn"), r.right) << r.page;
+    EXPECT_EQ(shows("lefttBtnTips"), r.left_tip) << r.page;
+    EXPECT_EQ(shows("rightBtnTips"), r.right_tip) << r.page;
+    EXPECT_EQ(shows("bossGetGiftBtn"), r.claim) << r.page;
+    EXPECT_EQ(Enabled(v->GetNode("bossGetGiftBtn")), r.claim_enabled) << r.page;
+    EXPECT_EQ(shows("bossGetPic"), r.stamp) << r.page;
+  }
+  // Seen from group 1 the right tip follows group 2 once it is all killed.
+  Bosses({{1, 0xF, 0, 0}, {2, 0xF, 0, 0}, {3, 0xF, 2, 0}});
+  h.Advance(0.35);
+  EXPECT_EQ(page->GetNowPage(), 1) << "the first open group";
+  EXPECT_TRUE(shows("rightBtnTips"));
+  // A killed boss shows its stamp on the strip, a living one none.
+  Bosses({{1, 0b0001, 0, 0}});
+  h.Advance(0.35);
+  ASSERT_TRUE(page->GetBossList());
+  EXPECT_TRUE(page->GetBossList()->GetItemAt(1)->FindDescendantByName("killPic")->IsVisible());
+  EXPECT_FALSE(page->GetBossList()->GetItemAt(2)->FindDescendantByName("killPic")->IsVisible());
+
+  // A flush may name a group or a monster to show.
+  struct Jump {
+    nlohmann::json params;
+    int page;
+  };
+  for (const Jump& j : {Jump{{{"jump_monster_page", {{"page", 2}}}}, 2}, Jump{{{"jump_monster_id", {{"id", 3002}}}}, 3},
+                        Jump{{{"jump_monster_id", {{"id", 9999}}}}, 1}, Jump{nlohmann::json::object(), 1}}) {
+    page->UpdateData(j.params);
+    h.Advance(0.35);
+    EXPECT_EQ(page->GetNowPage(), j.page) << j.params.dump();
+    EXPECT_EQ(page->GetStripX(), XinQuTeHuiPage1::RestX(j.page)) << j.params.dump();
+  }
+  // A guide step by index frames that boss's map button; the teleport list its button.
+  const ClientCommonButtonDic::Entry* strip = ClientCommonButtonDic::Get(CommonButtonType::XUANG_SHANG_BOSS_LIST);
+  ASSERT_TRUE(strip && strip->element);
+  EXPECT_EQ(strip->element->GetGuideView(6), page->GetBossList()->GetItemAt(6)->FindDescendantByName("btn_map"));
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(3);
+  detail.mutable_bossdetail()->set_monsterindex(4);
+  h.Push(detail);
+  h.Step(2);
+  const ClientCommonButtonDic::Entry* tele = ClientCommonButtonDic::Get(CommonButtonType::XUANG_SHANG_BOSS_MAP_LIST);
+  ASSERT_TRUE(tele && tele->element && page->GetTeleList());
+  EXPECT_EQ(tele->element->GetGuideView(2), page->GetTeleList()->GetItemAt(2)->FindDescendantByName("btn"));
+}
+
+TEST_F(XinQuTeHuiTest, ALoneGroupShowsNoArrow) {
+  nlohmann::json one = ThreeGroups();
+  one["groups"] = nlohmann::json::array({one["groups"][0]});
+  bosses_.Set(std::make_shared<const nlohmann::json>(one));
+  Data().InitBossData();
+  Bosses({});
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  ASSERT_TRUE(BossPage(v));
+  h.Advance(0.35);
+  EXPECT_EQ(BossPage(v)->GetMaxPage(), 1);
+  EXPECT_FALSE(v->GetNode("leftBtn")->IsVisible());
+  EXPECT_FALSE(v->GetNode("rightBtn")->IsVisible());
+}
+
 // ---- the tracker ----
 
 TEST_F(XinQuTeHuiTest, TrackerRowsListLivingBossesFirstEachInGroupOrder) {
@@ -508,14 +596,64 @@ TEST_F(XinQuTeHuiTest, TheTrackerSendsATapAndClosesWhenItsLastBossDiesAndLetsGoO
   EXPECT_FALSE(ClientCommonButtonDic::GetNode(CommonButtonType::XUANG_SHANG_BOSS_MONSTER_LIST));
 }
 
-// ---- the reward ladders ----
+TEST_F(XinQuTeHuiTest, TrackerRowsNameTheirGroupAndBossInTheirStateAndTheGuideFramesARowsName) {
+  ConfigManager& cfg = *ConfigManager::Instance;
+  for (int id : {2001, 2002, 2003, 2004})
+    cfg.monster_cfg_list[id] = std::make_shared<const nlohmann::json>(
+        nlohmann::json{{"name", "魔王" + std::to_string(id % 10) + "号"}, {"level", 80}, {"modelid", 9001}});
+  struct Restore {
+    ConfigManager& c;
+    ~Restore() {
+      for (int id : {2001, 2002, 2003, 2004}) c.monster_cfg_list.erase(id);
+    }
+  } restore{cfg};
+  XinQuTeHuiTrackBossView* tracker = Ctrl().GetTrackBossView();
+  ASSERT_TRUE(tracker);
+  Bosses({{2, 0b0111, 0, 0}});
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 2, 0);
+  h.Step(3);
+  ASSERT_TRUE(tracker->IsOpen() && tracker->GetBossList());
+  ASSERT_EQ(tracker->GetBossList()->GetCount(), 4);
+  auto name_of = [&](int row) {
+    BaseRender* cell = tracker->GetBossList()->GetItemAt(row);
+    return cell ? dynamic_cast<engine::Text*>(cell->FindDescendantByName("bossName")) : nullptr;
+  };
+  struct Row {
+    int row;
+    const char* text;
+    COLOR3B colour;
+  };
+  for (const Row& r :
+       {Row{1, "【group2】魔王号(80级)", COLOR3B::GREEN}, Row{2, "【group2】魔王号(80级)", COLOR3B::GRAY}}) {
+    engine::Text* name = name_of(r.row);
+    ASSERT_TRUE(name) << r.row;
+    EXPECT_EQ(name->GetString(), r.text) << r.row;
+    EXPECT_EQ(name->GetTextColor(), (engine::Color3B{r.colour.r, r.colour.g, r.colour.b})) << r.row;
+  }
+  // A guide step by index frames the name of the row at that place.
+  const ClientCommonButtonDic::Entry* entry =
+      ClientCommonButtonDic::Get(CommonButtonType::XUANG_SHANG_BOSS_MONSTER_LIST);
+  ASSERT_TRUE(entry && entry->element);
+  EXPECT_EQ(entry->element->GetGuideView(2), name_of(2));
+  EXPECT_EQ(entry->element->GetGuideNodeByIndex(1), name_of(1));
+  EXPECT_EQ(entry->element->GetGuideView(9), nullptr);
 
-namespace {
-bool Enabled(engine::Node* n) {
-  auto* w = dynamic_cast<engine::Widget*>(n);
-  return w && w->IsEnabled();
+  // Folded, the panel stays folded through a data update; the small button brings it back.
+  int shown = 0;
+  ScopedBinding opened(GlobalEventSystem::Bind(BossEventType::OpenTrackBossView, [&shown] { ++shown; }));
+  ASSERT_TRUE(h.Click("trackboss_btn_close"));
+  h.Step();
+  Bosses({{2, 0b0011, 0, 0}});
+  EXPECT_FALSE(tracker->GetNode("layout_panel")->IsVisible());
+  EXPECT_EQ(tracker->GetBossList()->GetCount(), 4);
+  ASSERT_TRUE(h.Click("btn_track_boss"));
+  h.Step();
+  EXPECT_TRUE(tracker->GetNode("layout_panel")->IsVisible());
+  EXPECT_FALSE(tracker->GetNode("btn_track_boss")->IsVisible());
+  EXPECT_EQ(shown, 1);
 }
-}  // namespace
+
+// ---- the reward ladders ----
 
 TEST_F(XinQuTeHuiTest, SpendGiftsMoveToTheLowestUnfetchedTierAfterEachAnswerAndHideAFetchedClaim) {
   XinQuTeHuiView* v = Open(T::xinqutehui_page2);

@@ -344,10 +344,9 @@ void XinQuTeHuiTrackBossView::UpdataBossData(const XinQuTeHuiTrackLink& link) {
 void XinQuTeHuiTrackBossView::UpdataBossList() {
   if (!OpenServiceAcitivityData::Instance) return;
   const std::vector<TrackBossRow> rows = BossRows(scene_id_, *OpenServiceAcitivityData::Instance);
-  if (std::none_of(rows.begin(), rows.end(), [](const TrackBossRow& r) { return r.is_kill != 1; })) {
-    if (OpenServiceAcitivityCtrl::Instance && IsOpen()) OpenServiceAcitivityCtrl::Instance->CloseXinQuTeHuiTrackBoss();
-    return;
-  }
+  if (std::none_of(rows.begin(), rows.end(), [](const TrackBossRow& r) { return r.is_kill != 1; }) &&
+      OpenServiceAcitivityCtrl::Instance && IsOpen())
+    OpenServiceAcitivityCtrl::Instance->CloseXinQuTeHuiTrackBoss();
   if (boss_list_) boss_list_->SetDataList(rows);
 }
 
@@ -364,8 +363,11 @@ void XinQuTeHuiTrackBossView::LoadCallBack(int, int) {
   });
   boss_list_ = MakeLayoutList<TrackBossCell>(*this, GetNode("layout_trackboss"), "ph_trackboss_list", "page_btnCell",
                                              {.name = "trackboss_list", .interval = 0, .z = 5});
-  if (boss_list_ && boss_list_->GetView())
-    guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_MONSTER_LIST, boss_list_->GetView());
+  if (boss_list_ && boss_list_->GetView()) {
+    // A step by index frames that row's name, the part a tap walks to the boss.
+    boss_guide_ = std::make_unique<ListGuide>(boss_list_.get(), "bossName");
+    guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_MONSTER_LIST, boss_guide_.get());
+  }
   boss_event_ =
       GlobalEventSystem::Bind(OpenServerActivityEventType::OPENSERVER_NATIONAL_BOSS_DATA, [this] { UpdataBossList(); });
 }
@@ -385,7 +387,8 @@ void XinQuTeHuiTrackBossView::OnFlush(const nlohmann::json&, int) {
 }
 
 void XinQuTeHuiTrackBossView::ReleaseCallBack() {
-  boss_list_.reset();
   guide_token_.Reset();
+  boss_guide_.reset();
+  boss_list_.reset();
   GlobalEventSystem::UnBind(std::exchange(boss_event_, 0));
 }

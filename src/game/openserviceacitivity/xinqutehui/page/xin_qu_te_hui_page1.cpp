@@ -52,7 +52,9 @@ void XinQuTeHuiPage1::InitPage(XuiBaseView* view) {
   if (boss_list_ && boss_list_->GetView()) {
     // The page drives the strip itself: swipes land on the touch pane below it.
     boss_list_->GetView()->SetTouchEnabled(false);
-    strip_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_LIST, boss_list_->GetView());
+    // A step by index frames that boss's map button.
+    strip_guide_ = std::make_unique<ListGuide>(boss_list_.get(), "btn_map");
+    strip_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_LIST, strip_guide_.get());
   }
   if (engine::Node* pane = view->GetNode("itemPane")) {
     for (int i = 1; i <= kAwardCells; ++i) {
@@ -69,8 +71,10 @@ void XinQuTeHuiPage1::InitPage(XuiBaseView* view) {
   if (!tele_list_)
     tele_list_ = MakeLayoutList<XinQuTeHuiBossTeleBtn>(*view, view->GetNode("layout_bossMap"), "bossMapList",
                                                        "ph_teleBtn", {.name = "xqth_tele_list", .interval = 5, .z = 5});
-  if (tele_list_ && tele_list_->GetView())
-    tele_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_MAP_LIST, tele_list_->GetView());
+  if (tele_list_ && tele_list_->GetView()) {
+    tele_guide_ = std::make_unique<ListGuide>(tele_list_.get(), "btn");
+    tele_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_MAP_LIST, tele_guide_.get());
+  }
   claim_token_ = ClientCommonButtonDic::Set(CommonButtonType::NEWSER_YBAWARD_GO_BTN, view->GetNode("bossGetGiftBtn"));
 
   TablePtr cfg = NamedTables::Get("OpenServerBossConfig");
@@ -307,6 +311,8 @@ void XinQuTeHuiPage1::DeleteMe() {
   claim_token_.Reset();
   delay_move_.Cancel();
   slide_.Cancel();
+  strip_guide_.reset();
+  tele_guide_.reset();
   boss_list_.reset();
   tele_list_.reset();
   for (auto& c : award_cells_)
