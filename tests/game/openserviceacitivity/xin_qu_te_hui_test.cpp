@@ -269,10 +269,19 @@ TEST_F(XinQuTeHuiTest, OfferDotsCountWhatCanBeTakenWhileTheOffersRunAndTheRechar
     h.Push(msg);
     h.Step();
   };
+  // The page buttons that carry a dot of their own, each following its own offer.
+  auto dots = [this] {
+    std::vector<int> out;
+    for (int tab : {2, 5, 7, 9})
+      if (XinQuTeHuiBtnCell::PageTips(tab, Data())) out.push_back(tab);
+    return out;
+  };
   spend(199, 0);
   EXPECT_EQ(Data().CheckXQTHConsume(), 0);
+  EXPECT_EQ(dots(), std::vector<int>{});
   spend(200, 0);
   EXPECT_EQ(Data().CheckXQTHConsume(), 1);
+  EXPECT_EQ(dots(), std::vector<int>{2});
   spend(200, 2);
   EXPECT_EQ(Data().CheckXQTHConsume(), 0) << "the reachable tier is fetched";
   spend(200, 0);
@@ -290,6 +299,7 @@ TEST_F(XinQuTeHuiTest, OfferDotsCountWhatCanBeTakenWhileTheOffersRunAndTheRechar
   EXPECT_EQ(Data().CheckXQTHExchange(), 0);
   exchange(2500, 15);
   EXPECT_EQ(Data().CheckXQTHExchange(), 1);
+  EXPECT_EQ(dots(), (std::vector<int>{2, 5}));
 
   // Rebate: only group 1's claimable tiers count.
   auto rebate = [&](int group) {
@@ -306,6 +316,7 @@ TEST_F(XinQuTeHuiTest, OfferDotsCountWhatCanBeTakenWhileTheOffersRunAndTheRechar
   EXPECT_EQ(Data().CheckXQTHRebate(), 0);
   rebate(1);
   EXPECT_EQ(Data().CheckXQTHRebate(), 1);
+  EXPECT_EQ(dots(), (std::vector<int>{2, 5, 7}));
 
   // Accumulated recharge: a claimable tier.
   SCOpenServerChargeReward charge;
@@ -316,6 +327,7 @@ TEST_F(XinQuTeHuiTest, OfferDotsCountWhatCanBeTakenWhileTheOffersRunAndTheRechar
   h.Push(charge);
   h.Step();
   EXPECT_EQ(Data().CheckXQTHRecharge(), 1);
+  EXPECT_EQ(dots(), (std::vector<int>{2, 5, 7, 9}));
 
   // The offers over: only the recharge still counts.
   Day(8);
@@ -324,6 +336,7 @@ TEST_F(XinQuTeHuiTest, OfferDotsCountWhatCanBeTakenWhileTheOffersRunAndTheRechar
   EXPECT_EQ(Data().CheckXQTHExchange(), 0);
   EXPECT_EQ(Data().CheckXQTHRebate(), 0);
   EXPECT_EQ(Data().CheckXQTHRecharge(), 1);
+  EXPECT_EQ(dots(), std::vector<int>{9});
 }
 
 // ---- the boss page ----
@@ -554,6 +567,50 @@ TEST_F(XinQuTeHuiTest, ALoneGroupShowsNoArrow) {
   EXPECT_EQ(BossPage(v)->GetMaxPage(), 1);
   EXPECT_FALSE(v->GetNode("leftBtn")->IsVisible());
   EXPECT_FALSE(v->GetNode("rightBtn")->IsVisible());
+}
+
+TEST_F(XinQuTeHuiTest, ATeleportButtonShowsItsLinksConditionsAndGreysButStillSendsWhenTheyAreUnmet) {
+  ScopedNamedTable teleports{"CommonTeleportCfg"};
+  teleports.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+      R"([{"id": 104, "sceneId": 3, "teleCond": {"circleLevel": [0, 60]}},
+          {"id": 200, "sceneId": 1, "teleCond": {"levelRange": [1, 999]}}])")));
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 50);
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  XinQuTeHuiPage1* page = BossPage(v);
+  ASSERT_TRUE(page);
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(3);
+  detail.mutable_bossdetail()->set_monsterindex(4);
+  h.Push(detail);
+  h.Step(2);
+  ASSERT_TRUE(page->GetTeleList());
+  ASSERT_EQ(page->GetTeleList()->GetCount(), 2);
+  struct Row {
+    int row;
+    std::string line;
+    COLOR3B colour;
+    bool bright;
+  };
+  for (const Row& r :
+       {Row{1, "进入条件: 60级", COLOR3B::RED, false}, Row{2, "进入条件: 1级-999级", COLOR3B::GREEN, true}}) {
+    BaseRender* cell = page->GetTeleList()->GetItemAt(r.row);
+    ASSERT_TRUE(cell);
+    auto* rich = dynamic_cast<engine::RichText*>(cell->FindDescendantByName("rich_condition"));
+    ASSERT_TRUE(rich);
+    ASSERT_EQ(rich->GetElements().size(), 1u) << r.row;
+    EXPECT_EQ(rich->GetElements()[0].text, r.line);
+    EXPECT_EQ(rich->GetElements()[0].color, (engine::Color3B{r.colour.r, r.colour.g, r.colour.b})) << r.row;
+    EXPECT_EQ(rich->GetElements()[0].font_size, 20);
+    auto* btn = dynamic_cast<engine::Button*>(cell->FindDescendantByName("btn"));
+    ASSERT_TRUE(btn);
+    EXPECT_EQ(btn->IsBright(), r.bright) << r.row;
+  }
+  // The greyed button still asks: the server decides the teleport.
+  ASSERT_TRUE(h.Click(page->GetTeleList()->GetItemAt(1)->FindDescendantByName("btn")));
+  h.Step();
+  const auto teleports_sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(teleports_sent.size(), 1u);
+  EXPECT_EQ(teleports_sent[0].tele_id(), 104);
 }
 
 // ---- the tracker ----
