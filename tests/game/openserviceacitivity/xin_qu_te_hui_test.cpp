@@ -809,6 +809,26 @@ TEST_F(XinQuTeHuiTest, TheRebateDisablesEveryClaimBeforeItsAnswerAndFollowsTheAn
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].index(), 1);
   EXPECT_EQ(sent[0].pos(), 2);
+
+  // The group's daily amount in yuan: whole at 100 diamonds a yuan, to the cent at 7.
+  auto daily = [&] {
+    std::string digits;
+    engine::Node* pane = page->GetGrid()->GetItemAt(1)->FindDescendantByName("goldPane");
+    auto* bar = pane && !pane->GetChildren().empty() ? dynamic_cast<NumberBar*>(pane->GetChildren()[0].get()) : nullptr;
+    if (!bar) return digits;
+    for (const auto& d : bar->GetDigits()) {
+      const std::string& path = d->GetPath();
+      const std::size_t at = path.rfind("num_102_");
+      digits += at == std::string::npos ? "?" : path.substr(at + 8, path.size() - at - 12) + " ";
+    }
+    return digits;
+  };
+  EXPECT_EQ(daily(), "6 ");
+  ScopedNamedTable rate("GameMoneyExchangeRate");
+  rate.Set(std::make_shared<const nlohmann::json>(7));
+  v->Flush(T::xinqutehui_page7);
+  h.Step(2);
+  EXPECT_EQ(daily(), "8 5 point 7 1 ");
 }
 
 TEST_F(XinQuTeHuiTest, AccumulatedRechargeRowsSortClaimableThenUnreachedThenFetched) {
