@@ -188,6 +188,8 @@ struct OpenServerBossGroup {
   int rank = 0;
   int index = 0;
   std::vector<XQTHBoss> boss_info;
+  // The scene links by boss position, also for a position past the shown bosses.
+  std::vector<std::vector<BossLink>> linkConfig;
   std::vector<AwardRecord> awards;
   std::string title;
   int go_to = 0;

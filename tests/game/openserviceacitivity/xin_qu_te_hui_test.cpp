@@ -623,6 +623,30 @@ TEST_F(XinQuTeHuiTest, TrackerRowsListLivingBossesFirstEachInGroupOrder) {
   EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1003, 0}, {1004, 0}, {3004, 0}, {1001, 1}, {1002, 1}}));
 }
 
+TEST_F(XinQuTeHuiTest, ALinkPastAGroupsShownBossesCountsAliveInTheTrackerAndOpensItsPopUp) {
+  nlohmann::json table = ThreeGroups();
+  table["groups"][0]["linkConfig"].push_back(
+      nlohmann::json::array({{{"sceneId", 1}, {"teleId", 300}, {"monsterId", 1005}}}));
+  bosses_.Set(std::make_shared<const nlohmann::json>(table));
+  Data().InitBossData();
+  Bosses({{1, 0xF, 0, 0}});
+  std::vector<std::pair<int, int>> got;
+  for (const TrackBossRow& r : XinQuTeHuiTrackBossView::BossRows(1, Data())) got.emplace_back(r.monsterId, r.is_kill);
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1005, 0}, {3004, 0}, {1001, 1}, {1002, 1}, {1003, 1}, {1004, 1}}));
+  ASSERT_EQ(Data().GetBossInfo().front().boss_info.size(), 4u) << "the strip still shows four";
+
+  XinQuTeHuiPage1* page = BossPage(Open(T::xinqutehui_page1));
+  ASSERT_TRUE(page);
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(1);
+  detail.mutable_bossdetail()->set_monsterindex(5);
+  h.Push(detail);
+  h.Step(2);
+  ASSERT_TRUE(page->GetTeleList());
+  ASSERT_EQ(page->GetTeleList()->GetCount(), 1);
+  EXPECT_EQ(page->GetTeleList()->GetItemAt(1)->GetDataAs<XinQuTeHuiTrackLink>()->teleId, 300);
+}
+
 TEST_F(XinQuTeHuiTest, TheTrackerSendsATapAndClosesWhenItsLastBossDiesAndLetsGoOfItsGuideTarget) {
   XinQuTeHuiTrackBossView* tracker = Ctrl().GetTrackBossView();
   ASSERT_TRUE(tracker);

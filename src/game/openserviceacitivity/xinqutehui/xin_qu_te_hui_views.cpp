@@ -324,11 +324,16 @@ XinQuTeHuiTrackBossView::~XinQuTeHuiTrackBossView() { GlobalEventSystem::UnBind(
 std::vector<TrackBossRow> XinQuTeHuiTrackBossView::BossRows(int scene_id, const OpenServiceAcitivityData& data) {
   std::vector<TrackBossRow> rows;
   const std::vector<OpenServerBossGroup>& groups = data.GetBossInfo();
-  for (std::size_t g = 0; g < groups.size(); ++g)
-    for (const XQTHBoss& boss : groups[g].boss_info)
-      for (const BossLink& l : boss.links)
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const OpenServerBossGroup& group = groups[g];
+    for (std::size_t m = 0; m < group.linkConfig.size(); ++m) {
+      // A linked boss past the group's shown ones has no kill mark: it counts as alive.
+      const int killed = m < group.boss_info.size() ? group.boss_info[m].is_kill : 0;
+      for (const BossLink& l : group.linkConfig[m])
         if (l.sceneId == scene_id)
-          rows.push_back({l.sceneId, l.monsterId, boss.is_kill, groups[g].title, static_cast<int>(g) + 1});
+          rows.push_back({l.sceneId, l.monsterId, killed, group.title, static_cast<int>(g) + 1});
+    }
+  }
   std::stable_sort(rows.begin(), rows.end(), [](const TrackBossRow& a, const TrackBossRow& b) {
     return a.zhang + (a.is_kill == 1 ? 1000 : 0) < b.zhang + (b.is_kill == 1 ? 1000 : 0);
   });

@@ -279,11 +279,11 @@ void XinQuTeHuiPage1::OnDataChange() {
   auto g = std::find_if(groups.begin(), groups.end(),
                         [&d](const OpenServerBossGroup& x) { return x.index == d.groupIndex; });
   // A group or boss the table lacks, or a boss without links, shows no pop-up.
-  if (g == groups.end() || d.monsterIndex < 1 || d.monsterIndex > static_cast<int>(g->boss_info.size())) {
+  if (g == groups.end() || d.monsterIndex < 1 || d.monsterIndex > static_cast<int>(g->linkConfig.size())) {
     Log("[XinQuTeHuiPage1] boss detail for group ", d.groupIndex, " boss ", d.monsterIndex, " has no links");
     return;
   }
-  const std::vector<BossLink>& links = g->boss_info[static_cast<std::size_t>(d.monsterIndex - 1)].links;
+  const std::vector<BossLink>& links = g->linkConfig[static_cast<std::size_t>(d.monsterIndex - 1)];
   if (links.empty() || !tele_list_) return;
   std::vector<XinQuTeHuiTrackLink> rows;
   for (std::size_t i = 0; i < links.size(); ++i) {
