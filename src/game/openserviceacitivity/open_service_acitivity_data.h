@@ -193,6 +193,8 @@ struct OpenServerBossGroup {
   std::vector<AwardRecord> awards;
   std::string title;
   int go_to = 0;
+  // Where the group's bosses are hunted: {boss window kind 1 to 4, sub index} per entry.
+  std::vector<std::pair<int, int>> goto_list;
   std::optional<int> mark;
   std::optional<int> get_extramark;
 };

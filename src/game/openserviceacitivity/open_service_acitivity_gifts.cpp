@@ -143,6 +143,9 @@ void OpenServiceAcitivityData::InitBossData() {
     g.awards = AwardsOf(row, "awards");
     g.title = LooseText(row, "title");
     g.go_to = LooseInt<int>(row, "open", 0);
+    if (const nlohmann::json* ways = FindSetMember(row, "goto"); ways && ways->is_array())
+      for (const nlohmann::json& w : *ways)
+        if (std::optional<std::pair<int, int>> p = ReadIntPair(w)) g.goto_list.push_back(*p);
     const nlohmann::json* show = FindSetMember(row, "showBoss");
     const nlohmann::json* links = FindSetMember(row, "linkConfig");
     // The offers page lays four bosses to a group; another count still shows, out of step.

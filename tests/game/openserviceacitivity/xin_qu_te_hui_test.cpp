@@ -555,6 +555,42 @@ TEST_F(XinQuTeHuiTest, ArrowsTipsAndTheClaimFollowTheShownGroupAndAJumpPicksItsG
   EXPECT_EQ(tele->element->GetGuideView(2), page->GetTeleList()->GetItemAt(2)->FindDescendantByName("btn"));
 }
 
+TEST_F(XinQuTeHuiTest, AHuntEntryOfTheShownGroupOpensItsBossWindowTabAndClosesTheOffers) {
+  nlohmann::json table = ThreeGroups();
+  table["groups"][0]["goto"] = nlohmann::json::parse("[[2, 7], [9, 1], [3, 1]]");
+  bosses_.Set(std::make_shared<const nlohmann::json>(table));
+  Data().InitBossData();
+  Bosses({});
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  XinQuTeHuiPage1* page = BossPage(v);
+  ASSERT_TRUE(page);
+  h.Advance(0.35);
+  ASSERT_EQ(page->GetNowPage(), 1);
+  // An entry the group lacks, or of no boss window, changes nothing.
+  for (int k : {0, 2, 4}) {
+    page->OnOpenBossWin(k);
+    h.Step();
+    EXPECT_TRUE(v->IsOpen()) << k;
+    EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Boss)) << k;
+  }
+  struct Row {
+    int k;
+    int tab;
+  };
+  for (const Row& r : {Row{1, T::boss_rare}, Row{3, T::boss_personal}}) {
+    if (!v->IsOpen()) v = Open(T::xinqutehui_page1);
+    h.Advance(0.35);
+    page->OnOpenBossWin(r.k);
+    h.Step(2);
+    EXPECT_FALSE(v->IsOpen()) << r.k;
+    XuiBaseView* boss = ViewManager::Instance->GetView(ViewName::Boss);
+    ASSERT_TRUE(boss && boss->IsOpen()) << r.k;
+    EXPECT_EQ(boss->GetShowIndex(), r.tab) << r.k;
+    ViewManager::Instance->Close(ViewName::Boss);
+    h.Step(2);
+  }
+}
+
 TEST_F(XinQuTeHuiTest, ALoneGroupShowsNoArrow) {
   nlohmann::json one = ThreeGroups();
   one["groups"] = nlohmann::json::array({one["groups"][0]});

@@ -13,6 +13,9 @@
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/node_util.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
@@ -263,6 +266,23 @@ void XinQuTeHuiPage1::OnClickPane(engine::TouchPhase phase, engine::Vec2 locatio
     moveNum = kSteps - static_cast<int>(std::floor(d / kStep));
   }
   AutoMove();
+}
+
+void XinQuTeHuiPage1::OnOpenBossWin(int k) {
+  static constexpr int kBossTabs[] = {TabIndex::boss_world, TabIndex::boss_rare, TabIndex::boss_personal,
+                                      TabIndex::boss_drop};
+  if (nowPage < 1 || nowPage > maxPage || !ViewManager::Instance) return;
+  const std::vector<std::pair<int, int>>& ways = bossArr[static_cast<std::size_t>(nowPage - 1)].goto_list;
+  if (k < 1 || k > static_cast<int>(ways.size())) return;
+  const auto [kind, sub] = ways[static_cast<std::size_t>(k - 1)];
+  if (kind < 1 || kind > 4) {
+    Log("[XinQuTeHuiPage1] no boss window of kind ", kind);
+    return;
+  }
+  const int tab = kBossTabs[kind - 1];
+  ViewManager::Instance->Open(ViewName::Boss, tab);
+  ViewManager::Instance->FlushView(ViewName::Boss, tab, "sub_index", json::array({sub}));
+  ViewManager::Instance->Close(ViewName::XinQuTeHuiView);
 }
 
 void XinQuTeHuiPage1::OnClickGiftBtn() {

@@ -39,6 +39,9 @@ class XinQuTeHuiPage1 : public TabPage {
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
 
+  // Opens the boss window where entry k of the shown group's hunt list leads, and closes the
+  // offers window. An entry the group lacks, or a kind outside 1 to 4, does nothing.
+  void OnOpenBossWin(int k);
   // The first group holding the monster; 1 when none does.
   int GetBossPageById(int monster_id) const;
   void FlushPageView(std::optional<int> target);
