@@ -36,6 +36,7 @@
 #include "other.pb.h"
 #include "runtime/fun_open_rules.h"
 #include "runtime/script_globals.h"
+#include "runtime/status.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -1008,6 +1009,33 @@ TEST_F(XinQuTeHuiTest, AGiftBagSlotPastItsLadderShowsItsLastBagSoldOutAndADayWit
   EXPECT_EQ(dynamic_cast<engine::Text*>(page->GetList()->GetItemAt(1)->FindDescendantByName("txt_name"))->GetString(),
             "第3天礼包1-4");
   EXPECT_EQ(Data().GetXQTHOneGiftBagData(1), 5);
+}
+
+TEST_F(XinQuTeHuiTest, AGiftBagShowsEveryOneOfItsAwards) {
+  const std::string key = "scripts/config/server/config/activityconfig/OpenServer/OpenServerDailyItemBuyConfig";
+  nlohmann::json awards = nlohmann::json::array();
+  for (int n = 1; n <= 6; ++n) awards.push_back({{"type", 0}, {"id", n % 2 ? 2001 : 2073}, {"count", n}, {"bind", 1}});
+  const nlohmann::json bag = {{"sItemName", "大礼包"}, {"awards", awards}, {"yuanbao", 10}, {"yuanbao2", 20}};
+  const nlohmann::json day = nlohmann::json::array({nlohmann::json::array({bag})});
+  ConfigManager::Instance->cfg_list[key] = ConfigManager::CfgRecord{
+      std::make_shared<const nlohmann::json>(nlohmann::json::array({nlohmann::json::array({day, day, day})})),
+      Status::NowTime};
+  struct Restore {
+    std::string key;
+    ~Restore() { ConfigManager::Instance->cfg_list.erase(key); }
+  } restore{key};
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  ASSERT_TRUE(v);
+  v->ChangeToIndex(T::xinqutehui_page4);
+  h.Step(3);
+  auto* page = dynamic_cast<XinQuTeHuiPage10*>(v->GetPage(T::xinqutehui_page4));
+  ASSERT_TRUE(page && page->GetList() && page->GetList()->GetItemAt(1));
+  engine::Node* pane = page->GetList()->GetItemAt(1)->FindDescendantByName("giftbag_awards10");
+  ASSERT_TRUE(pane);
+  int shown = 0;
+  for (const auto& c : pane->GetChildren())
+    if (dynamic_cast<BaseCell*>(c.get()) && c->IsVisible()) ++shown;
+  EXPECT_EQ(shown, 6);
 }
 
 // ---- the link pages ----
