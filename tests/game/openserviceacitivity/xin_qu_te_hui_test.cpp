@@ -16,6 +16,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/xui.h"
 #include "game/events/boss_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
@@ -250,6 +251,15 @@ TEST_F(XinQuTeHuiTest, PageButtonsShowTheirOwnRedDotsAndTheLimitedRechargeAlways
   engine::Node* dot = boss_btn->FindDescendantByName("tipsPic");
   ASSERT_TRUE(dot);
   EXPECT_FALSE(dot->IsVisible());
+  // The selected button lights its background and label; the others stay plain.
+  for (int pos : {1, 2}) {
+    BaseRender* btn = v->GetBtnList()->GetItemAt(pos);
+    ASSERT_TRUE(btn);
+    auto* label = dynamic_cast<engine::Text*>(btn->FindDescendantByName("eqName"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(btn->FindDescendantByName("selectbg")->IsVisible(), pos == 1) << pos;
+    EXPECT_EQ(label->GetTextColor(), XuiParseColor(pos == 1 ? "ffe38c" : "877a69").value()) << pos;
+  }
   Bosses({{1, 0xF, 0, 0}});
   RemindManager::Instance->DoRemind(RemindName::XinQuTeHuiBoss);
   h.Step(2);
@@ -523,12 +533,23 @@ TEST_F(XinQuTeHuiTest, ArrowsTipsAndTheClaimFollowTheShownGroupAndAJumpPicksItsG
   h.Advance(0.35);
   EXPECT_EQ(page->GetNowPage(), 1) << "the first open group";
   EXPECT_TRUE(shows("rightBtnTips"));
-  // A killed boss shows its stamp on the strip, a living one none.
+  // A killed boss shows its stamp on the strip, a living one none; the name is the monster's
+  // without its digits, in the monster's own colour.
+  ConfigManager::Instance->monster_cfg_list[1001] = std::make_shared<const nlohmann::json>(
+      nlohmann::json{{"name", "沙虫王3"}, {"level", 60}, {"modelid", 9001}, {"monstercolor", {0, 10, 20, 30}}});
+  struct Restore {
+    ~Restore() { ConfigManager::Instance->monster_cfg_list.erase(1001); }
+  } restore;
   Bosses({{1, 0b0001, 0, 0}});
   h.Advance(0.35);
   ASSERT_TRUE(page->GetBossList());
-  EXPECT_TRUE(page->GetBossList()->GetItemAt(1)->FindDescendantByName("killPic")->IsVisible());
+  BaseRender* killed = page->GetBossList()->GetItemAt(1);
+  EXPECT_TRUE(killed->FindDescendantByName("killPic")->IsVisible());
   EXPECT_FALSE(page->GetBossList()->GetItemAt(2)->FindDescendantByName("killPic")->IsVisible());
+  auto* boss_name = dynamic_cast<engine::Text*>(killed->FindDescendantByName("bossName"));
+  ASSERT_TRUE(boss_name);
+  EXPECT_EQ(boss_name->GetString(), "沙虫王");
+  EXPECT_EQ(boss_name->GetTextColor(), (engine::Color3B{10, 20, 30}));
 
   // A flush may name a group or a monster to show.
   struct Jump {
