@@ -1082,6 +1082,23 @@ TEST_F(XinQuTeHuiTest, TheBuyBackPageOpensItsWindowAtTabOneOnlyWhenTheUnlockChec
   EXPECT_EQ(recovery->GetShowIndex(), 1);
 }
 
+TEST_F(XinQuTeHuiTest, TheShopPageAsksTheUnlockCheckForTheShopAtTabOne) {
+  std::vector<std::pair<std::string, std::optional<int>>> asked;
+  ViewManager::Instance->RegisterCheckFunOpen([&asked](std::string_view view, std::optional<int> tab) {
+    asked.emplace_back(std::string(view), tab);
+    ViewManager::FunOpenAnswer a;
+    a.ok = view != ViewName::Shop;
+    return a;
+  });
+  XinQuTeHuiView* v = Open(T::xinqutehui_page3);
+  ASSERT_TRUE(v && v->IsOpen());
+  asked.clear();
+  ASSERT_TRUE(h.Click("goShopBtn"));
+  h.Step(3);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), (std::pair<std::string, std::optional<int>>{std::string(ViewName::Shop), 1}));
+}
+
 TEST_F(XinQuTeHuiTest, ThePrivilegePageCountsDownEachCardAndShowsTheOpenTextWhenItRunsOut) {
   // The gold card ends 90 seconds after the clock's noon; the silver one never bought.
   const std::int64_t now = TimeCtrl::ServerNowSeconds();
