@@ -359,6 +359,9 @@ TEST_F(XinQuTeHuiTest, TheStripRestsOnTheFirstOpenGroupAfterItsDelayAndSlidesInT
   EXPECT_EQ(page->GetNowPage(), 3);
   EXPECT_TRUE(page->IsDelayMovePending());
   EXPECT_EQ(page->GetStripX(), 0) << "the strip waits at its start";
+  // New data while the move waits is dropped, not queued.
+  Bosses({});
+  EXPECT_EQ(page->GetNowPage(), 3);
   h.Advance(0.35);
   EXPECT_EQ(page->GetStripX(), -1440);
   EXPECT_EQ(Ctrl().xinqutehuiCurPage, 3);
