@@ -188,9 +188,13 @@ struct OpenServerBossGroup {
   int rank = 0;
   int index = 0;
   std::vector<XQTHBoss> boss_info;
+  // The scene links by boss position, also for a position past the shown bosses.
+  std::vector<std::vector<BossLink>> linkConfig;
   std::vector<AwardRecord> awards;
   std::string title;
   int go_to = 0;
+  // Where the group's bosses are hunted: {boss window kind 1 to 4, sub index} per entry.
+  std::vector<std::pair<int, int>> goto_list;
   std::optional<int> mark;
   std::optional<int> get_extramark;
 };

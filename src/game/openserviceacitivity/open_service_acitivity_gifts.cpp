@@ -143,23 +143,27 @@ void OpenServiceAcitivityData::InitBossData() {
     g.awards = AwardsOf(row, "awards");
     g.title = LooseText(row, "title");
     g.go_to = LooseInt<int>(row, "open", 0);
+    if (const nlohmann::json* ways = FindSetMember(row, "goto"); ways && ways->is_array())
+      for (const nlohmann::json& w : *ways)
+        if (std::optional<std::pair<int, int>> p = ReadIntPair(w)) g.goto_list.push_back(*p);
     const nlohmann::json* show = FindSetMember(row, "showBoss");
     const nlohmann::json* links = FindSetMember(row, "linkConfig");
     // The offers page lays four bosses to a group; another count still shows, out of step.
     if (!show || !show->is_array() || show->size() != 4)
       ErrorLog("[OpenServiceAcitivityData] OpenServerBossConfig group ", g.index, " has ",
                show && show->is_array() ? show->size() : 0, " showBoss entries, not 4");
-    if (show && show->is_array()) {
-      for (std::size_t b = 0; b < show->size(); ++b) {
-        XQTHBoss boss;
-        boss.monster_id = ReadInt((*show)[b]).value_or(0);
-        const nlohmann::json* ls = links ? At1(*links, static_cast<std::int64_t>(b) + 1) : nullptr;
-        if (ls && ls->is_array())
-          for (const nlohmann::json& l : *ls)
-            boss.links.push_back({LooseInt<int>(l, "sceneId", 0), LooseInt<int>(l, "teleId", 0),
-                                  LooseInt<int>(l, "monsterId", boss.monster_id), LooseText(l, "btnName")});
-        g.boss_info.push_back(std::move(boss));
-      }
+    const std::size_t shown = show && show->is_array() ? show->size() : 0;
+    const std::size_t positions = std::max(shown, links && links->is_array() ? links->size() : 0);
+    for (std::size_t b = 0; b < positions; ++b) {
+      const int monster = b < shown ? ReadInt((*show)[b]).value_or(0) : 0;
+      std::vector<BossLink> at;
+      const nlohmann::json* ls = links ? At1(*links, static_cast<std::int64_t>(b) + 1) : nullptr;
+      if (ls && ls->is_array())
+        for (const nlohmann::json& l : *ls)
+          at.push_back({LooseInt<int>(l, "sceneId", 0), LooseInt<int>(l, "teleId", 0),
+                        LooseInt<int>(l, "monsterId", monster), LooseText(l, "btnName")});
+      if (b < shown) g.boss_info.push_back({0, monster, at});
+      g.linkConfig.push_back(std::move(at));
     }
     boss_data.push_back(std::move(g));
   }

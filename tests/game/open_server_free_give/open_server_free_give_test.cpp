@@ -13,17 +13,20 @@
 #include "config/server_tables.h"
 #include "core/login_event_type.h"
 #include "engine/text.h"
+#include "game/bag/item_data.h"
 #include "game/common/base_cell.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/equip/equip_data.h"
 #include "game/events/other_event_type.h"
 #include "game/open_server_free_give/open_server_free_give_ctrl.h"
 #include "game/open_server_free_give/open_server_free_give_data.h"
 #include "game/open_server_free_give/open_server_free_give_render.h"
 #include "game/open_server_free_give/open_server_free_give_view.h"
+#include "item.pb.h"
 #include "open_server_free_give.pb.h"
 #include "other.pb.h"
 #include "runtime/time_util.h"
@@ -263,6 +266,26 @@ TEST_F(FreeGiveTest, ABoughtBagShowsItsFetchButtonAndDotButNotOnTheTrackButton) 
   EXPECT_EQ(v->GiftCell(1)->GetPosition().x, std::floor((pane - 2 * 85 + 5) / 2));
   EXPECT_EQ(v->GiftCell(2)->GetPosition().x - v->GiftCell(1)->GetPosition().x, 85);
   EXPECT_EQ(Text(v, "money_text_2"), "68元");
+}
+
+TEST_F(FreeGiveTest, ADayAwardThatBeatsTheWornEquipmentShowsTheArrowAndOtherItemsNone) {
+  EditTable([](json& rec) {
+    rec["taskCfg"][0]["dailyAwards"][0]["award"] = json::parse(R"([{"type": 0, "id": 1001, "count": 1, "bind": 1}])");
+  });
+  ASSERT_TRUE(EquipData::Instance);
+  const ItemDataWrapper weapon = ItemData::FromRecord([] {
+    ItemRecord r;
+    r.set_item_id(1001);
+    r.set_num(1);
+    return r;
+  }());
+  ASSERT_TRUE(EquipData::Instance->GetIsBetterEquip(weapon)) << "nothing is worn";
+  Push(Track(1, 0, 0, {1, 0, 0, 0, 0, 0, 0}));
+  OpenServerFreeGiveView* v = Open();
+  ASSERT_TRUE(v && v->DayCell(1) && v->DayCell(2));
+  ASSERT_TRUE(v->DayCell(1)->GetUpFlag());
+  EXPECT_TRUE(v->DayCell(1)->GetUpFlag()->IsVisible());
+  EXPECT_FALSE(v->DayCell(2)->GetUpFlag() && v->DayCell(2)->GetUpFlag()->IsVisible());
 }
 
 TEST_F(FreeGiveTest, ProgressTextsFollowEachTracksTarget) {

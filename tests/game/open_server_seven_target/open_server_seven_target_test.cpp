@@ -175,6 +175,16 @@ TEST_F(SevenTargetTest, OnlyUnlockedDaysCountButAGreyDayStillListsItsClaim) {
   EXPECT_TRUE(v->Tabbar()->GetToggleByIndex(2)->GetRemind());
 }
 
+TEST_F(SevenTargetTest, AnAchievementChangeReEvaluatesTheRedDotWithoutTheWindow) {
+  Targets({25}, {0}, {28});
+  EXPECT_EQ(Remind(), 0);
+  Achieve().SetFinish(25);
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::OpenServerSevenTarget), 0) << "not asked again yet";
+  GlobalEventSystem::Fire(AchievementEventType::ACHIEVE_DATA_CHANGE);
+  h.Step(2);
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::OpenServerSevenTarget), 1);
+}
+
 TEST_F(SevenTargetTest, RowsSortClaimableThenUnfinishedThenClaimedAndShowTheirButtons) {
   // 25 claimed, 26 unfinished with a teleport, 27 claimable, 29 at its need while unfinished, 28
   // has no teleport, 999999 has no achievement at all.

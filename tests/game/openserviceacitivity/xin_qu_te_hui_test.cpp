@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_manager.h"
 #include "core/scene_event_type.h"
 #include "engine/game_scene.h"
 #include "engine/list_view.h"
@@ -15,6 +16,8 @@
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/xui.h"
+#include "game/events/boss_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
@@ -34,6 +37,7 @@
 #include "other.pb.h"
 #include "runtime/fun_open_rules.h"
 #include "runtime/script_globals.h"
+#include "runtime/status.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -65,6 +69,11 @@ nlohmann::json ThreeGroups() {
     groups.push_back(row);
   }
   return {{"activityDesc", "desc"}, {"groups", groups}};
+}
+
+bool Enabled(engine::Node* n) {
+  auto* w = dynamic_cast<engine::Widget*>(n);
+  return w && w->IsEnabled();
 }
 }  // namespace
 
@@ -242,6 +251,15 @@ TEST_F(XinQuTeHuiTest, PageButtonsShowTheirOwnRedDotsAndTheLimitedRechargeAlways
   engine::Node* dot = boss_btn->FindDescendantByName("tipsPic");
   ASSERT_TRUE(dot);
   EXPECT_FALSE(dot->IsVisible());
+  // The selected button lights its background and label; the others stay plain.
+  for (int pos : {1, 2}) {
+    BaseRender* btn = v->GetBtnList()->GetItemAt(pos);
+    ASSERT_TRUE(btn);
+    auto* label = dynamic_cast<engine::Text*>(btn->FindDescendantByName("eqName"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(btn->FindDescendantByName("selectbg")->IsVisible(), pos == 1) << pos;
+    EXPECT_EQ(label->GetTextColor(), XuiParseColor(pos == 1 ? "ffe38c" : "877a69").value()) << pos;
+  }
   Bosses({{1, 0xF, 0, 0}});
   RemindManager::Instance->DoRemind(RemindName::XinQuTeHuiBoss);
   h.Step(2);
@@ -262,10 +280,19 @@ TEST_F(XinQuTeHuiTest, OfferDotsCountWhatCanBeTakenWhileTheOffersRunAndTheRechar
     h.Push(msg);
     h.Step();
   };
+  // The page buttons that carry a dot of their own, each following its own offer.
+  auto dots = [this] {
+    std::vector<int> out;
+    for (int tab : {2, 5, 7, 9})
+      if (XinQuTeHuiBtnCell::PageTips(tab, Data())) out.push_back(tab);
+    return out;
+  };
   spend(199, 0);
   EXPECT_EQ(Data().CheckXQTHConsume(), 0);
+  EXPECT_EQ(dots(), std::vector<int>{});
   spend(200, 0);
   EXPECT_EQ(Data().CheckXQTHConsume(), 1);
+  EXPECT_EQ(dots(), std::vector<int>{2});
   spend(200, 2);
   EXPECT_EQ(Data().CheckXQTHConsume(), 0) << "the reachable tier is fetched";
   spend(200, 0);
@@ -283,6 +310,7 @@ TEST_F(XinQuTeHuiTest, OfferDotsCountWhatCanBeTakenWhileTheOffersRunAndTheRechar
   EXPECT_EQ(Data().CheckXQTHExchange(), 0);
   exchange(2500, 15);
   EXPECT_EQ(Data().CheckXQTHExchange(), 1);
+  EXPECT_EQ(dots(), (std::vector<int>{2, 5}));
 
   // Rebate: only group 1's claimable tiers count.
   auto rebate = [&](int group) {
@@ -299,6 +327,7 @@ TEST_F(XinQuTeHuiTest, OfferDotsCountWhatCanBeTakenWhileTheOffersRunAndTheRechar
   EXPECT_EQ(Data().CheckXQTHRebate(), 0);
   rebate(1);
   EXPECT_EQ(Data().CheckXQTHRebate(), 1);
+  EXPECT_EQ(dots(), (std::vector<int>{2, 5, 7}));
 
   // Accumulated recharge: a claimable tier.
   SCOpenServerChargeReward charge;
@@ -309,6 +338,7 @@ TEST_F(XinQuTeHuiTest, OfferDotsCountWhatCanBeTakenWhileTheOffersRunAndTheRechar
   h.Push(charge);
   h.Step();
   EXPECT_EQ(Data().CheckXQTHRecharge(), 1);
+  EXPECT_EQ(dots(), (std::vector<int>{2, 5, 7, 9}));
 
   // The offers over: only the recharge still counts.
   Day(8);
@@ -317,6 +347,7 @@ TEST_F(XinQuTeHuiTest, OfferDotsCountWhatCanBeTakenWhileTheOffersRunAndTheRechar
   EXPECT_EQ(Data().CheckXQTHExchange(), 0);
   EXPECT_EQ(Data().CheckXQTHRebate(), 0);
   EXPECT_EQ(Data().CheckXQTHRecharge(), 1);
+  EXPECT_EQ(dots(), std::vector<int>{9});
 }
 
 // ---- the boss page ----
@@ -328,6 +359,9 @@ TEST_F(XinQuTeHuiTest, TheStripRestsOnTheFirstOpenGroupAfterItsDelayAndSlidesInT
   EXPECT_EQ(page->GetNowPage(), 3);
   EXPECT_TRUE(page->IsDelayMovePending());
   EXPECT_EQ(page->GetStripX(), 0) << "the strip waits at its start";
+  // New data while the move waits is dropped, not queued.
+  Bosses({});
+  EXPECT_EQ(page->GetNowPage(), 3);
   h.Advance(0.35);
   EXPECT_EQ(page->GetStripX(), -1440);
   EXPECT_EQ(Ctrl().xinqutehuiCurPage, 3);
@@ -468,6 +502,178 @@ TEST_F(XinQuTeHuiTest, ATeleportButtonTeleportsClosesAndTracksOnceAfterItsDelay)
   EXPECT_EQ(tracks[0].monsterid(), 3004);
 }
 
+TEST_F(XinQuTeHuiTest, ArrowsTipsAndTheClaimFollowTheShownGroupAndAJumpPicksItsGroup) {
+  // Group 1 all killed and claimable, group 2 partly killed, group 3 fetched.
+  Bosses({{1, 0xF, 0, 0}, {2, 0b0001, 0, 0}, {3, 0xF, 2, 0}});
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  XinQuTeHuiPage1* page = BossPage(v);
+  ASSERT_TRUE(page);
+  h.Advance(0.35);
+  ASSERT_EQ(page->GetNowPage(), 1);
+  auto shows = [v](const char* n) { return v->GetNode(n) && v->GetNode(n)->IsVisible(); };
+  struct Row {
+    int page;
+    bool left, right, left_tip, right_tip, claim, claim_enabled, stamp;
+  };
+  // Group 2 is shown second: its left tip points to group 1, and group 3 (fetched) is no tip.
+  for (const Row& r :
+       {Row{1, false, true, false, false, true, true, false}, Row{2, true, true, true, false, true, false, false},
+        Row{3, true, false, true, false, false, false, true}}) {
+    while (page->GetNowPage() < r.page) {
+      ASSERT_TRUE(h.Click("rightBtn"));
+      h.Advance(0.7);
+    }
+    EXPECT_EQ(shows("leftBtn"), r.left) << r.page;
+    EXPECT_EQ(shows("rightBtn"), r.right) << r.page;
+    EXPECT_EQ(shows("lefttBtnTips"), r.left_tip) << r.page;
+    EXPECT_EQ(shows("rightBtnTips"), r.right_tip) << r.page;
+    EXPECT_EQ(shows("bossGetGiftBtn"), r.claim) << r.page;
+    EXPECT_EQ(Enabled(v->GetNode("bossGetGiftBtn")), r.claim_enabled) << r.page;
+    EXPECT_EQ(shows("bossGetPic"), r.stamp) << r.page;
+  }
+  // Seen from group 1 the right tip follows group 2 once it is all killed.
+  Bosses({{1, 0xF, 0, 0}, {2, 0xF, 0, 0}, {3, 0xF, 2, 0}});
+  h.Advance(0.35);
+  EXPECT_EQ(page->GetNowPage(), 1) << "the first open group";
+  EXPECT_TRUE(shows("rightBtnTips"));
+  // A killed boss shows its stamp on the strip, a living one none; the name is the monster's
+  // without its digits, in the monster's own colour.
+  ConfigManager::Instance->monster_cfg_list[1001] = std::make_shared<const nlohmann::json>(
+      nlohmann::json{{"name", "沙虫王3"}, {"level", 60}, {"modelid", 9001}, {"monstercolor", {0, 10, 20, 30}}});
+  struct Restore {
+    ~Restore() { ConfigManager::Instance->monster_cfg_list.erase(1001); }
+  } restore;
+  Bosses({{1, 0b0001, 0, 0}});
+  h.Advance(0.35);
+  ASSERT_TRUE(page->GetBossList());
+  BaseRender* killed = page->GetBossList()->GetItemAt(1);
+  EXPECT_TRUE(killed->FindDescendantByName("killPic")->IsVisible());
+  EXPECT_FALSE(page->GetBossList()->GetItemAt(2)->FindDescendantByName("killPic")->IsVisible());
+  auto* boss_name = dynamic_cast<engine::Text*>(killed->FindDescendantByName("bossName"));
+  ASSERT_TRUE(boss_name);
+  EXPECT_EQ(boss_name->GetString(), "沙虫王");
+  EXPECT_EQ(boss_name->GetTextColor(), (engine::Color3B{10, 20, 30}));
+
+  // A flush may name a group or a monster to show.
+  struct Jump {
+    nlohmann::json params;
+    int page;
+  };
+  for (const Jump& j : {Jump{{{"jump_monster_page", {{"page", 2}}}}, 2}, Jump{{{"jump_monster_id", {{"id", 3002}}}}, 3},
+                        Jump{{{"jump_monster_id", {{"id", 9999}}}}, 1}, Jump{nlohmann::json::object(), 1}}) {
+    page->UpdateData(j.params);
+    h.Advance(0.35);
+    EXPECT_EQ(page->GetNowPage(), j.page) << j.params.dump();
+    EXPECT_EQ(page->GetStripX(), XinQuTeHuiPage1::RestX(j.page)) << j.params.dump();
+  }
+  // A guide step by index frames that boss's map button; the teleport list its button.
+  const ClientCommonButtonDic::Entry* strip = ClientCommonButtonDic::Get(CommonButtonType::XUANG_SHANG_BOSS_LIST);
+  ASSERT_TRUE(strip && strip->element);
+  EXPECT_EQ(strip->element->GetGuideView(6), page->GetBossList()->GetItemAt(6)->FindDescendantByName("btn_map"));
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(3);
+  detail.mutable_bossdetail()->set_monsterindex(4);
+  h.Push(detail);
+  h.Step(2);
+  const ClientCommonButtonDic::Entry* tele = ClientCommonButtonDic::Get(CommonButtonType::XUANG_SHANG_BOSS_MAP_LIST);
+  ASSERT_TRUE(tele && tele->element && page->GetTeleList());
+  EXPECT_EQ(tele->element->GetGuideView(2), page->GetTeleList()->GetItemAt(2)->FindDescendantByName("btn"));
+}
+
+TEST_F(XinQuTeHuiTest, AHuntEntryOfTheShownGroupOpensItsBossWindowTabAndClosesTheOffers) {
+  nlohmann::json table = ThreeGroups();
+  table["groups"][0]["goto"] = nlohmann::json::parse("[[2, 7], [9, 1], [3, 1]]");
+  bosses_.Set(std::make_shared<const nlohmann::json>(table));
+  Data().InitBossData();
+  Bosses({});
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  XinQuTeHuiPage1* page = BossPage(v);
+  ASSERT_TRUE(page);
+  h.Advance(0.35);
+  ASSERT_EQ(page->GetNowPage(), 1);
+  // An entry the group lacks, or of no boss window, changes nothing.
+  for (int k : {0, 2, 4}) {
+    page->OnOpenBossWin(k);
+    h.Step();
+    EXPECT_TRUE(v->IsOpen()) << k;
+    EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Boss)) << k;
+  }
+  struct Row {
+    int k;
+    int tab;
+  };
+  for (const Row& r : {Row{1, T::boss_rare}, Row{3, T::boss_personal}}) {
+    if (!v->IsOpen()) v = Open(T::xinqutehui_page1);
+    h.Advance(0.35);
+    page->OnOpenBossWin(r.k);
+    h.Step(2);
+    EXPECT_FALSE(v->IsOpen()) << r.k;
+    XuiBaseView* boss = ViewManager::Instance->GetView(ViewName::Boss);
+    ASSERT_TRUE(boss && boss->IsOpen()) << r.k;
+    EXPECT_EQ(boss->GetShowIndex(), r.tab) << r.k;
+    ViewManager::Instance->Close(ViewName::Boss);
+    h.Step(2);
+  }
+}
+
+TEST_F(XinQuTeHuiTest, ALoneGroupShowsNoArrow) {
+  nlohmann::json one = ThreeGroups();
+  one["groups"] = nlohmann::json::array({one["groups"][0]});
+  bosses_.Set(std::make_shared<const nlohmann::json>(one));
+  Data().InitBossData();
+  Bosses({});
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  ASSERT_TRUE(BossPage(v));
+  h.Advance(0.35);
+  EXPECT_EQ(BossPage(v)->GetMaxPage(), 1);
+  EXPECT_FALSE(v->GetNode("leftBtn")->IsVisible());
+  EXPECT_FALSE(v->GetNode("rightBtn")->IsVisible());
+}
+
+TEST_F(XinQuTeHuiTest, ATeleportButtonShowsItsLinksConditionsAndGreysButStillSendsWhenTheyAreUnmet) {
+  ScopedNamedTable teleports{"CommonTeleportCfg"};
+  teleports.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+      R"([{"id": 104, "sceneId": 3, "teleCond": {"circleLevel": [0, 60]}},
+          {"id": 200, "sceneId": 1, "teleCond": {"levelRange": [1, 999]}}])")));
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 50);
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  XinQuTeHuiPage1* page = BossPage(v);
+  ASSERT_TRUE(page);
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(3);
+  detail.mutable_bossdetail()->set_monsterindex(4);
+  h.Push(detail);
+  h.Step(2);
+  ASSERT_TRUE(page->GetTeleList());
+  ASSERT_EQ(page->GetTeleList()->GetCount(), 2);
+  struct Row {
+    int row;
+    std::string line;
+    COLOR3B colour;
+    bool bright;
+  };
+  for (const Row& r :
+       {Row{1, "进入条件: 60级", COLOR3B::RED, false}, Row{2, "进入条件: 1级-999级", COLOR3B::GREEN, true}}) {
+    BaseRender* cell = page->GetTeleList()->GetItemAt(r.row);
+    ASSERT_TRUE(cell);
+    auto* rich = dynamic_cast<engine::RichText*>(cell->FindDescendantByName("rich_condition"));
+    ASSERT_TRUE(rich);
+    ASSERT_EQ(rich->GetElements().size(), 1u) << r.row;
+    EXPECT_EQ(rich->GetElements()[0].text, r.line);
+    EXPECT_EQ(rich->GetElements()[0].color, (engine::Color3B{r.colour.r, r.colour.g, r.colour.b})) << r.row;
+    EXPECT_EQ(rich->GetElements()[0].font_size, 20);
+    auto* btn = dynamic_cast<engine::Button*>(cell->FindDescendantByName("btn"));
+    ASSERT_TRUE(btn);
+    EXPECT_EQ(btn->IsBright(), r.bright) << r.row;
+  }
+  // The greyed button still asks: the server decides the teleport.
+  ASSERT_TRUE(h.Click(page->GetTeleList()->GetItemAt(1)->FindDescendantByName("btn")));
+  h.Step();
+  const auto teleports_sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(teleports_sent.size(), 1u);
+  EXPECT_EQ(teleports_sent[0].tele_id(), 104);
+}
+
 // ---- the tracker ----
 
 TEST_F(XinQuTeHuiTest, TrackerRowsListLivingBossesFirstEachInGroupOrder) {
@@ -476,6 +682,30 @@ TEST_F(XinQuTeHuiTest, TrackerRowsListLivingBossesFirstEachInGroupOrder) {
   std::vector<std::pair<int, int>> got;
   for (const TrackBossRow& r : XinQuTeHuiTrackBossView::BossRows(1, Data())) got.emplace_back(r.monsterId, r.is_kill);
   EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1003, 0}, {1004, 0}, {3004, 0}, {1001, 1}, {1002, 1}}));
+}
+
+TEST_F(XinQuTeHuiTest, ALinkPastAGroupsShownBossesCountsAliveInTheTrackerAndOpensItsPopUp) {
+  nlohmann::json table = ThreeGroups();
+  table["groups"][0]["linkConfig"].push_back(
+      nlohmann::json::array({{{"sceneId", 1}, {"teleId", 300}, {"monsterId", 1005}}}));
+  bosses_.Set(std::make_shared<const nlohmann::json>(table));
+  Data().InitBossData();
+  Bosses({{1, 0xF, 0, 0}});
+  std::vector<std::pair<int, int>> got;
+  for (const TrackBossRow& r : XinQuTeHuiTrackBossView::BossRows(1, Data())) got.emplace_back(r.monsterId, r.is_kill);
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1005, 0}, {3004, 0}, {1001, 1}, {1002, 1}, {1003, 1}, {1004, 1}}));
+  ASSERT_EQ(Data().GetBossInfo().front().boss_info.size(), 4u) << "the strip still shows four";
+
+  XinQuTeHuiPage1* page = BossPage(Open(T::xinqutehui_page1));
+  ASSERT_TRUE(page);
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(1);
+  detail.mutable_bossdetail()->set_monsterindex(5);
+  h.Push(detail);
+  h.Step(2);
+  ASSERT_TRUE(page->GetTeleList());
+  ASSERT_EQ(page->GetTeleList()->GetCount(), 1);
+  EXPECT_EQ(page->GetTeleList()->GetItemAt(1)->GetDataAs<XinQuTeHuiTrackLink>()->teleId, 300);
 }
 
 TEST_F(XinQuTeHuiTest, TheTrackerSendsATapAndClosesWhenItsLastBossDiesAndLetsGoOfItsGuideTarget) {
@@ -508,14 +738,64 @@ TEST_F(XinQuTeHuiTest, TheTrackerSendsATapAndClosesWhenItsLastBossDiesAndLetsGoO
   EXPECT_FALSE(ClientCommonButtonDic::GetNode(CommonButtonType::XUANG_SHANG_BOSS_MONSTER_LIST));
 }
 
-// ---- the reward ladders ----
+TEST_F(XinQuTeHuiTest, TrackerRowsNameTheirGroupAndBossInTheirStateAndTheGuideFramesARowsName) {
+  ConfigManager& cfg = *ConfigManager::Instance;
+  for (int id : {2001, 2002, 2003, 2004})
+    cfg.monster_cfg_list[id] = std::make_shared<const nlohmann::json>(
+        nlohmann::json{{"name", "魔王" + std::to_string(id % 10) + "号"}, {"level", 80}, {"modelid", 9001}});
+  struct Restore {
+    ConfigManager& c;
+    ~Restore() {
+      for (int id : {2001, 2002, 2003, 2004}) c.monster_cfg_list.erase(id);
+    }
+  } restore{cfg};
+  XinQuTeHuiTrackBossView* tracker = Ctrl().GetTrackBossView();
+  ASSERT_TRUE(tracker);
+  Bosses({{2, 0b0111, 0, 0}});
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 2, 0);
+  h.Step(3);
+  ASSERT_TRUE(tracker->IsOpen() && tracker->GetBossList());
+  ASSERT_EQ(tracker->GetBossList()->GetCount(), 4);
+  auto name_of = [&](int row) {
+    BaseRender* cell = tracker->GetBossList()->GetItemAt(row);
+    return cell ? dynamic_cast<engine::Text*>(cell->FindDescendantByName("bossName")) : nullptr;
+  };
+  struct Row {
+    int row;
+    const char* text;
+    COLOR3B colour;
+  };
+  for (const Row& r :
+       {Row{1, "【group2】魔王号(80级)", COLOR3B::GREEN}, Row{2, "【group2】魔王号(80级)", COLOR3B::GRAY}}) {
+    engine::Text* name = name_of(r.row);
+    ASSERT_TRUE(name) << r.row;
+    EXPECT_EQ(name->GetString(), r.text) << r.row;
+    EXPECT_EQ(name->GetTextColor(), (engine::Color3B{r.colour.r, r.colour.g, r.colour.b})) << r.row;
+  }
+  // A guide step by index frames the name of the row at that place.
+  const ClientCommonButtonDic::Entry* entry =
+      ClientCommonButtonDic::Get(CommonButtonType::XUANG_SHANG_BOSS_MONSTER_LIST);
+  ASSERT_TRUE(entry && entry->element);
+  EXPECT_EQ(entry->element->GetGuideView(2), name_of(2));
+  EXPECT_EQ(entry->element->GetGuideNodeByIndex(1), name_of(1));
+  EXPECT_EQ(entry->element->GetGuideView(9), nullptr);
 
-namespace {
-bool Enabled(engine::Node* n) {
-  auto* w = dynamic_cast<engine::Widget*>(n);
-  return w && w->IsEnabled();
+  // Folded, the panel stays folded through a data update; the small button brings it back.
+  int shown = 0;
+  ScopedBinding opened(GlobalEventSystem::Bind(BossEventType::OpenTrackBossView, [&shown] { ++shown; }));
+  ASSERT_TRUE(h.Click("trackboss_btn_close"));
+  h.Step();
+  Bosses({{2, 0b0011, 0, 0}});
+  EXPECT_FALSE(tracker->GetNode("layout_panel")->IsVisible());
+  EXPECT_EQ(tracker->GetBossList()->GetCount(), 4);
+  ASSERT_TRUE(h.Click("btn_track_boss"));
+  h.Step();
+  EXPECT_TRUE(tracker->GetNode("layout_panel")->IsVisible());
+  EXPECT_FALSE(tracker->GetNode("btn_track_boss")->IsVisible());
+  EXPECT_EQ(shown, 1);
 }
-}  // namespace
+
+// ---- the reward ladders ----
 
 TEST_F(XinQuTeHuiTest, SpendGiftsMoveToTheLowestUnfetchedTierAfterEachAnswerAndHideAFetchedClaim) {
   XinQuTeHuiView* v = Open(T::xinqutehui_page2);
@@ -614,6 +894,26 @@ TEST_F(XinQuTeHuiTest, TheRebateDisablesEveryClaimBeforeItsAnswerAndFollowsTheAn
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].index(), 1);
   EXPECT_EQ(sent[0].pos(), 2);
+
+  // The group's daily amount in yuan: whole at 100 diamonds a yuan, to the cent at 7.
+  auto daily = [&] {
+    std::string digits;
+    engine::Node* pane = page->GetGrid()->GetItemAt(1)->FindDescendantByName("goldPane");
+    auto* bar = pane && !pane->GetChildren().empty() ? dynamic_cast<NumberBar*>(pane->GetChildren()[0].get()) : nullptr;
+    if (!bar) return digits;
+    for (const auto& d : bar->GetDigits()) {
+      const std::string& path = d->GetPath();
+      const std::size_t at = path.rfind("num_102_");
+      digits += at == std::string::npos ? "?" : path.substr(at + 8, path.size() - at - 12) + " ";
+    }
+    return digits;
+  };
+  EXPECT_EQ(daily(), "6 ");
+  ScopedNamedTable rate("GameMoneyExchangeRate");
+  rate.Set(std::make_shared<const nlohmann::json>(7));
+  v->Flush(T::xinqutehui_page7);
+  h.Step(2);
+  EXPECT_EQ(daily(), "8 5 point 7 1 ");
 }
 
 TEST_F(XinQuTeHuiTest, AccumulatedRechargeRowsSortClaimableThenUnreachedThenFetched) {
@@ -735,6 +1035,33 @@ TEST_F(XinQuTeHuiTest, AGiftBagSlotPastItsLadderShowsItsLastBagSoldOutAndADayWit
   EXPECT_EQ(Data().GetXQTHOneGiftBagData(1), 5);
 }
 
+TEST_F(XinQuTeHuiTest, AGiftBagShowsEveryOneOfItsAwards) {
+  const std::string key = "scripts/config/server/config/activityconfig/OpenServer/OpenServerDailyItemBuyConfig";
+  nlohmann::json awards = nlohmann::json::array();
+  for (int n = 1; n <= 6; ++n) awards.push_back({{"type", 0}, {"id", n % 2 ? 2001 : 2073}, {"count", n}, {"bind", 1}});
+  const nlohmann::json bag = {{"sItemName", "大礼包"}, {"awards", awards}, {"yuanbao", 10}, {"yuanbao2", 20}};
+  const nlohmann::json day = nlohmann::json::array({nlohmann::json::array({bag})});
+  ConfigManager::Instance->cfg_list[key] = ConfigManager::CfgRecord{
+      std::make_shared<const nlohmann::json>(nlohmann::json::array({nlohmann::json::array({day, day, day})})),
+      Status::NowTime};
+  struct Restore {
+    std::string key;
+    ~Restore() { ConfigManager::Instance->cfg_list.erase(key); }
+  } restore{key};
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  ASSERT_TRUE(v);
+  v->ChangeToIndex(T::xinqutehui_page4);
+  h.Step(3);
+  auto* page = dynamic_cast<XinQuTeHuiPage10*>(v->GetPage(T::xinqutehui_page4));
+  ASSERT_TRUE(page && page->GetList() && page->GetList()->GetItemAt(1));
+  engine::Node* pane = page->GetList()->GetItemAt(1)->FindDescendantByName("giftbag_awards10");
+  ASSERT_TRUE(pane);
+  int shown = 0;
+  for (const auto& c : pane->GetChildren())
+    if (dynamic_cast<BaseCell*>(c.get()) && c->IsVisible()) ++shown;
+  EXPECT_EQ(shown, 6);
+}
+
 // ---- the link pages ----
 
 TEST_F(XinQuTeHuiTest, TheBuyBackPageOpensItsWindowAtTabOneOnlyWhenTheUnlockCheckAllows) {
@@ -756,6 +1083,23 @@ TEST_F(XinQuTeHuiTest, TheBuyBackPageOpensItsWindowAtTabOneOnlyWhenTheUnlockChec
   h.Step(3);
   EXPECT_TRUE(recovery->IsOpen());
   EXPECT_EQ(recovery->GetShowIndex(), 1);
+}
+
+TEST_F(XinQuTeHuiTest, TheShopPageAsksTheUnlockCheckForTheShopAtTabOne) {
+  std::vector<std::pair<std::string, std::optional<int>>> asked;
+  ViewManager::Instance->RegisterCheckFunOpen([&asked](std::string_view view, std::optional<int> tab) {
+    asked.emplace_back(std::string(view), tab);
+    ViewManager::FunOpenAnswer a;
+    a.ok = view != ViewName::Shop;
+    return a;
+  });
+  XinQuTeHuiView* v = Open(T::xinqutehui_page3);
+  ASSERT_TRUE(v && v->IsOpen());
+  asked.clear();
+  ASSERT_TRUE(h.Click("goShopBtn"));
+  h.Step(3);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), (std::pair<std::string, std::optional<int>>{std::string(ViewName::Shop), 1}));
 }
 
 TEST_F(XinQuTeHuiTest, ThePrivilegePageCountsDownEachCardAndShowsTheOpenTextWhenItRunsOut) {

@@ -324,11 +324,16 @@ XinQuTeHuiTrackBossView::~XinQuTeHuiTrackBossView() { GlobalEventSystem::UnBind(
 std::vector<TrackBossRow> XinQuTeHuiTrackBossView::BossRows(int scene_id, const OpenServiceAcitivityData& data) {
   std::vector<TrackBossRow> rows;
   const std::vector<OpenServerBossGroup>& groups = data.GetBossInfo();
-  for (std::size_t g = 0; g < groups.size(); ++g)
-    for (const XQTHBoss& boss : groups[g].boss_info)
-      for (const BossLink& l : boss.links)
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const OpenServerBossGroup& group = groups[g];
+    for (std::size_t m = 0; m < group.linkConfig.size(); ++m) {
+      // A linked boss past the group's shown ones has no kill mark: it counts as alive.
+      const int killed = m < group.boss_info.size() ? group.boss_info[m].is_kill : 0;
+      for (const BossLink& l : group.linkConfig[m])
         if (l.sceneId == scene_id)
-          rows.push_back({l.sceneId, l.monsterId, boss.is_kill, groups[g].title, static_cast<int>(g) + 1});
+          rows.push_back({l.sceneId, l.monsterId, killed, group.title, static_cast<int>(g) + 1});
+    }
+  }
   std::stable_sort(rows.begin(), rows.end(), [](const TrackBossRow& a, const TrackBossRow& b) {
     return a.zhang + (a.is_kill == 1 ? 1000 : 0) < b.zhang + (b.is_kill == 1 ? 1000 : 0);
   });
@@ -344,10 +349,9 @@ void XinQuTeHuiTrackBossView::UpdataBossData(const XinQuTeHuiTrackLink& link) {
 void XinQuTeHuiTrackBossView::UpdataBossList() {
   if (!OpenServiceAcitivityData::Instance) return;
   const std::vector<TrackBossRow> rows = BossRows(scene_id_, *OpenServiceAcitivityData::Instance);
-  if (std::none_of(rows.begin(), rows.end(), [](const TrackBossRow& r) { return r.is_kill != 1; })) {
-    if (OpenServiceAcitivityCtrl::Instance && IsOpen()) OpenServiceAcitivityCtrl::Instance->CloseXinQuTeHuiTrackBoss();
-    return;
-  }
+  if (std::none_of(rows.begin(), rows.end(), [](const TrackBossRow& r) { return r.is_kill != 1; }) &&
+      OpenServiceAcitivityCtrl::Instance && IsOpen())
+    OpenServiceAcitivityCtrl::Instance->CloseXinQuTeHuiTrackBoss();
   if (boss_list_) boss_list_->SetDataList(rows);
 }
 
@@ -364,8 +368,11 @@ void XinQuTeHuiTrackBossView::LoadCallBack(int, int) {
   });
   boss_list_ = MakeLayoutList<TrackBossCell>(*this, GetNode("layout_trackboss"), "ph_trackboss_list", "page_btnCell",
                                              {.name = "trackboss_list", .interval = 0, .z = 5});
-  if (boss_list_ && boss_list_->GetView())
-    guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_MONSTER_LIST, boss_list_->GetView());
+  if (boss_list_ && boss_list_->GetView()) {
+    // A step by index frames that row's name, the part a tap walks to the boss.
+    boss_guide_ = std::make_unique<ListGuide>(boss_list_.get(), "bossName");
+    guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_MONSTER_LIST, boss_guide_.get());
+  }
   boss_event_ =
       GlobalEventSystem::Bind(OpenServerActivityEventType::OPENSERVER_NATIONAL_BOSS_DATA, [this] { UpdataBossList(); });
 }
@@ -385,7 +392,8 @@ void XinQuTeHuiTrackBossView::OnFlush(const nlohmann::json&, int) {
 }
 
 void XinQuTeHuiTrackBossView::ReleaseCallBack() {
-  boss_list_.reset();
   guide_token_.Reset();
+  boss_guide_.reset();
+  boss_list_.reset();
   GlobalEventSystem::UnBind(std::exchange(boss_event_, 0));
 }

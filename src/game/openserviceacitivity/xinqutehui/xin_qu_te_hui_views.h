@@ -9,6 +9,7 @@
 
 #include "game/common/client_common_button_dic.h"
 #include "game/common/layout_cell.h"
+#include "game/common/list_guide.h"
 #include "game/common/list_view.h"
 #include "game/common/tab_page.h"
 #include "game/common/xui_base_view.h"
@@ -126,6 +127,7 @@ class XinQuTeHuiTrackBossView : public XuiBaseView {
   int scene_id_ = 0;
   int monster_id_ = 0;
   std::unique_ptr<ListView> boss_list_;
+  std::unique_ptr<ListGuide> boss_guide_;
   ClientCommonButtonDic::Token guide_token_;
   EventHandle boss_event_ = 0;
 };

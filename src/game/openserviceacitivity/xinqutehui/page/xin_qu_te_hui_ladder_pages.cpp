@@ -25,6 +25,7 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "runtime/format_text.h"
+#include "runtime/saturating.h"
 
 namespace {
 using json = nlohmann::json;
@@ -279,7 +280,8 @@ void XinQuTeHuiRebateCell::OnFlush() {
   if (!r) return;
   xqth::ShowRewards(cells_, r->awards);
   const std::int64_t rate = xqth::ExchangeRate();
-  if (num_cap) num_cap->SetNumber(rate > 0 ? r->gold / rate : 0);
+  // The daily amount is not rounded: a part of a yuan shows to the cent.
+  if (num_cap) num_cap->SetHundredths(rate > 0 ? SaturatingMul(r->gold, std::int64_t{100}) / rate : 0);
   if (day_cap) day_cap->SetNumber(r->day);
   // "text1 <yuan> text2 <days> text3" laid out as one sentence by the bars' widths.
   double x = 0;

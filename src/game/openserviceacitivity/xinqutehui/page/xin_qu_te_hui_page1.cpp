@@ -13,6 +13,9 @@
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/node_util.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
@@ -52,7 +55,9 @@ void XinQuTeHuiPage1::InitPage(XuiBaseView* view) {
   if (boss_list_ && boss_list_->GetView()) {
     // The page drives the strip itself: swipes land on the touch pane below it.
     boss_list_->GetView()->SetTouchEnabled(false);
-    strip_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_LIST, boss_list_->GetView());
+    // A step by index frames that boss's map button.
+    strip_guide_ = std::make_unique<ListGuide>(boss_list_.get(), "btn_map");
+    strip_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_LIST, strip_guide_.get());
   }
   if (engine::Node* pane = view->GetNode("itemPane")) {
     for (int i = 1; i <= kAwardCells; ++i) {
@@ -69,8 +74,10 @@ void XinQuTeHuiPage1::InitPage(XuiBaseView* view) {
   if (!tele_list_)
     tele_list_ = MakeLayoutList<XinQuTeHuiBossTeleBtn>(*view, view->GetNode("layout_bossMap"), "bossMapList",
                                                        "ph_teleBtn", {.name = "xqth_tele_list", .interval = 5, .z = 5});
-  if (tele_list_ && tele_list_->GetView())
-    tele_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_MAP_LIST, tele_list_->GetView());
+  if (tele_list_ && tele_list_->GetView()) {
+    tele_guide_ = std::make_unique<ListGuide>(tele_list_.get(), "btn");
+    tele_token_ = ClientCommonButtonDic::Set(CommonButtonType::XUANG_SHANG_BOSS_MAP_LIST, tele_guide_.get());
+  }
   claim_token_ = ClientCommonButtonDic::Set(CommonButtonType::NEWSER_YBAWARD_GO_BTN, view->GetNode("bossGetGiftBtn"));
 
   TablePtr cfg = NamedTables::Get("OpenServerBossConfig");
@@ -261,6 +268,23 @@ void XinQuTeHuiPage1::OnClickPane(engine::TouchPhase phase, engine::Vec2 locatio
   AutoMove();
 }
 
+void XinQuTeHuiPage1::OnOpenBossWin(int k) {
+  static constexpr int kBossTabs[] = {TabIndex::boss_world, TabIndex::boss_rare, TabIndex::boss_personal,
+                                      TabIndex::boss_drop};
+  if (nowPage < 1 || nowPage > maxPage || !ViewManager::Instance) return;
+  const std::vector<std::pair<int, int>>& ways = bossArr[static_cast<std::size_t>(nowPage - 1)].goto_list;
+  if (k < 1 || k > static_cast<int>(ways.size())) return;
+  const auto [kind, sub] = ways[static_cast<std::size_t>(k - 1)];
+  if (kind < 1 || kind > 4) {
+    Log("[XinQuTeHuiPage1] no boss window of kind ", kind);
+    return;
+  }
+  const int tab = kBossTabs[kind - 1];
+  ViewManager::Instance->Open(ViewName::Boss, tab);
+  ViewManager::Instance->FlushView(ViewName::Boss, tab, "sub_index", json::array({sub}));
+  ViewManager::Instance->Close(ViewName::XinQuTeHuiView);
+}
+
 void XinQuTeHuiPage1::OnClickGiftBtn() {
   if (nowPage < 1 || nowPage > maxPage || !OpenServiceAcitivityCtrl::Instance) return;
   // The group's config index: its place in the list changes with every sort.
@@ -275,11 +299,11 @@ void XinQuTeHuiPage1::OnDataChange() {
   auto g = std::find_if(groups.begin(), groups.end(),
                         [&d](const OpenServerBossGroup& x) { return x.index == d.groupIndex; });
   // A group or boss the table lacks, or a boss without links, shows no pop-up.
-  if (g == groups.end() || d.monsterIndex < 1 || d.monsterIndex > static_cast<int>(g->boss_info.size())) {
+  if (g == groups.end() || d.monsterIndex < 1 || d.monsterIndex > static_cast<int>(g->linkConfig.size())) {
     Log("[XinQuTeHuiPage1] boss detail for group ", d.groupIndex, " boss ", d.monsterIndex, " has no links");
     return;
   }
-  const std::vector<BossLink>& links = g->boss_info[static_cast<std::size_t>(d.monsterIndex - 1)].links;
+  const std::vector<BossLink>& links = g->linkConfig[static_cast<std::size_t>(d.monsterIndex - 1)];
   if (links.empty() || !tele_list_) return;
   std::vector<XinQuTeHuiTrackLink> rows;
   for (std::size_t i = 0; i < links.size(); ++i) {
@@ -307,6 +331,8 @@ void XinQuTeHuiPage1::DeleteMe() {
   claim_token_.Reset();
   delay_move_.Cancel();
   slide_.Cancel();
+  strip_guide_.reset();
+  tele_guide_.reset();
   boss_list_.reset();
   tele_list_.reset();
   for (auto& c : award_cells_)

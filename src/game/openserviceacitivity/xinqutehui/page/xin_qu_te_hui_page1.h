@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "game/common/base_cell.h"
 #include "game/common/client_common_button_dic.h"
+#include "game/common/list_guide.h"
 #include "game/common/list_view.h"
 #include "game/common/tab_page.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
@@ -38,6 +39,9 @@ class XinQuTeHuiPage1 : public TabPage {
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
 
+  // Opens the boss window where entry k of the shown group's hunt list leads, and closes the
+  // offers window. An entry the group lacks, or a kind outside 1 to 4, does nothing.
+  void OnOpenBossWin(int k);
   // The first group holding the monster; 1 when none does.
   int GetBossPageById(int monster_id) const;
   void FlushPageView(std::optional<int> target);
@@ -71,6 +75,8 @@ class XinQuTeHuiPage1 : public TabPage {
   std::optional<engine::Vec2> endPos;
   std::unique_ptr<ListView> boss_list_;
   std::unique_ptr<ListView> tele_list_;
+  std::unique_ptr<ListGuide> strip_guide_;
+  std::unique_ptr<ListGuide> tele_guide_;
   std::vector<engine::RefPtr<BaseCell>> award_cells_;
   TimerHandle delay_move_;
   TimerHandle slide_;

@@ -31,19 +31,22 @@ int Today() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDay
 
 XQTHGiftBagItem::~XQTHGiftBagItem() = default;
 
+void XQTHGiftBagItem::AddAwardCell() {
+  engine::Node* pane = FindNode("giftbag_awards10");
+  if (!pane) return;
+  const std::size_t i = cells_.size();
+  auto cell = engine::MakeRef<BaseCell>();
+  cell->Build();
+  cell->SetName("xqth_bag_award_" + std::to_string(i + 1));
+  cell->SetPosition(kAwardStep * static_cast<double>(i), 0);
+  cell->SetVisible(false);
+  pane->AddChild(cell, 5);
+  cells_.push_back(std::move(cell));
+}
+
 void XQTHGiftBagItem::CreateChild() {
   BuildFromLayout();
-  if (engine::Node* pane = FindNode("giftbag_awards10")) {
-    for (int i = 1; i <= kAwardCells; ++i) {
-      auto cell = engine::MakeRef<BaseCell>();
-      cell->Build();
-      cell->SetName("xqth_bag_award_" + std::to_string(i));
-      cell->SetPosition(kAwardStep * (i - 1), 0);
-      cell->SetVisible(false);
-      pane->AddChild(cell, 5);
-      cells_.push_back(std::move(cell));
-    }
-  }
+  for (int i = 1; i <= kAwardCells; ++i) AddAwardCell();
   if (engine::Node* stamp = FindNode("img_stamp")) stamp->SetVisible(false);
   XUI::AddClickEventListener(FindNode("buyBtn10"), [this](engine::Node*) {
     const XQTHGiftBagShow* s = GetDataAs<XQTHGiftBagShow>();
@@ -61,6 +64,8 @@ void XQTHGiftBagItem::OnFlush() {
   const json* list = FindSetMember(s->row, "awards");
   const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(
       list && list->is_array() ? ReadAwardRecords(*list, "awards") : std::vector<AwardRecord>{});
+  // The award row lists every award of the bag.
+  while (cells_.size() < items.size() && FindNode("giftbag_awards10")) AddAwardCell();
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     cells_[i]->SetVisible(i < items.size());
     if (i < items.size()) cells_[i]->SetData(items[i]);

@@ -35,6 +35,8 @@ class XQTHGiftBagItem : public LayoutCell {
   void CreateSelectEffect() override {}
 
  private:
+  // One more award cell after the last, on the award pane.
+  void AddAwardCell();
   std::vector<engine::RefPtr<BaseCell>> cells_;
 };
 
