@@ -30,7 +30,11 @@
 #include "msg_options.pb.h"
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
+#include "config/config_manager.h"
+#include "game/common/language.h"
 #include "runtime/event_system.h"
+#include "runtime/format_text.h"
+#include "runtime/time_util.h"
 #include "runtime/fun_open_rules.h"
 #include "scene.pb.h"
 #include "game/common/obj_attr.h"
@@ -841,8 +845,17 @@ TEST_F(OpenServerCtrlTest, InvestmentSubTabsGreyByPeriodAndAPeriodNotBegunIsRefu
   list->SetExpand(1, true);
   h.Step();
   ASSERT_TRUE(list->GetChildItem(1, 1));
-  EXPECT_EQ(list->GetChildItem(1, 1)->GetDataAs<ChargeInvestChildRow>()->gold_num, 10);
-  EXPECT_EQ(list->GetChildItem(1, 7)->GetDataAs<ChargeInvestChildRow>()->gold_num, 70);
+  // Each day shows its title, its two amounts and its two rates from the option's table row.
+  auto child = [&](int day, const char* node) {
+    auto* cell = dynamic_cast<ChargeInvestBtnCell*>(list->GetChildItem(1, day));
+    auto* t = cell ? dynamic_cast<engine::Text*>(cell->FindNode(node)) : nullptr;
+    return t ? t->GetString() : std::string("<none>");
+  };
+  EXPECT_EQ(child(1, "invest_child_name"), "第一天返还");
+  EXPECT_EQ(child(1, "invest_child_gold"), "5+5");
+  EXPECT_EQ(child(7, "invest_child_name"), "第七天返还");
+  EXPECT_EQ(child(7, "invest_child_gold"), "35+35");
+  EXPECT_EQ(child(7, "invest_child_rate"), "返还3%+3%");
   ASSERT_TRUE(h.Click(deposit));
   ASSERT_FALSE(h.Sent<CSGetOpenServiceChargeInvestReq>().empty());
   EXPECT_EQ(h.Sent<CSGetOpenServiceChargeInvestReq>().back().type(), 1);
@@ -971,6 +984,101 @@ TEST_F(OpenServerCtrlTest, RankValuesOfStagedRankingsReadAsStageAndLevelAndAJump
   h.Step(2);
   EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::Pet);
   EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().back().act_type(), OPENSERVER_DAILY_RANK_TYPE::Pet);
+}
+
+TEST_F(OpenServerCtrlTest, DailyRankSubTabsOutsideTheirDaysHideAndTheFirstShownIsAsked) {
+  // Positions 1 to 8 run days [1,7] [2,7] [1,7] [4,7] [5,7] [6,7] [7,7] [7,7].
+  struct Case {
+    int day;
+    std::vector<int> shown;
+    int selected_type;
+  };
+  namespace R = OPENSERVER_DAILY_RANK_TYPE;
+  for (const Case& c : {Case{1, {1, 3}, R::GodPlate}, Case{5, {1, 2, 3, 4, 5}, R::GodPlate}, Case{8, {}, R::WuHun}}) {
+    SCOPED_TRACE(c.day);
+    Day(c.day);
+    OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
+    ASSERT_TRUE(view);
+    auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+    ASSERT_TRUE(page && page->GetSubBar());
+    std::vector<int> shown;
+    for (int pos = 1; pos <= page->GetSubBar()->GetCount(); ++pos)
+      if (page->GetSubBar()->GetToggle(pos)->IsVisible()) shown.push_back(pos);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(page->GetRankType(), c.selected_type);
+    ASSERT_FALSE(h.Sent<CSOpenSerDailyAthleticRankReq>().empty());
+    EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().back().act_type(), c.selected_type);
+    view->Close();
+    h.Advance(6);
+  }
+}
+
+TEST_F(OpenServerCtrlTest, DailyRankShowsStagesEveryBandAwardAndTheTimeToItsLastMidnight) {
+  test_support::OpenEveryWindow();
+  // The elf ranking's first band gives five awards.
+  const std::string path = "scripts/config/server/config/activityconfig/OpenServer/OpenServerDailyRankConfig";
+  TablePtr shipped = OpenServiceAcitivityData::GetServerCfg("OpenServerDailyRankConfig");
+  ASSERT_TRUE(shipped && shipped->is_array());
+  nlohmann::json table = *shipped;
+  nlohmann::json& awards = table[0]["Rewards"][0]["awards"];
+  for (int id : {2002, 2003, 2004}) awards.push_back({{"type", 0}, {"id", id}, {"count", 1}, {"bind", 1}});
+  ASSERT_EQ(awards.size(), 5u);
+  ConfigManager::Instance->cfg_list[path] =
+      ConfigManager::CfgRecord{std::make_shared<const nlohmann::json>(nlohmann::json::array({table})), 0};
+  struct Restore {
+    std::string path;
+    ~Restore() { ConfigManager::Instance->cfg_list.erase(path); }
+  } restore{path};
+
+  Day(7);
+  constexpr std::int64_t kMidnight = kOpenUtc - kOpenUtc % 86400;
+  SCServerTime clock;
+  clock.set_server_time(kMidnight + 6 * 86400 + 23 * 3600);  // day 7, 23:00
+  h.Push(clock);
+  h.Step();
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+  ASSERT_TRUE(page && page->GetSubBar());
+  ASSERT_TRUE(h.Click(page->GetSubBar()->GetToggle(3)));
+  EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::Elf);
+  EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().back().act_type(), OPENSERVER_DAILY_RANK_TYPE::Elf);
+  SCOpenServerDailyAthleticRankIss rank;
+  rank.set_act_type(OPENSERVER_DAILY_RANK_TYPE::Elf);
+  rank.set_my_value(25);
+  rank.set_my_rank(4);
+  h.Push(rank);
+  h.Step(2);
+  auto text = [&](const char* name) { return view->GetNode<engine::Text>(name)->GetString(); };
+  EXPECT_EQ(text("rank_txt_my_value"), FormatText(*Language::Get("OpenServiceAcitivity", "StageAndLv", 3), 3, 5));
+  EXPECT_EQ(text("rank_txt_my_rank"), FormatText(Language::Text("OpenServiceAcitivity", "MyRank"), 4));
+  // Every award of the band shows, not only what fits beside the name.
+  auto* row =
+      dynamic_cast<OpenSevrAthleticRankItem*>(view->GetNode("layout_ahletic_rank")->FindDescendantByName("rank_row_1"));
+  ASSERT_TRUE(row && row->GetCells());
+  EXPECT_EQ(row->GetCells()->GetCount(), 5);
+  // The last day at 23:00 has an hour left; past the last day the ranking reads ended.
+  EXPECT_EQ(text("rank_txt_time"), TimeUtil::FormatSecond2Str(3600, 1));
+  Day(8);
+  h.Advance(1.1);
+  EXPECT_EQ(text("rank_txt_time"), "已结束");
+}
+
+TEST_F(OpenServerCtrlTest, ADailyRankSubTabBeforeItsFirstDayRefusesATouchWithThatDay) {
+  Day(1);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+  ASSERT_TRUE(page && page->GetSubBar());
+  // Shown by hand: the bar hides it on day 1, yet its gate still answers a touch.
+  page->GetSubBar()->SetToggleVisible(2, true);
+  const std::size_t asked = h.Sent<CSOpenSerDailyAthleticRankReq>().size();
+  ASSERT_TRUE(h.Click(page->GetSubBar()->GetToggle(2)));
+  EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::GodPlate);
+  EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().size(), asked);
+  const auto floated = test_support::FloatedErrorTexts();
+  ASSERT_FALSE(floated.empty());
+  EXPECT_EQ(floated.back(), "开服第2天开启");
 }
 
 TEST_F(OpenServerCtrlTest, ARankDisplayAnswerAfterTheWindowLetGoTouchesNothing) {
