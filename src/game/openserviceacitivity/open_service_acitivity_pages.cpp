@@ -1090,8 +1090,10 @@ void OpenServerGuildCell::OnFlush() {
                                                       kDays[static_cast<std::size_t>(r->pos - 1)]));
   SetText(FindNode("guildpack_txt_count"),
           FormatText(Language::Text("OpenServiceAcitivity", "RedPackAmount"), r->count));
-  SetText(FindNode("guildpack_txt_name"),
-          r->guild.empty() ? Language::Text("OpenServiceAcitivity", "NoGuild") : r->guild);
+  // Before the server's first list the layout's text stays.
+  if (r->guild)
+    SetText(FindNode("guildpack_txt_name"),
+            r->guild->empty() ? Language::Text("OpenServiceAcitivity", "NoGuild") : *r->guild);
 }
 
 std::vector<GuildPackRow> OpenServerGuildPackPage::Rows() {
@@ -1105,8 +1107,10 @@ std::vector<GuildPackRow> OpenServerGuildPackPage::Rows() {
     GuildPackRow r;
     r.pos = static_cast<int>(i) + 1;
     r.count = LooseInt<std::int64_t>((*rows)[i], "count", 0);
-    if (names && *names)
-      if (auto it = (*names)->find(r.pos); it != (*names)->end()) r.guild = it->second;
+    if (names && *names) {
+      auto it = (*names)->find(r.pos);
+      r.guild = it != (*names)->end() ? it->second : std::string();
+    }
     out.push_back(std::move(r));
   }
   return out;

@@ -410,7 +410,8 @@ class OpenServerGuildCell : public LayoutCell {
 struct GuildPackRow {
   int pos = 0;
   std::int64_t count = 0;  // the packet's amount
-  std::string guild;       // "" while no guild holds the day
+  // None until the server's first list; "" while no guild holds the day.
+  std::optional<std::string> guild;
 };
 
 class OpenServerGuildPackPage : public OpenServerLinkPage {

@@ -45,6 +45,7 @@
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/open_server_page_host.h"
+#include "support/rich_plain.h"
 #include "support/zone_scope.h"
 
 namespace {
@@ -1341,12 +1342,34 @@ TEST_F(OpenServerCtrlTest, TheLinkTabsLeadToTheirPlaceAndCloseTheWindow) {
   }
 }
 
+TEST_F(OpenServerCtrlTest, TheRedBagRainTabShowsItsDatesAndItsExplanation) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserveract_redbag_rain);
+  ASSERT_TRUE(view && view->IsOpen());
+  ASSERT_EQ(view->GetShowIndex(), T::openserveract_redbag_rain);
+  const auto dates = OpenServiceAcitivityData::Instance->GetActivityTime(T::openserveract_redbag_rain);
+  ASSERT_TRUE(dates);
+  const auto& [a, b] = *dates;
+  EXPECT_EQ(view->GetNode<engine::Text>("txt_time")->GetString(),
+            FormatText(Language::Text("DiamondsRecovery", "DiamondsTimeText"), a.year, a.month, a.day, b.year, b.month,
+                       b.day));
+  EXPECT_EQ(test_support::RichPlain(view->GetNode<engine::RichText>("rich_interp")),
+            *Language::Get("OpenServiceAcitivity", "RedBagRainExplain"));
+}
+
 TEST_F(OpenServerCtrlTest, TheGuildPacketsShowTheirDayAmountAndTheGuildTheServerNamesByPosition) {
   test_support::OpenEveryWindow();
   Day(3);
   OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_guild_pack);
   ASSERT_TRUE(view && view->IsOpen());
   EXPECT_FALSE(h.Sent<CSReqGetOpenServerGuildRedPack>().empty()) << "the tab asks for the names";
+  auto name_of = [&](int row) {
+    engine::Node* cell = view->GetRootNode()->FindDescendantByName("guild_pack_" + std::to_string(row));
+    auto* t = cell ? dynamic_cast<engine::Text*>(cell->FindDescendantByName("guildpack_txt_name")) : nullptr;
+    return t ? t->GetString() : std::string("<none>");
+  };
+  EXPECT_EQ(name_of(1), "") << "before the server's list the layout's text stays";
   // A name, an empty name and no third entry.
   SCOpenServerGuildRedPack pack;
   auto* first = pack.add_datalist();
