@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_manager.h"
 #include "core/scene_event_type.h"
 #include "engine/game_scene.h"
 #include "engine/list_view.h"
@@ -190,6 +191,34 @@ TEST_F(XinQuTeHuiTest, ButtonsFollowThePageNameOrderAndEachPagesRule) {
   const std::vector<XinQuTeHuiBtnData> named = XinQuTeHuiView::ListedButtons(8, false, Data());
   ASSERT_FALSE(named.empty());
   EXPECT_EQ(named.front().name, "累计充值");
+}
+
+TEST_F(XinQuTeHuiTest, DuringTheOffersTheExchangePageWaitsForItsTablesFirstDay) {
+  const std::string path = "scripts/config/server/config/activityconfig/OpenServer/OpenServerItemExchangeConfig";
+  TablePtr shipped = OpenServiceAcitivityData::GetServerCfg("OpenServerItemExchangeConfig");
+  ASSERT_TRUE(shipped && shipped->is_object());
+  struct Restore {
+    std::string path;
+    ~Restore() { ConfigManager::Instance->cfg_list.erase(path); }
+  } restore{path};
+  auto listed = [this](int day) {
+    for (const XinQuTeHuiBtnData& b : XinQuTeHuiView::ListedButtons(day, false, Data()))
+      if (b.index == T::xinqutehui_page5) return true;
+    return false;
+  };
+  struct Case {
+    int openday, day;
+    bool listed;
+  };
+  // The offers run through day 7; after them the page follows the other day-7 pages.
+  for (const Case& c : {Case{3, 2, false}, Case{3, 3, true}, Case{9, 7, false}, Case{1, 8, false}}) {
+    nlohmann::json record = *shipped;
+    record["openday"] = c.openday;
+    ConfigManager::Instance->cfg_list[path] =
+        ConfigManager::CfgRecord{std::make_shared<const nlohmann::json>(nlohmann::json::array({record})), 0};
+    Day(c.day);
+    EXPECT_EQ(listed(c.day), c.listed) << "openday " << c.openday << ", day " << c.day;
+  }
 }
 
 TEST_F(XinQuTeHuiTest, OpeningSelectsTheAskedPageWhenListedAndOtherwiseTheFirstButton) {
