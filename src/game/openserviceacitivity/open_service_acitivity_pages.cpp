@@ -573,6 +573,7 @@ void OpenServiceAthleticRankPage::InitPage(XuiBaseView* view) {
   engine::Node* parent = view->GetNode("layout_ahletic_rank");
   list_ = MakeLayoutList<OpenSevrAthleticRankItem>(*view, parent, "ph_rank_list", "ph_rank_item",
                                                    {.name = "rank_list", .interval = 2, .z = 5});
+  if (list_) list_->SetJumpDirection(ListView::JumpEnd::Top);
   if (engine::Node* bar = view->GetNode("rank_sub_bar")) {
     // Eight rankings outgrow the strip: it scrolls sideways.
     tabbar_ = std::make_unique<ScrollTabbar>();
@@ -891,8 +892,10 @@ void OpenServiceChargeInvestPage::InitPage(XuiBaseView* view) {
     std::vector<std::string> titles;
     for (const InvestCfgPeriod& p : OpenServiceAcitivityData::InvestPeriods())
       titles.push_back(FormatText(Language::Text("OpenServiceAcitivity", "OpenDayText"), p.cond.first));
+    TabbarStyle style;
+    style.normal = ResPath::GetCommon("toggle_2");
     tabbar_->Create(
-        bar, 0, 0, [this](int pos) { SelectTabCallback(pos); }, titles);
+        bar, 0, 0, [this](int pos) { SelectTabCallback(pos); }, titles, style);
     tabbar_->SetSpaceInterval(5);
     nowSelectIndex_ = 1;
     tabbar_->ChangeToIndex(1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/scene_event_type.h"
+#include "engine/list_view.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/remind_manager.h"
@@ -1058,6 +1059,17 @@ TEST_F(OpenServerCtrlTest, DailyRankShowsStagesEveryBandAwardAndTheTimeToItsLast
       dynamic_cast<OpenSevrAthleticRankItem*>(view->GetNode("layout_ahletic_rank")->FindDescendantByName("rank_row_1"));
   ASSERT_TRUE(row && row->GetCells());
   EXPECT_EQ(row->GetCells()->GetCount(), 5);
+  // Each answer shows the list from its top again.
+  auto* rows =
+      dynamic_cast<engine::ScrollView*>(view->GetNode("layout_ahletic_rank")->FindDescendantByName("rank_list"));
+  ASSERT_TRUE(rows);
+  rows->JumpToTop();
+  const engine::Vec2 top = rows->GetInnerContainerPosition();
+  rows->JumpToBottom();
+  ASSERT_NE(rows->GetInnerContainerPosition().y, top.y);
+  h.Push(rank);
+  h.Step(2);
+  EXPECT_EQ(rows->GetInnerContainerPosition().y, top.y);
   // The last day at 23:00 has an hour left; past the last day the ranking reads ended.
   EXPECT_EQ(text("rank_txt_time"), TimeUtil::FormatSecond2Str(3600, 1));
   Day(8);
