@@ -15,6 +15,7 @@
 #include "game/common/alert.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
@@ -822,6 +823,7 @@ TEST_F(OpenServerCtrlTest, InvestmentSubTabsGreyByPeriodAndAPeriodNotBegunIsRefu
   EXPECT_EQ(bar->GetToggle(1)->GetColor().r, 255);
   EXPECT_EQ(bar->GetToggle(2)->GetColor().r, 255);
   EXPECT_EQ(bar->GetToggle(3)->GetColor().r, 128);
+  EXPECT_EQ(bar->GetToggle(3)->GetNormalPath(), ResPath::GetCommon("toggle_2"));
   ASSERT_TRUE(h.Click(bar->GetToggle(3)));
   EXPECT_EQ(page->GetPeriod(), 2) << "a period not begun is refused";
   EXPECT_EQ(bar->GetCurSelectIndex(), 2);
@@ -1007,6 +1009,7 @@ TEST_F(OpenServerCtrlTest, DailyRankSubTabsOutsideTheirDaysHideAndTheFirstShownI
     for (int pos = 1; pos <= page->GetSubBar()->GetCount(); ++pos)
       if (page->GetSubBar()->GetToggle(pos)->IsVisible()) shown.push_back(pos);
     EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(page->GetSubBar()->GetToggle(2)->GetNormalPath(), ResPath::GetCommon("toggle_2_normal"));
     EXPECT_EQ(page->GetRankType(), c.selected_type);
     ASSERT_FALSE(h.Sent<CSOpenSerDailyAthleticRankReq>().empty());
     EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().back().act_type(), c.selected_type);

@@ -251,6 +251,39 @@ TEST_F(XinQuTeHuiTest, OpeningSelectsTheAskedPageWhenListedAndOtherwiseTheFirstB
   EXPECT_EQ(XinQuTeHuiView::PagePictures(T::xinqutehui_page8), std::make_pair(std::string(), std::string()));
 }
 
+TEST_F(XinQuTeHuiTest, BuyingTheLastGiftDropsItsPageAndReturnsToTheFirstButton) {
+  Globals().IS_AUDIT_VERSION = false;
+  ASSERT_TRUE(Data().IsShowGiftTab());
+  XinQuTeHuiView* v = Open(T::xinqutehui_page7);
+  ASSERT_TRUE(v);
+  ASSERT_EQ(v->GetShowIndex(), T::xinqutehui_page7);
+  // An answer that leaves something to buy changes nothing.
+  SCGetOpenServerGift some;
+  h.Push(some);
+  h.Step(2);
+  EXPECT_EQ(v->GetShowIndex(), T::xinqutehui_page7);
+  // Every ladder bought out: the gift page loses its button and the first button is shown.
+  SCGetOpenServerGift all;
+  for (const OpenServerGiftGroup* g : Data().GetGiftData()) {
+    OpenServerBuyInfoGroup* b = all.add_buy_info_group();
+    b->set_gift_type(g->gift_type);
+    b->set_index(static_cast<int>(g->entries.size()));
+    b->set_state(1);
+  }
+  h.Push(all);
+  h.Step(3);
+  ASSERT_FALSE(Data().IsShowGiftTab());
+  ASSERT_FALSE(v->GetBtnData().empty());
+  for (const XinQuTeHuiBtnData& b : v->GetBtnData()) EXPECT_NE(b.index, T::xinqutehui_page10);
+  EXPECT_EQ(v->GetShowIndex(), v->GetBtnData().front().index);
+  // Asked for the gift page now, the window opens on the first button.
+  v->Close();
+  h.Step(2);
+  v = Open(T::xinqutehui_page10);
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->GetShowIndex(), v->GetBtnData().front().index);
+}
+
 TEST_F(XinQuTeHuiTest, PageButtonsShowTheirOwnRedDotsAndTheLimitedRechargeAlways) {
   Bosses({{2, 0xF, 0, 0}});
   ASSERT_EQ(Data().CheckXQTHBoss(), 1);
