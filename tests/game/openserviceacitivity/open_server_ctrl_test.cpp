@@ -877,6 +877,44 @@ TEST_F(OpenServerCtrlTest, InvestmentSubTabsGreyByPeriodAndAPeriodNotBegunIsRefu
   EXPECT_EQ(title(2), "已过期");
 }
 
+TEST_F(OpenServerCtrlTest, InvestmentFetchesWhatTodayGivesAndSumsUpTheReturnsLeft) {
+  test_support::OpenEveryWindow();
+  // Option 1 of period 1 (100 a day over days 1 to 7) is invested in.
+  auto push = [&](bool invested, std::int64_t today, std::int64_t other) {
+    SCOpenServiceChargeInvestDataBack data;
+    auto* p1 = data.add_charge_invest_data_list();
+    p1->add_arr()->set_is_invest(invested ? 1 : 0);
+    data.set_today_can_get_num(today);
+    data.set_other_can_get_num(other);
+    h.Push(data);
+    h.Step(2);
+  };
+  Day(3);
+  push(true, 300, 100);
+  OpenServiceAcitivityData::Instance->SetOpenServerChargeInvestTip(1);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_charge_invest);
+  ASSERT_TRUE(view && view->IsOpen());
+  EXPECT_EQ(OpenServiceAcitivityData::Instance->GetOpenServerChargeInvestTip(), 0) << "viewing clears the new mark";
+  auto summary = [&] { return test_support::RichPlain(view->GetNode<engine::RichText>("invest_rich_summary")); };
+  auto shown = [&](const char* name) { return view->GetNode(name)->IsVisible(); };
+  EXPECT_EQ(view->GetNode<engine::Text>("invest_txt_today")->GetString(), "300钻石");
+  EXPECT_EQ(view->GetNode<engine::Text>("invest_txt_other")->GetString(), "100钻石");
+  EXPECT_TRUE(shown("invest_btn_fetch"));
+  EXPECT_TRUE(shown("invest_lingqu_tips"));
+  EXPECT_EQ(summary(), "总收益：700  剩余：300  还可领取4天") << "700 in all, 400 to fetch, days 4 to 7 left";
+  ASSERT_TRUE(h.Click(view->GetNode("invest_btn_fetch")));
+  ASSERT_FALSE(h.Sent<CSGetOpenServiceChargeInvestReq>().empty());
+  EXPECT_EQ(h.Sent<CSGetOpenServiceChargeInvestReq>().back().type(), -1);
+  // On the last return day, and with nothing invested, the summary says so; nothing to fetch hides the button.
+  Day(7);
+  push(true, 0, 0);
+  EXPECT_EQ(summary(), "总收益：700  剩余：700  今日为最后领取日");
+  EXPECT_FALSE(shown("invest_btn_fetch"));
+  EXPECT_FALSE(shown("invest_lingqu_tips"));
+  push(false, 0, 0);
+  EXPECT_EQ(summary(), "总收益：0  剩余：0");
+}
+
 TEST_F(OpenServerCtrlTest, TheReturnListMarksEachDayByWhatIsDueAndLeft) {
   Day(3);
   // Option 1 of period 1 (100 a day from day 1), two days received; nothing from period 2.
