@@ -48,6 +48,7 @@
 #include "support/offered_windows.h"
 #include "support/open_server_page_host.h"
 #include "support/rich_plain.h"
+#include "support/scoped_named_table.h"
 #include "support/zone_scope.h"
 
 namespace {
@@ -1409,6 +1410,29 @@ TEST_F(OpenServerCtrlTest, TheRedBagRainTabShowsItsDatesAndItsExplanation) {
                        b.day));
   EXPECT_EQ(test_support::RichPlain(view->GetNode<engine::RichText>("rich_interp")),
             *Language::Get("OpenServiceAcitivity", "RedBagRainExplain"));
+}
+
+TEST_F(OpenServerCtrlTest, TheBossArrivalShowsTheFirstFourAwardsThatFitTheRole) {
+  test_support::OpenEveryWindow();
+  ScopedNamedTable cfg("OpenServerCfg");
+  nlohmann::json doc = *OpenServiceAcitivityData::OpenServerCfg();
+  nlohmann::json rewards = nlohmann::json::array();
+  for (int id : {2001, 2002, 2003, 2004, 2005, 2006})
+    rewards.push_back({{"type", 0}, {"id", id}, {"count", 1}, {"bind", 1}});
+  rewards[1]["job"] = 99;  // for no role's profession
+  rewards[1]["sex"] = -1;
+  doc["BossArrives"]["Rewards"] = rewards;
+  cfg.Set(std::make_shared<const nlohmann::json>(std::move(doc)));
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_boss);
+  ASSERT_TRUE(view && view->IsOpen());
+  std::vector<int> shown;
+  for (int k = 1; k <= 6; ++k) {
+    auto* cell = dynamic_cast<BaseCell*>(
+        view->GetRootNode()->FindDescendantByName("layout_boss_arrive_cell_" + std::to_string(k)));
+    if (cell && cell->IsVisible() && cell->GetItem()) shown.push_back(cell->GetItem()->item_id);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{2001, 2003, 2004, 2005}));
 }
 
 TEST_F(OpenServerCtrlTest, TheGuildPacketsShowTheirDayAmountAndTheGuildTheServerNamesByPosition) {
