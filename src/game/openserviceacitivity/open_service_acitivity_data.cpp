@@ -56,6 +56,8 @@ OpenServiceAcitivityData::OpenServiceAcitivityData() {
     OPEN_SERVER_ACTS_INTERPS[TabIndex::openserviceacitivity_xunbao] = LooseText(*dmkj, "DmkjActivityDesc");
   OPEN_SERVER_ACTS_INTERPS[TabIndex::openserviceacitivity_athletic_rank] =
       Language::Get("OpenServiceAcitivity", "DailyRankDesc").value_or("");
+  OPEN_SERVER_ACTS_INTERPS[TabIndex::openserveract_redbag_rain] =
+      Language::Get("OpenServiceAcitivity", "RedBagRainExplain").value_or("");
   if (TablePtr invest = NamedTables::Get("OpenServerInvestConfig"))
     OPEN_SERVER_ACTS_INTERPS[TabIndex::openserviceacitivity_charge_invest] = LooseText(*invest, "activityDesc");
 

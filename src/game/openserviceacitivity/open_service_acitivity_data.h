@@ -229,6 +229,9 @@ struct InvestCfgPeriod {
   std::vector<std::vector<std::int64_t>> options;  // per option, its return on day 1, 2, ...
   std::vector<std::int64_t> needCost;              // per option, the deposit it takes
   std::vector<std::int64_t> needRecharge;          // per option, the period's recharge it asks for
+  // Per option and day, the two amounts and the two rates its return row shows.
+  std::vector<std::vector<std::pair<int, int>>> money;
+  std::vector<std::vector<std::pair<int, int>>> rate;
 };
 
 // A piece of the limited fashion set: the award fitting the main role's sex and what it costs.

@@ -33,6 +33,17 @@ void OpenServiceAcitivityData::SetOpenServerChargeInvestData(const SCOpenService
   charge_invest_other_get = msg.other_can_get_num();
 }
 
+namespace {
+// A list of {a, b} pairs; an entry that is no pair reads {0, 0}, keeping the later ones in place.
+std::vector<std::pair<int, int>> ReadPairs(const nlohmann::json& option, std::string_view key) {
+  std::vector<std::pair<int, int>> out;
+  const nlohmann::json* list = FindSetMember(option, key);
+  if (!list || !list->is_array()) return out;
+  for (const nlohmann::json& e : *list) out.push_back(ReadIntPair(e).value_or(std::pair<int, int>{0, 0}));
+  return out;
+}
+}  // namespace
+
 std::vector<InvestCfgPeriod> OpenServiceAcitivityData::InvestPeriods() {
   std::vector<InvestCfgPeriod> out;
   TablePtr cfg = NamedTables::Get("OpenServerInvestConfig");
@@ -48,6 +59,8 @@ std::vector<InvestCfgPeriod> OpenServiceAcitivityData::InvestPeriods() {
         if (const nlohmann::json* awards = FindSetMember(o, "Awards"); awards && awards->is_array())
           for (const nlohmann::json& a : *awards) amounts.push_back(NumberAs<std::int64_t>(a, "Awards").value_or(0));
         period.options.push_back(std::move(amounts));
+        period.money.push_back(ReadPairs(o, "Money"));
+        period.rate.push_back(ReadPairs(o, "Rate"));
         period.needCost.push_back(LooseInt<std::int64_t>(o, "needCost", 0));
         period.needRecharge.push_back(LooseInt<std::int64_t>(o, "needRecharge", 0));
       }

@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "core/render_unit.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/browse/browse_ctrl.h"
 #include "config/named_tables.h"
@@ -476,7 +477,15 @@ void OpenServiceSingleAthleticPage::DeleteMe() {
 
 void OpenSevrAthleticRankItem::CreateChild() {
   BuildFromLayout();
-  cells_ = MakeCells(FindNode("rank_award_pane"), 4, "rank_cell_");
+  // Every award of the band, in a strip that scrolls when they outgrow the pane.
+  if (engine::Node* pane = FindNode("rank_award_pane")) {
+    const engine::Size size = pane->GetContentSize();
+    cells_ = std::make_unique<ListView>();
+    cells_->Create(pane, 0, 0, size.width, size.height, MakeRenderFactory<GridCell>(), ListView::Direction::Horizontal,
+                   5);
+    cells_->SetItemsInterval(10);
+    if (cells_->GetView()) cells_->GetView()->SetName("rank_cells");
+  }
 }
 
 void OpenSevrAthleticRankItem::OnFlush() {
@@ -486,7 +495,7 @@ void OpenSevrAthleticRankItem::OnFlush() {
   SetText(FindNode("rank_txt_rank"), r->rankCondDesc);
   // Other players' names are shown as plain text.
   SetText(FindNode("rank_txt_name"), r->rank_info ? r->rank_info->name : Language::Text("WangChengZhengBa", "NoPost"));
-  ShowOpenServerAwards(cells_, r->awards);
+  if (cells_) cells_->SetDataList(ItemData::AwardsToItems(r->awards));
 }
 
 std::vector<AthleticRankRow> OpenServiceAthleticRankPage::Rows(int rank_type) {
@@ -564,11 +573,16 @@ void OpenServiceAthleticRankPage::InitPage(XuiBaseView* view) {
   engine::Node* parent = view->GetNode("layout_ahletic_rank");
   list_ = MakeLayoutList<OpenSevrAthleticRankItem>(*view, parent, "ph_rank_list", "ph_rank_item",
                                                    {.name = "rank_list", .interval = 2, .z = 5});
+  if (list_) list_->SetJumpDirection(ListView::JumpEnd::Top);
   if (engine::Node* bar = view->GetNode("rank_sub_bar")) {
-    tabbar_ = std::make_unique<TabbarTwo>();
+    // Eight rankings outgrow the strip: it scrolls sideways.
+    tabbar_ = std::make_unique<ScrollTabbar>();
+    tabbar_->SetViewSize(bar->GetContentSize().width, bar->GetContentSize().height);
     std::vector<std::string> titles(Model()->GetAthleticRankTabName().begin(), Model()->GetAthleticRankTabName().end());
-    tabbar_->Create(
-        bar, 0, 0, [this](int pos) { ChangeToIndex(pos); }, titles);
+    TabbarStyle style;
+    style.normal = ResPath::GetCommon("toggle_2_normal");
+    tabbar_->CreateWithNameList(
+        bar, 0, 0, [this](int pos) { ChangeToIndex(pos); }, titles, false, style);
     tabbar_->SetSpaceInterval(6);
     tabbar_->SetCheckFunc(
         [](int pos) { return CheckTabModel(pos); },
@@ -725,9 +739,10 @@ void ChargeInvestBtnCell::OnFlush() {
     const ChargeInvestChildRow* c = GetDataAs<ChargeInvestChildRow>();
     if (!c) return;
     SetText(FindNode("invest_child_name"), c->name);
-    SetText(FindNode("invest_child_gold"), std::to_string(c->gold_num));
-    SetText(FindNode("invest_child_rate"),
-            FormatText(Language::Text("OpenServiceAcitivity", "RateText"), c->shouyi_rate2));
+    SetText(FindNode("invest_child_gold"),
+            std::to_string(c->gold_num.first) + "+" + std::to_string(c->gold_num.second));
+    SetText(FindNode("invest_child_rate"), FormatText(Language::Text("OpenServiceAcitivity", "RateText"),
+                                                      c->shouyi_rate2.first, c->shouyi_rate2.second));
     return;
   }
   SetName("invest_option_" + std::to_string(GetGroupIndex()));
@@ -804,12 +819,15 @@ OpenServiceChargeInvestPage::OptionRows(int period) {
     row.is_invest = pi < data.size() && j < data[pi].arr.size() ? data[pi].arr[j].is_invest : 0;
     row.period_past = p.cond.first < OpenServiceAcitivityData::TodayOpenDay();
     std::vector<ChargeInvestChildRow> children;
+    // One child a day of the option's returns; a day the table gives no amounts or rates shows 0.
+    const auto at = [](const std::vector<std::vector<std::pair<int, int>>>& per_option, std::size_t o, std::size_t k) {
+      return o < per_option.size() && k < per_option[o].size() ? per_option[o][k] : std::pair<int, int>{0, 0};
+    };
     for (std::size_t k = 0; k < p.options[j].size(); ++k) {
       ChargeInvestChildRow c;
-      c.name =
-          FormatText(Language::Text("OpenServiceAcitivity", "ChargeInvestText"), p.cond.first + static_cast<int>(k));
-      c.gold_num = p.options[j][k];
-      c.shouyi_rate2 = row.needCost > 0 ? SaturatingMul(c.gold_num, 100) / row.needCost : 0;
+      c.name = Language::Get("OpenServiceAcitivity", "ChargeInvestText", static_cast<int>(k) + 1).value_or("");
+      c.gold_num = at(p.money, j, k);
+      c.shouyi_rate2 = at(p.rate, j, k);
       children.push_back(std::move(c));
     }
     out.emplace_back(row, std::move(children));
@@ -874,8 +892,10 @@ void OpenServiceChargeInvestPage::InitPage(XuiBaseView* view) {
     std::vector<std::string> titles;
     for (const InvestCfgPeriod& p : OpenServiceAcitivityData::InvestPeriods())
       titles.push_back(FormatText(Language::Text("OpenServiceAcitivity", "OpenDayText"), p.cond.first));
+    TabbarStyle style;
+    style.normal = ResPath::GetCommon("toggle_2");
     tabbar_->Create(
-        bar, 0, 0, [this](int pos) { SelectTabCallback(pos); }, titles);
+        bar, 0, 0, [this](int pos) { SelectTabCallback(pos); }, titles, style);
     tabbar_->SetSpaceInterval(5);
     nowSelectIndex_ = 1;
     tabbar_->ChangeToIndex(1);
@@ -1073,8 +1093,10 @@ void OpenServerGuildCell::OnFlush() {
                                                       kDays[static_cast<std::size_t>(r->pos - 1)]));
   SetText(FindNode("guildpack_txt_count"),
           FormatText(Language::Text("OpenServiceAcitivity", "RedPackAmount"), r->count));
-  SetText(FindNode("guildpack_txt_name"),
-          r->guild.empty() ? Language::Text("OpenServiceAcitivity", "NoGuild") : r->guild);
+  // Before the server's first list the layout's text stays.
+  if (r->guild)
+    SetText(FindNode("guildpack_txt_name"),
+            r->guild->empty() ? Language::Text("OpenServiceAcitivity", "NoGuild") : *r->guild);
 }
 
 std::vector<GuildPackRow> OpenServerGuildPackPage::Rows() {
@@ -1088,8 +1110,10 @@ std::vector<GuildPackRow> OpenServerGuildPackPage::Rows() {
     GuildPackRow r;
     r.pos = static_cast<int>(i) + 1;
     r.count = LooseInt<std::int64_t>((*rows)[i], "count", 0);
-    if (names && *names)
-      if (auto it = (*names)->find(r.pos); it != (*names)->end()) r.guild = it->second;
+    if (names && *names) {
+      auto it = (*names)->find(r.pos);
+      r.guild = it != (*names)->end() ? it->second : std::string();
+    }
     out.push_back(std::move(r));
   }
   return out;

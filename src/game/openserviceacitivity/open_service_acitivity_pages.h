@@ -190,6 +190,7 @@ class OpenSevrAthleticRankItem : public LayoutCell {
  public:
   explicit OpenSevrAthleticRankItem(nlohmann::json layout) : LayoutCell(std::move(layout), {560, 90}) {}
   const char* Kind() const override { return "OpenSevrAthleticRankItem"; }
+  const ListView* GetCells() const { return cells_.get(); }
 
  protected:
   void CreateChild() override;
@@ -197,7 +198,7 @@ class OpenSevrAthleticRankItem : public LayoutCell {
   void CreateSelectEffect() override {}
 
  private:
-  std::vector<engine::RefPtr<BaseCell>> cells_;
+  std::unique_ptr<ListView> cells_;
 };
 
 class RoleDisplay;
@@ -218,7 +219,7 @@ class OpenServiceAthleticRankPage : public TabPage {
   static std::pair<std::int64_t, std::int64_t> StageAndLevel(std::int64_t value);
   void ChangeToIndex(int position);
   RoleDisplay* GetRoleDisplay() const { return top_ ? top_->display.get() : nullptr; }
-  TabbarTwo* GetSubBar() const { return tabbar_.get(); }
+  ScrollTabbar* GetSubBar() const { return tabbar_.get(); }
   struct TopPlayer {
     std::unique_ptr<RoleDisplay> display;
     ScopedNotify pending;
@@ -229,7 +230,7 @@ class OpenServiceAthleticRankPage : public TabPage {
   void Refresh();
   void FlushTime();
   XuiBaseView* view_ = nullptr;
-  std::unique_ptr<TabbarTwo> tabbar_;
+  std::unique_ptr<ScrollTabbar> tabbar_;
   std::unique_ptr<ListView> list_;
   std::shared_ptr<TopPlayer> top_;
   PageEvents events_;
@@ -250,10 +251,11 @@ struct ChargeInvestOptionRow {
   bool period_past = false;  // the period began before today
 };
 
+// One day of an option's returns: its title, two amounts and two rates.
 struct ChargeInvestChildRow {
   std::string name;
-  std::int64_t gold_num = 0;
-  std::int64_t shouyi_rate2 = 0;
+  std::pair<int, int> gold_num;
+  std::pair<int, int> shouyi_rate2;
 };
 
 class ChargeInvestBtnCell : public AccordionItemRender {
@@ -408,7 +410,8 @@ class OpenServerGuildCell : public LayoutCell {
 struct GuildPackRow {
   int pos = 0;
   std::int64_t count = 0;  // the packet's amount
-  std::string guild;       // "" while no guild holds the day
+  // None until the server's first list; "" while no guild holds the day.
+  std::optional<std::string> guild;
 };
 
 class OpenServerGuildPackPage : public OpenServerLinkPage {

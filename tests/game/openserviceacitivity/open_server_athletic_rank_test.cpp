@@ -193,7 +193,9 @@ TEST_F(OpenServerAthleticRankTest, PastTheTableTheWindowKeepsTheLastDaysTitles) 
 TEST_F(OpenServerAthleticRankTest, HalfAMinuteBeforeMidnightTheTimeLineShowsThirtySeconds) {
   Day(2);
   Clock(kMidnight + 86400 + 86400 - 30);
+  const std::size_t from = Asked();
   OpenWindow();
+  EXPECT_EQ(AskedSince(from), (std::vector<int>{2})) << "opening asks for the day's race";
   auto* rich = view_->GetNode<engine::RichText>("rich_count_down");
   ASSERT_TRUE(rich);
   const std::string want = FormatText(Lang("DailyAthleticRankTime"), TimeUtil::FormatSecond2Str(30));

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "core/scene_event_type.h"
+#include "engine/list_view.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
@@ -30,7 +32,11 @@
 #include "msg_options.pb.h"
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
+#include "config/config_manager.h"
+#include "game/common/language.h"
 #include "runtime/event_system.h"
+#include "runtime/format_text.h"
+#include "runtime/time_util.h"
 #include "runtime/fun_open_rules.h"
 #include "scene.pb.h"
 #include "game/common/obj_attr.h"
@@ -41,6 +47,8 @@
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/open_server_page_host.h"
+#include "support/rich_plain.h"
+#include "support/scoped_named_table.h"
 #include "support/zone_scope.h"
 
 namespace {
@@ -819,6 +827,7 @@ TEST_F(OpenServerCtrlTest, InvestmentSubTabsGreyByPeriodAndAPeriodNotBegunIsRefu
   EXPECT_EQ(bar->GetToggle(1)->GetColor().r, 255);
   EXPECT_EQ(bar->GetToggle(2)->GetColor().r, 255);
   EXPECT_EQ(bar->GetToggle(3)->GetColor().r, 128);
+  EXPECT_EQ(bar->GetToggle(3)->GetNormalPath(), ResPath::GetCommon("toggle_2"));
   ASSERT_TRUE(h.Click(bar->GetToggle(3)));
   EXPECT_EQ(page->GetPeriod(), 2) << "a period not begun is refused";
   EXPECT_EQ(bar->GetCurSelectIndex(), 2);
@@ -844,8 +853,17 @@ TEST_F(OpenServerCtrlTest, InvestmentSubTabsGreyByPeriodAndAPeriodNotBegunIsRefu
   list->SetExpand(1, true);
   h.Step();
   ASSERT_TRUE(list->GetChildItem(1, 1));
-  EXPECT_EQ(list->GetChildItem(1, 1)->GetDataAs<ChargeInvestChildRow>()->gold_num, 10);
-  EXPECT_EQ(list->GetChildItem(1, 7)->GetDataAs<ChargeInvestChildRow>()->gold_num, 70);
+  // Each day shows its title, its two amounts and its two rates from the option's table row.
+  auto child = [&](int day, const char* node) {
+    auto* cell = dynamic_cast<ChargeInvestBtnCell*>(list->GetChildItem(1, day));
+    auto* t = cell ? dynamic_cast<engine::Text*>(cell->FindNode(node)) : nullptr;
+    return t ? t->GetString() : std::string("<none>");
+  };
+  EXPECT_EQ(child(1, "invest_child_name"), "第一天返还");
+  EXPECT_EQ(child(1, "invest_child_gold"), "5+5");
+  EXPECT_EQ(child(7, "invest_child_name"), "第七天返还");
+  EXPECT_EQ(child(7, "invest_child_gold"), "35+35");
+  EXPECT_EQ(child(7, "invest_child_rate"), "返还3%+3%");
   ASSERT_TRUE(h.Click(deposit));
   ASSERT_FALSE(h.Sent<CSGetOpenServiceChargeInvestReq>().empty());
   EXPECT_EQ(h.Sent<CSGetOpenServiceChargeInvestReq>().back().type(), 1);
@@ -861,6 +879,44 @@ TEST_F(OpenServerCtrlTest, InvestmentSubTabsGreyByPeriodAndAPeriodNotBegunIsRefu
   };
   EXPECT_EQ(title(1), "已存入");
   EXPECT_EQ(title(2), "已过期");
+}
+
+TEST_F(OpenServerCtrlTest, InvestmentFetchesWhatTodayGivesAndSumsUpTheReturnsLeft) {
+  test_support::OpenEveryWindow();
+  // Option 1 of period 1 (100 a day over days 1 to 7) is invested in.
+  auto push = [&](bool invested, std::int64_t today, std::int64_t other) {
+    SCOpenServiceChargeInvestDataBack data;
+    auto* p1 = data.add_charge_invest_data_list();
+    p1->add_arr()->set_is_invest(invested ? 1 : 0);
+    data.set_today_can_get_num(today);
+    data.set_other_can_get_num(other);
+    h.Push(data);
+    h.Step(2);
+  };
+  Day(3);
+  push(true, 300, 100);
+  OpenServiceAcitivityData::Instance->SetOpenServerChargeInvestTip(1);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_charge_invest);
+  ASSERT_TRUE(view && view->IsOpen());
+  EXPECT_EQ(OpenServiceAcitivityData::Instance->GetOpenServerChargeInvestTip(), 0) << "viewing clears the new mark";
+  auto summary = [&] { return test_support::RichPlain(view->GetNode<engine::RichText>("invest_rich_summary")); };
+  auto shown = [&](const char* name) { return view->GetNode(name)->IsVisible(); };
+  EXPECT_EQ(view->GetNode<engine::Text>("invest_txt_today")->GetString(), "300钻石");
+  EXPECT_EQ(view->GetNode<engine::Text>("invest_txt_other")->GetString(), "100钻石");
+  EXPECT_TRUE(shown("invest_btn_fetch"));
+  EXPECT_TRUE(shown("invest_lingqu_tips"));
+  EXPECT_EQ(summary(), "总收益：700  剩余：300  还可领取4天") << "700 in all, 400 to fetch, days 4 to 7 left";
+  ASSERT_TRUE(h.Click(view->GetNode("invest_btn_fetch")));
+  ASSERT_FALSE(h.Sent<CSGetOpenServiceChargeInvestReq>().empty());
+  EXPECT_EQ(h.Sent<CSGetOpenServiceChargeInvestReq>().back().type(), -1);
+  // On the last return day, and with nothing invested, the summary says so; nothing to fetch hides the button.
+  Day(7);
+  push(true, 0, 0);
+  EXPECT_EQ(summary(), "总收益：700  剩余：700  今日为最后领取日");
+  EXPECT_FALSE(shown("invest_btn_fetch"));
+  EXPECT_FALSE(shown("invest_lingqu_tips"));
+  push(false, 0, 0);
+  EXPECT_EQ(summary(), "总收益：0  剩余：0");
 }
 
 TEST_F(OpenServerCtrlTest, TheReturnListMarksEachDayByWhatIsDueAndLeft) {
@@ -974,6 +1030,113 @@ TEST_F(OpenServerCtrlTest, RankValuesOfStagedRankingsReadAsStageAndLevelAndAJump
   h.Step(2);
   EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::Pet);
   EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().back().act_type(), OPENSERVER_DAILY_RANK_TYPE::Pet);
+}
+
+TEST_F(OpenServerCtrlTest, DailyRankSubTabsOutsideTheirDaysHideAndTheFirstShownIsAsked) {
+  // Positions 1 to 8 run days [1,7] [2,7] [1,7] [4,7] [5,7] [6,7] [7,7] [7,7].
+  struct Case {
+    int day;
+    std::vector<int> shown;
+    int selected_type;
+  };
+  namespace R = OPENSERVER_DAILY_RANK_TYPE;
+  for (const Case& c : {Case{1, {1, 3}, R::GodPlate}, Case{5, {1, 2, 3, 4, 5}, R::GodPlate}, Case{8, {}, R::WuHun}}) {
+    SCOPED_TRACE(c.day);
+    Day(c.day);
+    OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
+    ASSERT_TRUE(view);
+    auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+    ASSERT_TRUE(page && page->GetSubBar());
+    std::vector<int> shown;
+    for (int pos = 1; pos <= page->GetSubBar()->GetCount(); ++pos)
+      if (page->GetSubBar()->GetToggle(pos)->IsVisible()) shown.push_back(pos);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(page->GetSubBar()->GetToggle(2)->GetNormalPath(), ResPath::GetCommon("toggle_2_normal"));
+    EXPECT_EQ(page->GetRankType(), c.selected_type);
+    ASSERT_FALSE(h.Sent<CSOpenSerDailyAthleticRankReq>().empty());
+    EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().back().act_type(), c.selected_type);
+    view->Close();
+    h.Advance(6);
+  }
+}
+
+TEST_F(OpenServerCtrlTest, DailyRankShowsStagesEveryBandAwardAndTheTimeToItsLastMidnight) {
+  test_support::OpenEveryWindow();
+  // The elf ranking's first band gives five awards.
+  const std::string path = "scripts/config/server/config/activityconfig/OpenServer/OpenServerDailyRankConfig";
+  TablePtr shipped = OpenServiceAcitivityData::GetServerCfg("OpenServerDailyRankConfig");
+  ASSERT_TRUE(shipped && shipped->is_array());
+  nlohmann::json table = *shipped;
+  nlohmann::json& awards = table[0]["Rewards"][0]["awards"];
+  for (int id : {2002, 2003, 2004}) awards.push_back({{"type", 0}, {"id", id}, {"count", 1}, {"bind", 1}});
+  ASSERT_EQ(awards.size(), 5u);
+  ConfigManager::Instance->cfg_list[path] =
+      ConfigManager::CfgRecord{std::make_shared<const nlohmann::json>(nlohmann::json::array({table})), 0};
+  struct Restore {
+    std::string path;
+    ~Restore() { ConfigManager::Instance->cfg_list.erase(path); }
+  } restore{path};
+
+  Day(7);
+  constexpr std::int64_t kMidnight = kOpenUtc - kOpenUtc % 86400;
+  SCServerTime clock;
+  clock.set_server_time(kMidnight + 6 * 86400 + 23 * 3600);  // day 7, 23:00
+  h.Push(clock);
+  h.Step();
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+  ASSERT_TRUE(page && page->GetSubBar());
+  ASSERT_TRUE(h.Click(page->GetSubBar()->GetToggle(3)));
+  EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::Elf);
+  EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().back().act_type(), OPENSERVER_DAILY_RANK_TYPE::Elf);
+  SCOpenServerDailyAthleticRankIss rank;
+  rank.set_act_type(OPENSERVER_DAILY_RANK_TYPE::Elf);
+  rank.set_my_value(25);
+  rank.set_my_rank(4);
+  h.Push(rank);
+  h.Step(2);
+  auto text = [&](const char* name) { return view->GetNode<engine::Text>(name)->GetString(); };
+  EXPECT_EQ(text("rank_txt_my_value"), FormatText(*Language::Get("OpenServiceAcitivity", "StageAndLv", 3), 3, 5));
+  EXPECT_EQ(text("rank_txt_my_rank"), FormatText(Language::Text("OpenServiceAcitivity", "MyRank"), 4));
+  // Every award of the band shows, not only what fits beside the name.
+  auto* row =
+      dynamic_cast<OpenSevrAthleticRankItem*>(view->GetNode("layout_ahletic_rank")->FindDescendantByName("rank_row_1"));
+  ASSERT_TRUE(row && row->GetCells());
+  EXPECT_EQ(row->GetCells()->GetCount(), 5);
+  // Each answer shows the list from its top again.
+  auto* rows =
+      dynamic_cast<engine::ScrollView*>(view->GetNode("layout_ahletic_rank")->FindDescendantByName("rank_list"));
+  ASSERT_TRUE(rows);
+  rows->JumpToTop();
+  const engine::Vec2 top = rows->GetInnerContainerPosition();
+  rows->JumpToBottom();
+  ASSERT_NE(rows->GetInnerContainerPosition().y, top.y);
+  h.Push(rank);
+  h.Step(2);
+  EXPECT_EQ(rows->GetInnerContainerPosition().y, top.y);
+  // The last day at 23:00 has an hour left; past the last day the ranking reads ended.
+  EXPECT_EQ(text("rank_txt_time"), TimeUtil::FormatSecond2Str(3600, 1));
+  Day(8);
+  h.Advance(1.1);
+  EXPECT_EQ(text("rank_txt_time"), "已结束");
+}
+
+TEST_F(OpenServerCtrlTest, ADailyRankSubTabBeforeItsFirstDayRefusesATouchWithThatDay) {
+  Day(1);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+  ASSERT_TRUE(page && page->GetSubBar());
+  // Shown by hand: the bar hides it on day 1, yet its gate still answers a touch.
+  page->GetSubBar()->SetToggleVisible(2, true);
+  const std::size_t asked = h.Sent<CSOpenSerDailyAthleticRankReq>().size();
+  ASSERT_TRUE(h.Click(page->GetSubBar()->GetToggle(2)));
+  EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::GodPlate);
+  EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().size(), asked);
+  const auto floated = test_support::FloatedErrorTexts();
+  ASSERT_FALSE(floated.empty());
+  EXPECT_EQ(floated.back(), "开服第2天开启");
 }
 
 TEST_F(OpenServerCtrlTest, ARankDisplayAnswerAfterTheWindowLetGoTouchesNothing) {
@@ -1236,12 +1399,57 @@ TEST_F(OpenServerCtrlTest, TheLinkTabsLeadToTheirPlaceAndCloseTheWindow) {
   }
 }
 
+TEST_F(OpenServerCtrlTest, TheRedBagRainTabShowsItsDatesAndItsExplanation) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserveract_redbag_rain);
+  ASSERT_TRUE(view && view->IsOpen());
+  ASSERT_EQ(view->GetShowIndex(), T::openserveract_redbag_rain);
+  const auto dates = OpenServiceAcitivityData::Instance->GetActivityTime(T::openserveract_redbag_rain);
+  ASSERT_TRUE(dates);
+  const auto& [a, b] = *dates;
+  EXPECT_EQ(view->GetNode<engine::Text>("txt_time")->GetString(),
+            FormatText(Language::Text("DiamondsRecovery", "DiamondsTimeText"), a.year, a.month, a.day, b.year, b.month,
+                       b.day));
+  EXPECT_EQ(test_support::RichPlain(view->GetNode<engine::RichText>("rich_interp")),
+            *Language::Get("OpenServiceAcitivity", "RedBagRainExplain"));
+}
+
+TEST_F(OpenServerCtrlTest, TheBossArrivalShowsTheFirstFourAwardsThatFitTheRole) {
+  test_support::OpenEveryWindow();
+  ScopedNamedTable cfg("OpenServerCfg");
+  nlohmann::json doc = *OpenServiceAcitivityData::OpenServerCfg();
+  nlohmann::json rewards = nlohmann::json::array();
+  for (int id : {2001, 2002, 2003, 2004, 2005, 2006})
+    rewards.push_back({{"type", 0}, {"id", id}, {"count", 1}, {"bind", 1}});
+  rewards[1]["job"] = 99;  // for no role's profession
+  rewards[1]["sex"] = -1;
+  doc["BossArrives"]["Rewards"] = rewards;
+  cfg.Set(std::make_shared<const nlohmann::json>(std::move(doc)));
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_boss);
+  ASSERT_TRUE(view && view->IsOpen());
+  std::vector<int> shown;
+  for (int k = 1; k <= 6; ++k) {
+    auto* cell = dynamic_cast<BaseCell*>(
+        view->GetRootNode()->FindDescendantByName("layout_boss_arrive_cell_" + std::to_string(k)));
+    if (cell && cell->IsVisible() && cell->GetItem()) shown.push_back(cell->GetItem()->item_id);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{2001, 2003, 2004, 2005}));
+}
+
 TEST_F(OpenServerCtrlTest, TheGuildPacketsShowTheirDayAmountAndTheGuildTheServerNamesByPosition) {
   test_support::OpenEveryWindow();
   Day(3);
   OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_guild_pack);
   ASSERT_TRUE(view && view->IsOpen());
   EXPECT_FALSE(h.Sent<CSReqGetOpenServerGuildRedPack>().empty()) << "the tab asks for the names";
+  auto name_of = [&](int row) {
+    engine::Node* cell = view->GetRootNode()->FindDescendantByName("guild_pack_" + std::to_string(row));
+    auto* t = cell ? dynamic_cast<engine::Text*>(cell->FindDescendantByName("guildpack_txt_name")) : nullptr;
+    return t ? t->GetString() : std::string("<none>");
+  };
+  EXPECT_EQ(name_of(1), "") << "before the server's list the layout's text stays";
   // A name, an empty name and no third entry.
   SCOpenServerGuildRedPack pack;
   auto* first = pack.add_datalist();

@@ -201,6 +201,34 @@ TEST_F(XinQuTeHuiTest, ButtonsFollowThePageNameOrderAndEachPagesRule) {
   EXPECT_EQ(named.front().name, "累计充值");
 }
 
+TEST_F(XinQuTeHuiTest, DuringTheOffersTheExchangePageWaitsForItsTablesFirstDay) {
+  const std::string path = "scripts/config/server/config/activityconfig/OpenServer/OpenServerItemExchangeConfig";
+  TablePtr shipped = OpenServiceAcitivityData::GetServerCfg("OpenServerItemExchangeConfig");
+  ASSERT_TRUE(shipped && shipped->is_object());
+  struct Restore {
+    std::string path;
+    ~Restore() { ConfigManager::Instance->cfg_list.erase(path); }
+  } restore{path};
+  auto listed = [this](int day) {
+    for (const XinQuTeHuiBtnData& b : XinQuTeHuiView::ListedButtons(day, false, Data()))
+      if (b.index == T::xinqutehui_page5) return true;
+    return false;
+  };
+  struct Case {
+    int openday, day;
+    bool listed;
+  };
+  // The offers run through day 7; after them the page follows the other day-7 pages.
+  for (const Case& c : {Case{3, 2, false}, Case{3, 3, true}, Case{9, 7, false}, Case{1, 8, false}}) {
+    nlohmann::json record = *shipped;
+    record["openday"] = c.openday;
+    ConfigManager::Instance->cfg_list[path] =
+        ConfigManager::CfgRecord{std::make_shared<const nlohmann::json>(nlohmann::json::array({record})), 0};
+    Day(c.day);
+    EXPECT_EQ(listed(c.day), c.listed) << "openday " << c.openday << ", day " << c.day;
+  }
+}
+
 TEST_F(XinQuTeHuiTest, OpeningSelectsTheAskedPageWhenListedAndOtherwiseTheFirstButton) {
   Globals().IS_AUDIT_VERSION = false;
   Data().SetXinQuTeHuiTips(1);
@@ -229,6 +257,39 @@ TEST_F(XinQuTeHuiTest, OpeningSelectsTheAskedPageWhenListedAndOtherwiseTheFirstB
       std::make_pair(std::string("res/xui/painting/xfth_bg14.jpg"), std::string("res/xui/painting/xfth_bg15.jpg")));
   EXPECT_EQ(XinQuTeHuiView::PagePictures(T::xinqutehui_page11).first, "res/xui/painting/xfth_bg17.png");
   EXPECT_EQ(XinQuTeHuiView::PagePictures(T::xinqutehui_page8), std::make_pair(std::string(), std::string()));
+}
+
+TEST_F(XinQuTeHuiTest, BuyingTheLastGiftDropsItsPageAndReturnsToTheFirstButton) {
+  Globals().IS_AUDIT_VERSION = false;
+  ASSERT_TRUE(Data().IsShowGiftTab());
+  XinQuTeHuiView* v = Open(T::xinqutehui_page7);
+  ASSERT_TRUE(v);
+  ASSERT_EQ(v->GetShowIndex(), T::xinqutehui_page7);
+  // An answer that leaves something to buy changes nothing.
+  SCGetOpenServerGift some;
+  h.Push(some);
+  h.Step(2);
+  EXPECT_EQ(v->GetShowIndex(), T::xinqutehui_page7);
+  // Every ladder bought out: the gift page loses its button and the first button is shown.
+  SCGetOpenServerGift all;
+  for (const OpenServerGiftGroup* g : Data().GetGiftData()) {
+    OpenServerBuyInfoGroup* b = all.add_buy_info_group();
+    b->set_gift_type(g->gift_type);
+    b->set_index(static_cast<int>(g->entries.size()));
+    b->set_state(1);
+  }
+  h.Push(all);
+  h.Step(3);
+  ASSERT_FALSE(Data().IsShowGiftTab());
+  ASSERT_FALSE(v->GetBtnData().empty());
+  for (const XinQuTeHuiBtnData& b : v->GetBtnData()) EXPECT_NE(b.index, T::xinqutehui_page10);
+  EXPECT_EQ(v->GetShowIndex(), v->GetBtnData().front().index);
+  // Asked for the gift page now, the window opens on the first button.
+  v->Close();
+  h.Step(2);
+  v = Open(T::xinqutehui_page10);
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->GetShowIndex(), v->GetBtnData().front().index);
 }
 
 TEST_F(XinQuTeHuiTest, PageButtonsShowTheirOwnRedDotsAndTheLimitedRechargeAlways) {
