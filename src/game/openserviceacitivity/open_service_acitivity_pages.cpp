@@ -903,8 +903,6 @@ void OpenServiceChargeInvestPage::InitPage(XuiBaseView* view) {
   XUI::AddClickEventListener(view->GetNode("invest_btn_fetch"), [](engine::Node*) {
     if (Ctrl()) Ctrl()->OpenServiceChargeInvestReq(-1);
   });
-  XUI::AddClickEventListener(view->GetNode("invest_btn_list"),
-                             [](engine::Node*) { OpenView(ViewName::OpenServiceChargeInvestAwardTips); });
   events_.Add(GlobalEventSystem::Bind(E::OPENSERVER_CHARGE_INVEST_CHANGE, [this] { UpdateDataList(); }));
   events_.Add(GlobalEventSystem::Bind(OtherEventType::TIME_DAY, [this] { UpdateData(json::object()); }));
 }
@@ -1068,7 +1066,6 @@ void OpenServiceAcitivityLcZbPage::InitPage(XuiBaseView* view) {
     parent->AddChild(row, 5);
     rows_.push_back(std::move(row));
   }
-  XUI::AddClickEventListener(view->GetNode("lczb_btn_go"), [](engine::Node*) { OpenView(ViewName::WangChengZhengBa); });
 }
 
 OpenSerGuildFightAward* OpenServiceAcitivityLcZbPage::GetAwardRow(int k) const {
@@ -1146,7 +1143,6 @@ void OpenServerGuildPackPage::OnGo() {
   OpenView(ViewName::WangChengZhengBa);
 }
 
-void OpenServerRedBagRainPage::OnGo() { OpenView(ViewName::Activity); }
 
 void OpenServerXunBaoPage::InitPage(XuiBaseView* view) {
   OpenServerLinkPage::InitPage(view);

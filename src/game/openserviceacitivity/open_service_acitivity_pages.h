@@ -383,7 +383,7 @@ class OpenSerGuildFightAward : public BaseRender {
 };
 
 // The first guild siege: its date, description and the three award rows (taking part, the
-// winning guild's leader, its members), and a button to the siege's window.
+// winning guild's leader, its members).
 class OpenServiceAcitivityLcZbPage : public TabPage {
  public:
   void InitPage(XuiBaseView* view) override;
@@ -432,10 +432,11 @@ class OpenServerGuildPackPage : public OpenServerLinkPage {
 
 class OpenServerRedBagRainPage : public OpenServerLinkPage {
  public:
-  OpenServerRedBagRainPage() : OpenServerLinkPage("layout_redbag_rain", "redbag_btn_go") {}
+  // The rain page only tells: it has no button.
+  OpenServerRedBagRainPage() : OpenServerLinkPage("layout_redbag_rain", "") {}
 
  protected:
-  void OnGo() override;
+  void OnGo() override {}
 };
 
 class OpenServerXunBaoPage : public OpenServerLinkPage {

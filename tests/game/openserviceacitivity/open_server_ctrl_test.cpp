@@ -1353,7 +1353,8 @@ TEST_F(OpenServerCtrlTest, TheGuildSiegeShowsItsDateAndThreeAwardRows) {
         std::min<std::size_t>(3, ItemData::AwardsToItems(lists[static_cast<std::size_t>(k - 1)]).size());
     for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(row->GetCells()[j]->IsVisible(), j < n) << k << "/" << j;
   }
-  ASSERT_TRUE(h.Click(view->GetNode("lczb_btn_go")));
+  // Only the boss page leads out of the window; the siege page just tells.
+  EXPECT_FALSE(view->GetNode("lczb_btn_go"));
 }
 
 namespace {
