@@ -21,6 +21,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/equip/equip_data.h"
 #include "game/events/other_event_type.h"
 #include "game/events/welfare_event_type.h"
 #include "game/login/agent_pay.h"
@@ -307,6 +308,34 @@ TEST_F(PromptGiftBagTest, TheBagWindowShowsItsRowAndTheButtonByState) {
     w->Close();
     h.Step();
   }
+}
+
+TEST_F(PromptGiftBagTest, AnEquipmentRewardCarriesTheUpArrowOnlyWhileItBeatsTheWornPiece) {
+  // Bag 2 leads with the sword 1121 before two non-equipment items; the worn sword 1010 is weaker.
+  ASSERT_EQ(GetPromptGiftConfig().giftCfg[1].award.front().id, 1121);
+  auto wear = [](int item) {
+    ItemDataWrapper w;
+    w.item_id = item;
+    w.num = 1;
+    w.deport_id = 0;
+    w.series = ItemSeries(7, 900);
+    EquipData::Instance->SetDataList({w});
+  };
+  auto up = [this](int i) {
+    BaseCell* cell = Window()->GetCell(i);
+    return cell && cell->IsVisible() && cell->GetUpFlag() && cell->GetUpFlag()->IsVisible();
+  };
+  wear(1010);
+  Push(List({{2, 0, 300}}));
+  PromptGiftBagView* w = WindowOn(2);
+  ASSERT_EQ(w->GetCell(1)->GetItem()->item_id, 1121);
+  EXPECT_TRUE(up(1));
+  EXPECT_FALSE(up(2)) << "not equipment";
+  wear(1121);
+  Push(List({{2, 0, 300}}));
+  h.Step();
+  EXPECT_FALSE(up(1)) << "no better than the worn piece";
+  EquipData::Instance->SetDataList({});
 }
 
 TEST_F(PromptGiftBagTest, ThePedestalsBoxJumpsByTheGivenHeight) {
