@@ -23,7 +23,6 @@
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
-#include "game/equip/equip_data.h"
 #include "game/role/role_data.h"
 #include "game/events/other_event_type.h"
 #include "game/optional_turntable/optional_turntable_cells.h"
@@ -36,6 +35,7 @@
 #include "optional_turntable.pb.h"
 #include "runtime/event_system.h"
 #include "support/in_game_test.h"
+#include "support/worn_equipment.h"
 
 namespace {
 
@@ -334,33 +334,25 @@ TEST_F(OptionalTurntableViewTest, WheelCellsFollowGradeThenIndexAndStampTheDrawn
 // Grade 1's first prize is the sword 1121; grade 2's first is no equipment.
 TEST_F(OptionalTurntableViewTest, EquipmentPrizesCarryTheUpArrowOnlyWhileTheyBeatTheWornPiece) {
   ASSERT_EQ(GetOptionalTableConfig().AwardAt(1, 1)->id, 1121);
-  auto wear = [](int item) {
-    ItemDataWrapper w;
-    w.item_id = item;
-    w.num = 1;
-    w.deport_id = 0;
-    w.series = ItemSeries(7, 900);
-    EquipData::Instance->SetDataList({w});
-  };
-  auto up = [](BaseCell* cell) { return cell && cell->GetUpFlag() && cell->GetUpFlag()->IsVisible(); };
+  using test_support::UpArrowShown;
   struct Case {
     int worn;
     bool sword_up;
   };
   for (const Case& c : {Case{1010, true}, Case{1121, false}}) {
-    wear(c.worn);
+    test_support::WearOnly(c.worn);
     PushData(1, {{1, {{1, 0}}}, {2, {{1, 0}}}});
     PushOffers({{1, {1}}, {2, {1}}});
     if (!V()->IsOpen()) Opened();
-    EXPECT_EQ(up(V()->GetShowCell(1)->GetItemCell()), c.sword_up) << "wheel, worn " << c.worn;
-    EXPECT_FALSE(up(V()->GetShowCell(2)->GetItemCell()));
-    EXPECT_EQ(up(Offer(1, 1)->GetAwardCell()), c.sword_up) << "offer, worn " << c.worn;
-    EXPECT_FALSE(up(Offer(2, 1)->GetAwardCell()));
+    EXPECT_EQ(UpArrowShown(V()->GetShowCell(1)->GetItemCell()), c.sword_up) << "wheel, worn " << c.worn;
+    EXPECT_FALSE(UpArrowShown(V()->GetShowCell(2)->GetItemCell()));
+    EXPECT_EQ(UpArrowShown(Offer(1, 1)->GetAwardCell()), c.sword_up) << "offer, worn " << c.worn;
+    EXPECT_FALSE(UpArrowShown(Offer(2, 1)->GetAwardCell()));
     V()->ClickBtnSure();
-    EXPECT_EQ(up(V()->GetAlertCell(1)), c.sword_up) << "pop-up, worn " << c.worn;
-    EXPECT_FALSE(up(V()->GetAlertCell(2)));
+    EXPECT_EQ(UpArrowShown(V()->GetAlertCell(1)), c.sword_up) << "pop-up, worn " << c.worn;
+    EXPECT_FALSE(UpArrowShown(V()->GetAlertCell(2)));
   }
-  EquipData::Instance->SetDataList({});
+  test_support::WearOnly(0);
 }
 
 TEST_F(OptionalTurntableViewTest, ASpinStepsFastThenSlowBlinksSixTimesAndEndsWithOneOp2) {

@@ -21,7 +21,6 @@
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
-#include "game/equip/equip_data.h"
 #include "game/events/other_event_type.h"
 #include "game/events/welfare_event_type.h"
 #include "game/login/agent_pay.h"
@@ -34,6 +33,7 @@
 #include "scene.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/worn_equipment.h"
 
 namespace {
 
@@ -313,29 +313,20 @@ TEST_F(PromptGiftBagTest, TheBagWindowShowsItsRowAndTheButtonByState) {
 TEST_F(PromptGiftBagTest, AnEquipmentRewardCarriesTheUpArrowOnlyWhileItBeatsTheWornPiece) {
   // Bag 2 leads with the sword 1121 before two non-equipment items; the worn sword 1010 is weaker.
   ASSERT_EQ(GetPromptGiftConfig().giftCfg[1].award.front().id, 1121);
-  auto wear = [](int item) {
-    ItemDataWrapper w;
-    w.item_id = item;
-    w.num = 1;
-    w.deport_id = 0;
-    w.series = ItemSeries(7, 900);
-    EquipData::Instance->SetDataList({w});
-  };
   auto up = [this](int i) {
-    BaseCell* cell = Window()->GetCell(i);
-    return cell && cell->IsVisible() && cell->GetUpFlag() && cell->GetUpFlag()->IsVisible();
+    return Window()->GetCell(i)->IsVisible() && test_support::UpArrowShown(Window()->GetCell(i));
   };
-  wear(1010);
+  test_support::WearOnly(1010);
   Push(List({{2, 0, 300}}));
   PromptGiftBagView* w = WindowOn(2);
   ASSERT_EQ(w->GetCell(1)->GetItem()->item_id, 1121);
   EXPECT_TRUE(up(1));
   EXPECT_FALSE(up(2)) << "not equipment";
-  wear(1121);
+  test_support::WearOnly(1121);
   Push(List({{2, 0, 300}}));
   h.Step();
   EXPECT_FALSE(up(1)) << "no better than the worn piece";
-  EquipData::Instance->SetDataList({});
+  test_support::WearOnly(0);
 }
 
 TEST_F(PromptGiftBagTest, ThePedestalsBoxJumpsByTheGivenHeight) {
