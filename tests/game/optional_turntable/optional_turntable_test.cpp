@@ -30,6 +30,7 @@
 #include "game/optional_turntable/optional_turntable_data.h"
 #include "game/optional_turntable/optional_turntable_event.h"
 #include "game/optional_turntable/optional_turntable_view.h"
+#include "game/unlimit_privcard/unlimit_privcard_data.h"
 #include "game/unlimit_privcard/unlimit_privcard_view.h"
 #include "item.pb.h"
 #include "optional_turntable.pb.h"
@@ -494,6 +495,19 @@ TEST_F(OptionalTurntableViewTest, CostLinesAreGreenWhenHeldAndOnlyTheCostItemsRe
   const std::int64_t diamonds = RoleData::Instance->GetMoneyNumByAwarType(10);
   EXPECT_EQ(Txt("consume2")->GetString(), std::to_string(diamonds) + "/50");
   EXPECT_EQ(Txt("consume2")->GetTextColor(), diamonds >= 50 ? green : red);
+}
+
+TEST_F(OptionalTurntableViewTest, ThePrivilegeJumpsDotFollowsTheFirstJumpCardsCount) {
+  const std::optional<UnlimitPrivcardData::JumpCard> card = UnlimitPrivcardData::GetJumpCard(1);
+  ASSERT_TRUE(card);
+  Opened();
+  EXPECT_FALSE(Visible("jump_privcard_remind"));
+  UnlimitPrivcardData::Instance->SetUnlimitPrivcardRemind(card->card_id + 1, 2);
+  EXPECT_FALSE(Visible("jump_privcard_remind")) << "another card's count";
+  UnlimitPrivcardData::Instance->SetUnlimitPrivcardRemind(card->card_id, 1);
+  EXPECT_TRUE(Visible("jump_privcard_remind"));
+  UnlimitPrivcardData::Instance->SetUnlimitPrivcardRemind(card->card_id, 0);
+  EXPECT_FALSE(Visible("jump_privcard_remind"));
 }
 
 TEST_F(OptionalTurntableViewTest, ThePrivilegeJumpOpensTheFirstJumpCard) {
