@@ -246,6 +246,9 @@ TEST_F(PromptGiftBagTest, TheLastOfferEndingHidesTheButtonAndThePanelWithinASeco
   s->ClickBtn();
   EXPECT_FALSE(Shown(s, "layout_giftbag")) << "and folds it up";
   s->ClickBtn();
+  ASSERT_TRUE(h.Click(s->GetNode("close_btn")));
+  EXPECT_FALSE(Shown(s, "layout_giftbag")) << "the panel's own close button folds it too";
+  s->ClickBtn();
   PromptGiftBagData::Instance->GetPromptGiftData().front()->rest_time = Device() - 1;
   h.Advance(1.1);
   EXPECT_FALSE(Shown(s, "layout_btn"));
