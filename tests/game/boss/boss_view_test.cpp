@@ -166,6 +166,16 @@ TEST_F(BossViewTest, ClosingClearsTheBlessingBubbleOnlyOnceTheSpriteTabWasBuilt)
   EXPECT_EQ(gb->is_need_show_qipao, 0);
 }
 
+TEST_F(BossViewTest, TheSpritePagesBubbleLinkOpensTheBlessingInPlaceOfTheBossWindow) {
+  BossView* v = Open(TabIndex::boss_sprite);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(v->GetNode("layout_qipao")->IsVisible());
+  ASSERT_TRUE(h.Click(v->GetNode("go_text")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GoddessBlessingView));
+  EXPECT_FALSE(v->IsOpen());
+}
+
 TEST_F(BossViewTest, ReopeningAfterTheReleaseSetsThePagesUpAgain) {
   BossView* v = Open(TabIndex::boss_world);
   ASSERT_NE(v, nullptr);

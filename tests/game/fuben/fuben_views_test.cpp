@@ -160,6 +160,18 @@ TEST_F(MaterialFbListTest, OnlyTheEntryAndSweepItemsRecolourThePrices) {
   EXPECT_FALSE(IsRed(cost));
 }
 
+TEST_F(MaterialFbListTest, TheBubblesLinkOpensTheBlessingInPlaceOfTheList) {
+  h.Push(Entries(0));
+  h.Step();
+  GoddessBlessingData::Instance->is_need_show_qipao = 1;
+  MaterialFbListView* v = OpenList();
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(h.Click(v->GetNode("go_text")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GoddessBlessingView));
+  EXPECT_FALSE(v->IsOpen());
+}
+
 TEST_F(MaterialFbListTest, TheSingleAwardDungeonShowsOneCellAndClosingHidesTheBubbleForGood) {
   h.Push(Entries(0));
   h.Step();

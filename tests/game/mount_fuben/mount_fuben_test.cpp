@@ -15,6 +15,7 @@
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/goddess_blessing/goddess_blessing_data.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mount_fuben/mount_fuben_ctrl.h"
 #include "game/mount_fuben/mount_fuben_data.h"
@@ -235,6 +236,39 @@ TEST_F(MountFubenTest, TheBlessingBubbleCarriesTheBlessingsText) {
   MountFubenView* v = OpenView();
   ASSERT_TRUE(v);
   EXPECT_EQ(v->GetNode<engine::Text>("txt_qipao_num")->GetString(), "开通女神祝福，挑战次数翻倍");
+}
+
+// The bubble offers the blessing while it is not bought and until the first advertising window
+// closes; its link opens the offer in place of the dungeon.
+TEST_F(MountFubenTest, TheBlessingBubbleShowsUntilTheFirstCloseAndItsLinkOpensTheOffer) {
+  GoddessBlessingData& gb = *GoddessBlessingData::Instance;
+  struct Case {
+    int flag, state;
+    bool shown;
+  };
+  for (const Case& c : {Case{1, 0, true}, Case{1, 1, false}, Case{0, 0, false}}) {
+    gb.is_need_show_qipao = c.flag;
+    gb.SetGoddessBlessingData(c.state, 0);
+    MountFubenView* v = OpenView();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->GetNode("layout_qipao")->IsVisible(), c.shown) << c.flag << " " << c.state;
+    v->Close();
+    h.Step();
+  }
+
+  gb.is_need_show_qipao = 1;
+  gb.SetGoddessBlessingData(0, 0);
+  MountFubenView* v = OpenView();
+  ASSERT_TRUE(v->GetNode("layout_qipao")->IsVisible());
+  ASSERT_TRUE(h.Click(v->GetNode("go_text")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GoddessBlessingView));
+  EXPECT_FALSE(v->IsOpen()) << "the link closes the dungeon";
+  EXPECT_EQ(gb.is_need_show_qipao, 0);
+  ViewManager::Instance->Close(ViewName::GoddessBlessingView);
+  h.Step();
+  v = OpenView();
+  EXPECT_FALSE(v->GetNode("layout_qipao")->IsVisible()) << "not again in this run";
 }
 
 TEST_F(MountFubenTest, ThePaneCountsTheThreeStarTimeOfItsFloorAndStopsAtOneStar) {

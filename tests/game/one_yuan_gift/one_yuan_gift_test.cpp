@@ -30,6 +30,7 @@
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/worn_equipment.h"
 
 namespace {
 
@@ -250,28 +251,17 @@ TEST_F(OneYuanGiftViewTest, EveryBagClaimedKeepsTheDayAndAReleaseStartsAgainAtTh
 TEST_F(OneYuanGiftViewTest, AnEquipmentAwardCarriesTheUpArrowOnlyWhileItBeatsTheWornOne) {
   // Bag 1 leads with the sword 1121; the worn sword 1010 is weaker, 1121 itself is not beaten.
   ASSERT_EQ(GetOneYuanGiftConfig().buyAward[0].front().id, 1121);
-  auto wear = [](int item) {
-    ItemDataWrapper w;
-    w.item_id = item;
-    w.num = 1;
-    w.deport_id = 0;
-    w.series = ItemSeries(7, 900);
-    EquipData::Instance->SetDataList({w});
-  };
-  auto up = [this](int i) {
-    BaseCell* cell = View()->GetCell(i);
-    return cell && cell->GetUpFlag() && cell->GetUpFlag()->IsVisible();
-  };
-  wear(1010);
+  auto up = [this](int i) { return test_support::UpArrowShown(View()->GetCell(i)); };
+  test_support::WearOnly(1010);
   OneYuanGiftView* v = Opened();
   PushBags(0, {0, 0, 0});
   ASSERT_EQ(v->GetCell(1)->GetItem()->item_id, 1121);
   EXPECT_TRUE(up(1));
   EXPECT_FALSE(up(2)) << "not equipment";
-  wear(1121);
+  test_support::WearOnly(1121);
   PushBags(0, {0, 0, 0});
   EXPECT_FALSE(up(1));
-  EquipData::Instance->SetDataList({});
+  test_support::WearOnly(0);
 }
 
 TEST_F(OneYuanGiftViewTest, BuyingPaysTheTablePriceOrFloatsTheFailureWithoutTheServer) {

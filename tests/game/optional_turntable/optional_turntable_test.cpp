@@ -30,11 +30,13 @@
 #include "game/optional_turntable/optional_turntable_data.h"
 #include "game/optional_turntable/optional_turntable_event.h"
 #include "game/optional_turntable/optional_turntable_view.h"
+#include "game/unlimit_privcard/unlimit_privcard_data.h"
 #include "game/unlimit_privcard/unlimit_privcard_view.h"
 #include "item.pb.h"
 #include "optional_turntable.pb.h"
 #include "runtime/event_system.h"
 #include "support/in_game_test.h"
+#include "support/worn_equipment.h"
 
 namespace {
 
@@ -330,6 +332,30 @@ TEST_F(OptionalTurntableViewTest, WheelCellsFollowGradeThenIndexAndStampTheDrawn
   EXPECT_FALSE(V()->GetNode<engine::Button>("btn_start_draw")->IsEnabled());
 }
 
+// Grade 1's first prize is the sword 1121; grade 2's first is no equipment.
+TEST_F(OptionalTurntableViewTest, EquipmentPrizesCarryTheUpArrowOnlyWhileTheyBeatTheWornPiece) {
+  ASSERT_EQ(GetOptionalTableConfig().AwardAt(1, 1)->id, 1121);
+  using test_support::UpArrowShown;
+  struct Case {
+    int worn;
+    bool sword_up;
+  };
+  for (const Case& c : {Case{1010, true}, Case{1121, false}}) {
+    test_support::WearOnly(c.worn);
+    PushData(1, {{1, {{1, 0}}}, {2, {{1, 0}}}});
+    PushOffers({{1, {1}}, {2, {1}}});
+    if (!V()->IsOpen()) Opened();
+    EXPECT_EQ(UpArrowShown(V()->GetShowCell(1)->GetItemCell()), c.sword_up) << "wheel, worn " << c.worn;
+    EXPECT_FALSE(UpArrowShown(V()->GetShowCell(2)->GetItemCell()));
+    EXPECT_EQ(UpArrowShown(Offer(1, 1)->GetAwardCell()), c.sword_up) << "offer, worn " << c.worn;
+    EXPECT_FALSE(UpArrowShown(Offer(2, 1)->GetAwardCell()));
+    V()->ClickBtnSure();
+    EXPECT_EQ(UpArrowShown(V()->GetAlertCell(1)), c.sword_up) << "pop-up, worn " << c.worn;
+    EXPECT_FALSE(UpArrowShown(V()->GetAlertCell(2)));
+  }
+  test_support::WearOnly(0);
+}
+
 TEST_F(OptionalTurntableViewTest, ASpinStepsFastThenSlowBlinksSixTimesAndEndsWithOneOp2) {
   PushData(1, TenEntries());
   Opened();
@@ -469,6 +495,19 @@ TEST_F(OptionalTurntableViewTest, CostLinesAreGreenWhenHeldAndOnlyTheCostItemsRe
   const std::int64_t diamonds = RoleData::Instance->GetMoneyNumByAwarType(10);
   EXPECT_EQ(Txt("consume2")->GetString(), std::to_string(diamonds) + "/50");
   EXPECT_EQ(Txt("consume2")->GetTextColor(), diamonds >= 50 ? green : red);
+}
+
+TEST_F(OptionalTurntableViewTest, ThePrivilegeJumpsDotFollowsTheFirstJumpCardsCount) {
+  const std::optional<UnlimitPrivcardData::JumpCard> card = UnlimitPrivcardData::GetJumpCard(1);
+  ASSERT_TRUE(card);
+  Opened();
+  EXPECT_FALSE(Visible("jump_privcard_remind"));
+  UnlimitPrivcardData::Instance->SetUnlimitPrivcardRemind(card->card_id + 1, 2);
+  EXPECT_FALSE(Visible("jump_privcard_remind")) << "another card's count";
+  UnlimitPrivcardData::Instance->SetUnlimitPrivcardRemind(card->card_id, 1);
+  EXPECT_TRUE(Visible("jump_privcard_remind"));
+  UnlimitPrivcardData::Instance->SetUnlimitPrivcardRemind(card->card_id, 0);
+  EXPECT_FALSE(Visible("jump_privcard_remind"));
 }
 
 TEST_F(OptionalTurntableViewTest, ThePrivilegeJumpOpensTheFirstJumpCard) {

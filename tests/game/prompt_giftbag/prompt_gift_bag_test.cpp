@@ -33,6 +33,7 @@
 #include "scene.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/worn_equipment.h"
 
 namespace {
 
@@ -245,6 +246,9 @@ TEST_F(PromptGiftBagTest, TheLastOfferEndingHidesTheButtonAndThePanelWithinASeco
   s->ClickBtn();
   EXPECT_FALSE(Shown(s, "layout_giftbag")) << "and folds it up";
   s->ClickBtn();
+  ASSERT_TRUE(h.Click(s->GetNode("close_btn")));
+  EXPECT_FALSE(Shown(s, "layout_giftbag")) << "the panel's own close button folds it too";
+  s->ClickBtn();
   PromptGiftBagData::Instance->GetPromptGiftData().front()->rest_time = Device() - 1;
   h.Advance(1.1);
   EXPECT_FALSE(Shown(s, "layout_btn"));
@@ -307,6 +311,25 @@ TEST_F(PromptGiftBagTest, TheBagWindowShowsItsRowAndTheButtonByState) {
     w->Close();
     h.Step();
   }
+}
+
+TEST_F(PromptGiftBagTest, AnEquipmentRewardCarriesTheUpArrowOnlyWhileItBeatsTheWornPiece) {
+  // Bag 2 leads with the sword 1121 before two non-equipment items; the worn sword 1010 is weaker.
+  ASSERT_EQ(GetPromptGiftConfig().giftCfg[1].award.front().id, 1121);
+  auto up = [this](int i) {
+    return Window()->GetCell(i)->IsVisible() && test_support::UpArrowShown(Window()->GetCell(i));
+  };
+  test_support::WearOnly(1010);
+  Push(List({{2, 0, 300}}));
+  PromptGiftBagView* w = WindowOn(2);
+  ASSERT_EQ(w->GetCell(1)->GetItem()->item_id, 1121);
+  EXPECT_TRUE(up(1));
+  EXPECT_FALSE(up(2)) << "not equipment";
+  test_support::WearOnly(1121);
+  Push(List({{2, 0, 300}}));
+  h.Step();
+  EXPECT_FALSE(up(1)) << "no better than the worn piece";
+  test_support::WearOnly(0);
 }
 
 TEST_F(PromptGiftBagTest, ThePedestalsBoxJumpsByTheGivenHeight) {
