@@ -121,6 +121,9 @@ class EquipData : public Singleton<EquipData, SingletonPolicy::ReplaceFirst> {
 
   // Nothing when the item would not improve on what it replaces (equal scores do not).
   std::optional<BetterEquip> GetIsBetterEquip(const ItemDataWrapper& item) const;
+  // The up arrow of an award cell: an equipment item that beats the worn piece (false without
+  // equipment data).
+  static bool BeatsWornPiece(const ItemDataWrapper& item);
   int GetEquipHandPos(int item_type) const;
   std::optional<BagBestEquip> GetBagBestEquipByType(int slot) const;
   // (qualifies, count): at least `need` worn basic ruin or fantasy items of at least the tier.

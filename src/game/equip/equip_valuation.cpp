@@ -131,6 +131,10 @@ double EquipData::GetFightNumByEqArr(int job, const std::vector<ItemPtr>& items)
   return sum;
 }
 
+bool EquipData::BeatsWornPiece(const ItemDataWrapper& item) {
+  return ItemData::GetIsEquip(item.item_id) && Instance && Instance->GetIsBetterEquip(item).has_value();
+}
+
 std::optional<BetterEquip> EquipData::GetIsBetterEquip(const ItemDataWrapper& item) const {
   ItemConfigPtr cfg = item.stdItem ? item.stdItem : ItemData::Config(item.item_id);
   const std::vector<int>* slots = cfg ? GetPosByItemType(cfg->type) : nullptr;

@@ -251,8 +251,7 @@ void FreeFashionView::FillDirectPage() {
     cell->SetVisible(on);
     if (!on) continue;
     cell->SetData(items[i]);
-    const bool better = ItemData::GetIsEquip(items[i].item_id) && EquipData::Instance &&
-                        EquipData::Instance->GetIsBetterEquip(items[i]).has_value();
+    const bool better = EquipData::BeatsWornPiece(items[i]);
     cell->SetUpFlagIconVisible(better);
   }
 }

@@ -87,8 +87,7 @@ void ShowAwardCells(const std::vector<engine::RefPtr<BaseCell>>& cells, const js
     const ItemDataWrapper& item = items[i];
     cell->SetData(item);
     cell->SetPosition(start + static_cast<double>(i) * kCellStep, pane ? pane->GetContentSize().height / 2 : 0);
-    const bool better = ItemData::GetIsEquip(item.item_id) && EquipData::Instance &&
-                        EquipData::Instance->GetIsBetterEquip(item).has_value();
+    const bool better = EquipData::BeatsWornPiece(item);
     cell->SetUpFlagIconVisible(better);
   }
 }

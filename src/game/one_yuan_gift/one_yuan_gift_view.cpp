@@ -104,8 +104,7 @@ void OneYuanGiftView::UpdateData() {
     if (!on) continue;
     cell->SetPositionX(x0 + static_cast<double>(k) * kCellStep);
     cell->SetData(items[k]);
-    cell->SetUpFlagIconVisible(ItemData::GetIsEquip(items[k].item_id) && EquipData::Instance &&
-                               EquipData::Instance->GetIsBetterEquip(items[k]).has_value());
+    cell->SetUpFlagIconVisible(EquipData::BeatsWornPiece(items[k]));
   }
 }
 

@@ -69,8 +69,7 @@ const FreeGiveTrackState* State(int act_type) {
 }
 
 void SetBetterArrow(BaseCell& cell, const ItemDataWrapper& item) {
-  const bool better = ItemData::GetIsEquip(item.item_id) && EquipData::Instance &&
-                      EquipData::Instance->GetIsBetterEquip(item).has_value();
+  const bool better = EquipData::BeatsWornPiece(item);
   cell.SetUpFlagIconVisible(better);
 }
 }  // namespace

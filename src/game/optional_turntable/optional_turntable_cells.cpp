@@ -18,13 +18,6 @@
 #include "runtime/event_system.h"
 #include "runtime/status.h"
 
-namespace {
-bool ShowsUpArrow(const ItemDataWrapper& item) {
-  return ItemData::GetIsEquip(item.item_id) && EquipData::Instance &&
-         EquipData::Instance->GetIsBetterEquip(item).has_value();
-}
-}  // namespace
-
 void OptionalTurntableCell::OnFlush() {
   const auto* row = GetDataAs<OptionalTurntableSlot>();
   if (!row) return;
@@ -52,7 +45,7 @@ void OptionalTurntableCell::OnFlush() {
   const ItemDataWrapper item = ItemData::AwardToItem(award);
   item_cell_->SetVisible(true);
   item_cell_->SetData(item);
-  item_cell_->SetUpFlagIconVisible(ShowsUpArrow(item));
+  item_cell_->SetUpFlagIconVisible(EquipData::BeatsWornPiece(item));
   const bool drawn = row->award_state == OptionalTurntableData::kDrawn;
   stamp_->SetVisible(drawn);
   XUI::SetLayoutImgsGrey(item_cell_.get(), drawn);
@@ -116,7 +109,7 @@ void OptionalTurntableItemCell::OnFlush() {
   const ItemDataWrapper item = ItemData::AwardToItem(*offer->showAward);
   award_->SetVisible(true);
   award_->SetData(item);
-  award_->SetUpFlagIconVisible(ShowsUpArrow(item));
+  award_->SetUpFlagIconVisible(EquipData::BeatsWornPiece(item));
 }
 
 void OptionalTurntableItemCell::OnPressBegan() {

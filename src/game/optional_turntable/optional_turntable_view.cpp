@@ -50,11 +50,6 @@ void SendGetAward(int op) {
 
 std::int64_t BagCount(int item_id) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0; }
 
-bool ShowsUpArrow(const ItemDataWrapper& item) {
-  return ItemData::GetIsEquip(item.item_id) && EquipData::Instance &&
-         EquipData::Instance->GetIsBetterEquip(item).has_value();
-}
-
 // The refresh cost's item: the item itself, or the virtual item of its money type.
 int ResetCostItem(const OptionalTableConfig::Cost& c) {
   return c.id != 0 ? c.id : ItemData::GetVirtualItemId(c.type).value_or(0);
@@ -414,7 +409,7 @@ void OptionalTurntableView::ClickBtnSure() {
     if (!on) continue;
     const ItemDataWrapper item = ItemData::AwardToItem(*show_data_list_[static_cast<std::size_t>(i) - 1].show_award);
     cell->SetData(item);
-    cell->SetUpFlagIconVisible(ShowsUpArrow(item));
+    cell->SetUpFlagIconVisible(EquipData::BeatsWornPiece(item));
   }
   Show(GetNode("layout_alert"), true);
 }

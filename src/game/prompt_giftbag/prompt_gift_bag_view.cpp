@@ -222,8 +222,7 @@ void PromptGiftBagView::Refresh() {
     cell->SetVisible(on);
     if (!on) continue;
     cell->SetData(items[i]);
-    cell->SetUpFlagIconVisible(ItemData::GetIsEquip(items[i].item_id) && EquipData::Instance &&
-                               EquipData::Instance->GetIsBetterEquip(items[i]).has_value());
+    cell->SetUpFlagIconVisible(EquipData::BeatsWornPiece(items[i]));
   }
 
   // Bag 3 stands its rewards over the pedestal from the left; the others centre what shows.

@@ -111,8 +111,7 @@ void BaFuGiftBagPage::UpdatePanel() {
     cell->SetVisible(k < awards.size());
     if (k >= awards.size()) continue;
     cell->SetData(awards[k]);
-    cell->SetUpFlagIconVisible(ItemData::GetIsEquip(awards[k].item_id) && EquipData::Instance &&
-                               EquipData::Instance->GetIsBetterEquip(awards[k]).has_value());
+    cell->SetUpFlagIconVisible(EquipData::BeatsWornPiece(awards[k]));
   }
   if (price_bar_) price_bar_->SetNumber(item.row.rmb);
   Show(view_->GetNode("btn_charge"), item.state == 0);

@@ -249,8 +249,7 @@ void BaGodEquipBossPage::FloorRefresh() {
     drops_[i]->SetVisible(i < items.size());
     if (i >= items.size()) continue;
     drops_[i]->SetData(items[i]);
-    const bool better = ItemData::GetIsEquip(items[i].item_id) && EquipData::Instance &&
-                        EquipData::Instance->GetIsBetterEquip(items[i]).has_value();
+    const bool better = EquipData::BeatsWornPiece(items[i]);
     drops_[i]->SetUpFlagIconVisible(better);
   }
   SuitRefresh(*floor_);

@@ -57,8 +57,7 @@ void ShowItems(const std::vector<engine::RefPtr<BaseCell>>& cells, const std::ve
     }
     cell->SetData(items[k]);
     cell->SetVisible(true);
-    const bool better = ItemData::GetIsEquip(items[k].item_id) && EquipData::Instance &&
-                        EquipData::Instance->GetIsBetterEquip(items[k]).has_value();
+    const bool better = EquipData::BeatsWornPiece(items[k]);
     cell->SetUpFlagIconVisible(better);
   }
 }

@@ -23,8 +23,7 @@ void ShowCompareItems(const std::vector<engine::RefPtr<BaseCell>>& cells, const 
     }
     cell->SetData(items[k]);
     cell->SetVisible(true);
-    cell->SetUpFlagIconVisible(ItemData::GetIsEquip(items[k].item_id) && EquipData::Instance &&
-                               EquipData::Instance->GetIsBetterEquip(items[k]).has_value());
+    cell->SetUpFlagIconVisible(EquipData::BeatsWornPiece(items[k]));
   }
 }
 
