@@ -137,7 +137,7 @@ const std::vector<ActKindPageRow>& BackStageKindPageRows() {
       {T::backstageact_customized_gift, kHub, &MakeKindPage<BackStageCustomizedGiftPage>, E::CUSTOMIZED_GIFT_DATA.name,
        0, 25},
       {T::backstageact_limit_time_goods, kHub, &MakeKindPage<BackStageActLimitGoodsPage>,
-       E::TIME_LIMITED_GOODS_DATA_CHANGE.name, 0, 26},
+       E::TIME_LIMITED_GOODS_DATA_CHANGE.name, 0, 3},
       {T::backstageact_limit_time_goods_2, kHub, &MakeKindPage<BackStageActLimitGoodsTwo>,
        E::TIME_LIMITED_GOODS_DATA_CHANGE_2.name, 0, 27},
       {T::backstageact_time_limit_once_charge, kHub, &MakeKindPage<BackStageActTimeLimitOnceCharge>,

@@ -370,7 +370,8 @@ void BackStageActNewChargeRankPage::FlushRemainTime() {
     timer_.Cancel();
     return;
   }
-  if (auto* t = view_->GetNode<engine::Text>("lbl_new_rank_remain_time")) t->SetString(Lang("RemainTime") + left);
+  // The caption is the layout's own text beside the label.
+  if (auto* t = view_->GetNode<engine::Text>("lbl_new_rank_remain_time")) t->SetString(left);
 }
 
 void BackStageActNewChargeRankPage::OnClaim() { Operate(ActId(), 1); }

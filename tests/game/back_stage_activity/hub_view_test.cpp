@@ -4,7 +4,10 @@
 // pages in the hub's page area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "back_stage_fixture.h"
+#include "config/config_manager.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_daily_charge_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_boss_treasure_page.h"
@@ -231,6 +234,32 @@ TEST_F(BackStageHubTest, ARankingButtonAsksForItsDataOncePerTouch) {
   ASSERT_TRUE(h.Click(Hub()->GetButton(ID::RECHARGE_RANK)));
   h.Step(3);
   EXPECT_EQ(ActsOf(OT::ACT_DATA), std::vector<int>{ID::RECHARGE_RANK});
+}
+
+TEST_F(BackStageHubTest, TheBodyLayoutEntriesHoldTheFirstPagesTheRacesAndTheRankings) {
+  struct Case {
+    int tab;
+    int entry;
+    std::string_view root;
+  };
+  const std::vector<Case> cases{
+      {ID::DAILY_RECHARGE, 2, "layout_charge_everyday"}, {ID::TIME_LIMIT_GOODS, 3, "layout_discount"},
+      {ID::ACCUMULATE_RECHARGE, 4, "layout_recharge"},   {ID::ACCUMULATE_SPEND, 5, "layout_consume"},
+      {ID::EXP_SPORTS, 6, "layout_exp_sports"},          {ID::DAILY_SWING_SPORTS, 6, "layout_exp_sports"},
+      {ID::RECHARGE_RANK, 7, "layout_sports_rank"},      {ID::SOUL_STONE_SPORTS_RANK_2, 7, "layout_sports_rank"}};
+  const TablePtr table = ConfigManager::Instance->GetUiConfig("backstage_activity_ui_cfg");
+  ASSERT_TRUE(table && table->is_array());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    std::vector<int> entries;
+    for (const XuiConfigEntry& e : Hub()->config_tab)
+      if (e.table == "backstage_activity_ui_cfg" && e.index > 1 &&
+          std::find(e.tabs.begin(), e.tabs.end(), c.tab) != e.tabs.end())
+        entries.push_back(e.index);
+    EXPECT_EQ(entries, std::vector<int>{c.entry});
+    ASSERT_GT(table->size(), static_cast<std::size_t>(c.entry - 1));
+    EXPECT_EQ((*table)[static_cast<std::size_t>(c.entry - 1)]["node"].value("name", ""), c.root);
+  }
 }
 
 TEST_F(BackStageHubTest, ReopeningShowsTheFirstActNotTheLastSelected) {

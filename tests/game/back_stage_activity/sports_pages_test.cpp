@@ -291,6 +291,11 @@ TEST_F(BackStageSportsPagesTest, TheNewChargeRankingPage) {
   h.Step(2);
   EXPECT_EQ(ActsOf(OT::ACT_DATA), std::vector<int>{ID::NEW_CHARGE_RANK});
   EXPECT_TRUE(page->IsTimerRunning());
+  // The label holds the time left alone; its caption stands beside it.
+  const std::string left = data->GetActRemainTimeStrByActId(ID::NEW_CHARGE_RANK).first;
+  ASSERT_FALSE(left.empty());
+  ASSERT_TRUE(Hub()->GetNode<engine::Text>("lbl_new_rank_remain_time"));
+  EXPECT_EQ(Hub()->GetNode<engine::Text>("lbl_new_rank_remain_time")->GetString(), left);
   At(kMonday + 10);
   h.Advance(2);
   h.Step(2);

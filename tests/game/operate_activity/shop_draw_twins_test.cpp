@@ -573,7 +573,7 @@ TEST_P(OperLimitGoodsTest, AnotherKindsRecordAndExtremeCountsLeaveThePageStandin
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OperLimitGoodsTest,
-                         ::testing::Values(LimitGoodsCase{ID::TIME_LIMIT_GOODS, 26, "OperateActLimitGoodsRender"},
+                         ::testing::Values(LimitGoodsCase{ID::TIME_LIMIT_GOODS, 3, "OperateActLimitGoodsRender"},
                                            LimitGoodsCase{ID::TIME_LIMIT_GOODS_2, 27,
                                                           "OperateActLimitGoodsRenderTwo"}));
 
