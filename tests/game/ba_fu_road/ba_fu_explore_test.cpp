@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ba_fu_road.pb.h"
+#include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/ba_fu_road/ba_fu_road_ctrl.h"
@@ -162,6 +164,24 @@ TEST_F(BaFuExploreTest, AReleaseMidAnimationFetchesAtOnceAndACloseAloneDoesNot) 
   EXPECT_EQ(Fetches(), before + 1);
   h.Advance(2);
   EXPECT_EQ(Fetches(), before + 1);
+}
+
+TEST_F(BaFuExploreTest, ATeardownMidAnimationSendsNoFetchThroughTheControllerGoingAway) {
+  engine::logging::Capture cap;  // the second controller logs its twice text
+  auto second = std::make_unique<BaFuRoadCtrl>();
+  BaFuExplorePage* page = Open();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(view_, second->GetView());
+  Push(Data(500, OfferNow() + 100));
+  randoms_ = {3, 2};
+  Push(Draw(5));
+  ASSERT_TRUE(page->IsPlaying());
+  const std::size_t before = Fetches();
+  view_ = nullptr;
+  second.reset();
+  h.Step();
+  EXPECT_EQ(BaFuRoadCtrl::Instance, nullptr);
+  EXPECT_EQ(Fetches(), before);
 }
 
 TEST_F(BaFuExploreTest, ADrawnEntryNotShownOrAnEmptyResultLandsWhenThePassesEndWithoutARing) {
