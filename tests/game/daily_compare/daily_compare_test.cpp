@@ -27,6 +27,8 @@
 #include "game/daily_compare/daily_compare_cfg.h"
 #include "game/daily_compare/daily_compare_view.h"
 #include "game/login/agent_pay.h"
+#include "game/mainui/mainui_team.h"
+#include "game/role/wardrobe_show.h"
 #include "game/role/role_data.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
@@ -66,6 +68,25 @@ class DailyCompareTest : public InGameTest {
     return msg;
   }
 };
+
+TEST_F(DailyCompareTest, EveryCompetitionTheTeamPanelKnowsHasItsRowBandsConditionAndShowModel) {
+  const std::size_t ids = MainuiTeam::DailyCompareShowIconResID.size();
+  ASSERT_EQ(GetDailyCompareRows().size(), ids);
+  for (int id = 1; id <= static_cast<int>(ids); ++id) {
+    SCOPED_TRACE(id);
+    const DailyCompareRow* row = DailyCompareRowAt(id, "test");
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->rankAwards.size(), 5u);
+    for (std::size_t place = 1; place < row->rankAwards.size(); ++place)
+      EXPECT_GE(row->rankAwards[place - 1].needMinValue, row->rankAwards[place].needMinValue) << "place " << place;
+    const std::optional<std::string> cond = Language::Get("DailyCompare", "NeedCond", id);
+    ASSERT_TRUE(cond);
+    EXPECT_EQ(FormatText(*cond, "00ff00", 7).find("%"), std::string::npos) << *cond;
+    EXPECT_TRUE(WardrobeShowModelForRole(row->showModelType, row->showModelId, 0)) << "no show model";
+    EXPECT_GT(row->directBuy.rmb, 0);
+    EXPECT_GT(row->discountGift.totalNum, 0);
+  }
+}
 
 TEST_F(DailyCompareTest, BeforeAnyAnswerTheModelShowsCompetitionOneUnrankedWithTheEffectOn) {
   EXPECT_EQ(Data().GetDailyCompareId(), 1);
@@ -401,7 +422,7 @@ TEST_F(DailyCompareWindowTest, CompetitionZeroLeavesTheWindowAsItWasAndItsLinkDo
   ASSERT_TRUE(h.Click(v->GetNode("txt_go_way")));
   EXPECT_EQ(ViewManager::Instance->GetView(ViewName::DailyCompareView), v);
   // An id without a table row leaves everything too.
-  Push(Ranking(9, {{1, "丙"}}, 4, 2));
+  Push(Ranking(10, {{1, "丙"}}, 4, 2));
   EXPECT_EQ(Text(v->GetNode("top_name")), top);
   v->Close();
 }
@@ -462,7 +483,7 @@ TEST_F(DailyCompareWindowTest, PayingWithoutAPriceRowOrTheServerIdFloatsTheFailu
     int id;
     int real_server_id;
   };
-  for (Case c : {Case{9, 7}, Case{1, 0}}) {
+  for (Case c : {Case{10, 7}, Case{1, 0}}) {
     GameVoManager::Instance->GetUserVo().real_server_id = c.real_server_id;
     DailyCompareData::Instance->SetDailyCompareId(c.id);
     engine::logging::Capture cap;
