@@ -16,11 +16,13 @@
 #include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/activity/activity_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/daily_compare/cell/daily_compare_rank_render.h"
@@ -34,6 +36,7 @@
 #include "runtime/time_util.h"
 #include "scene.pb.h"
 #include "support/floated_texts.h"
+#include "support/offered_windows.h"
 #include "support/zone_scope.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -414,12 +417,25 @@ TEST_F(DailyCompareWindowTest, TheDayLeftCountsFromTheServersMidnightAndTheBadge
 TEST_F(DailyCompareWindowTest, CompetitionZeroLeavesTheWindowAsItWasAndItsLinkDoesNothing) {
   DailyCompareView* v = Open();
   Push(Ranking(1, {{1, "甲"}}, 2, 90));
+  // With a competition the link runs the row's teleport entry, which opens its window.
+  test_support::OpenEveryWindow();
+  const std::optional<CommonTeleCfg> tele = ActivityData::GetCommonTeleCfg(DailyCompareRowAt(1, "test")->teleId);
+  ASSERT_TRUE(tele);
+  const std::optional<OpenLinkCfg> link = RichTextUtil::GetOpenLinkCfg(tele->openWin[0]);
+  ASSERT_TRUE(link && !link->view_name.empty());
+  ASSERT_TRUE(h.Click(v->GetNode("txt_go_way")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(link->view_name)) << link->view_name;
+  ViewManager::Instance->Close(link->view_name);
+  h.Step(3);
   const std::string top = Text(v->GetNode("top_name"));
   Push(Ranking(0, {{1, "乙"}}, 9, 1));
   EXPECT_EQ(Text(v->GetNode("top_name")), top);
   EXPECT_EQ(Text(v->GetNode("text_my_score")), "90");
   engine::logging::Capture cap;
   ASSERT_TRUE(h.Click(v->GetNode("txt_go_way")));
+  h.Step(3);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(link->view_name)) << "competition 0: the link does nothing";
   EXPECT_EQ(ViewManager::Instance->GetView(ViewName::DailyCompareView), v);
   // An id without a table row leaves everything too.
   Push(Ranking(10, {{1, "丙"}}, 4, 2));
