@@ -59,7 +59,9 @@ BaFuRoadCtrl::BaFuRoadCtrl()
   }
 }
 
+// The instance goes first: pages torn down with the window find no controller to send through.
 BaFuRoadCtrl::~BaFuRoadCtrl() {
+  SingletonSlot::Release(Instance, this);
   view_.reset();
   data_.reset();
 }

@@ -14,11 +14,10 @@
 void OneYuanGiftData::SetOneYuanGiftData(const SCOneYuanGiftDataBack& msg) {
   one_yuan_buy_state_ = msg.buy_state();
   giftbag_data_list_.assign(msg.giftbag_data_list().begin(), msg.giftbag_data_list().end());
-  answered_ = true;
 }
 
 bool OneYuanGiftData::IsShowOneYuanGiftIcon() const {
-  if (!answered_ || Globals().IS_ON_CROSSSERVER) return false;
+  if (Globals().IS_ON_CROSSSERVER) return false;
   const OneYuanGiftConfig& cfg = GetOneYuanGiftConfig();
   const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   const std::int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;

@@ -20,16 +20,15 @@ class OneYuanGiftData : public Singleton<OneYuanGiftData, SingletonPolicy::Repla
   int GetOneYuanGiftBuyState() const { return one_yuan_buy_state_; }
   const std::vector<int>& GetOneYuanGiftData() const { return giftbag_data_list_; }
   int GetTenYuanGiftBuyState() const { return ten_yuan_buy_state_; }
-  // False before the first answer, on a cross server, before the table's open day or level, or
-  // once any bag is claimed (later bags are reached from the open window). Before the answer the
-  // HUD team pane would put the icon over its team button for a moment on every login.
+  // False on a cross server, before the table's open day or level, or once any bag is claimed
+  // (later bags are reached from the open window). It does not wait for the first answer: an
+  // empty list has no claimed bag.
   bool IsShowOneYuanGiftIcon() const;
 
  private:
   int one_yuan_buy_state_ = 0;
   std::vector<int> giftbag_data_list_;
   int ten_yuan_buy_state_ = 0;
-  bool answered_ = false;
 };
 
 struct TenYuanGiftCfg {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ba_fu_road.pb.h"
+#include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/ba_fu_road/ba_fu_road_ctrl.h"
@@ -14,11 +17,14 @@
 #include "game/ba_fu_road/ba_fu_road_view.h"
 #include "game/ba_fu_road/page/ba_fu_explore_page.h"
 #include "game/common/alert.h"
+#include "game/common/game_vo_manager.h"
+#include "game/login/agent_pay.h"
 #include "game/common/obj_attr.h"
 #include "game/common/offer_lifecycle.h"
 #include "game/common/tab_index.h"
 #include "role.pb.h"
 #include "ba_fu_road_page_test.h"
+#include "support/floated_texts.h"
 #include "support/rich_plain.h"
 
 namespace {
@@ -164,6 +170,24 @@ TEST_F(BaFuExploreTest, AReleaseMidAnimationFetchesAtOnceAndACloseAloneDoesNot) 
   EXPECT_EQ(Fetches(), before + 1);
 }
 
+TEST_F(BaFuExploreTest, ATeardownMidAnimationSendsNoFetchThroughTheControllerGoingAway) {
+  engine::logging::Capture cap;  // the second controller logs its twice text
+  auto second = std::make_unique<BaFuRoadCtrl>();
+  BaFuExplorePage* page = Open();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(view_, second->GetView());
+  Push(Data(500, OfferNow() + 100));
+  randoms_ = {3, 2};
+  Push(Draw(5));
+  ASSERT_TRUE(page->IsPlaying());
+  const std::size_t before = Fetches();
+  view_ = nullptr;
+  second.reset();
+  h.Step();
+  EXPECT_EQ(BaFuRoadCtrl::Instance, nullptr);
+  EXPECT_EQ(Fetches(), before);
+}
+
 TEST_F(BaFuExploreTest, ADrawnEntryNotShownOrAnEmptyResultLandsWhenThePassesEndWithoutARing) {
   for (int pool : {99, 0}) {
     BaFuExplorePage* page = Open();
@@ -213,6 +237,47 @@ TEST_F(BaFuExploreTest, TheRewardPanelCentresItsCellsAndGivesTheButtonsBack) {
   ASSERT_EQ(h.Sent<CSBaFuExploreDrawReq>().size(), draws + 1);
   EXPECT_EQ(h.Sent<CSBaFuExploreDrawReq>().back().draw_type(), 2);
   EXPECT_FALSE(view_->GetNode("layout_explore_reward")->IsVisible());
+}
+
+TEST_F(BaFuExploreTest, EachDrawButtonAsksForItsDrawKindWhateverThePointsAndHidesTheRewardPanel) {
+  Open();
+  Push(Data(0, OfferNow() + 100));
+  const std::pair<const char*, int> buttons[] = {{"btn_1", 1}, {"btn_5", 2}, {"btn_left", 1}, {"btn_right", 2}};
+  for (const auto& [name, type] : buttons) {
+    view_->GetNode("layout_explore_reward")->SetVisible(true);
+    const std::size_t before = h.Sent<CSBaFuExploreDrawReq>().size();
+    engine::Node* btn = view_->GetNode(name);
+    ASSERT_TRUE(btn) << name;
+    ASSERT_TRUE(h.Click(btn)) << name;
+    h.Step();
+    ASSERT_EQ(h.Sent<CSBaFuExploreDrawReq>().size(), before + 1) << name;
+    EXPECT_EQ(h.Sent<CSBaFuExploreDrawReq>().back().draw_type(), type) << name;
+    EXPECT_FALSE(view_->GetNode("layout_explore_reward")->IsVisible()) << name;
+  }
+}
+
+TEST_F(BaFuExploreTest, ATierPaysItsPriceForTheRoleAndFloatsTheFailureWithoutTheServerId) {
+  GameVoManager::Instance->GetUserVo().real_server_id = 7;
+  BaFuExplorePage* page = Open();
+  ASSERT_TRUE(page);
+  Push(Data(0, OfferNow() + 100));
+  ASSERT_TRUE(page->GetList() && page->GetList()->GetCount() == 3);
+  const std::string paid = "充值接口调用:" + std::to_string(GameVoManager::Instance->GetUserVo().GetNowRole()) + " " +
+                           GameVoManager::Instance->GetMainRoleVo().name + " 68 7";
+  {
+    engine::logging::Capture cap;
+    ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(3)->FindDescendantByName("btn_recharge")));
+    EXPECT_EQ(cap.Count(paid), 1u) << paid;
+  }
+  if (Alert* alert = DesktopPayAlert()) alert->Close();
+  h.Step();
+  GameVoManager::Instance->GetUserVo().real_server_id = 0;
+  engine::logging::Capture cap;
+  const std::size_t floats = test_support::FloatedErrorTexts().size();
+  ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(1)->FindDescendantByName("btn_recharge")));
+  EXPECT_FALSE(cap.Contains("充值接口调用"));
+  ASSERT_EQ(test_support::FloatedErrorTexts().size(), floats + 1);
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！");
 }
 
 TEST_F(BaFuExploreTest, AnEndedCountDownAsksOncePerEndTimeEvenWhenTheAnswerRepeatsIt) {

@@ -107,11 +107,19 @@ TEST_F(BaFuRoadTest, GiftBagsCountAsAllFetchedWhenNoneIsLeftAndLightTheirDotWhen
 TEST_F(BaFuRoadTest, TheExploreDotNeedsMoreThanTheOneDrawCost) {
   const std::int64_t cost = GetOverlordLotteryConfig().lotteryCost.at(0);
   EXPECT_EQ(cost, 100);
+  // The dot is re-evaluated before the explore events fire, so their listeners read it.
+  int heard_dot = -1;
+  auto handles = {
+      GlobalEventSystem::Bind(WelfareEventType::BA_FU_EXPLORE_DATA_CHANGE,
+                              [&] { heard_dot = RemindManager::Instance->GetRemind(RemindName::BaFuExplore); }),
+      GlobalEventSystem::Bind(WelfareEventType::BA_FU_EXPLORE_DRAW_RESULT,
+                              [&] { heard_dot = RemindManager::Instance->GetRemind(RemindName::BaFuExplore); })};
   for (auto [score, dot] : {std::pair<std::int64_t, int>{cost, 0}, {cost + 1, 1}, {0, 0}}) {
     SCBaFuExploreDataBack msg;
     msg.set_now_score(score);
     Push(msg);
     EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BaFuExplore), dot) << score;
+    EXPECT_EQ(heard_dot, dot) << score;
   }
   // A draw's result stores the score and re-evaluates the dot too.
   SCBaFuExploreDrawResult draw;
@@ -121,6 +129,8 @@ TEST_F(BaFuRoadTest, TheExploreDotNeedsMoreThanTheOneDrawCost) {
   e->set_reward_idx(1);
   Push(draw);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BaFuExplore), 1);
+  EXPECT_EQ(heard_dot, 1);
+  for (EventHandle handle : handles) GlobalEventSystem::UnBind(handle);
   EXPECT_EQ(Data().GetBaFuExploreLastResultIdx(), 4);
   Push(SCBaFuExploreDrawResult());
   EXPECT_EQ(Data().GetBaFuExploreLastResultIdx(), 0) << "an empty result";

@@ -13,11 +13,14 @@
 #include "game/ba_fu_road/page/ba_god_equip_boss_page.h"
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
+#include "game/bag/item_data.h"
 #include "game/common/tab_index.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "role.pb.h"
 #include "ba_fu_road_page_test.h"
+#include "support/rich_plain.h"
 
 namespace {
 
@@ -97,6 +100,41 @@ TEST_F(GodEquipBossTest, TheListedFloorsFollowTheDayAndCircleAndEnterNamesTheRow
   page->SelectType(2);
   EXPECT_EQ(page->GetType(), 2);
   EXPECT_EQ(page->GetFloor(), 1);
+}
+
+TEST_F(GodEquipBossTest, TheRechargeLineComparesTodaysYuanWithTheBossAndFollowsARecharge) {
+  OtherData::Instance->open_server_day = 5;
+  BaGodEquipBossPage* page = Open();
+  ASSERT_TRUE(page);
+  auto* line = view_->GetNode<engine::RichText>("need_charge_text");
+  ASSERT_TRUE(line);
+  // The day's yuan segment is coloured by whether it reaches the boss's 6 yuan.
+  auto check = [&](std::int64_t diamonds) {
+    const std::int64_t yuan = ItemData::DiamondToRmbYuan(diamonds);
+    EXPECT_EQ(test_support::RichPlain(line), "今日充值：" + std::to_string(yuan) + "/6元") << diamonds;
+    const engine::Color3B want = yuan >= 6 ? engine::Color3B{0, 255, 0} : engine::Color3B{255, 0, 0};
+    bool found = false;
+    for (const auto& seg : line->GetElements())
+      if (seg.text == std::to_string(yuan)) {
+        found = true;
+        EXPECT_EQ(seg.color, want) << diamonds;
+      }
+    EXPECT_TRUE(found) << diamonds;
+  };
+  RoleData::Instance->real_charge_gold_today = 0;
+  Attr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 1);
+  check(0);
+  RoleData::Instance->real_charge_gold_today = 100000;
+  Attr(OBJ_ATTR::ACTOR_GOLD, 7);
+  check(0);  // a diamond change leaves the line alone
+  Attr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 2);
+  check(100000);
+  std::int64_t six = 0;  // the fewest diamonds worth exactly the 6 yuan asked
+  while (ItemData::DiamondToRmbYuan(six) < 6 && six < 100000) ++six;
+  ASSERT_EQ(ItemData::DiamondToRmbYuan(six), 6);
+  RoleData::Instance->real_charge_gold_today = six;
+  Attr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 3);
+  check(six);
 }
 
 TEST_F(GodEquipBossTest, BuyingAnEntryAsksWithThePriceAndAtTheLimitOnlyFloatsATip) {

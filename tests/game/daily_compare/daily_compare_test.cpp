@@ -16,22 +16,27 @@
 #include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/activity/activity_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/daily_compare/cell/daily_compare_rank_render.h"
 #include "game/daily_compare/daily_compare_cfg.h"
 #include "game/daily_compare/daily_compare_view.h"
 #include "game/login/agent_pay.h"
+#include "game/mainui/mainui_team.h"
+#include "game/role/wardrobe_show.h"
 #include "game/role/role_data.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
 #include "scene.pb.h"
 #include "support/floated_texts.h"
+#include "support/offered_windows.h"
 #include "support/zone_scope.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -66,6 +71,25 @@ class DailyCompareTest : public InGameTest {
     return msg;
   }
 };
+
+TEST_F(DailyCompareTest, EveryCompetitionTheTeamPanelKnowsHasItsRowBandsConditionAndShowModel) {
+  const std::size_t ids = MainuiTeam::DailyCompareShowIconResID.size();
+  ASSERT_EQ(GetDailyCompareRows().size(), ids);
+  for (int id = 1; id <= static_cast<int>(ids); ++id) {
+    SCOPED_TRACE(id);
+    const DailyCompareRow* row = DailyCompareRowAt(id, "test");
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->rankAwards.size(), 5u);
+    for (std::size_t place = 1; place < row->rankAwards.size(); ++place)
+      EXPECT_GE(row->rankAwards[place - 1].needMinValue, row->rankAwards[place].needMinValue) << "place " << place;
+    const std::optional<std::string> cond = Language::Get("DailyCompare", "NeedCond", id);
+    ASSERT_TRUE(cond);
+    EXPECT_EQ(FormatText(*cond, "00ff00", 7).find("%"), std::string::npos) << *cond;
+    EXPECT_TRUE(WardrobeShowModelForRole(row->showModelType, row->showModelId, 0)) << "no show model";
+    EXPECT_GT(row->directBuy.rmb, 0);
+    EXPECT_GT(row->discountGift.totalNum, 0);
+  }
+}
 
 TEST_F(DailyCompareTest, BeforeAnyAnswerTheModelShowsCompetitionOneUnrankedWithTheEffectOn) {
   EXPECT_EQ(Data().GetDailyCompareId(), 1);
@@ -393,15 +417,28 @@ TEST_F(DailyCompareWindowTest, TheDayLeftCountsFromTheServersMidnightAndTheBadge
 TEST_F(DailyCompareWindowTest, CompetitionZeroLeavesTheWindowAsItWasAndItsLinkDoesNothing) {
   DailyCompareView* v = Open();
   Push(Ranking(1, {{1, "甲"}}, 2, 90));
+  // With a competition the link runs the row's teleport entry, which opens its window.
+  test_support::OpenEveryWindow();
+  const std::optional<CommonTeleCfg> tele = ActivityData::GetCommonTeleCfg(DailyCompareRowAt(1, "test")->teleId);
+  ASSERT_TRUE(tele);
+  const std::optional<OpenLinkCfg> link = RichTextUtil::GetOpenLinkCfg(tele->openWin[0]);
+  ASSERT_TRUE(link && !link->view_name.empty());
+  ASSERT_TRUE(h.Click(v->GetNode("txt_go_way")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(link->view_name)) << link->view_name;
+  ViewManager::Instance->Close(link->view_name);
+  h.Step(3);
   const std::string top = Text(v->GetNode("top_name"));
   Push(Ranking(0, {{1, "乙"}}, 9, 1));
   EXPECT_EQ(Text(v->GetNode("top_name")), top);
   EXPECT_EQ(Text(v->GetNode("text_my_score")), "90");
   engine::logging::Capture cap;
   ASSERT_TRUE(h.Click(v->GetNode("txt_go_way")));
+  h.Step(3);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(link->view_name)) << "competition 0: the link does nothing";
   EXPECT_EQ(ViewManager::Instance->GetView(ViewName::DailyCompareView), v);
   // An id without a table row leaves everything too.
-  Push(Ranking(9, {{1, "丙"}}, 4, 2));
+  Push(Ranking(10, {{1, "丙"}}, 4, 2));
   EXPECT_EQ(Text(v->GetNode("top_name")), top);
   v->Close();
 }
@@ -462,7 +499,7 @@ TEST_F(DailyCompareWindowTest, PayingWithoutAPriceRowOrTheServerIdFloatsTheFailu
     int id;
     int real_server_id;
   };
-  for (Case c : {Case{9, 7}, Case{1, 0}}) {
+  for (Case c : {Case{10, 7}, Case{1, 0}}) {
     GameVoManager::Instance->GetUserVo().real_server_id = c.real_server_id;
     DailyCompareData::Instance->SetDailyCompareId(c.id);
     engine::logging::Capture cap;

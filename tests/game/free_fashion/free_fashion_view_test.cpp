@@ -11,19 +11,24 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "free_fashion.pb.h"
+#include "game/activity/activity_data.h"
 #include "game/bag/item_data.h"
+#include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/free_fashion/fashion_gift_config.h"
 #include "game/free_fashion/free_fashion_ctrl.h"
 #include "game/free_fashion/free_fashion_data.h"
 #include "game/free_fashion/free_fashion_view.h"
+#include "game/login/agent_pay.h"
 #include "game/role/entity_state.h"
 #include "game/role/role_display.h"
 #include "game/role/try_on_fashion.h"
 #include "scene.pb.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -185,6 +190,34 @@ TEST_F(FreeFashionViewTest, AFreePageShowsItsConditionsDoneMarksAwardAndClaim) {
   EXPECT_DOUBLE_EQ(v->GetNode("role_show_container")->GetPosition().x, two_rows_x) << "and back";
 }
 
+TEST_F(FreeFashionViewTest, EachGoButtonRunsItsConditionsTeleportLink) {
+  Push(States(kFree, {Direct{}}));
+  Opened(2);
+  const FashionAwardRow& row = GetFashionGiftConfig().FashionAward[1];
+  ASSERT_EQ(row.giftCond.size(), 3u);
+  for (int i = 1; i <= 3; ++i) {
+    const int tele = row.giftCond[static_cast<std::size_t>(i - 1)].teleId;
+    SCOPED_TRACE(tele);
+    const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+    ASSERT_TRUE(h.Click(Cond(i, "btn_go")));
+    h.Step(3);
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    if (ActivityData::IsSwitchToOtherView(tele).value_or(false)) {
+      EXPECT_EQ(sent.size(), before) << "a window link opens its window instead";
+      const std::optional<CommonTeleCfg> cfg = ActivityData::GetCommonTeleCfg(tele);
+      ASSERT_TRUE(cfg);
+      const std::optional<OpenLinkCfg> link = RichTextUtil::GetOpenLinkCfg(cfg->openWin[0]);
+      ASSERT_TRUE(link && !link->view_name.empty());
+      EXPECT_TRUE(ViewManager::Instance->IsOpen(link->view_name)) << link->view_name;
+      ViewManager::Instance->Close(link->view_name);
+      h.Step(3);
+    } else {
+      ASSERT_EQ(sent.size(), before + 1);
+      EXPECT_EQ(sent.back().tele_id(), tele);
+    }
+  }
+}
+
 TEST_F(FreeFashionViewTest, APageConditionPastTheTableShowsNothingAndLogsOnce) {
   engine::logging::Capture cap;
   Push(States({{0, {1, 1, 1, 1}}, {0, {}}, {0, {}}, {0, {}}}, {}));
@@ -246,6 +279,16 @@ TEST_F(FreeFashionViewTest, TheUnboughtDirectPageShowsThePriceAndTheWholeReturnP
                       GameVoManager::Instance->GetMainRoleVo().name + " " + std::to_string(DirectBuyCfg()->rmb) + " 7"),
             1u);
   EXPECT_EQ(h.SentIds().size(), sent);
+  if (Alert* alert = DesktopPayAlert()) alert->Close();
+  h.Step();
+
+  // Without the server id the buy only floats the failure.
+  GameVoManager::Instance->GetUserVo().real_server_id = 0;
+  const std::size_t floats = test_support::FloatedErrorTexts().size();
+  ASSERT_TRUE(h.Click(v->GetNode("layout_btn_buy")));
+  EXPECT_EQ(cap.Count("充值接口调用"), 1u) << "no second payment";
+  ASSERT_EQ(test_support::FloatedErrorTexts().size(), floats + 1);
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！");
 }
 
 TEST_F(FreeFashionViewTest, TheBoughtDirectPageCountsDownAndAsksOnceAtTheEnd) {

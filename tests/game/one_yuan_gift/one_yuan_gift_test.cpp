@@ -78,7 +78,7 @@ TEST_F(OneYuanGiftTest, ItAsksForTheStateAtLoginAndEachDay) {
   EXPECT_EQ(Ctrl().CheckOneYuanGiftRemind(), 0);
   OtherData::Instance->open_server_day = 9;
   Level(99);
-  EXPECT_FALSE(Data().IsShowOneYuanGiftIcon()) << "not before the first answer";
+  EXPECT_TRUE(Data().IsShowOneYuanGiftIcon()) << "day and level pass before the first answer";
   int heard = 0;
   auto handle = GlobalEventSystem::Bind(WelfareEventType::ONE_YUAN_GIFT_CHANGE, [&] {
     EXPECT_EQ(Data().GetOneYuanGiftData(), (std::vector<int>{2, 1, 0})) << "stored before it is announced";
