@@ -15,6 +15,8 @@ PromptGiftBagCtrl::PromptGiftBagCtrl()
 }
 
 PromptGiftBagCtrl::~PromptGiftBagCtrl() {
+  // Gone first, so a window torn down below sends nothing through a controller going away.
+  SingletonSlot::Release(Instance, this);
   data_.reset();
   view_.reset();
   main_ui_view_.reset();

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,13 @@ TEST(CombineRewardRowsTest, RowsSortByStateThenDay) {
   for (const CombineRewardListRow& r : CombineRewardPageBase::SortedRows(charge, &CombineServerPage2::SortKey))
     days.push_back(r.index);
   EXPECT_EQ(days, (std::vector<int>{3, 2, 4, 1}));
+  // A day at the top of the server's range sorts last; it does not wrap around to the front.
+  const int top = std::numeric_limits<int>::max();
+  const std::vector<CombineDayEntry> far = {{top, 1}, {2, 2}};
+  days.clear();
+  for (const CombineRewardListRow& r : CombineRewardPageBase::SortedRows(far, &CombineServerPage1::SortKey))
+    days.push_back(r.index);
+  EXPECT_EQ(days, (std::vector<int>{2, top}));
 }
 
 TEST(CombineRewardRowsTest, TheCatchUpNeedsTheMissingDaysLessWhatIsAlreadyOverADay) {

@@ -37,7 +37,7 @@ struct CombineRewardListRow {
   int row = 0;
   int index = 0;
   int state = 0;
-  int sortIndex = 0;
+  std::int64_t sortIndex = 0;  // wide: the day comes from the server
   friend bool operator==(const CombineRewardListRow&, const CombineRewardListRow&) = default;
 };
 

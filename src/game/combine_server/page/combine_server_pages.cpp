@@ -30,7 +30,7 @@ std::vector<CombineRewardListRow> CombineRewardPageBase::SortedRows(const std::v
   rows.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const CombineDayEntry& e = list[i];
-    rows.push_back({static_cast<int>(i) + 1, e.index, e.state, key(e.state) + e.index});
+    rows.push_back({static_cast<int>(i) + 1, e.index, e.state, std::int64_t{key(e.state)} + e.index});
   }
   std::stable_sort(rows.begin(), rows.end(), [](const CombineRewardListRow& a, const CombineRewardListRow& b) {
     return a.sortIndex < b.sortIndex;
