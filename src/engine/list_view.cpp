@@ -168,9 +168,14 @@ void ListView::SetItemsMargin(double m) {
   DoLayout();
 }
 
+void ListView::SetInnerMargin(double m) {
+  inner_margin_ = std::max(m, 0.0);
+  DoLayout();
+}
+
 void ListView::DoLayout() {
   const bool vertical = direction_ != Direction::Horizontal;
-  double total = 0;
+  double total = items_.empty() ? 0 : 2 * inner_margin_;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     Size s = items_[i]->GetContentSize();
     total += (vertical ? s.height : s.width) + (i ? margin_ : 0);
@@ -178,7 +183,7 @@ void ListView::DoLayout() {
   Size view = GetContentSize();
   SetInnerContainerSize(vertical ? Size(view.width, total) : Size(total, view.height));
   Size in = inner_->GetContentSize();
-  double cursor = vertical ? in.height : 0;
+  double cursor = vertical ? in.height - inner_margin_ : inner_margin_;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     Node* it = items_[i].get();
     Size s = it->GetContentSize();

@@ -79,6 +79,10 @@ class ListView : public ScrollView {
   int GetIndex(const Node* item) const;
   void SetItemsMargin(double m);
   double GetItemsMargin() const { return margin_; }
+  // Room before the first item and after the last along the scrolling direction (a negative
+  // value counts as 0).
+  void SetInnerMargin(double m);
+  double GetInnerMargin() const { return inner_margin_; }
   // Places the rows again (rows may have changed size).
   void DoLayout();
   // The item's top (vertical) or left (horizontal) edge at the view's top or left, clamped.
@@ -95,6 +99,7 @@ class ListView : public ScrollView {
   Vec2 OffsetForItem(int index) const;
   std::vector<RefPtr<Node>> items_;
   double margin_ = 0;
+  double inner_margin_ = 0;
   int selected_ = -1;
   SelectListener select_listener_;
 };

@@ -142,6 +142,56 @@ TEST_F(ListViewTest, RowsOfDifferentHeightsStackFromTheTop) {
   EXPECT_EQ(list_->GetInnerContainerSize().height, 10 + 40 + 30 + 20);
 }
 
+TEST_F(ListViewTest, AnInnerMarginLeadsTheFirstRowAndTrailsTheLastThroughRefillsAndScrolls) {
+  struct Case {
+    ScrollView::Direction dir;
+    std::vector<double> sizes;  // along the scrolling direction
+    double margin;
+    double lead;  // the first row's distance from the content's start edge
+    double span;  // the content's length along the scrolling direction
+  };
+  const Case cases[] = {
+      {ScrollView::Direction::Vertical, {30, 60, 40}, 5, 5, 5 + 30 + 10 + 60 + 10 + 40 + 5},
+      {ScrollView::Direction::Vertical, {20}, 3, 3, 100},  // short: the view's height, first row still 3 down
+      {ScrollView::Direction::Horizontal, {50, 50}, 2, 2, 2 + 50 + 10 + 50 + 2},
+      {ScrollView::Direction::Vertical, {30, 60, 40}, -4, 0, 30 + 10 + 60 + 10 + 40},  // negative counts as 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.margin);
+    list_->SetDirection(c.dir);
+    const bool vertical = c.dir == ScrollView::Direction::Vertical;
+    list_->SetInnerMargin(c.margin);
+    for (int pass = 0; pass < 2; ++pass) {  // the second fill replaces the rows: the margin stays
+      list_->RemoveAllItems();
+      for (double len : c.sizes) {
+        auto row = Layout::Create();
+        row->SetContentSize(vertical ? Size(100, len) : Size(len, 100));
+        list_->PushBackCustomItem(row);
+      }
+      const Size in = list_->GetInnerContainerSize();
+      EXPECT_EQ(vertical ? in.height : in.width, c.span);
+      const Rect first = list_->GetItem(0)->GetBoundingBox();
+      EXPECT_EQ(vertical ? in.height - first.MaxY() : first.MinX(), c.lead);
+      const Rect last = list_->GetItem(static_cast<int>(c.sizes.size()) - 1)->GetBoundingBox();
+      if (c.span > 100) EXPECT_EQ(vertical ? last.MinY() : in.width - last.MaxX(), c.lead) << "the far end too";
+    }
+    // Scrolled to either end, the content's edge meets the view's: the margin shows on screen.
+    if (vertical) {
+      list_->JumpToTop();
+      EXPECT_EQ(list_->GetInnerContainerPosition().y + list_->GetInnerContainerSize().height, 100);
+      list_->JumpToBottom();
+      EXPECT_EQ(list_->GetInnerContainerPosition().y, 0);
+      list_->JumpToTop();
+      const Rect first = list_->GetItem(0)->GetBoundingBox();
+      EXPECT_EQ(100 - (list_->GetInnerContainerPosition().y + first.MaxY()), c.lead);
+    } else {
+      list_->JumpToRight();
+      list_->JumpToLeft();
+      EXPECT_EQ(list_->GetInnerContainerPosition().x + list_->GetItem(0)->GetBoundingBox().MinX(), c.lead);
+    }
+  }
+}
+
 TEST_F(ListViewTest, AHorizontalOffsetAloneKeepsYAndStaysInTheScrollableRange) {
   list_->SetDirection(ScrollView::Direction::Horizontal);
   for (int i = 0; i < 4; ++i) {

@@ -161,6 +161,7 @@ void MinesoldierShopView::UpdateGridScroll(int shop) {
         parent, area->x, area->y, area->w, area->h, kColumns, cell_w, cell_h + kRowExtra,
         [cell] { return engine::RefPtr<BaseRender>(engine::MakeRef<MiningShopItemRender>(cell)); }, 2);
     if (grid->GetView()) grid->GetView()->SetName("mining_grid_" + std::to_string(shop));
+    grid->SetTailMaskImg(engine::ImageView::Create(ResPath::GetCommon("list_tail_mask")));
     grids_[shop] = std::move(grid);
   }
   GridScroll* grid = GetGrid(shop);

@@ -244,6 +244,7 @@ void SecretKeyTreasurePage::CreateChildControls() {
     auto l = std::make_unique<ListView>();
     l->Create(w, ph->x, ph->y, ph->w, ph->h, std::move(make), ListView::Direction::Vertical, 10);
     l->SetItemsInterval(5);
+    l->SetMargin(2);
     if (l->GetView()) l->GetView()->SetName(name);
     return l;
   };

@@ -101,6 +101,7 @@ void JvBaoPenPage::CreateRecordList() {
       src_.IsOperated() ? MakeRenderFactory<JvBaoRecordRender>() : MakeRenderFactory<JvBaoBackStageRecordRender>(),
       ListView::Direction::Vertical, 100);
   records_->SetItemsInterval(5);
+  records_->SetMargin(2);
   if (records_->GetView()) records_->GetView()->SetName("ph_jvbao_record_list_list");
 }
 

@@ -235,7 +235,7 @@ void SWP::CreateRecordList() {
   record_list_ = std::make_unique<ListView>();
   record_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, RowsOf(static_cast<const Record*>(nullptr)),
                        ListView::Direction::Vertical, 100);
-  record_list_->SetItemsInterval(2);
+  record_list_->SetMargin(2);
   if (record_list_->GetView()) record_list_->GetView()->SetName(std::string(traits_.record_ph) + "_list");
 }
 

@@ -38,7 +38,7 @@ void BackStageWishWellPage::InitPage(XuiBaseView* view) {
     records_ = std::make_unique<ListView>();
     records_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BackStageRecordRender>(),
                      ListView::Direction::Vertical, 100);
-    records_->SetItemsInterval(2);
+    records_->SetMargin(2);
     if (records_->GetView()) records_->GetView()->SetName("ph_wish_record_list_list");
   }
   for (const char* label : {"rich_wish_cnt", "rich_wish_add_time"})

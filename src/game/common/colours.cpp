@@ -1,6 +1,7 @@
 #include "game/common/colours.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "engine/log.h"
 
@@ -19,6 +20,12 @@ COLOR3B FromHexPairs(std::string_view rgb) {
 }
 
 }  // namespace
+
+std::string ColourHexFirstSix(std::uint32_t colour) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%06x", static_cast<unsigned>(colour));
+  return std::string(buf, 6);
+}
 
 std::string C3b2Str(const COLOR3B& colour) {
   static constexpr char kDigits[] = "0123456789abcdef";

@@ -283,6 +283,10 @@ inline constexpr auto ATTACKMODE_COCOR3B = MakeKeyedTable<COLOR3B>({
 // Six lower-case hex digits rrggbb.
 std::string C3b2Str(const COLOR3B& colour);
 
+// A colour number (an item config's `color`) as six lower-case hex digits, zero-padded; a number
+// that takes more than six digits keeps its first six.
+std::string ColourHexFirstSix(std::uint32_t colour);
+
 // Text rrggbb (either case). A text that is absent or not exactly 6 bytes long gives WHITE and
 // logs "Str2C3b"; a pair that is not two hex digits gives 255 in its channel.
 COLOR3B Str2C3b(std::string_view text);

@@ -8,6 +8,7 @@
 
 #include "engine/list_view.h"
 #include "game/common/base_render.h"
+#include "game/common/list_view.h"
 
 // A scroll view that reports taps (touches that did not drag) in world space.
 class TapScrollView : public engine::ScrollView {
@@ -69,6 +70,10 @@ class GridScroll {
   BaseRender* GetItemAt(int i) const;
   std::vector<BaseRender*> GetAllItems() const;
 
+  // An overlay at the bottom of the view (a fade mask), above the cells.
+  void SetTailMaskImg(engine::RefPtr<engine::Node> node) { AttachTailMask(view_.get(), tail_mask_, std::move(node)); }
+  engine::Node* GetTailMask() const { return tail_mask_.get(); }
+
  private:
   void SetRows(std::vector<std::any> list, SameRowFn same);
   // After the match: the cells for the rows, drawn where not kept, and laid out.
@@ -84,6 +89,7 @@ class GridScroll {
   std::vector<std::any> data_list_;
   std::vector<char> kept_;  // per row: its cell already shows it
   std::vector<engine::RefPtr<BaseRender>> cells_;
+  engine::RefPtr<engine::Node> tail_mask_;
   SelectCallBack select_callback_;
   int cur_index_ = 0;
 };

@@ -11,6 +11,7 @@ std::unique_ptr<ListView> Make(engine::Node* parent, const XuiPlaceholder& area,
   list->Create(parent, area.x, area.y, area.w, area.h, std::move(factory), style.direction, style.z);
   if (!style.name.empty() && list->GetView()) list->GetView()->SetName(std::string(style.name));
   list->SetItemsInterval(style.interval);
+  list->SetMargin(style.margin);
   if (style.fill_row_h > 0) list->SetMinCount(static_cast<int>(area.h / (style.fill_row_h + style.interval)));
   return list;
 }

@@ -13,6 +13,7 @@
 struct LayoutListStyle {
   std::string_view name = {};  // the view's node name; empty leaves it unnamed
   double interval = 0;         // between the rows
+  double margin = 0;           // before the first row and after the last
   ListView::Direction direction = ListView::Direction::Vertical;
   int z = 0;
   // Rows this tall (and the interval) fill the area with empty cells; 0 leaves it.

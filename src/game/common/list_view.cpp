@@ -153,15 +153,23 @@ void ListView::SetItemsInterval(double n) {
   if (view_) view_->SetItemsMargin(n);
 }
 
+void ListView::SetMargin(double n) {
+  if (view_) view_->SetInnerMargin(n);
+}
+
+void AttachTailMask(engine::ScrollView* view, engine::RefPtr<engine::Node>& held, engine::RefPtr<engine::Node> node) {
+  if (held) held->RemoveFromParent();
+  held = std::move(node);
+  if (!held || !view) return;
+  const bool vertical = view->GetDirection() != engine::ScrollView::Direction::Horizontal;
+  held->SetAnchorPoint(vertical ? engine::Vec2{0.5, 0} : engine::Vec2{1, 0.5});
+  const engine::Size s = view->GetContentSize();
+  held->SetPosition(vertical ? engine::Vec2{s.width / 2, 0} : engine::Vec2{s.width, s.height / 2});
+  view->AddChild(held, 10);
+}
+
 void ListView::SetTailMaskImg(engine::RefPtr<engine::Node> node) {
-  if (tail_mask_) tail_mask_->RemoveFromParent();
-  tail_mask_ = std::move(node);
-  if (!tail_mask_ || !view_) return;
-  tail_mask_->SetAnchorPoint(direction_ == Direction::Vertical ? engine::Vec2{0.5, 0} : engine::Vec2{1, 0.5});
-  const engine::Size s = view_->GetContentSize();
-  tail_mask_->SetPosition(direction_ == Direction::Vertical ? engine::Vec2{s.width / 2, 0}
-                                                            : engine::Vec2{s.width, s.height / 2});
-  view_->AddChild(tail_mask_, 10);
+  AttachTailMask(view_.get(), tail_mask_, std::move(node));
 }
 
 void ListView::SetMinCount(int n) {

@@ -10,6 +10,11 @@
 #include "engine/list_view.h"
 #include "game/common/base_render.h"
 
+// Puts `node` over the far end of the view (the bottom of a vertical one, the right of a
+// horizontal one), above the scrolled content and outside it, so it stays put as the content
+// scrolls; `held` keeps it, and a mask held before leaves. A null node only removes the old one.
+void AttachTailMask(engine::ScrollView* view, engine::RefPtr<engine::Node>& held, engine::RefPtr<engine::Node> node);
+
 class ListView {
  public:
   enum class Direction { Vertical, Horizontal };
@@ -85,6 +90,8 @@ class ListView {
 
   // Display settings.
   void SetItemsInterval(double n);
+  // Room between the view's edge and the first (and last) row; kept by every fill and layout.
+  void SetMargin(double n);
   // Cells are made at once; the count is kept for layouts that set it.
   void SetDelayCreateCount(int n) { delay_create_count_ = n; }
   // An overlay at the far end of the view (a fade mask), above the rows.

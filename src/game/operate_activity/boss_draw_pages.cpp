@@ -7,6 +7,7 @@
 #include "engine/action.h"
 #include "engine/platform/random.h"
 #include "game/bag/item_data.h"
+#include "game/common/check_toggle.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/view_manager.h"
@@ -597,9 +598,13 @@ void OperCarnivalTicketPage::InitPage(XuiBaseView* view) {
     }
   }
   Bind(view_, "btn_carnival_draw", [this] { OnDrawClick(); });
-  Bind(view_, "btn_carnival_skip", [this] { OnSkipClick(); });
+  if (skip_box_) skip_box_->RemoveFromParent();
+  skip_box_ = CheckToggle::Create("btn_carnival_skip", [this](bool on) { skip = on; });
+  skip_box_->SetTicked(skip);
+  if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_carnival_skip"))
+    skip_box_->SetPosition(ph->x + ph->w / 2, ph->y + ph->h / 2);
+  if (pane) pane->AddChild(skip_box_.get(), 10);
   Bind(view_, "btn_carnival_help", [this] { OnHelpClick(); });
-  if (auto* mark = view_->GetNode("img_carnival_skip_mark")) mark->SetVisible(skip);
   data_evt_ =
       ScopedBinding(GlobalEventSystem::Bind(E::WEEKEND_CARNIVAL_TICKET_ACTIVITY_DATA, [this] { OnDataChange(); }));
   lottery_evt_ = ScopedBinding(GlobalEventSystem::Bind(E::WEEKEND_CARNIVAL_TICKET_LOTTERY_DATA,
@@ -632,8 +637,7 @@ void OperCarnivalTicketPage::OnHelpClick() {
 
 void OperCarnivalTicketPage::OnSkipClick() {
   skip = !skip;
-  if (view_)
-    if (auto* mark = view_->GetNode("img_carnival_skip_mark")) mark->SetVisible(skip);
+  if (skip_box_) skip_box_->SetTicked(skip);
 }
 
 void OperCarnivalTicketPage::OnDrawClick() {
@@ -711,6 +715,8 @@ void OperCarnivalTicketPage::DeleteMe() {
   }
   effects_.clear();
   Drop(total_bar_);
+  if (skip_box_) skip_box_->RemoveFromParent();
+  skip_box_.reset();
   view_ = nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "game/common/alert.h"
 #include "game/common/view_ptr.h"
 #include "game/common/base_cell.h"
+#include "game/common/check_toggle.h"
 #include "game/common/list_view.h"
 #include "game/common/rotate_panel_award_result_wnd.h"
 #include "game/common/number_bar.h"
@@ -225,6 +226,7 @@ class OperCarnivalTicketPage : public ActivityPage {
   bool IsCollectPending() const { return collect_timer_.Active(); }
   // The cell whose effect shows, 0 for none.
   int LitCell() const;
+  CheckToggle* GetSkipBox() const { return skip_box_.get(); }
   int GetLightPos() const { return light_pos_; }
   int GetLaps() const { return laps_; }
 
@@ -236,6 +238,7 @@ class OperCarnivalTicketPage : public ActivityPage {
   std::vector<engine::RefPtr<OperateCarnivalTicketCell>> cells_;
   std::vector<engine::RefPtr<engine::AnimSprite>> effects_;
   engine::RefPtr<NumberBar> total_bar_;
+  engine::RefPtr<CheckToggle> skip_box_;
   std::optional<CarnivalLotteryResult> result_;
   int light_pos_ = 1;
   int laps_ = 0;

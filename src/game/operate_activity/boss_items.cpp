@@ -3,6 +3,7 @@
 #include "config/config_manager.h"
 #include "core/action_type.h"
 #include "game/bag/item_data.h"
+#include "game/common/colours.h"
 #include "game/boss/boss_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/name_text.h"
@@ -245,9 +246,8 @@ void OperateActWorldCupBossRender::OnFlush() {
   if (ItemConfigPtr cfg = ItemData::Config(g->award.item_id)) {
     SetText(*this, "txt_name", cfg->name);
     if (auto* t = Child<engine::Text>(*this, "txt_name")) {
-      const unsigned c = static_cast<unsigned>(cfg->color) & 0xffffffu;
-      t->SetTextColor(
-          {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8), static_cast<std::uint8_t>(c)});
+      const COLOR3B c = Str2C3b(ColourHexFirstSix(cfg->color));
+      t->SetTextColor({c.r, c.g, c.b});
     }
   }
 }

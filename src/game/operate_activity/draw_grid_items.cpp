@@ -263,7 +263,11 @@ std::optional<double> TenTimeExplGiveRender::StillNeeded(const TenTimeExploreTie
 
 void TenTimeExplGiveRender::CreateChild() {
   RowBg(*this, kW, kH);
-  cells_ = Cells(this, 5, 20, 8, 80 * 0.8 + 2);
+  awards_ = std::make_unique<ListView>();
+  awards_->Create(this, 20, (kH - BaseCell::kSize) / 2, 320, BaseCell::kSize, MakeRenderFactory<BaseCell>(),
+                  ListView::Direction::Horizontal, 10);
+  awards_->SetItemsInterval(2);
+  if (awards_->GetView()) awards_->GetView()->SetName("award_list");
   need_bar_ = DigitBar(this, "need_bar", ResPath::GetCommonPath("num_100_"), kW - 200, kH / 2);
   need_bar_->SetSpace(-2);
   auto desc = engine::MakeRef<engine::RichText>();
@@ -282,7 +286,7 @@ void TenTimeExplGiveRender::OnFlush() {
   if (!t) return;
   std::vector<ItemDataWrapper> items;
   for (const GiveGiftItem& g : t->awards) items.push_back(Wrap(g));
-  ShowItems(cells_, items);
+  if (awards_) awards_->SetDataList(items);
   if (need_bar_) need_bar_->SetNumber(static_cast<std::int64_t>(t->need_cnt));
   ShowNode(*this, "img_reached", t->state == 2);
   ShowNode(*this, "btn_fetch", t->state != 2);

@@ -9,6 +9,7 @@
 
 #include "engine/widgets.h"
 #include "game/common/base_cell.h"
+#include "game/common/list_view.h"
 #include "game/common/number_bar.h"
 #include "game/operate_activity/group_draw_kinds.h"
 #include "game/operate_activity/operate_activity_items.h"
@@ -189,12 +190,14 @@ class TenTimeExplGiveRender : public OperateRow {
   // The explores still missing, in units; nothing once reached.
   static std::optional<double> StillNeeded(const TenTimeExploreTier& t);
   void OnClaim();
+  // One item cell per award of the tier, 2 apart.
+  ListView* GetAwardList() const { return awards_.get(); }
 
  protected:
   void CreateChild() override;
   void OnFlush() override;
 
  private:
-  std::vector<engine::RefPtr<BaseCell>> cells_;
+  std::unique_ptr<ListView> awards_;
   engine::RefPtr<NumberBar> need_bar_;
 };

@@ -86,9 +86,7 @@ std::string NumText(double v) {
 
 std::string ItemColourHex(int item_id) {
   ItemConfigPtr cfg = ItemData::Config(item_id);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%06x", cfg ? static_cast<unsigned>(cfg->color) & 0xffffffu : 0xffffffu);
-  return std::string(buf, 6);
+  return ColourHexFirstSix(cfg ? cfg->color : 0xffffffu);
 }
 
 std::string RecordNameColour(std::string_view player_name) {

@@ -20,7 +20,7 @@
 // A number as a text shows it: at most 14 significant digits, no trailing zeros (0.05 x 100
 // shows "5", 22.5 shows "22.5").
 std::string NumText(double v);
-// An item config's colour as six lowercase hexadecimal digits; "ffffff" without a config.
+// An item config's colour as ColourHexFirstSix writes it; "ffffff" without a config.
 std::string ItemColourHex(int item_id);
 // "CCCCCC" for the main role's own name, "FFFF00" for anyone else's.
 std::string RecordNameColour(std::string_view player_name);

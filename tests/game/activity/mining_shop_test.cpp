@@ -72,6 +72,9 @@ TEST_F(MiningShopTest, OpeningAsksForTheStateAndASpentGoodStillSendsItsExchange)
   ASSERT_TRUE(v->IsOpen());
   EXPECT_EQ(h.Sent<CSExchangeMiningIssReq>().size(), 1u);
   ASSERT_NE(v->GetGrid(1), nullptr);
+  ASSERT_NE(v->GetGrid(1)->GetTailMask(), nullptr) << "the grid carries a mask at its tail";
+  EXPECT_TRUE(v->GetGrid(1)->GetTailMask()->IsVisible());
+  EXPECT_EQ(v->GetGrid(1)->GetTailMask()->GetParent(), v->GetGrid(1)->GetView());
   // The shop tabs stand 15 apart.
   ASSERT_TRUE(v->GetTabbar() && v->GetTabbar()->GetToggleByIndex(2));
   const TabbarToggle* first = v->GetTabbar()->GetToggleByIndex(1);

@@ -26,6 +26,7 @@
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -421,6 +422,7 @@ TEST_F(BackStageBowlTest, RecordRowsColourOwnAndOtherNamesAndEscapeThem) {
   Data(Bowl(0, 0, {"{openlink;x}"}));
   auto* page = PageOf<BackStageJvBaoPenPage>(ID::JVBAO_PEN);
   ASSERT_EQ(page->GetRecordList()->GetCount(), 1);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page->GetRecordList()), 2) << "records start 2 inside the list";
   const std::string shown = RichString(
       dynamic_cast<engine::RichText*>(page->GetRecordList()->GetItemAt(1)->GetChildByName("rich_jvbao_record")));
   EXPECT_NE(shown.find("{openlink;x}"), std::string::npos) << shown;

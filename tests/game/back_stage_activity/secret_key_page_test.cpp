@@ -16,6 +16,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "runtime/format_text.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ TEST_F(BackStageSecretKeyTest, ADrawnNumberIsMarkedAndShownAndTheKeysReadUsedOfE
   EXPECT_FALSE(ctrl->GetView()->GetNode("layout_secret_key_big_award")->IsVisible());
   ASSERT_TRUE(page->GetEventList());
   EXPECT_EQ(page->GetEventList()->GetCount(), 2);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page->GetEventList()), 2) << "events start 2 inside the list";
   page->SetSmallWndsVisible(true, 2);
   EXPECT_FALSE(ctrl->GetView()->GetNode("layout_secret_key_evt")->IsVisible());
   EXPECT_TRUE(ctrl->GetView()->GetNode("layout_secret_key_big_award")->IsVisible());

@@ -31,6 +31,7 @@
 #include "runtime/time_util.h"
 #include "support/zone_scope.h"
 #include "time.pb.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -619,6 +620,7 @@ TEST_F(BackStageWheelTest, TheResetTipCountsToTheNextMidnightAndTheHighlightFoll
   EXPECT_TRUE(page->GetPulse()) << "a score of one turn pulses the start button";
   ASSERT_TRUE(page->GetRecordList());
   EXPECT_EQ(page->GetRecordList()->GetCount(), 1);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page->GetRecordList()), 2) << "records start 2 inside the list";
   Data(WheelData(ID::YB_WHEEL, 2, {}));
   EXPECT_FALSE(page->GetPulse());
   EXPECT_EQ(Hub()->GetNode<engine::Text>("txt_my_yb_score")->GetString(), "2");

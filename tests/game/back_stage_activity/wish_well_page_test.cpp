@@ -14,6 +14,7 @@
 #include "game/common/view_name.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST_F(BackStageWishWellPageTest, TheNextWishCountsDownAndOnceDueTheDataIsAskedO
   EXPECT_EQ(Rich("rich_wish_cnt"), FormatText(Texts(2), 2, 1));
   ASSERT_TRUE(Page()->GetRecordList());
   EXPECT_EQ(Page()->GetRecordList()->GetCount(), 1);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(Page()->GetRecordList()), 2) << "records start 2 inside the list";
   h.Advance(1.0);
   EXPECT_EQ(Rich("rich_wish_add_time"), FormatText(Texts(1), TimeUtil::FormatSecond2Str(4, 1)));
   h.Advance(4.2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -67,6 +68,15 @@ TEST(Colours, TextRoundTripIsLowerCase) {
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     EXPECT_EQ(C3b2Str(Str2C3b(text)), lower);
   }
+}
+
+TEST(Colours, AColourNumberKeepsItsFirstSixDigits) {
+  const std::pair<std::uint32_t, const char*> cases[] = {
+      {0xff8533u, "ff8533"},   {0x00ff00u, "00ff00"},   // zero-padded
+      {0x0u, "000000"},        {0x1ff8533u, "1ff853"},  // seven digits: the leading six, not the low 24 bits
+      {0xffabcdefu, "ffabcd"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(ColourHexFirstSix(number), text) << number;
 }
 
 TEST(Colours, UInt2C3bMapsPureColoursToPalette) {

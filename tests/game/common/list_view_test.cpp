@@ -259,6 +259,27 @@ TEST_F(ListViewTest, GridScrollPlacesByColumnsAndSelectsOnTap) {
   EXPECT_EQ(picked, (std::vector<int>{3, 4}));
   EXPECT_EQ(grid.GetItemAt(7)->GetPosition().x, 0);
   EXPECT_EQ(grid.GetItemAt(5)->GetPosition().x, 100);
+
+  // The tail mask: over the bottom of the view, above the cells, still while the cells scroll,
+  // and a tap through it still reaches the cell beneath.
+  auto mask = engine::Layout::Create();
+  mask->SetContentSize({300, 10});
+  grid.SetTailMaskImg(mask);
+  ASSERT_EQ(grid.GetTailMask(), mask.get());
+  EXPECT_EQ(mask->GetParent(), grid.GetView()) << "outside the scrolled content";
+  EXPECT_GT(mask->GetLocalZOrder(), grid.GetView()->GetInnerContainer()->GetLocalZOrder());
+  EXPECT_EQ(mask->GetBoundingBox().MinY(), 0);
+  EXPECT_EQ(mask->GetBoundingBox().MinX() + mask->GetBoundingBox().size.width / 2, 150);
+  grid.GetView()->JumpToBottom();
+  EXPECT_EQ(mask->GetBoundingBox().MinY(), 0);
+  backend_.Tap({50, 5});
+  EXPECT_EQ(picked.back(), 7) << "the bottom row, under the mask";
+  auto other = engine::Layout::Create();
+  grid.SetTailMaskImg(other);
+  EXPECT_EQ(mask->GetParent(), nullptr) << "a new mask takes the old one's place";
+  grid.SetTailMaskImg(nullptr);
+  EXPECT_EQ(other->GetParent(), nullptr);
+  EXPECT_EQ(grid.GetTailMask(), nullptr);
 }
 
 TEST_F(ListViewTest, CellsDrawnFromTheirRowMoveWithAnEqualRowInsteadOfDrawingAgain) {

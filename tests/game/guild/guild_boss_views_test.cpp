@@ -24,6 +24,7 @@
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "tumota.pb.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ TEST_F(GuildBossViewsTest, DamageRankingOpensFillsTogglesAndClosesWithItsInspire
   ASSERT_TRUE(first && second);
   EXPECT_DOUBLE_EQ(std::abs(first->GetPosition().y - second->GetPosition().y), GuildBossRankingRender::kH + 10)
       << "the rank lines lie 10 apart";
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(v->GetRankList()), 3) << "the first line sits 3 inside the list";
   ASSERT_TRUE(h.Click("btn_toggle_panel"));
   h.Step();
   EXPECT_FALSE(Visible(v, "layout_data"));

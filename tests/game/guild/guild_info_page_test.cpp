@@ -40,6 +40,7 @@
 #include "runtime/format_text.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ TEST_F(GuildInfoPageTest, RefreshShowsTheLogRowFundsUpkeepAndImpeachment) {
   Info(2, 1000);  // level 2's upkeep is 1000: funds equal to it warn of nothing
   ASSERT_TRUE(Page()->GetLogList());
   EXPECT_EQ(Page()->GetLogList()->GetCount(), 1) << "an empty log shows one row";
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(Page()->GetLogList()), 5) << "the log starts 5 inside its list";
   EXPECT_EQ(Text("lbl_guild_name"), "龙腾");
   EXPECT_EQ(Text("guildProgLvText"), "1000/10000");
   EXPECT_EQ(Text("txt_tip"), "");

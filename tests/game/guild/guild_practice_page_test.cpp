@@ -27,6 +27,7 @@
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ TEST_F(GuildPracticePageTest, ASlotWaitingForAnotherShowsTheRedConditionUntilTha
   // The drawn row follows the same rules.
   Open();
   ASSERT_TRUE(Page() && Page()->GetTypeList());
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(Page()->GetTypeList()), 2) << "the first type sits 2 inside the list";
   GuildPracticeRender* row = Row(30);
   ASSERT_TRUE(row);
   auto* lv = dynamic_cast<engine::Text*>(In(row, "txt_attr_lv", 2));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/common/desc_tip.h"
+#include "game/common/res_path.h"
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -547,8 +548,22 @@ TEST_F(BossDrawPageTest, TheCarnivalTilesAndDrawButtonFollowTheRecord) {
 
 TEST_F(BossDrawPageTest, WithSkipAResultLightsItsCellAndCollectsAtOnce) {
   auto* page = Host<OperCarnivalTicketPage>(ID::WEEKEND_CARNIVAL_TICKET, OperCarnivalTicketPage::kEntry);
-  page->OnSkipClick();
-  ASSERT_TRUE(page->skip);
+  // The skip box is one 76 x 76 toggle of the common check pictures; each touch flips it.
+  CheckToggle* box = page->GetSkipBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->GetName(), "btn_carnival_skip");
+  EXPECT_EQ(box->GetParent(), host->GetNode(OperCarnivalTicketPage::kPane));
+  EXPECT_EQ(box->GetContentSize(), engine::Size(76, 76));
+  EXPECT_EQ(box->GetNormalPath(), ResPath::GetCommon("check_bg"));
+  ASSERT_TRUE(box->GetTick());
+  EXPECT_EQ(box->GetTick()->GetPath(), ResPath::GetCommon("check_box"));
+  EXPECT_FALSE(page->skip) << "unticked at start";
+  EXPECT_FALSE(box->GetTick()->IsVisible());
+  for (bool want : {true, false, true}) {
+    ASSERT_TRUE(h.Click(box));
+    EXPECT_EQ(page->skip, want);
+    EXPECT_EQ(box->GetTick()->IsVisible(), want);
+  }
   page->OnDrawClick();
   h.Step();
   EXPECT_FALSE(page->IsLightRunning());

@@ -2,6 +2,8 @@
 // and the paybacks: what the server's data and results leave in the model and the red dots.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/text.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/bag/item_data.h"
@@ -348,8 +350,12 @@ TEST_F(BossDrawStateTest, TheSecondTreeKeepsThePlayersAwardsAndTipsThemAll) {
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SEX, 0);
   const ItemConfigPtr a = ItemData::Config(1001);
-  const ItemConfigPtr b = ItemData::Config(1002);
-  ASSERT_TRUE(a && b);
+  ASSERT_TRUE(a && ItemData::Config(1002));
+  // Item 1002's colour written in seven digits keeps its first six in the tip.
+  auto long_colour = std::make_shared<ItemConfig>(*ItemData::Config(1002));
+  long_colour->color = 0x1ff8533u;
+  ItemData::Instance->item_config_list[1002] = long_colour;
+  const ItemConfigPtr b = long_colour;
   nlohmann::json two = OpenDay(1, 9);
   two["Rewards"] = {{{"needScore", 10},
                      {"Tips", "tip"},
@@ -369,7 +375,8 @@ TEST_F(BossDrawStateTest, TheSecondTreeKeepsThePlayersAwardsAndTipsThemAll) {
   std::vector<int> kept;
   for (const GiveGiftItem& it : row.awards) kept.push_back(it.num);
   EXPECT_EQ(kept, (std::vector<int>{2, 5, 6})) << "only what fits profession 1 and sex 0";
-  auto hex = [](const ItemConfigPtr& c) {
+  auto hex = [&](const ItemConfigPtr& c) {
+    if (c == b) return std::string("1ff853");
     char buf[16];
     std::snprintf(buf, sizeof buf, "%06x", static_cast<unsigned>(c->color));
     return std::string(buf, 6);

@@ -7,10 +7,13 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "game/bag/item_data.h"
+#include "game/common/colours.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/alert.h"
@@ -312,12 +315,21 @@ TEST_F(OperWorldCupTest, EveryRefreshAsksForTheDataAndABuySendsTheGoodsWithComma
   EXPECT_EQ(asked[0].act_id(), ID::WORLD_CUP_BOSS);
   EXPECT_EQ(asked[0].cmd_id(), 0);
 
+  // A quality colour written in seven digits: the name and the confirmation keep its first six.
+  auto long_colour = std::make_shared<ItemConfig>(*ItemData::Config(1002));
+  long_colour->color = 0x1ff8533u;
+  ItemData::Instance->item_config_list[1002] = long_colour;
   PushData(Seen(1, 3, 7, {}));
   h.Step(2);
   auto* goods = dynamic_cast<OperateActWorldCupBossRender*>(page.GetList()->GetItemAt(2));
   ASSERT_TRUE(goods);
+  auto* name = dynamic_cast<engine::Text*>(goods->GetChildByName("txt_name"));
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->GetTextColor(), (engine::Color3B{0x1f, 0xf8, 0x53}));
   goods->BuyShopItem();
   ASSERT_TRUE(goods->GetAlert() && goods->GetAlert()->IsOpen());
+  EXPECT_NE(goods->GetAlert()->GetLableString().find("{wordcolor;1ff853;"), std::string::npos)
+      << goods->GetAlert()->GetLableString();
   ASSERT_TRUE(h.Click("btn_alert_ok"));
   h.Step(2);
   EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::WORLD_CUP_BOSS, 2, 1, -1}}));

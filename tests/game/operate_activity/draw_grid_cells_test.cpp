@@ -234,8 +234,23 @@ TEST_F(DrawGridCellTest, AnExploreTierShowsWhatIsMissingAndClaimsItsOwnIndex) {
     EXPECT_EQ(Shown(*tier, "btn_fetch"), c.button) << c.state;
     EXPECT_EQ(Node<engine::Button>(*tier, "btn_fetch")->IsEnabled(), c.enabled) << c.state;
     EXPECT_EQ(Shown(*tier, "img_reached"), c.reached) << c.state;
-    EXPECT_TRUE(Shown(*tier, "item_2"));
-    EXPECT_FALSE(Shown(*tier, "item_3"));
+    ASSERT_TRUE(tier->GetAwardList());
+    EXPECT_EQ(tier->GetAwardList()->GetCount(), 2) << "one cell an award";
+  }
+  // However many awards a tier holds, each gets a cell, 2 apart along one row.
+  {
+    auto tier = Place<TenTimeExplGiveRender>(1);
+    TenTimeExploreTier t;
+    for (int i = 0; i < 7; ++i) t.awards.push_back({1001 + i, 1, 0});
+    tier->SetData(t);
+    ListView* list = tier->GetAwardList();
+    ASSERT_EQ(list->GetCount(), 7);
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(ItemOf(dynamic_cast<const BaseCell*>(list->GetItemAt(i))), 1000 + i);
+    EXPECT_DOUBLE_EQ(list->GetItemAt(2)->GetBoundingBox().MinX() - list->GetItemAt(1)->GetBoundingBox().MaxX(), 2);
+    EXPECT_DOUBLE_EQ(list->GetItemAt(7)->GetPosition().y, list->GetItemAt(1)->GetPosition().y);
+    t.awards.resize(1);
+    tier->SetData(t);
+    EXPECT_EQ(list->GetCount(), 1) << "a shorter tier drops the cells it no longer needs";
   }
   auto tier = Place<TenTimeExplGiveRender>(1);
   TenTimeExploreTier t;

@@ -1,10 +1,9 @@
 // The two pray trees' state sets: pool tiers by position with the awards that fit the main role,
 // the last pray's awards kept until its page has shown them, and the one-pray price for the dot.
-#include <cstdio>
-
 #include "game/back_stage_activity/kinds/pray_tree_kind.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/common/colours.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
 #include "game/common/rich_text_util.h"
@@ -25,13 +24,6 @@ ItemDataWrapper ItemOf(int id, int num, int bind) {
   w.is_bind = bind;
   w.stdItem = ItemData::Config(id);
   return w;
-}
-
-// The item's colour as six lower-case hexadecimal digits.
-std::string Hex6(std::uint32_t colour) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%06x", colour);
-  return std::string(buf).substr(0, 6);
 }
 
 void ApplyStates(const google::protobuf::RepeatedPtrField<BsPosState>& list, std::vector<BsPrayPoolTier>& tiers) {
@@ -88,7 +80,7 @@ std::optional<BsPrayTreeInfo> BsPrayTreeKind::BuildPrayTree(int act_id, std::str
           const int count = ClampInt(bs_cfg::Int(&a, "count"));
           // Every award is named in the tip, whether it fits the role or not.
           if (const ItemConfigPtr item = ItemData::Config(id))
-            p.tips += "\n{wordcolor;" + Hex6(item->color) + ";" + RichTextUtil::Escape(item->name) + "}X" +
+            p.tips += "\n{wordcolor;" + ColourHexFirstSix(item->color) + ";" + RichTextUtil::Escape(item->name) + "}X" +
                       std::to_string(count);
           const std::optional<std::int64_t> job = bs_cfg::OptInt(&a, "job");
           const std::optional<std::int64_t> want_sex = bs_cfg::OptInt(&a, "sex");

@@ -67,20 +67,8 @@ void LaberFestivalFuFeiPage4::InitPage(XuiBaseView* view) {
     lights_.push_back(light);
   }
   if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_pass"); ph && board) {
-    auto box = engine::MakeRef<engine::Button>();
-    box->SetName("lottery_skip");
-    box->LoadTextures(ResPath::GetCommon("check_bg"));
-    box->SetContentSize({76, 76});
-    box->SetPosition({ph->x + 38, ph->y + 38});
-    box->SetAnchorPoint({0.5, 0.5});
-    auto tick = engine::MakeRef<engine::ImageView>();
-    tick->SetName("lottery_skip_tick");
-    tick->LoadTexture(ResPath::GetCommon("check_box"));
-    tick->SetPosition({38, 38});
-    tick->SetAnchorPoint({0.5, 0.5});
-    tick->SetVisible(false);
-    box->AddChild(tick.get(), 1);
-    XUI::AddClickEventListener(box.get(), [this](engine::Node*) { OnClickSkip(); });
+    auto box = CheckToggle::Create("lottery_skip", [this](bool on) { skip_ = on; });
+    box->SetPosition({ph->x + CheckToggle::kSide / 2, ph->y + CheckToggle::kSide / 2});
     board->AddChild(box.get(), 30);
     skip_box_ = box;
   }
@@ -204,8 +192,7 @@ void LaberFestivalFuFeiPage4::OnClickDraw() {
 
 void LaberFestivalFuFeiPage4::OnClickSkip() {
   skip_ = !skip_;
-  if (skip_box_)
-    if (engine::Node* tick = skip_box_->GetChildByName("lottery_skip_tick")) tick->SetVisible(skip_);
+  if (skip_box_) skip_box_->SetTicked(skip_);
 }
 
 void LaberFestivalFuFeiPage4::StartLightRun(int start) {

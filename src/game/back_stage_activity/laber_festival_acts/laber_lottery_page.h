@@ -12,6 +12,7 @@
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/common/activity_set_window.h"
 #include "game/common/base_cell.h"
+#include "game/common/check_toggle.h"
 #include "game/common/view_ptr.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
@@ -63,7 +64,7 @@ class LaberFestivalFuFeiPage4 : public ActivityPage {
   bool has_cfg_ = false;
   std::vector<engine::RefPtr<BaseCell>> cells_;
   std::vector<engine::RefPtr<engine::AnimSprite>> lights_;
-  engine::RefPtr<engine::Node> skip_box_;
+  engine::RefPtr<CheckToggle> skip_box_;
   bool skip_ = false;
   engine::RefPtr<engine::AnimSprite> idle_anim_;
   engine::RefPtr<engine::AnimSprite> result_anim_;

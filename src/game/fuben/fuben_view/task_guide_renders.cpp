@@ -1,9 +1,8 @@
 #include "game/fuben/fuben_view/task_guide_renders.h"
 
-#include <cstdio>
-
 #include "core/render_unit.h"
 #include "game/bag/item_data.h"
+#include "game/common/colours.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -139,11 +138,7 @@ void BaseTaskGuideRender::StartCountdown(const TaskGuideText& entry, engine::Ric
       1));
 }
 
-std::string BaseTaskGuideRender::Colour(const ItemConfig& cfg) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%06x", static_cast<unsigned>(cfg.color));
-  return std::string(buf).substr(0, 6);
-}
+std::string BaseTaskGuideRender::Colour(const ItemConfig& cfg) { return ColourHexFirstSix(cfg.color); }
 
 std::string BaseTaskGuideRender::ItemDescText(const ItemConfig& cfg, const TaskGuideItem& item) const {
   return cfg.name + "x" + std::to_string(item.count);

@@ -69,7 +69,7 @@ void GuildBossRankingView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   engine::Node* list_panel = GetNode("layout_rankinglist");
   rank_list_ = MakeLayoutList(*this, list_panel, "ph_boss_rank_list", MakeRenderFactory<GuildBossRankingRender>(),
-                              {.name = "list_boss_rank", .interval = 10});
+                              {.name = "list_boss_rank", .interval = 10, .margin = 3});
   if (engine::Node* mine = GetNode("layout_my_rank")) {
     std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_boss_rank_awards");
     for (int i = 0; i < kRewardCells && ph; ++i) {

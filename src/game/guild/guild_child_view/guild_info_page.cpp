@@ -107,7 +107,7 @@ void GuildInfoPage::InitPage(GuildView* view) {
   if (!log_list_) {
     engine::Node* parent = view->GetNode("layout_sign");
     log_list_ = MakeLayoutList(*view, parent, "ph_item_list", MakeRenderFactory<RecordListItem>(),
-                               {.name = "guild_log_list", .interval = 10, .z = 2});
+                               {.name = "guild_log_list", .interval = 10, .margin = 5, .z = 2});
   }
   OnClick(view, "btn_up_lv", [] {
     if (GuildCtrl::Instance) GuildCtrl::Instance->OpenUpGuildView();

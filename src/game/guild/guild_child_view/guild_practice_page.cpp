@@ -123,7 +123,10 @@ void GuildPracticePage::InitPage(GuildView* view) {
   if (power_) power_->SetNumber(0);
   type_list_ = MakeList(*view, "ph_practice_list", "layout_guild_practice", MakeRenderFactory<GuildPracticeRender>(),
                         "practice_type_list");
-  if (type_list_) type_list_->SetItemsInterval(4);
+  if (type_list_) {
+    type_list_->SetItemsInterval(4);
+    type_list_->SetMargin(2);
+  }
   cur_list_ = MakeList(*view, "ph_cur_attr_list", "layout_guild_practice", MakeRenderFactory<GuildPracticeAttrRender>(),
                        "practice_cur_attr_list");
   next_list_ = MakeList(*view, "ph_next_attr_list", "layout_guild_practice",

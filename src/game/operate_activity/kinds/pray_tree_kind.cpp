@@ -1,11 +1,11 @@
 #include "game/operate_activity/kinds/pray_tree_kind.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/log.h"
 #include "game/bag/item_data.h"
+#include "game/common/colours.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
 #include "game/operate_activity/handlers/handler_util.h"
@@ -144,12 +144,8 @@ void OpPrayTreeKind::InitPrayMoneyTreeCfgInfoTwo() {
     for (std::size_t k = 1; awards && k <= awards->size(); ++k) {
       const nlohmann::json* a = operact::At(awards, k);
       const GiveGiftItem it = opdraw::ItemOf(a);
-      if (ItemConfigPtr ic = ItemData::Config(it.item_id)) {
-        char colour[16];
-        // A colour written longer than six digits keeps its first six.
-        std::snprintf(colour, sizeof colour, "%06x", static_cast<unsigned>(ic->color));
-        p.tips += "\n{wordcolor;" + std::string(colour, 6) + ";" + ic->name + "}X" + std::to_string(it.num);
-      }
+      if (ItemConfigPtr ic = ItemData::Config(it.item_id))
+        p.tips += "\n{wordcolor;" + ColourHexFirstSix(ic->color) + ";" + ic->name + "}X" + std::to_string(it.num);
       const nlohmann::json* job = operact::Field(a, "job");
       const nlohmann::json* sx = operact::Field(a, "sex");
       const bool job_ok = !job || operact::Int(a, "job") == prof;
