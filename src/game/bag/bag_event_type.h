@@ -15,6 +15,7 @@ inline constexpr EventId<ItemSeries> RESOURCE_CARD_PROG_CHANGE{"BagItemEventType
 
 namespace SmeltEquipment {
 inline constexpr EventId<> Smelt_Record{"SmeltEquipment.Smelt_Record"};
+inline constexpr EventId<> Smelt_Personal_result{"SmeltEquipment.Smelt_Personal_result"};
 }  // namespace SmeltEquipment
 
 namespace MoHunMiBaoEvent {

@@ -557,8 +557,10 @@ bool ComposeData::IsGodPotOneTypeAllTop(int forge_type) const {
   if (!layer) return false;
   for (int pos = 1; pos <= 4; ++pos) {
     auto e = layer->find(pos);
+    if (e == layer->end()) return false;
+    // A position the table gives no levels has nothing left to raise.
     const auto levels = GetGodPotOnePosUpCfg(forge_type, pos);
-    if (e == layer->end() || !levels || e->second.lv < static_cast<int>(levels->size())) return false;
+    if (levels && e->second.lv < static_cast<int>(levels->size())) return false;
   }
   return true;
 }

@@ -235,7 +235,7 @@ class ComposeData : public Singleton<ComposeData, SingletonPolicy::ReplaceFirst>
   const std::map<int, int>& GetGodPotNowUpdateInfo() const { return godpot_rise_; }
   const std::array<GodPotTopRecord, 4>& GetGodPotNowTopData() const { return godpot_top_; }
   bool IsGodPotUpgradeItem(int item_id) const { return godpot_items_.contains(item_id); }
-  // All four positions stored and at their top level.
+  // All four positions stored, each at the top of the levels the table gives it.
   bool IsGodPotOneTypeAllTop(int forge_type) const;
   GodPotOpen CheckGodPotOneTypeOpen(int forge_type) const;
   bool CheckGodPotOnePosCanUpLv(int forge_type, int pos, int lv) const;

@@ -1,7 +1,6 @@
 #include "game/compose/compose_view.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "audio/audio_manager.h"
 #include "config/config_manager.h"
@@ -222,6 +221,8 @@ void ComposeView::CreateWidgets() {
                             NumberBarGravity::Center);
   juexing_power_bar_ = MakeDigitsAt(*this, "ph_juexing_power", "layout_compose_juexing",
                                     ResPath::GetCommonPath("num_102_"), "juexing_power_num", NumberBarGravity::Center);
+  // The panel is narrower than the page: its digits are drawn smaller.
+  if (juexing_power_bar_) juexing_power_bar_->SetScale(0.9);
   std::string price_digits = ResPath::GetPetGift("gift_num_");  // the digit set's prefix: no extension
   if (price_digits.ends_with(".png")) price_digits.resize(price_digits.size() - 4);
   price_bar_ = MakeDigitsAt(*this, "ph_juexing_price", "btn_juexing_buy", std::move(price_digits), "juexing_price_num",
@@ -398,7 +399,7 @@ void ComposeView::UpdateLvData(int, bool play_effect) {
                                 Str2C3b("ffffd8"));
   if (std::optional<ComposeAttrList> gift = ComposeData::GetComposeJueXingAttrCfg(show_track_ + 6)) {
     if (juexing_grid_) juexing_grid_->SetDataList(Formatted(gift, true));
-    if (juexing_power_bar_) juexing_power_bar_->SetNumber(static_cast<std::int64_t>(std::floor(FightNum(*gift) * 0.9)));
+    if (juexing_power_bar_) juexing_power_bar_->SetNumber(FightNum(*gift));
   }
   const std::optional<DoubleCfg> price = GetDoubleCfg(show_track_);
   if (auto* t = GetNode<engine::Text>("txt_juexing_diamond")) t->SetString(price ? std::to_string(price->diamond) : "");

@@ -75,8 +75,9 @@ void HallowView::LoadCallBack(int /*tab*/, int loaded_times) {
 void HallowView::OpenCallBack() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
   if (HallowCtrl::Instance) HallowCtrl::Instance->SendHallowDataReq();
-  // The list may not exist yet: it is selected at load and at each "all" flush.
   select_index_ = 1;
+  // A reopening finds the list still built; a first opening selects it at the "all" flush.
+  if (list_ && list_->GetCount() >= 1) list_->SelectIndex(select_index_);
 }
 
 void HallowView::CloseCallBack() {

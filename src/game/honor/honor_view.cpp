@@ -72,9 +72,11 @@ void HonorView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void HonorView::CreateTabbar() {
-  if (!tabbar_.Create(*this, {Tabs(), ViewTabbar::Titles("Honor", "TabGrop", Tabs().size())},
-                      [this](int tab) { ChangeToIndex(tab); }))
-    return;
+  ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("Honor", "TabGrop", Tabs().size())};
+  setup.style.normal = ResPath::GetCommon("toggle_3");
+  setup.style.font_size = 22;
+  setup.space = 20;
+  if (!tabbar_.Create(*this, std::move(setup), [this](int tab) { ChangeToIndex(tab); })) return;
   // Decided once per load: a role that reaches the level sees the tab at the next load.
   tabbar_.SetTabVisible(TabIndex::honor_arena, IsArenaOpen());
 }

@@ -41,6 +41,7 @@ LevelRefineView::LevelRefineView() : XuiBaseView(ViewName::LevelRefineView) {
   texture_path_list = {"res/xui/refiningexp.png"};
   using E = XuiConfigEntry;
   config_tab = {E{"common_small_ui_cfg", 1, {0}}, E{"refiningexp_ui_cfg", 1, {0}}, E{"common_small_ui_cfg", 2, {0}}};
+  title_path = ResPath::GetRefiningExp("title");
 }
 
 LevelRefineView::~LevelRefineView() = default;

@@ -11,6 +11,7 @@
 #include "boss.pb.h"
 #include "setting.pb.h"
 #include "engine/game_scene.h"
+#include "engine/sheet_cache.h"
 #include "engine/text.h"
 #include "explore.pb.h"
 #include "game/bag/bag_data.h"
@@ -126,6 +127,17 @@ class RecycleViewTest : public InGameTest {
   }
   int touch_id_ = 900;
 };
+
+TEST_F(RecycleViewTest, TheWindowHoldsEverySheetItsPanesDrawFromWhileOpen) {
+  const std::vector<std::string> sheets = {"res/xui/bag.png", "res/xui/task.png", "res/xui/xinqutehui.png",
+                                           "res/xui/setting.png"};
+  engine::SheetCache* cache = engine::SheetCache::Current();
+  ASSERT_TRUE(cache);
+  std::vector<int> before;
+  for (const std::string& s : sheets) before.push_back(cache->RefCount(s));
+  Open();
+  for (std::size_t i = 0; i < sheets.size(); ++i) EXPECT_EQ(cache->RefCount(sheets[i]), before[i] + 1) << sheets[i];
+}
 
 TEST_F(RecycleViewTest, HandChoicesSurviveBagChangesButASwitchDiscardsThem) {
   Switch(1, true);

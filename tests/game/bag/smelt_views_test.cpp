@@ -10,6 +10,7 @@
 #include "bag.pb.h"
 #include "engine/widgets.h"
 #include "game/bag/bag_data.h"
+#include "game/bag/bag_event_type.h"
 #include "game/bag/item_data.h"
 #include "game/bag/smelt/smelt_views.h"
 #include "game/common/rich_text_util.h"
@@ -104,6 +105,13 @@ TEST_F(SmeltViewsTest, TheRecordWindowListsBothListsAsHeld) {
   Push(Personal(Record_Sign::Single, 1, kItem));  // the open window follows
   h.Step();
   EXPECT_EQ(v->GetMyList()->GetCount(), 4);
+  // A personal smelt result redraws both lists from the model as well.
+  v->GetMyList()->SetDataList(std::vector<SmeltRecordEntry>{});
+  v->GetWorldList()->SetDataList(std::vector<SmeltRecordEntry>{});
+  GlobalEventSystem::Fire(SmeltEquipment::Smelt_Personal_result);
+  h.Step();
+  EXPECT_EQ(v->GetMyList()->GetCount(), 4);
+  EXPECT_EQ(v->GetWorldList()->GetCount(), 2);
 }
 
 TEST_F(SmeltViewsTest, ThePreviewShowsNoMoreEntriesThanItHasCells) {

@@ -330,4 +330,38 @@ TEST_F(ArtifactTest, TrackFourShowsItsItemCostAsCellsAndGlowsWhenEachItemIsThere
   EXPECT_TRUE(PopupOpen()) << "every later raise is one too";
 }
 
+TEST_F(ArtifactTest, TheSpecialNumberOfTracksOneAndFourIsAPercentWithItsFraction) {
+  struct Case {
+    int track, tab;
+    json attrs;         // the attribute list at (1, 1)
+    std::string shown;  // the glyphs of the number bar
+  } cases[] = {
+      // Track 1: the last of its special lines, times 100.
+      {1, TabIndex::artifact_idx1, json::array({{{"type", 43}, {"value", 5}}, {{"type", 44}, {"value", 7}}}), "700%"},
+      // Track 4: its last line, times 0.01.
+      {4, TabIndex::artifact_idx3, json::array({{{"type", 4}, {"value", 550}}}), "5.5%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.track);
+    const std::string path = "scripts/config/server/config/attr/PropUpgrade" + std::to_string(c.track) + "AttrsConfig";
+    ConfigManager::Instance->cfg_list[path] = ConfigManager::CfgRecord{
+        std::make_shared<const json>(json::array({{{"1", {{"1", c.attrs}}}}})), Status::NowTime};
+    Tracks({{c.track, 1, 1}});
+    ArtifactView* v = Open(c.tab);
+    auto* page = v ? dynamic_cast<ArtifactTrackPage*>(v->GetPage(c.tab)) : nullptr;
+    ASSERT_TRUE(page && page->GetNumBar());
+    const std::string root = "res/xui/common/num_102_";
+    std::string glyphs;
+    for (const auto& d : page->GetNumBar()->GetDigits()) {
+      const std::string& p = d->GetPath();
+      ASSERT_TRUE(p.starts_with(root) && p.ends_with(".png")) << p;
+      const std::string g = p.substr(root.size(), p.size() - root.size() - 4);
+      glyphs += g == "point" ? "." : g == "percent" ? "%" : g;
+    }
+    EXPECT_EQ(glyphs, c.shown);
+    ViewManager::Instance->Close(ViewName::Artifact);
+    h.Step(2);
+  }
+}
+
 }  // namespace

@@ -2,9 +2,11 @@
 // the god pot layers 1-5 four positions of five levels).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "config/config_manager.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/compose/compose_data.h"
@@ -12,9 +14,12 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "item.pb.h"
+#include "runtime/status.h"
 #include "support/in_game_test.h"
 
 namespace {
+
+using json = nlohmann::json;
 
 class ComposeDataTest : public InGameTest {
  protected:
@@ -133,6 +138,17 @@ TEST_F(ComposeDataTest, ALayerIsAllTopOnlyWithAllFourPositionsStoredAtTheirTop) 
   EXPECT_FALSE(data->IsGodPotOneTypeAllTop(17));
   data->SetGodPotData(Layer(17, {{4, 5}}));
   EXPECT_TRUE(data->IsGodPotOneTypeAllTop(17));
+
+  // A position whose table row has no levels never holds its layer back.
+  const json two_levels = {{"strong", json::array({json::object(), json::object()})}};
+  ConfigManager::Instance->cfg_list["scripts/config/server/config/smith/PropertyStrong/PropertyStrong21Config"] =
+      ConfigManager::CfgRecord{
+          std::make_shared<const json>(json::array({{{"1", two_levels}, {"2", two_levels}, {"3", two_levels}}})),
+          Status::NowTime};
+  data->SetGodPotData(Layer(21, {{1, 2}, {2, 2}, {3, 1}, {4, 0}}));
+  EXPECT_FALSE(data->IsGodPotOneTypeAllTop(21));
+  data->SetGodPotData(Layer(21, {{3, 2}}));
+  EXPECT_TRUE(data->IsGodPotOneTypeAllTop(21));
 }
 
 TEST_F(ComposeDataTest, LayerOpeningFollowsTheComposeAndPreviousLayerConditions) {

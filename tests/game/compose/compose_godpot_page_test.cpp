@@ -126,6 +126,17 @@ TEST_F(ComposeGodpotPageTest, WithoutGodPotDataLayersOneAndTwoAreClosedAndNothin
   EXPECT_EQ(page->GetAttrList()->GetCount(), 0);
   EXPECT_EQ(page->GetPowerBar()->GetNumber(), 0);
   EXPECT_TRUE(view->GetTabbar()->GetToggle(TabIndex::compose_godpot)->IsVisible());
+  // The chosen sub-tab's title is the light one; choosing the other swaps them.
+  ASSERT_TRUE(page->GetTabbar() && page->GetTabbar()->GetCount() == 2);
+  auto titles = [page] {
+    std::vector<engine::Color3B> out;
+    for (int i = 1; i <= 2; ++i) out.push_back(page->GetTabbar()->GetToggle(i)->GetTitleColor());
+    return out;
+  };
+  const engine::Color3B light{0xff, 0xf9, 0x99}, dim{0xbd, 0xaa, 0x93};
+  EXPECT_EQ(titles(), (std::vector<engine::Color3B>{light, dim}));
+  ASSERT_TRUE(h.Click(page->GetTabbar()->GetToggle(2)));
+  EXPECT_EQ(titles(), (std::vector<engine::Color3B>{dim, light}));
 }
 
 TEST_F(ComposeGodpotPageTest, AnUpperLayerIsListedClosedOnceTheOneBelowBeganAndOpenOnceItsConditionsHold) {

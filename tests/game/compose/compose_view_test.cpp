@@ -177,6 +177,23 @@ TEST_F(ComposeViewTest, AnUnawakenedTrackListsNoAwakeningShareWhileThePowerCount
   EXPECT_TRUE(Visible(v, "img_juexing_bought"));
 }
 
+TEST_F(ComposeViewTest, TheAwakeningPanelShowsTheFullPowerOfItsGiftInSmallerDigits) {
+  Tracks({{5, 1, 1}});
+  ComposeView* v = Open();
+  ASSERT_TRUE(v);
+  const auto gift = ComposeData::GetComposeJueXingAttrCfg(5 + 6);
+  ASSERT_TRUE(gift && !gift->empty());
+  std::vector<AttrRecord> records;
+  for (const ComposeAttr& a : *gift) records.push_back(AttrRecord{a.type, static_cast<double>(a.value)});
+  const int prof = static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF));
+  const auto power = static_cast<std::int64_t>(EquipData::Instance->GetFightNumByAttrs(prof, records));
+  ASSERT_GT(power, 0);
+  NumberBar* bar = v->GetJueXingPowerBar();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->GetNumber(), power) << "the number is the gift's power itself";
+  EXPECT_DOUBLE_EQ(bar->GetScaleX(), 0.9);
+}
+
 TEST_F(ComposeViewTest, AnUpdateWithFeedbackPlaysTheStarSoundAndEffectAndOneWithoutPlaysNothing) {
   Tracks({{5, 1, 4}});
   ComposeView* v = Open();

@@ -148,6 +148,15 @@ TEST_F(HallowTest, TheFirstOpenSelectsHallowOneAfterLoading) {
   ASSERT_TRUE(v && v->IsOpen() && v->GetList());
   EXPECT_EQ(v->GetList()->GetCurSelectIndex(), 1);
   EXPECT_EQ(v->GetSelectIndex(), 1);
+  // Reopened within the release delay, the kept list is back on hallow 1 before any answer.
+  v->GetList()->SelectIndex(2);
+  v->Close();
+  h.Step(2);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Hallow));
+  h.Step();
+  ASSERT_TRUE(v->IsOpen() && v->GetList());
+  EXPECT_EQ(v->GetList()->GetCurSelectIndex(), 1);
+  EXPECT_TRUE(Shown(v, "txt_remain_count"));
   EXPECT_TRUE(Shown(v, "btn_get_reward"));
   EXPECT_TRUE(Shown(v, "txt_remain_count"));
   EXPECT_FALSE(Shown(v, "btn_activate"));

@@ -166,6 +166,7 @@ TEST_F(LevelRefineTest, TheWindowShowsTheBandAndBuysAtMostTwiceASecond) {
   Answer({0, 0, 0});
   LevelRefineView* v = Open();
   ASSERT_TRUE(v && v->IsOpen());
+  EXPECT_EQ(v->title_path, "res/xui/refiningexp/title.png");
   EXPECT_EQ(v->GetCurLevelBar()->GetNumber(), 12);
   EXPECT_EQ(v->GetNextLevelBar()->GetNumber(), 17);
   EXPECT_EQ(Node<engine::Text>(v, "txt_refine_price")->GetString(), "100");

@@ -21,7 +21,7 @@ RecycleView::RecycleView() : XuiBaseView(ViewName::Recycle) {
   is_modal = true;
   is_async_load = false;
   def_index = TabIndex::recycle_infopage;
-  texture_path_list = {"res/xui/bag.png", "res/xui/setting.png"};
+  texture_path_list = {"res/xui/bag.png", "res/xui/task.png", "res/xui/xinqutehui.png", "res/xui/setting.png"};
   using E = XuiConfigEntry;
   config_tab = {E{"common_ui_cfg", 1, {0}}, E{"bag_ui_cfg", 3, {TabIndex::recycle_infopage}},
                 E{"bag_ui_cfg", 16, {TabIndex::sxrecycle_infopage}}, E{"bag_ui_cfg", 12, {TabIndex::juxintai_page}},

@@ -76,6 +76,7 @@ void SmeltRecordView::LoadCallBack(int /*tab*/, int loaded_times) {
   world_list_ = MakeList("ph_world_list", "ph_world_record", "smelt_world_list");
   XUI::AddClickEventListener(GetNode("btn_close_window"), [this](engine::Node*) { Close(); });
   record_event_ = GlobalEventSystem::Bind(SmeltEquipment::Smelt_Record, [this] { Refresh(); });
+  result_event_ = GlobalEventSystem::Bind(SmeltEquipment::Smelt_Personal_result, [this] { Refresh(); });
 }
 
 void SmeltRecordView::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) { Refresh(); }
@@ -83,8 +84,10 @@ void SmeltRecordView::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) { R
 void SmeltRecordView::ReleaseCallBack() {
   my_list_.reset();
   world_list_.reset();
-  if (record_event_) GlobalEventSystem::UnBind(record_event_);
-  record_event_ = 0;
+  for (EventHandle* e : {&record_event_, &result_event_}) {
+    if (*e) GlobalEventSystem::UnBind(*e);
+    *e = 0;
+  }
 }
 
 void SmeltRecordView::Refresh() {

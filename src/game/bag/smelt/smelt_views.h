@@ -52,6 +52,7 @@ class SmeltRecordView : public SinglePageView {
   std::unique_ptr<ListView> my_list_;
   std::unique_ptr<ListView> world_list_;
   EventHandle record_event_ = 0;
+  EventHandle result_event_ = 0;
 };
 
 class SmeltRewardPreView : public SinglePageView {

@@ -1,5 +1,7 @@
 #include "game/compose/artifact/artifact_page.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -70,6 +72,12 @@ std::unique_ptr<ListView> MakeAttrList(XuiBaseView* view, const std::string& ph_
   const LayoutListStyle style{.name = ph_name, .interval = 3, .z = 10};
   return next ? MakeLayoutList<ForgeNxtAttrItem>(*view, host, ph_name, row_ph, style)
               : MakeLayoutList<ForgeAttrItem>(*view, host, ph_name, row_ph, style);
+}
+
+// A per-cent figure in hundredths for the digit bars, kept inside what the bars can draw.
+std::int64_t PercentHundredths(double percent) {
+  constexpr double kLimit = 1e15;
+  return std::llround(std::clamp(std::isfinite(percent) ? percent * 100 : 0.0, -kLimit, kLimit));
 }
 
 // A text or rich text shows the plain string.
@@ -361,6 +369,7 @@ void ArtifactPage1::SetUp() {
   num_bar->SetRootPath(ResPath::GetCommonPath("num_102_"));
   num_bar->SetSpace(-2);
   num_bar->SetGravity(NumberBarGravity::Center);
+  num_bar->SetHasPercent(true);
   num_bar->SetPosition(ph->x, ph->y);
   num_bar->SetNumber(0);
   root->AddChild(num_bar, 20);
@@ -399,7 +408,7 @@ void ArtifactPage1::UpdataActivateAttrs() {
                ? FormatText(Language::Text("Tip", "ArtifactSpecAttr1"), lines[0].value_str, lines[1].value_str)
                : std::string();
   };
-  if (cur.size() >= 2 && num_bar) num_bar->SetNumber(static_cast<std::int64_t>(cur.back().value * 100));
+  if (cur.size() >= 2 && num_bar) num_bar->SetHundredths(PercentHundredths(cur.back().value * 100));
   SetPlain(Find(N("txt_cur_spec_attr")), quoted(cur));
   SetPlain(Find(N("txt_nxt_spec_attr")), quoted(nxt));
   SetSkillGrey(l1 <= 0);
@@ -492,6 +501,7 @@ void ArtifactPage4::SetUp() {
     num_bar->SetName("num_bar_4");
     num_bar->SetRootPath(ResPath::GetCommonPath("num_102_"));
     num_bar->SetSpace(-3);
+    num_bar->SetHasPercent(true);
     num_bar->SetPosition(ph->x, ph->y);
     root->AddChild(num_bar, 20);
   }
@@ -584,5 +594,5 @@ void ArtifactPage4::AttrLists() {
 
 void ArtifactPage4::UpdataActivateAttrs() {
   if (!view || !VisibilityGate()) return;
-  if (!cur_lines_.empty() && num_bar) num_bar->SetNumber(static_cast<std::int64_t>(cur_lines_.back().value * 0.01));
+  if (!cur_lines_.empty() && num_bar) num_bar->SetHundredths(PercentHundredths(cur_lines_.back().value * 0.01));
 }

@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/base_cell.h"
+#include "game/common/colours.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
 #include "game/common/node_util.h"
@@ -155,9 +156,15 @@ void ComposeGodpotPage::InitPage(XuiBaseView* view) {
     tabbar_ = std::make_unique<Tabbar>();
     TabbarStyle style;
     style.normal = ResPath::GetCommon("toggle_2_normal");
+    auto c3 = [](std::string_view hex) {
+      const COLOR3B c = Str2C3b(hex);
+      return engine::Color3B{c.r, c.g, c.b};
+    };
+    style.title_colours = std::pair{c3("fff999"), c3("bdaa93")};
     tabbar_->CreateWithNameList(
         host, 0, 0, [this](int i) { SelectSubTab(i); }, titles, false, style);
     tabbar_->SetSpaceInterval(10);
+    tabbar_->ChangeToIndex(sub_index_);
   }
   if (RoleData::Instance)
     attr_token_ =
