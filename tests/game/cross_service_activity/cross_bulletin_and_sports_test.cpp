@@ -253,4 +253,22 @@ TEST_F(CrossSportsPageTest, TheGoEffectShowsOnlyInsideTheFirstWindowOfAnOpenCard
   }
 }
 
+TEST_F(CrossSportsPageTest, AGoButtonTeleportsToItsNpcAndClosesTheHub) {
+  Day(30);
+  const struct { int card, tele_id; } cases[] = {{1, 136}, {4, 136}, {5, 418}};
+  for (const auto& c : cases) {
+    CrossActivityView* view = Open();
+    engine::Button* go = Go(view, c.card);
+    ASSERT_TRUE(go && go->IsEnabled()) << c.card;
+    const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+    ASSERT_TRUE(h.Click(go));
+    h.Step(2);
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    ASSERT_EQ(sent.size(), before + 1) << c.card;
+    EXPECT_EQ(sent.back().tele_id(), c.tele_id) << c.card;
+    EXPECT_FALSE(view->IsOpen()) << c.card;
+    h.Advance(6);
+  }
+}
+
 }  // namespace

@@ -175,4 +175,35 @@ TEST_F(CrossLeagueTest, TheClaimButtonStandsOnThePlayersRowOfItsArea) {
   EXPECT_EQ(CrossLeagueAwardCell::RankText(4, 1), "第1名");
 }
 
+TEST_F(CrossLeagueTest, EachClaimButtonAsksForItsOwnAward) {
+  Main(2, 3, 1, 1, 1);
+  ViewManager::Instance->Open(ViewName::CrossLeagueAwardView);
+  auto* view = h.Window<CrossLeagueAwardView>(ViewName::CrossLeagueAwardView);
+  ASSERT_NE(view, nullptr);
+  h.Advance(1);
+  h.Step(3);
+  ASSERT_TRUE(view->IsLoaded());
+  EXPECT_EQ(h.Sent<CSCrossServerLeagueMyAreaReq>().size(), 1u);
+  CSCrossServerLeagueAreaBack areas;
+  areas.add_arealist()->set_area(2);
+  h.Push(areas);
+  h.Step(2);
+  ASSERT_TRUE(view->GetTabs() && view->GetList());
+  const struct { int tab, row, type; } cases[] = {{2, 3, 2}, {4, 1, 1}};  // the area award, then the score award
+  for (const auto& c : cases) {
+    ASSERT_TRUE(h.Click(view->GetTabs()->GetItemAt(c.tab))) << c.tab;
+    h.Step(2);
+    ASSERT_EQ(view->GetPage(), c.tab);
+    BaseRender* row = view->GetList()->GetItemAt(c.row);
+    ASSERT_NE(row, nullptr) << c.tab;
+    auto* btn = dynamic_cast<engine::Button*>(row->FindDescendantByName("btn"));
+    ASSERT_TRUE(btn && btn->IsVisible() && btn->IsEnabled()) << c.tab;
+    ASSERT_TRUE(h.Click(btn));
+    h.Step();
+    const auto claims = h.Sent<CSCrossServerLeagueGetAward>();
+    ASSERT_FALSE(claims.empty());
+    EXPECT_EQ(claims.back().type(), c.type) << c.tab;
+  }
+}
+
 }  // namespace
