@@ -271,4 +271,30 @@ TEST_F(CrossSportsPageTest, AGoButtonTeleportsToItsNpcAndClosesTheHub) {
   }
 }
 
+TEST_F(CrossSportsPageTest, TheCardsOpenAtTheirLeftEndBeforeHalfPastThreeAndAtTheRightEndFrom1531) {
+  test_support::ZoneScope zone("UTC");
+  constexpr std::int64_t kMondayMidnight = 1'799'020'800;
+  const struct {
+    int clock;
+    bool right;
+  } cases[] = {{15 * 3600 + 30 * 60 + 59, false}, {15 * 3600 + 31 * 60, true}, {9 * 3600, false}, {23 * 3600, true}};
+  for (const auto& c : cases) {
+    SCServerTime t;
+    t.set_server_time(kMondayMidnight + c.clock);
+    h.Push(t);
+    h.Step();
+    CrossActivityView* view = Open();
+    auto* page = dynamic_cast<CrossSportsPage*>(view->GetPage(TabIndex::cross_activity_1));
+    ASSERT_TRUE(page && page->GetCards());
+    auto* list = dynamic_cast<engine::ScrollView*>(page->GetCards()->GetView());
+    ASSERT_NE(list, nullptr);
+    const double overflow = list->GetInnerContainerSize().width - list->GetContentSize().width;
+    ASSERT_GT(overflow, 0) << "five cards are wider than their pane";
+    EXPECT_DOUBLE_EQ(list->GetInnerContainerPosition().x, c.right ? -overflow : 0.0) << c.clock;
+    view->Close();
+    h.Step();
+    h.Advance(6);
+  }
+}
+
 }  // namespace
