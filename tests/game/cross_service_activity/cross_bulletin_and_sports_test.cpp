@@ -17,7 +17,10 @@
 #include "engine/list_view.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/bag/compose/compose_item_ctrl.h"
 #include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -295,6 +298,22 @@ TEST_F(CrossSportsPageTest, TheCardsOpenAtTheirLeftEndBeforeHalfPastThreeAndAtTh
     h.Step();
     h.Advance(6);
   }
+}
+
+TEST_F(CrossSportsPageTest, TheJumpOpensTheGoldEquipmentComposeOnItsFirstEntryOnceTheRecipeAllows) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 3);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 100);
+  Day(8);
+  ComposeItemCtrl::Instance->SetPage1Index(4);
+  ComposeItemCtrl::Instance->SetPage2Index(3);
+  CrossActivityView* view = Open();
+  ASSERT_TRUE(h.Click(view->GetNode("btn_jump")));
+  EXPECT_EQ(ComposeItemCtrl::Instance->GetPage1Index(), 1) << "the compose page uses the link up when it shows";
+  EXPECT_EQ(ComposeItemCtrl::Instance->GetPage2Index(), 1);
+  h.Step(3);
+  auto* bag = h.Window<XuiBaseView>(ViewName::Bag);
+  ASSERT_TRUE(bag && bag->IsOpen());
+  EXPECT_EQ(bag->GetShowIndex(), TabIndex::bag_goldEqCompose);
 }
 
 }  // namespace
