@@ -206,4 +206,34 @@ TEST_F(CrossLeagueTest, EachClaimButtonAsksForItsOwnAward) {
   }
 }
 
+TEST_F(CrossLeagueTest, TheMainWindowFollowsEachStanding) {
+  auto* view = h.Window<CrossLeagueView>(ViewName::CrossLeagueView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step(2);
+  ASSERT_TRUE(view->IsLoaded());
+  const struct {
+    int area, area_rank, rank_state, jifen_state, show;
+    const char* team;
+    bool dot, bracket;
+  } cases[] = {
+      {0, 5, 0, 0, 0, "暂无", false, false},
+      {2, 3, 1, 0, 2, "地榜赛区", true, true},
+      {1, 1, 2, 1, 1, "天榜赛区", true, true},
+      {1, 1, 2, 2, 0, "天榜赛区", false, false},
+  };
+  for (const auto& c : cases) {
+    Main(c.area, c.area_rank, c.rank_state, c.jifen_state, 7, c.show);
+    EXPECT_EQ(view->GetNode<engine::Text>("teamName")->GetString(), c.team) << c.area;
+    EXPECT_EQ(view->GetNode<engine::Text>("teamRank")->GetString(), std::to_string(c.area_rank)) << c.area;
+    EXPECT_EQ(view->GetNode<engine::Text>("myRank")->GetString(), "7");
+    EXPECT_EQ(view->GetNode("tipsPic")->IsVisible(), c.dot) << c.rank_state << "/" << c.jifen_state;
+    EXPECT_EQ(view->GetNode("btn_list")->IsVisible(), c.bracket) << c.show;
+  }
+  ASSERT_TRUE(h.Click(view->GetNode("btn_start")));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSCrossServerLeagueBeginMatch>().size(), 1u);
+  EXPECT_FALSE(view->IsOpen());
+}
+
 }  // namespace
