@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "audio/audio_manager.h"
 #include "combine_server.pb.h"
+#include "engine/audio.h"
 #include "cross_mojingwushuang.pb.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/gonggao_view.h"
@@ -259,12 +261,15 @@ TEST_F(CrossSportsPageTest, TheGoEffectShowsOnlyInsideTheFirstWindowOfAnOpenCard
 TEST_F(CrossSportsPageTest, AGoButtonTeleportsToItsNpcAndClosesTheHub) {
   Day(30);
   const struct { int card, tele_id; } cases[] = {{1, 136}, {4, 136}, {5, 418}};
+  const std::string click = AudioManager::GetAudioEffectResPath(AudioEffect::ClickBtn);
   for (const auto& c : cases) {
     CrossActivityView* view = Open();
     engine::Button* go = Go(view, c.card);
     ASSERT_TRUE(go && go->IsEnabled()) << c.card;
     const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+    h.Audio().ClearCalls();
     ASSERT_TRUE(h.Click(go));
+    EXPECT_EQ(h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, click), 1u) << c.card;
     h.Step(2);
     const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
     ASSERT_EQ(sent.size(), before + 1) << c.card;
