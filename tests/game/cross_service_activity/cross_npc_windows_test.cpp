@@ -4,6 +4,7 @@
 
 #include "combine_server.pb.h"
 #include "cross_activity.pb.h"
+#include "engine/game_scene.h"
 #include "engine/widgets.h"
 #include "game/combine_server/combine_server_ctrl.h"
 #include "game/combine_server/combine_shop_ids.h"
@@ -319,6 +320,34 @@ TEST_F(CrossNpcTest, TheGemShopKeepsItsOwnDataStrikesOnlyADifferentPriceAndClose
   Shop(enCommonShop::enCommonShop_CrossDiamondPataShop, 1, {{1, 0}}, now - 700);
   EXPECT_TRUE(view->IsOpen()) << "a window already over stays open";
   EXPECT_TRUE(view->GetNode<engine::Text>("text_djs")->GetString().empty());
+}
+
+TEST_F(CrossNpcTest, ASwipeOnTheTempleStepsOnceLikeItsArrow) {
+  auto* view = h.Window<CrossBossTempleView>(ViewName::CrossBossTempleView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step();
+  Temple({2, 1, 0});
+  ASSERT_EQ(view->GetCurBossIndex(), 2);
+  engine::Node* pane = view->GetNode("clickPane");
+  ASSERT_NE(pane, nullptr);
+  const engine::Rect r = pane->GetBoundingBoxInWorld();
+  const engine::Vec2 at{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+  auto& input = engine::GameScene::Current()->Input();
+  // The finger moves to `dx`, waits out any slide, then goes on to `then`.
+  const struct {
+    double dx, then;
+    int boss;
+  } cases[] = {{-50, -50, 2}, {-120, -400, 3}, {200, 400, 2}, {51, 51, 1}};
+  for (const auto& c : cases) {
+    input.TouchBegan(1, at);
+    input.TouchMoved(1, {at.x + c.dx, at.y});
+    h.Advance(0.3);
+    input.TouchMoved(1, {at.x + c.then, at.y});
+    input.TouchEnded(1, {at.x + c.then, at.y});
+    h.Advance(0.3);
+    EXPECT_EQ(view->GetCurBossIndex(), c.boss) << c.dx;
+  }
 }
 
 }  // namespace
