@@ -195,4 +195,18 @@ TEST_F(CrossHubTest, GoTeleportsThroughThreeThirtyTwoAndCloses) {
   EXPECT_FALSE(v->IsOpen());
 }
 
+TEST_F(CrossHubTest, TheLandWarButtonsLeadToTheTodayTabAndTheLandWarWindow) {
+  CrossActivityView* v = Open(TabIndex::cross_activity_3);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(h.Click(v->GetNode("zhdlHelpBtn")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::CrossServiceZongHengDaLuView));
+  ViewManager::Instance->Close(ViewName::CrossServiceZongHengDaLuView);
+  h.Step(2);
+  ASSERT_TRUE(h.Click(v->GetNode("btn_more")));
+  h.Step(2);
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::cross_activity_2);
+  EXPECT_TRUE(v->IsOpen());
+}
+
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "audio/audio_manager.h"
 #include "combine_server.pb.h"
+#include "engine/audio.h"
 #include "cross_mojingwushuang.pb.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/gonggao_view.h"
@@ -17,7 +19,10 @@
 #include "engine/list_view.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/bag/compose/compose_item_ctrl.h"
 #include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -251,6 +256,69 @@ TEST_F(CrossSportsPageTest, TheGoEffectShowsOnlyInsideTheFirstWindowOfAnOpenCard
     // The next case builds the window anew: its cards are new cells.
     h.Advance(6);
   }
+}
+
+TEST_F(CrossSportsPageTest, AGoButtonTeleportsToItsNpcAndClosesTheHub) {
+  Day(30);
+  const struct { int card, tele_id; } cases[] = {{1, 136}, {4, 136}, {5, 418}};
+  const std::string click = AudioManager::GetAudioEffectResPath(AudioEffect::ClickBtn);
+  for (const auto& c : cases) {
+    CrossActivityView* view = Open();
+    engine::Button* go = Go(view, c.card);
+    ASSERT_TRUE(go && go->IsEnabled()) << c.card;
+    const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+    h.Audio().ClearCalls();
+    ASSERT_TRUE(h.Click(go));
+    EXPECT_EQ(h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, click), 1u) << c.card;
+    h.Step(2);
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    ASSERT_EQ(sent.size(), before + 1) << c.card;
+    EXPECT_EQ(sent.back().tele_id(), c.tele_id) << c.card;
+    EXPECT_FALSE(view->IsOpen()) << c.card;
+    h.Advance(6);
+  }
+}
+
+TEST_F(CrossSportsPageTest, TheCardsOpenAtTheirLeftEndBeforeHalfPastThreeAndAtTheRightEndFrom1531) {
+  test_support::ZoneScope zone("UTC");
+  constexpr std::int64_t kMondayMidnight = 1'799'020'800;
+  const struct {
+    int clock;
+    bool right;
+  } cases[] = {{15 * 3600 + 30 * 60 + 59, false}, {15 * 3600 + 31 * 60, true}, {9 * 3600, false}, {23 * 3600, true}};
+  for (const auto& c : cases) {
+    SCServerTime t;
+    t.set_server_time(kMondayMidnight + c.clock);
+    h.Push(t);
+    h.Step();
+    CrossActivityView* view = Open();
+    auto* page = dynamic_cast<CrossSportsPage*>(view->GetPage(TabIndex::cross_activity_1));
+    ASSERT_TRUE(page && page->GetCards());
+    auto* list = dynamic_cast<engine::ScrollView*>(page->GetCards()->GetView());
+    ASSERT_NE(list, nullptr);
+    const double overflow = list->GetInnerContainerSize().width - list->GetContentSize().width;
+    ASSERT_GT(overflow, 0) << "five cards are wider than their pane";
+    EXPECT_DOUBLE_EQ(list->GetInnerContainerPosition().x, c.right ? -overflow : 0.0) << c.clock;
+    view->Close();
+    h.Step();
+    h.Advance(6);
+  }
+}
+
+TEST_F(CrossSportsPageTest, TheJumpOpensTheGoldEquipmentComposeOnItsFirstEntryOnceTheRecipeAllows) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 3);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 100);
+  Day(8);
+  ComposeItemCtrl::Instance->SetPage1Index(4);
+  ComposeItemCtrl::Instance->SetPage2Index(3);
+  CrossActivityView* view = Open();
+  ASSERT_TRUE(h.Click(view->GetNode("btn_jump")));
+  EXPECT_EQ(ComposeItemCtrl::Instance->GetPage1Index(), 1) << "the compose page uses the link up when it shows";
+  EXPECT_EQ(ComposeItemCtrl::Instance->GetPage2Index(), 1);
+  h.Step(3);
+  auto* bag = h.Window<XuiBaseView>(ViewName::Bag);
+  ASSERT_TRUE(bag && bag->IsOpen());
+  EXPECT_EQ(bag->GetShowIndex(), TabIndex::bag_goldEqCompose);
 }
 
 }  // namespace

@@ -175,4 +175,65 @@ TEST_F(CrossLeagueTest, TheClaimButtonStandsOnThePlayersRowOfItsArea) {
   EXPECT_EQ(CrossLeagueAwardCell::RankText(4, 1), "第1名");
 }
 
+TEST_F(CrossLeagueTest, EachClaimButtonAsksForItsOwnAward) {
+  Main(2, 3, 1, 1, 1);
+  ViewManager::Instance->Open(ViewName::CrossLeagueAwardView);
+  auto* view = h.Window<CrossLeagueAwardView>(ViewName::CrossLeagueAwardView);
+  ASSERT_NE(view, nullptr);
+  h.Advance(1);
+  h.Step(3);
+  ASSERT_TRUE(view->IsLoaded());
+  EXPECT_EQ(h.Sent<CSCrossServerLeagueMyAreaReq>().size(), 1u);
+  CSCrossServerLeagueAreaBack areas;
+  areas.add_arealist()->set_area(2);
+  h.Push(areas);
+  h.Step(2);
+  ASSERT_TRUE(view->GetTabs() && view->GetList());
+  const struct { int tab, row, type; } cases[] = {{2, 3, 2}, {4, 1, 1}};  // the area award, then the score award
+  for (const auto& c : cases) {
+    ASSERT_TRUE(h.Click(view->GetTabs()->GetItemAt(c.tab))) << c.tab;
+    h.Step(2);
+    ASSERT_EQ(view->GetPage(), c.tab);
+    BaseRender* row = view->GetList()->GetItemAt(c.row);
+    ASSERT_NE(row, nullptr) << c.tab;
+    auto* btn = dynamic_cast<engine::Button*>(row->FindDescendantByName("btn"));
+    ASSERT_TRUE(btn && btn->IsVisible() && btn->IsEnabled()) << c.tab;
+    ASSERT_TRUE(h.Click(btn));
+    h.Step();
+    const auto claims = h.Sent<CSCrossServerLeagueGetAward>();
+    ASSERT_FALSE(claims.empty());
+    EXPECT_EQ(claims.back().type(), c.type) << c.tab;
+  }
+}
+
+TEST_F(CrossLeagueTest, TheMainWindowFollowsEachStanding) {
+  auto* view = h.Window<CrossLeagueView>(ViewName::CrossLeagueView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step(2);
+  ASSERT_TRUE(view->IsLoaded());
+  const struct {
+    int area, area_rank, rank_state, jifen_state, show;
+    const char* team;
+    bool dot, bracket;
+  } cases[] = {
+      {0, 5, 0, 0, 0, "暂无", false, false},
+      {2, 3, 1, 0, 2, "地榜赛区", true, true},
+      {1, 1, 2, 1, 1, "天榜赛区", true, true},
+      {1, 1, 2, 2, 0, "天榜赛区", false, false},
+  };
+  for (const auto& c : cases) {
+    Main(c.area, c.area_rank, c.rank_state, c.jifen_state, 7, c.show);
+    EXPECT_EQ(view->GetNode<engine::Text>("teamName")->GetString(), c.team) << c.area;
+    EXPECT_EQ(view->GetNode<engine::Text>("teamRank")->GetString(), std::to_string(c.area_rank)) << c.area;
+    EXPECT_EQ(view->GetNode<engine::Text>("myRank")->GetString(), "7");
+    EXPECT_EQ(view->GetNode("tipsPic")->IsVisible(), c.dot) << c.rank_state << "/" << c.jifen_state;
+    EXPECT_EQ(view->GetNode("btn_list")->IsVisible(), c.bracket) << c.show;
+  }
+  ASSERT_TRUE(h.Click(view->GetNode("btn_start")));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSCrossServerLeagueBeginMatch>().size(), 1u);
+  EXPECT_FALSE(view->IsOpen());
+}
+
 }  // namespace

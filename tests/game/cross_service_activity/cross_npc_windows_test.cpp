@@ -4,9 +4,11 @@
 
 #include "combine_server.pb.h"
 #include "cross_activity.pb.h"
+#include "engine/game_scene.h"
 #include "engine/widgets.h"
 #include "game/combine_server/combine_server_ctrl.h"
 #include "game/combine_server/combine_shop_ids.h"
+#include "game/combine_server/quick_buy_combine.h"
 #include "game/common/alert.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -175,6 +177,90 @@ TEST_F(CrossNpcTest, EnteringAsksFirstOnlyWhileNoFloorIsBound) {
   EXPECT_FALSE(view->IsOpen());
 }
 
+TEST_F(CrossNpcTest, AFloorsRankingFollowsThatFloorsClaimStateAndClaimsIt) {
+  auto* floors = h.Window<CrossServerPataNpcView>(ViewName::CrossServerPataNpcView);
+  auto* rank = h.Window<CrossServerPataRankView>(ViewName::CrossServerPataRankView);
+  ASSERT_TRUE(floors && rank);
+  floors->Open();
+  h.Step();
+  SCCrossPataNpcViewData view_data;
+  for (int f = 1; f <= 5; ++f) view_data.mutable_viewdata()->add_mydatalist()->set_floor(f);
+  h.Push(view_data);
+  h.Step(2);
+  ASSERT_TRUE(floors->GetGrid() && floors->GetGrid()->GetItemAt(3));
+  ASSERT_TRUE(h.Click(floors->GetGrid()->GetItemAt(3)->FindDescendantByName("layout_rank")));
+  h.Step(2);
+  EXPECT_EQ(CrossActivityData::Instance->crossPataRankIndex, 3);
+  EXPECT_FALSE(floors->IsOpen());
+  ASSERT_TRUE(rank->IsOpen());
+  const auto asked = h.Sent<CSReqGetCrossPataRankData>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].floor(), 3);
+
+  auto* get = rank->GetNode<engine::Button>("btn_get");
+  engine::Node* got = rank->GetNode("has_get");
+  ASSERT_TRUE(get && got);
+  SCCrossPataRankData ranking;
+  ranking.mutable_rankdata()->set_mygetstate(1);
+  h.Push(ranking);
+  h.Step();
+  EXPECT_TRUE(get->IsVisible() && get->IsEnabled()) << "the ranking stores floor 3's state";
+  ASSERT_TRUE(h.Click(get));
+  h.Step();
+  const auto claims = h.Sent<CSReqCrossPataGetAward>();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].type(), 1);
+  EXPECT_EQ(claims[0].floor(), 3);
+
+  const struct {
+    int floor, state;
+    bool button, enabled, stamp;
+  } cases[] = {{3, 0, true, false, false},
+               {3, 2, false, false, true},
+               {3, 1, true, true, false},
+               {1, 1, false, false, false}};  // nothing for floor 3
+  for (const auto& c : cases) {
+    SCCrossPataRankGetState states;
+    auto* s = states.add_statelist();
+    s->set_floor(c.floor);
+    s->set_state(c.state);
+    h.Push(states);
+    h.Step();
+    EXPECT_EQ(get->IsVisible(), c.button) << c.floor << "/" << c.state;
+    if (c.button) EXPECT_EQ(get->IsEnabled(), c.enabled) << c.floor << "/" << c.state;
+    EXPECT_EQ(got->IsVisible(), c.stamp) << c.floor << "/" << c.state;
+  }
+}
+
+TEST_F(CrossNpcTest, BuyingGemGoodsNamesTheGoodsSlotInTheGemShop) {
+  auto* view = h.Window<CrossServerGemNpcView>(ViewName::CrossServerGemNpcView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step();
+  SCcommonShopData msg;
+  auto* d = msg.mutable_shopdata();
+  d->set_shopid(enCommonShop::enCommonShop_CrossDiamondPataShop);
+  d->set_shopsubidx(1);
+  d->set_djs(TimeCtrl::ServerNowSeconds());
+  auto* g = d->add_itemlist();
+  g->set_shopidx(1);
+  g->set_index(6);  // the slot differs from the library row
+  h.Push(msg);
+  h.Step(2);
+  ASSERT_TRUE(view->GetGrid() && view->GetGrid()->GetItemAt(1));
+  ASSERT_TRUE(h.Click(view->GetGrid()->GetItemAt(1)->FindDescendantByName("btn_buy")));
+  h.Step(2);
+  auto* quick = h.Window<QuickBuyCombine>(ViewName::QuickBuyCombine);
+  ASSERT_TRUE(quick && quick->IsOpen());
+  ASSERT_TRUE(h.Click(quick->GetNode("btn_qbc_buy")));
+  h.Step();
+  const auto buys = h.Sent<CSShopCommonBuy>();
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].shopid(), enCommonShop::enCommonShop_CrossDiamondPataShop);
+  EXPECT_EQ(buys[0].shopidx(), 6);
+  EXPECT_EQ(buys[0].num(), 1);
+}
+
 TEST_F(CrossNpcTest, TheRankingFillsToTwentyLines) {
   CrossActivityData::Instance->crossPataRankIndex = 1;
   const auto lines = [](int n) {
@@ -234,6 +320,34 @@ TEST_F(CrossNpcTest, TheGemShopKeepsItsOwnDataStrikesOnlyADifferentPriceAndClose
   Shop(enCommonShop::enCommonShop_CrossDiamondPataShop, 1, {{1, 0}}, now - 700);
   EXPECT_TRUE(view->IsOpen()) << "a window already over stays open";
   EXPECT_TRUE(view->GetNode<engine::Text>("text_djs")->GetString().empty());
+}
+
+TEST_F(CrossNpcTest, ASwipeOnTheTempleStepsOnceLikeItsArrow) {
+  auto* view = h.Window<CrossBossTempleView>(ViewName::CrossBossTempleView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step();
+  Temple({2, 1, 0});
+  ASSERT_EQ(view->GetCurBossIndex(), 2);
+  engine::Node* pane = view->GetNode("clickPane");
+  ASSERT_NE(pane, nullptr);
+  const engine::Rect r = pane->GetBoundingBoxInWorld();
+  const engine::Vec2 at{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+  auto& input = engine::GameScene::Current()->Input();
+  // The finger moves to `dx`, waits out any slide, then goes on to `then`.
+  const struct {
+    double dx, then;
+    int boss;
+  } cases[] = {{-50, -50, 2}, {-120, -400, 3}, {200, 400, 2}, {51, 51, 1}};
+  for (const auto& c : cases) {
+    input.TouchBegan(1, at);
+    input.TouchMoved(1, {at.x + c.dx, at.y});
+    h.Advance(0.3);
+    input.TouchMoved(1, {at.x + c.then, at.y});
+    input.TouchEnded(1, {at.x + c.then, at.y});
+    h.Advance(0.3);
+    EXPECT_EQ(view->GetCurBossIndex(), c.boss) << c.dx;
+  }
 }
 
 }  // namespace

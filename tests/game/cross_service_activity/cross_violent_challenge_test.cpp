@@ -7,6 +7,7 @@
 #include "config/named_tables.h"
 #include "net/protocol_pool.h"
 #include "cross_violent_challenge.pb.h"
+#include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_name.h"
@@ -114,6 +115,52 @@ TEST_F(ViolentChallengeTest, TheRankWindowShowsTheClaimOnThePlayersBand) {
   for (std::size_t i = 0; i < rows.size(); ++i)
     EXPECT_EQ(std::any_cast<const ViolentChallengeAwardEntry&>(rows[i]).isSelf, i == 2) << i;
   view->GetTabbar().SelectTab(2);
+}
+
+TEST_F(ViolentChallengeTest, TheClaimAsksForTheRewardAndTheRankingTabFillsEveryPosition) {
+  Mine(3, 1);
+  auto* view = h.Window<CrossViolentChallengeRankView>(ViewName::CrossViolentChallengeRankView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step();
+  SCCrossViolentChallengeRankInfo ranked;
+  ranked.set_type(1);
+  for (const char* name : {"甲", "乙"}) {
+    auto* r = ranked.add_rankarr();
+    r->set_name(name);
+    r->set_score(name == std::string("甲") ? 900 : 800);
+  }
+  h.Push(ranked);
+  h.Step(2);
+  ASSERT_NE(view->GetAwardList(), nullptr);
+  BaseRender* mine = view->GetAwardList()->GetItemAt(3);
+  BaseRender* other = view->GetAwardList()->GetItemAt(1);
+  ASSERT_TRUE(mine && other);
+  EXPECT_FALSE(other->FindDescendantByName("btn_1")->IsVisible());
+  const std::size_t before = h.Sent<CSViolentChallengeRankAwardReq>().size();
+  ASSERT_TRUE(h.Click(mine->FindDescendantByName("btn_1")));
+  h.Step();
+  const auto claims = h.Sent<CSViolentChallengeRankAwardReq>();
+  ASSERT_EQ(claims.size(), before + 1);
+  EXPECT_EQ(claims.back().type(), 1);
+
+  ASSERT_TRUE(view->GetTabbar().GetBar());
+  ASSERT_TRUE(h.Click(view->GetTabbar().GetBar()->GetToggleByIndex(2)));
+  h.Step(2);
+  ASSERT_EQ(view->GetTab(), 2);
+  EXPECT_TRUE(view->GetNode("myPane")->IsVisible());
+  EXPECT_FALSE(view->GetNode("myPane2")->IsVisible());
+  EXPECT_EQ(view->GetAwardList()->GetCount(), 0);
+  const auto& lines = view->GetRankList()->GetDataList();
+  ASSERT_EQ(lines.size(), 20u) << "bands 1, 2, 3, 4-10 and 11-20 of the shipped table";
+  const auto line = [&](std::size_t p) { return std::any_cast<const ViolentChallengeRankLine&>(lines[p - 1]); };
+  EXPECT_EQ(line(1).roleName, "甲");
+  EXPECT_EQ(line(2).score, 800);
+  EXPECT_EQ(line(3).roleName, Language::Text("Common", "ZanWu"));
+  EXPECT_EQ(line(3).score, 0);
+  EXPECT_TRUE(line(3).isSelf);
+  EXPECT_FALSE(line(1).isSelf);
+  EXPECT_EQ(line(20).rankNum, 20);
 }
 
 }  // namespace

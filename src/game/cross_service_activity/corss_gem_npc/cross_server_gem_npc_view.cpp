@@ -108,6 +108,7 @@ void CrossServerGemNpcShopCell::CreateChild() {
     ViewManager::Instance->Open(ViewName::QuickBuyCombine);
     ViewManager::Instance->FlushView(ViewName::QuickBuyCombine, 0, "param",
                                      nlohmann::json::array({nlohmann::json{{"shopIdx", d->userdata.shopIdx},
+                                                                           {"index", d->userdata.index},
                                                                            {"myBuyNum", d->userdata.myBuyNum},
                                                                            {"id", d->cfg.id},
                                                                            {"count", d->cfg.count},

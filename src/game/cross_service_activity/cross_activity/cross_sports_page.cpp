@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/audio_manager.h"
 #include "config/named_tables.h"
 #include "config/table.h"
 #include "core/render_unit.h"
@@ -125,6 +126,7 @@ void CrossSportsCell::CreateChild() {
   XUI::AddClickEventListener(FindNode("gotoBtn"), [this](engine::Node*) {
     const CrossSportsCard* c = GetDataAs<CrossSportsCard>();
     if (!c) return;
+    if (AudioManager::Instance) AudioManager::Instance->PlayClickBtn();
     ActivityCtrl::DoTelActionByTelId(c->id == 5 ? kTowerTeleId : kTeleId);
     if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::CrossActivityView);
   });
