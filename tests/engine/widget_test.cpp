@@ -173,7 +173,9 @@ TEST_F(ListViewTest, AnInnerMarginLeadsTheFirstRowAndTrailsTheLastThroughRefills
       const Rect first = list_->GetItem(0)->GetBoundingBox();
       EXPECT_EQ(vertical ? in.height - first.MaxY() : first.MinX(), c.lead);
       const Rect last = list_->GetItem(static_cast<int>(c.sizes.size()) - 1)->GetBoundingBox();
-      if (c.span > 100) EXPECT_EQ(vertical ? last.MinY() : in.width - last.MaxX(), c.lead) << "the far end too";
+      if (c.span > 100) {
+        EXPECT_EQ(vertical ? last.MinY() : in.width - last.MaxX(), c.lead) << "the far end too";
+      }
     }
     // Scrolled to either end, the content's edge meets the view's: the margin shows on screen.
     if (vertical) {

@@ -116,8 +116,9 @@ TEST_F(WindowShotTest, JudgesOnlyWhatTheWindowDraws) {
     ASSERT_EQ(shot.problem, "");
     EXPECT_EQ(shot.region, engine::Rect((screen.width - c.size.width) / 2 + c.offset.x,
                                         (screen.height - c.size.height) / 2 + c.offset.y, c.size.width, c.size.height));
-    if (c.colourful) EXPECT_GE(shot.colours, test_support::kMinWindowColours);
-    else EXPECT_LT(shot.colours, test_support::kMinWindowColours);
+    if (c.colourful) {
+      EXPECT_GE(shot.colours, test_support::kMinWindowColours);
+    } else EXPECT_LT(shot.colours, test_support::kMinWindowColours);
     EXPECT_EQ(shot.missing_art, c.missing_art);
 
     // The file is the whole frame as shown: the picture behind shows through a blank window.

@@ -227,7 +227,9 @@ TEST_F(CrossNpcTest, AFloorsRankingFollowsThatFloorsClaimStateAndClaimsIt) {
     h.Push(states);
     h.Step();
     EXPECT_EQ(get->IsVisible(), c.button) << c.floor << "/" << c.state;
-    if (c.button) EXPECT_EQ(get->IsEnabled(), c.enabled) << c.floor << "/" << c.state;
+    if (c.button) {
+      EXPECT_EQ(get->IsEnabled(), c.enabled) << c.floor << "/" << c.state;
+    }
     EXPECT_EQ(got->IsVisible(), c.stamp) << c.floor << "/" << c.state;
   }
 }

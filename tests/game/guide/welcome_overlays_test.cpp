@@ -49,8 +49,11 @@ TEST_F(WelcomeEndTest, EveryRoadToTheEndSendsOneFinishAndClosesAfterTheFade) {
       ++callbacks;
       GlobalEventSystem::Fire(TaskEvent::StartAutoTask);
     });
-    if (road.by_tap) ASSERT_TRUE(h.Click(std::string(WelcomeView::kStartButton)));
-    else GlobalEventSystem::Fire(TaskEvent::StartAutoTask);
+    if (road.by_tap) {
+      ASSERT_TRUE(h.Click(std::string(WelcomeView::kStartButton)));
+    } else {
+      GlobalEventSystem::Fire(TaskEvent::StartAutoTask);
+    }
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(WelcomeFinishes(h), before + 1);
     EXPECT_TRUE(welcome()->IsOpen());  // still fading

@@ -191,9 +191,11 @@ TEST_F(HonorTest, TheArenaTabWaitsForTheServersDayAndTheRolesLevel) {
   ASSERT_TRUE(toggle);
   EXPECT_FALSE(toggle->IsVisible());
   // Every tab but the shown one wears the bar's own toggle picture.
-  for (int i = 1; i <= v->GetTabbar()->GetCount(); ++i)
-    if (i != v->GetTabbar()->GetCurSelectIndex())
+  for (int i = 1; i <= v->GetTabbar()->GetCount(); ++i) {
+    if (i != v->GetTabbar()->GetCurSelectIndex()) {
       EXPECT_EQ(v->GetTabbar()->GetToggle(i)->GetNormalPath(), "res/xui/common/toggle_3.png") << i;
+    }
+  }
 }
 
 TEST_F(HonorTest, EmptyAwardCellsShowTheirGreyedItems) {

@@ -229,8 +229,11 @@ TEST_F(DrawGridCellTest, AnExploreTierShowsWhatIsMissingAndClaimsItsOwnIndex) {
     t.awards = {{1001, 1, 0}, {1002, 1, 0}};
     tier->SetData(t);
     const std::string need = Text(*tier, "txt_need");
-    if (c.need_text.empty()) EXPECT_EQ(need, "") << c.state;
-    else EXPECT_EQ(need, FormatText(Language::Text("OperateActivity", "NeedCntStr"), c.need_text));
+    if (c.need_text.empty()) {
+      EXPECT_EQ(need, "") << c.state;
+    } else {
+      EXPECT_EQ(need, FormatText(Language::Text("OperateActivity", "NeedCntStr"), c.need_text));
+    }
     EXPECT_EQ(Shown(*tier, "btn_fetch"), c.button) << c.state;
     EXPECT_EQ(Node<engine::Button>(*tier, "btn_fetch")->IsEnabled(), c.enabled) << c.state;
     EXPECT_EQ(Shown(*tier, "img_reached"), c.reached) << c.state;

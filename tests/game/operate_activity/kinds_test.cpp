@@ -426,7 +426,9 @@ TEST_F(OperateKindsTest, RotatePanelResultsByOperation) {
     EXPECT_EQ(kind.GetRotatePanelOwnCnt(), c.turns);
     EXPECT_EQ(begins, c.begins);
     ASSERT_EQ(backs.size(), c.back ? 1u : 0u);
-    if (c.back) EXPECT_EQ(backs[0], *c.back);
+    if (c.back) {
+      EXPECT_EQ(backs[0], *c.back);
+    }
     std::vector<int> slots;
     for (const RotatePanelSlotShow& slot : kind.GetRotatePanelAwardCfgInfo()) slots.push_back(slot.state);
     EXPECT_EQ(slots, c.slots);

@@ -243,8 +243,9 @@ TEST_F(PetPrettyGiftPagesTest, TheSkinArrowsFollowThePageAndStepsAreClamped) {
   for (const Step s : {Step{-1, 1, false, true}, Step{1, 2, true, true}, Step{1, 3, true, false},
                        Step{1, 3, true, false}, Step{-1, 2, true, true}}) {
     engine::Node* arrow = s.step < 0 ? left : right;
-    if (Shown(arrow)) ASSERT_TRUE(h.Click(arrow));
-    else page->Step(s.step);
+    if (Shown(arrow)) {
+      ASSERT_TRUE(h.Click(arrow));
+    } else page->Step(s.step);
     h.Step(2);
     EXPECT_EQ(page->GetGrid()->GetCurPageIndex(), s.page);
     EXPECT_EQ(Shown(left), s.left) << s.page;
