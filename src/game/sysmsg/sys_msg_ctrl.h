@@ -52,6 +52,7 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl, Singleton
   // The texts shown now, oldest first.
   std::vector<engine::RichText*> GetErrorTexts() const { return hint_->GetLayoutTexts(); }
   std::vector<engine::RichText*> GetTopRightTexts() const { return hint_->GetTopRightTexts(); }
+  std::vector<engine::RichText*> GetLabelTexts() const { return hint_->GetLabels(); }
 
  private:
   std::unique_ptr<SystemHint> hint_ = std::make_unique<SystemHint>();

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "achieve.pb.h"
 #include "compose.pb.h"
 #include "config/named_tables.h"
 #include "engine/text.h"
@@ -200,6 +201,25 @@ TEST_F(AchieveMedalTest, WithoutAMedalTheActivationPanelAndItsRequest) {
   const auto sent = h.Sent<CSComposeUpReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].type(), 5);
+}
+
+// A badge list redraws the medal tab: a cost table changed behind the page shows only then.
+TEST_F(AchieveMedalTest, ABadgeListRedrawsTheMedalTab) {
+  Role(OBJ_ATTR::ACTOR_ACHIEVE_VALUE, 50);
+  Open();
+  ASSERT_EQ(Text("txt_medal_cost"), "50/110");
+  nlohmann::json consumes = nlohmann::json::array();
+  for (int star = 1; star <= 10; ++star) consumes.push_back({{{"type", 0}, {"id", 0}, {"count", 300}}});
+  ScopedNamedTable table("EquipFurnaceCfg");
+  table.Set(std::make_shared<const nlohmann::json>(
+      nlohmann::json{{"5", {{{"itemId", 601}, {"icon", 601}, {"upgradeConsumes", consumes}}}}}));
+  h.Step(2);
+  EXPECT_EQ(Text("txt_medal_cost"), "50/110") << "nothing has asked for a redraw yet";
+  SCAchieveBadgeList badges;
+  badges.add_badge_list(3);
+  h.Push(badges);
+  h.Step(2);
+  EXPECT_EQ(Text("txt_medal_cost"), "50/300");
 }
 
 TEST_F(AchieveMedalTest, AWornMedalShowsStepStarsCostAttributesAndUpgrades) {

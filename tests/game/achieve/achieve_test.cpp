@@ -269,6 +269,37 @@ TEST_F(AchieveTest, GroupFlagsStopAtAGroupAboveTheRole) {
   EXPECT_EQ(d().GetAchievementData(), 1) << "a level change recomputes the flags";
 }
 
+// Group 2 asks rebirth circle 1 of a role at circle 0; groups 1 and 3 ask nothing.
+TEST_F(AchieveTest, FinishesRecountOnlyGroupsOpenUpToThemAndACircleChangeReopens) {
+  d().SetDefinitionReader([](int id) -> std::optional<AchieveConfig> {
+    if (id < 0 || id > 3) return std::nullopt;
+    AchieveConfig c;
+    c.id = id;
+    c.groupId = id == 0 ? 66 : id;
+    c.level = 1;
+    c.circle = id == 2 ? 1 : 0;
+    c.conds = {{id, 1}};
+    return c;
+  });
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 10);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 0);
+  FullState({});
+  ASSERT_EQ(d().GetUnlockedGroupCount(), 1);
+  ASSERT_TRUE(d().GetMinIndexT().contains(3)) << "group 3 meets its own requirement";
+  Finish(1);
+  EXPECT_EQ(d().GetMinIndex(1), 1);
+  EXPECT_EQ(d().GetSignNum(1), 1) << "a finish recounts its open group";
+  Finish(2);
+  EXPECT_FALSE(d().GetMinIndexT().contains(2)) << "a locked group stays locked";
+  Finish(3);
+  EXPECT_EQ(d().GetMinIndex(3), 0) << "a group after a locked one keeps its old flag";
+  EXPECT_EQ(d().GetSignNum(3), 0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 1);
+  EXPECT_EQ(d().GetUnlockedGroupCount(), 31) << "a circle change recomputes the flags";
+  EXPECT_EQ(d().GetMinIndex(2), 1);
+  EXPECT_EQ(d().GetSignNum(3), 1);
+}
+
 TEST_F(AchieveTest, ClaimedEntriesHiddenByTheirParentStillCount) {
   FullState({{43, {1, 1}}});  // 43's parent 42 is unfinished
   const std::vector<int> listed = Listed(24);

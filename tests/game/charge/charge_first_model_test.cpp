@@ -25,6 +25,9 @@
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/other_event_type.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/pet/pet_data.h"
 #include "game/role/role_data.h"
 #include "runtime/fun_open_rules.h"
@@ -276,6 +279,28 @@ TEST_F(ChargeFirstModelTest, FreeDaysLightTheDotOnlyUpToTheDaysReachedAndThree) 
   EXPECT_EQ(Data().GetNewFirstChargeAwardInfo().size(), static_cast<std::size_t>(ChargeFirstData::FreeDayCount()));
   EXPECT_FALSE(Data().GetNewFirstChargeIconOpen());
   EXPECT_TRUE(Data().GetPrivilegeIconOpen());
+}
+
+// The first-charge information and the tier data each re-lay the HUD row of the first-charge icon.
+TEST_F(ChargeFirstModelTest, TheInformationAndTheTierDataReLayTheFirstChargeIconsRow) {
+  MainUiIconbar* bar = MainuiCtrl::Instance->GetView()->GetIconbar();
+  ASSERT_TRUE(bar);
+  const FunIconCfg* cfg = bar->GetIconCfgByViewName(ViewName::ChargeFirst);
+  ASSERT_TRUE(cfg);
+  auto laid = [&] {
+    auto it = bar->GetLayoutCounts().find(cfg->area);
+    return it == bar->GetLayoutCounts().end() ? 0 : it->second;
+  };
+  const SCFirstChargeInformation info;
+  const SCFirstChargeRewardDataBack tiers = Tiers({{1, 0, 0}});
+  for (const google::protobuf::Message* msg :
+       {static_cast<const google::protobuf::Message*>(&info), static_cast<const google::protobuf::Message*>(&tiers)}) {
+    h.Step(2);
+    const int before = laid();
+    Push(*msg);
+    h.Step();
+    EXPECT_GE(laid() - before, 1) << msg->GetTypeName();
+  }
 }
 
 TEST_F(ChargeFirstModelTest, RewardRowsKeepTheRolesProfessionAndEmptyForWhatTheTableLacks) {

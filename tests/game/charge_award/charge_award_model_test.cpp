@@ -18,6 +18,7 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
@@ -30,6 +31,7 @@
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
 
 namespace {
 
@@ -187,6 +189,32 @@ TEST_F(ChargeAwardModelTest, TheFirstRechargeReLaysTheIcons) {
   const int third = rise(300);
   EXPECT_GT(first, second) << "the first recharge";
   EXPECT_EQ(second, third) << "no later one";
+}
+
+TEST_F(ChargeAwardModelTest, ACardRechargeFloatsItsDiamondsThenReEvaluatesBothDots) {
+  AllClaimed();
+  SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 100);
+  Push(Gift648(0));
+  Push(Awards({{0, 0}}));
+  ASSERT_EQ(Dot(RemindName::Gift648View), 0);
+  ASSERT_EQ(Dot(RemindName::ChargeAwardView), 0);
+  // Changed without a message: only a re-evaluation shows them.
+  Data().SetGift648State(1, 1);
+  RoleData::Instance->charge_gold_today = 5000;
+  auto labels = [] {
+    std::vector<std::string> out;
+    for (const engine::RichText* t : SysMsgCtrl::Instance->GetLabelTexts()) out.push_back(test_support::RichPlain(t));
+    return out;
+  };
+  const std::size_t before = labels().size();
+  SetAttr(OBJ_ATTR::ACTOR_CARD_DRAW_GOLD_COUNT, 300);
+  ASSERT_EQ(labels().size(), before + 1);
+  EXPECT_NE(labels().back().find("300"), std::string::npos) << labels().back();
+  EXPECT_EQ(Dot(RemindName::Gift648View), 1);
+  EXPECT_EQ(Dot(RemindName::ChargeAwardView), 1);
+  SetAttr(OBJ_ATTR::ACTOR_CARD_DRAW_GOLD_COUNT, 250);
+  EXPECT_EQ(labels().size(), before + 1) << "a fall floats nothing";
+  RoleData::Instance->charge_gold_today = 0;
 }
 
 TEST_F(ChargeAwardModelTest, ReachingLevelSixtyReEvaluatesTheWelfareDot) {
