@@ -18,6 +18,9 @@
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -124,6 +127,32 @@ TEST_F(NewChargeFirstTest, EveryDayFetchedClosesTheWindowAtTheNextCheckAndRefuse
   h.Step(2);
   EXPECT_TRUE(v->GetCell(1)) << "closed, not released: the window is whole";
   EXPECT_FALSE(FunOpenRules::Check(ViewName::NewChargeFirstView)) << "the unlock check refuses it now";
+}
+
+TEST_F(NewChargeFirstTest, ItsHudIconShowsWhileADayIsUnfetchedAndOpensTheWindow) {
+  MainUiIconbar* bar = MainuiCtrl::Instance->GetView()->GetIconbar();
+  ASSERT_TRUE(bar);
+  auto icon = [&]() -> MainUiIcon* {
+    for (MainUiIcon* i : bar->GetAreaList("top2"))
+      if (i->GetData()->view_name == ViewName::NewChargeFirstView) return i;
+    return nullptr;
+  };
+  // Every other icon refused, so the row has a place for this one.
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{view == ViewName::NewChargeFirstView && FunOpenRules::Check(view), ""};
+  });
+  Push(Free(4, {1, 0, 0, 0}));
+  bar->UpdateTop2Icons();
+  h.Step(3);
+  ASSERT_TRUE(icon());
+  EXPECT_TRUE(icon()->IsVisible());
+  bar->OnClickIcon(icon());
+  h.Step();
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::NewChargeFirstView));
+  Push(Free(4, {1, 1, 1, 1}));
+  bar->UpdateTop2Icons();
+  h.Step(3);
+  EXPECT_FALSE(icon() && icon()->IsVisible()) << "every day fetched: the icon gives up its place";
 }
 
 TEST_F(NewChargeFirstTest, TheAdvertClosesOnlyOnItsPictureAndHandsOverWhileAllowed) {
