@@ -16,9 +16,11 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/events/other_event_type.h"
 #include "game/guide/client_guide_cfg.h"
 #include "game/guide/client_guide_types.h"
 #include "game/guide/guide_conditions.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/vorlanzhanlin/vorlan_zhan_ling_event.h"
 #include "other.pb.h"
@@ -121,6 +123,23 @@ TEST_F(VorlanZhanLingTest, AnEventCountLightsTheChallengeDotButRevealsNothingMor
   for (int i = 0; i < 6; ++i) AchieveData::Instance->SetReward(Entry(2).achieveList[static_cast<std::size_t>(i)], 1);
   for (int id : Entry(1).achieveList) AchieveData::Instance->SetReward(id, 1);
   EXPECT_EQ(Dot(RemindName::VorlanZhanLingTiaoZhan), 0);
+}
+
+TEST_F(VorlanZhanLingTest, ANewDayReEvaluatesTheChallengeDot) {
+  // Day 2's second group is done and unclaimed, but shows only from the entry's second day.
+  Day(2);
+  const WarOrderTaskEntry& e = Entry(2);
+  ASSERT_GE(e.achieveList.size(), 12u);
+  for (std::size_t i = 6; i < 12; ++i) AchieveData::Instance->SetFinish(e.achieveList[i]);
+  for (const EventId<>& event : {OtherEventType::PASS_DAY, OtherEventType::TIME_DAY}) {
+    OtherData::Instance->create_role_day = 2;
+    ASSERT_EQ(Dot(RemindName::VorlanZhanLingTiaoZhan), 0);
+    OtherData::Instance->create_role_day = 3;
+    EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::VorlanZhanLingTiaoZhan), 0);
+    GlobalEventSystem::Fire(event);
+    h.Step();
+    EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::VorlanZhanLingTiaoZhan), 1);
+  }
 }
 
 TEST_F(VorlanZhanLingTest, RewardDotNeedsAnUnclaimedPlatinumListOrTheBoughtGoldTrack) {
