@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/other/other_data.h"
 #include "game/pet/pet_event_type.h"
 #include "pet.pb.h"
@@ -67,6 +69,11 @@ TEST_F(PetDataTest, GiftTabsFollowPackStatesAndOpenDays) {
   EXPECT_TRUE(data().GetPetPrettyGiftTabShow(7));
   EXPECT_FALSE(data().GetPetPrettyGiftTabShow(std::nullopt));
   EXPECT_TRUE(data().IsPetPrettyGiftIconShow());
+  EXPECT_TRUE(ViewManager::Instance->CanShowUi(ViewName::PetPrettyGift));
+  Gifts({{2, 1, 2}});
+  OtherData::Instance->open_server_day = 3;
+  EXPECT_FALSE(data().IsPetPrettyGiftIconShow());
+  EXPECT_FALSE(ViewManager::Instance->CanShowUi(ViewName::PetPrettyGift)) << "nothing left to offer";
 }
 
 TEST_F(PetDataTest, SkinMasksHoldSixtyFourSkins) {

@@ -16,6 +16,8 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/guide/client_guide_cfg.h"
 #include "game/guide/client_guide_types.h"
@@ -24,6 +26,7 @@
 #include "game/role/role_data.h"
 #include "game/vorlanzhanlin/vorlan_zhan_ling_event.h"
 #include "other.pb.h"
+#include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 #include "vorlanzhanling.pb.h"
 
@@ -183,7 +186,11 @@ TEST_F(VorlanZhanLingTest, TheIconShowsFromTheOpenLevelToTheLastDay) {
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
     Day(c.day);
     EXPECT_EQ(VorlanZhanLingCtrl::IsMainuiVorlanZhanLingIconShow(), c.shown);
+    EXPECT_EQ(ViewManager::Instance->CanShowUi(ViewName::VorlanZhanLingView), c.shown) << "the window follows it";
   }
+  Globals().IS_AUDIT_VERSION = true;
+  EXPECT_FALSE(ViewManager::Instance->CanShowUi(ViewName::VorlanZhanLingView)) << "never in the store-review build";
+  Globals().IS_AUDIT_VERSION = false;
 }
 
 TEST_F(VorlanZhanLingTest, AnswersChangeTheRecordThenFire) {
