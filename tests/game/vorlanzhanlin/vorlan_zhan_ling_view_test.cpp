@@ -279,6 +279,61 @@ TEST_F(VorlanZhanLingViewTest, ATapOnAReachedLevelCellClaimsItAndADragOverTheCel
   EXPECT_EQ(h.Sent<CSGetVorlanZhanlingAwardReq>().size(), 1u) << "a drag claims nothing";
 }
 
+TEST_F(VorlanZhanLingViewTest, EachOpenAsksForTheRecordAndTheButtonsLeadToTheirPopUpsOrClaimAll) {
+  Day(2);
+  const std::size_t asked = h.Sent<CSGetVorlanZhanlingReq>().size();
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(h.Sent<CSGetVorlanZhanlingReq>().size(), asked + 1);
+  const struct {
+    int tab;
+    const char* button;
+    std::string_view pop_up;
+  } leads[] = {{VorlanZhanLingView::kTabChallenge, "tiaozhanBuyGoldBtn", ViewName::VorlanZhanLingBuyGoldView},
+               {VorlanZhanLingView::kTabRewards, "buyGoldBtn", ViewName::VorlanZhanLingBuyGoldView},
+               {VorlanZhanLingView::kTabRewards, "buyLvBtn", ViewName::VorlanZhanLingBuyLvView},
+               {VorlanZhanLingView::kTabRewards, "seeAwardBtn", ViewName::VorlanZhanLingShowAwardView}};
+  for (const auto& l : leads) {
+    v->SelectTab(l.tab);
+    h.Step();
+    ASSERT_TRUE(h.Click(v->GetNode(l.button))) << l.button;
+    h.Step(2);
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(l.pop_up)) << l.button;
+    ViewManager::Instance->Close(l.pop_up);
+    h.Step();
+  }
+  Record(4, 0, {{1, 1, 0}});  // platinum 2-4 wait: the claim-all button replaces the level purchase
+  ASSERT_TRUE(h.Click(v->GetNode("onekeyBtn")));
+  h.Step();
+  ASSERT_EQ(h.Sent<CSGetVorlanZhanlingAwardReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSGetVorlanZhanlingAwardReq>()[0].type(), 0);
+  EXPECT_EQ(h.Sent<CSGetVorlanZhanlingAwardReq>()[0].index(), 0);
+  ASSERT_TRUE(h.Click(v->GetNode("helpUpLvBtn")));
+  h.Step();
+  EXPECT_TRUE(v->GetNode("tiaozhanPane")->IsVisible());
+  EXPECT_FALSE(v->GetNode("jiangliPane")->IsVisible());
+
+  ViewManager::Instance->Close(ViewName::VorlanZhanLingView);
+  h.Step();
+  Open();
+  EXPECT_EQ(h.Sent<CSGetVorlanZhanlingReq>().size(), asked + 2) << "every opening refreshes the record";
+}
+
+TEST_F(VorlanZhanLingViewTest, TheTabDotsFollowTheirTwoReminders) {
+  Day(2);
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->TabDot(VorlanZhanLingView::kTabRewards));
+  Record(4, 0, {{1, 1, 0}});  // platinum 2-4 wait
+  EXPECT_TRUE(v->TabDot(VorlanZhanLingView::kTabRewards));
+  EXPECT_FALSE(v->TabDot(VorlanZhanLingView::kTabChallenge));
+  AchieveData::Instance->SetFinish(Id(1, 1));
+  AchieveChanged();
+  EXPECT_TRUE(v->TabDot(VorlanZhanLingView::kTabChallenge)) << "day 1's first task waits";
+  Record(4, 0, {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}});
+  EXPECT_FALSE(v->TabDot(VorlanZhanLingView::kTabRewards));
+}
+
 TEST_F(VorlanZhanLingViewTest, ALockedReachedGoldCellStillSendsItsClaim) {
   VorlanZhanLingView* v = OpenRewardsAtLevelFour();
   ASSERT_NE(v, nullptr);
