@@ -231,6 +231,43 @@ TEST_F(VorlanZhanLingViewTest, TheStripJumpsOnceToTheLevelBeforeTheClaimedRunsEn
   EXPECT_EQ(v->GetNowShowIndex(), 10);
 }
 
+TEST_F(VorlanZhanLingViewTest, ScrollingTheStripMovesThePreviewTwoLevelsPastTheCurrentTen) {
+  VorlanZhanLingView* v = OpenRewardsAtLevelFour();
+  ASSERT_NE(v, nullptr);
+  engine::ScrollView* strip = v->GetStrip();
+  ASSERT_NE(strip, nullptr);
+  engine::Node* show = v->GetNode("showPane");
+  ASSERT_NE(show, nullptr);
+  auto preview = [&](const char* name) {
+    auto* cell = dynamic_cast<VorlanZhanLingAwardCell*>(show->FindDescendantByName(name));
+    const auto* e = cell ? cell->GetDataAs<VorlanZhanLingLevelEntry>() : nullptr;
+    return e && e->isShow ? e->lv : 0;
+  };
+  const std::vector<double> lefts = vorlan_zhan_ling::CellLefts();
+  // The shipped strip: cells of 101, 202, 202 and 101 in turn.
+  const struct {
+    std::size_t cells_scrolled;
+    int level;
+  } cases[] = {{0, 10}, {11, 10}, {12, 20}, {11, 10}, {24, 30}};
+  for (const auto& c : cases) {
+    strip->SetInnerContainerPositionX(-lefts[c.cells_scrolled]);
+    h.Step();
+    EXPECT_EQ(v->GetNowShowIndex(), c.level) << c.cells_scrolled << " cells scrolled";
+    EXPECT_EQ(preview("vzl_preview_platinum"), c.level);
+    EXPECT_EQ(preview("vzl_preview_gold"), c.level);
+    EXPECT_TRUE(v->GetNode("rightBtn1")->IsVisible());
+  }
+  auto* painting = v->GetNode<engine::ImageView>("gifPic");
+  ASSERT_NE(painting, nullptr);
+  EXPECT_NE(painting->GetPath().find("vorlanzhanling_bg_6"), std::string::npos);
+  EXPECT_TRUE(v->GetNode("lockPic")->IsVisible());
+  EXPECT_TRUE(v->GetNode("lockPic1")->IsVisible());
+  Record(35, 1, {});
+  EXPECT_NE(painting->GetPath().find("vorlanzhanling_bg_7"), std::string::npos);
+  EXPECT_FALSE(v->GetNode("lockPic")->IsVisible()) << "the gold track is bought";
+  EXPECT_FALSE(v->GetNode("lockPic1")->IsVisible());
+}
+
 TEST_F(VorlanZhanLingViewTest, AWideLevelCellStretchesItsFrameAndKeepsItsMarksOnItsEdges) {
   VorlanZhanLingView* v = OpenRewardsAtLevelFour();
   ASSERT_NE(v, nullptr);
