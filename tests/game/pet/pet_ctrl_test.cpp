@@ -270,7 +270,7 @@ TEST_F(PetCtrlTest, TheBuyAlertPaysRealMoneyPacksAndAsksForTheOthers) {
   EXPECT_TRUE(alert->IsOpen());
   EXPECT_EQ(alert->zorder, 10000);
   EXPECT_FALSE(alert->is_any_click_close);
-  EXPECT_EQ(alert->GetLableString(), "确定购买狂暴礼包吗？");
+  EXPECT_EQ(alert->GetLableString(), "确定购买麻痹礼包吗？");
   alert->OnClickOk();
   h.Step(2);
   EXPECT_EQ(cap.Count("Recharge:"), 1u);

@@ -48,7 +48,7 @@ TEST_F(PetPrettyGiftPagesTest, APackWaitsForItsConditionAndThenShowsItsButton) {
   ASSERT_EQ(page->GetItemList()->GetCount(), 3);
   PetPrettyGiftItem* first = Cell(page, 1);
   PetPrettyGiftItem* second = Cell(page, 2);
-  EXPECT_EQ(Text(In(second, "txt_gift_cond")), "购买坚韧礼包一后开启");
+  EXPECT_EQ(Text(In(second, "txt_gift_cond")), "购买狂暴礼包一后开启");
   EXPECT_FALSE(Shown(In(second, "btn_gift_oper")));
   EXPECT_NE(second->GetArrow(), nullptr);
   EXPECT_EQ(first->GetArrow(), nullptr) << "no condition, no arrow";
@@ -101,7 +101,7 @@ TEST_F(PetPrettyGiftPagesTest, TheFirstPackAsksBeforeBuyingAndTheNextBuyAtOnce) 
   h.Step(2);
   Alert* alert = PetCtrl::Instance->GetBuyAlert();
   ASSERT_NE(alert, nullptr) << "pack 1 unbought asks first";
-  EXPECT_EQ(alert->GetLableString(), "确定购买坚韧礼包一吗？");
+  EXPECT_EQ(alert->GetLableString(), "确定购买狂暴礼包一吗？");
   EXPECT_EQ(Sends(), 2u);
 }
 
