@@ -114,9 +114,11 @@ NewPetGiftBag::NewPetGiftBag() : PetGiftBag(Unnamed{}) {
   config_tab = {XuiConfigEntry{"new_pet_giftbag_ui_cfg", 1, {0}}};
 }
 
-int NewPetGiftBag::FirstUnboughtTab() {
-  for (std::size_t i = 0; i < PetSkillType.size(); ++i)
-    if (CheapState(PetSkillType[i]) != 1) return static_cast<int>(i) + 1;
+int NewPetGiftBag::FirstTab(bool only_unsold) {
+  for (std::size_t i = 0; i < PetSkillType.size(); ++i) {
+    const int state = CheapState(PetSkillType[i]);
+    if (only_unsold ? state == 0 : state != 1) return static_cast<int>(i) + 1;
+  }
   return 0;
 }
 
@@ -145,7 +147,7 @@ void NewPetGiftBag::OnFlush(const nlohmann::json& param_t, int) {
       if (sign) {
         SetData(index);
         sign = false;
-      } else if (const int tab = FirstUnboughtTab()) {
+      } else if (const int tab = FirstTab(true)) {
         SelectTab(tab);
       }
     } else if (it.key() == "show_skill_buy" && it->is_object()) {
@@ -153,7 +155,7 @@ void NewPetGiftBag::OnFlush(const nlohmann::json& param_t, int) {
       int tab = 0;
       for (std::size_t i = 0; i < PetSkillType.size(); ++i)
         if (PetSkillType[i] == pack && CheapState(pack) != 1) tab = static_cast<int>(i) + 1;
-      if (!tab) tab = FirstUnboughtTab();
+      if (!tab) tab = FirstTab(false);
       if (tab) SelectTab(tab);
       sign = true;
     }

@@ -58,8 +58,9 @@ class NewPetGiftBag : public PetGiftBag {
   void SetData(int n) override;
 
  private:
-  // The first tab whose pack is not bought; 0 when all four are.
-  static int FirstUnboughtTab();
+  // The first tab whose pack is still for sale (state 0), or, without `only_unsold`, whose pack
+  // is not bought (state other than 1); 0 when there is none.
+  static int FirstTab(bool only_unsold);
   int selected_tab_ = 0;
 };
 

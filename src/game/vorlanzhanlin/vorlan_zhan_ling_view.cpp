@@ -251,6 +251,12 @@ void VorlanZhanLingView::UpdateTabDots() {
   tabbar_.SetRemind(kTabRewards, Remind(RemindName::VorlanZhanLingJiangLi) > 0);
 }
 
+bool VorlanZhanLingView::TabDot(int tab) const {
+  TabbarTwo* bar = tabbar_.GetBar();
+  const int position = tabbar_.PositionOf(tab);
+  return bar && position && bar->GetToggleByIndex(position) && bar->GetToggleByIndex(position)->GetRemind();
+}
+
 void VorlanZhanLingView::RefreshPane() {
   const VorlanZhanLingRecord& r = Record();
   const WarOrderCfg& cfg = VorlanZhanLingData::GetConfig();

@@ -45,6 +45,8 @@ class VorlanZhanLingView : public XuiBaseView {
   engine::ScrollView* GetStrip() const;
   double GetScrollInnerW() const { return scrollInnerW; }
   int GetJumpCount() const { return jump_count_; }
+  // The red dot on a tab.
+  bool TabDot(int tab) const;
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;

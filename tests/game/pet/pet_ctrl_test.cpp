@@ -96,6 +96,54 @@ TEST_F(PetCtrlTest, TheLevelDotPaysTheNextTiersPriceOnATiersLastLevel) {
   EXPECT_EQ(Dot(RemindName::SpiritLvUp), 0) << "the spirit waits for level 100";
 }
 
+TEST_F(PetCtrlTest, TheSpiritDotPaysTheNextStepsPriceOnAStepsLastLevel) {
+  Pet(10, 100);
+  struct Case {
+    int spirit_level;
+    std::int64_t bind_gold;
+    int dot;
+  };
+  // Steps of ten levels cost 100, 200, ... a level; the top is 100.
+  const Case cases[] = {{0, 99, 0},   {0, 100, 1},  {5, 100, 1},   {10, 199, 0},    {10, 200, 1},
+                        {11, 200, 1}, {20, 299, 0}, {99, 1000, 1}, {100, 100000, 0}};
+  for (const Case& c : cases) {
+    SCGetSpiritData msg;
+    msg.set_spirit_level(c.spirit_level);
+    h.Push(msg);
+    h.Step();
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BIND_GOLD, c.bind_gold);
+    EXPECT_EQ(Dot(RemindName::SpiritLvUp), c.dot) << "spirit " << c.spirit_level << ", bind gold " << c.bind_gold;
+  }
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BIND_GOLD, 150);
+  SCGetSpiritData msg;
+  msg.set_spirit_level(3);
+  h.Push(msg);
+  h.Step();
+  EXPECT_EQ(Dot(RemindName::SpiritLvUp), 1) << "the spirit answer re-evaluated it";
+}
+
+TEST_F(PetCtrlTest, SkinDotsAskForAPaidSkinNotYetActivatedWhileTheLeaseIsOffered) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 280);
+  struct Case {
+    int open_day;
+    std::uint64_t active, can_active;
+    int skin_dot, lease_dot;
+  };
+  // Skins 1 to 3 are the lease skins; skin n is bit n - 1.
+  const Case cases[] = {{1, 0, 0, 0, 0},           {1, 0, 1 << 3, 1, 0},          {1, 0, 1 << 1, 1, 1},
+                        {1, 1 << 1, 1 << 1, 0, 0}, {1, 1 << 3, 1 << 3 | 1, 1, 1}, {3, 0, 1 << 1, 0, 0}};
+  for (const Case& c : cases) {
+    OtherData::Instance->open_server_day = c.open_day;
+    SCGetPetFashionData msg;
+    msg.set_pet_skin_active_state(c.active);
+    msg.set_pet_skin_can_active_state(c.can_active);
+    h.Push(msg);
+    h.Step();
+    EXPECT_EQ(Dot(RemindName::PetSkin), c.skin_dot) << "day " << c.open_day << " can " << c.can_active;
+    EXPECT_EQ(Dot(RemindName::PetZuLin), c.lease_dot) << "day " << c.open_day << " can " << c.can_active;
+  }
+}
+
 TEST_F(PetCtrlTest, AGroupPurchaseAsksItsOwnDotAndFiresWithItsPosition) {
   std::vector<std::pair<int, int>> fired;
   ScopedBinding b(GlobalEventSystem::Bind(PetEventType::PET_GIFT_DATA_CHANGE, [&](int g, int i) {
@@ -222,7 +270,7 @@ TEST_F(PetCtrlTest, TheBuyAlertPaysRealMoneyPacksAndAsksForTheOthers) {
   EXPECT_TRUE(alert->IsOpen());
   EXPECT_EQ(alert->zorder, 10000);
   EXPECT_FALSE(alert->is_any_click_close);
-  EXPECT_EQ(alert->GetLableString(), "确定购买狂暴礼包吗？");
+  EXPECT_EQ(alert->GetLableString(), "确定购买麻痹礼包吗？");
   alert->OnClickOk();
   h.Step(2);
   EXPECT_EQ(cap.Count("Recharge:"), 1u);

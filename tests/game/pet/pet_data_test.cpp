@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/other/other_data.h"
 #include "game/pet/pet_event_type.h"
 #include "pet.pb.h"
@@ -67,6 +69,11 @@ TEST_F(PetDataTest, GiftTabsFollowPackStatesAndOpenDays) {
   EXPECT_TRUE(data().GetPetPrettyGiftTabShow(7));
   EXPECT_FALSE(data().GetPetPrettyGiftTabShow(std::nullopt));
   EXPECT_TRUE(data().IsPetPrettyGiftIconShow());
+  EXPECT_TRUE(ViewManager::Instance->CanShowUi(ViewName::PetPrettyGift));
+  Gifts({{2, 1, 2}});
+  OtherData::Instance->open_server_day = 3;
+  EXPECT_FALSE(data().IsPetPrettyGiftIconShow());
+  EXPECT_FALSE(ViewManager::Instance->CanShowUi(ViewName::PetPrettyGift)) << "nothing left to offer";
 }
 
 TEST_F(PetDataTest, SkinMasksHoldSixtyFourSkins) {
@@ -83,6 +90,39 @@ TEST_F(PetDataTest, SkinMasksHoldSixtyFourSkins) {
   EXPECT_FALSE(data().GetPetSkinActiveState(64)) << "skin 65";
   EXPECT_TRUE(data().GetPetSkinCanActiveState(2));
   EXPECT_FALSE(data().GetPetSkinCanActiveState(-1));
+}
+
+TEST_F(PetDataTest, TheSettingsAndSkillAnswersChangeTheirOwnFieldsAndFire) {
+  SCGetPetSpiritInfo full;
+  full.set_pet_level(30);
+  full.set_pet_set(2);
+  full.add_pet_skill_list()->set_skill_id(3);
+  h.Push(full);
+  h.Step();
+  int updates = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(PetEventType::PET_DATA_UPDATE, [&] { ++updates; }));
+
+  SCGetPetFashionContent settings;
+  settings.set_pet_fashion_content(1);
+  h.Push(settings);
+  h.Step();
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(data().GetPetData().pet_set, 1) << "skin display off, attack switch on";
+  EXPECT_EQ(data().GetPetLv(), 30);
+
+  EXPECT_FALSE(data().GetPetFenShenSkillState());
+  SCPetSkillData skill;
+  skill.mutable_pet_skill_info()->set_skill_id(16);
+  skill.mutable_pet_skill_info()->set_skill_level(1);
+  h.Push(skill);
+  h.Step();
+  EXPECT_EQ(updates, 2);
+  EXPECT_TRUE(data().GetPetFenShenSkillState()) << "the first clone level";
+  EXPECT_EQ(data().GetPetSkillList().count(3), 1u) << "added beside the skills already learned";
+
+  h.Push(full);
+  h.Step();
+  EXPECT_FALSE(data().GetPetFenShenSkillState()) << "the full record replaces the list";
 }
 
 TEST_F(PetDataTest, TheSpiritSkillCountsDownFromTheSecondsItArrivedWith) {

@@ -171,7 +171,7 @@ TEST_F(NewPetGiftBagTest, TheDefaultSelectsTheFirstUnboughtTabAndGreysTheBoughtO
     int tab;  // 0: none selected
   };
   for (const Case& c : {Case{{{1, 1}, {2, 0}}, 2}, Case{{{1, 0}, {2, 0}}, 1}, Case{{{1, 1}, {2, 1}, {6, 1}}, 4},
-                        Case{{{1, 1}, {2, 1}, {6, 1}, {7, 1}}, 0}}) {
+                        Case{{{1, 1}, {2, 1}, {6, 1}, {7, 1}}, 0}, Case{{{1, 2}, {2, 0}}, 2}}) {
     Cheap(c.states);
     NewPetGiftBag* bag = Open();
     ASSERT_TRUE(bag->IsOpen());

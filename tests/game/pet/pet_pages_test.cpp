@@ -2,7 +2,10 @@
 // pushed pet, spirit, compose and skin records.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bag.pb.h"
 #include "compose.pb.h"
@@ -26,7 +29,9 @@
 #include "game/pet/page/pet_spirit_page.h"
 #include "game/pet/pet_gift_bag.h"
 #include "game/pet/pet_view.h"
+#include "game/role/role_data.h"
 #include "other.pb.h"
+#include "pet.pb.h"
 #include "time.pb.h"
 #include "game/time/time_ctrl.h"
 #include "pet_fixture.h"
@@ -401,6 +406,41 @@ TEST_F(PetPagesTest, APermanentSkinOffersItsPriceAndBadgeAndTheActivatableItsBut
   EXPECT_TRUE(Visible(v, "pet_btn_huanhua"));
   EXPECT_FALSE(Visible(v, "pet_btn_lingqu"));
   EXPECT_EQ(h.Sent<CsGetPetSkinTimeReq>().size(), selections) << "no refresh ran";
+}
+
+TEST_F(PetPagesTest, TheTotalSumsEveryActivatedSkinAndTheWayLinkLeadsToTheSkinOffers) {
+  Day(3);
+  Pet(1, 5);
+  PetView* v = Open(TabIndex::pet_pet_skin);
+  auto* page = PageOf<PetSkinPage>(v, TabIndex::pet_pet_skin);
+  ASSERT_NE(page, nullptr);
+  auto total = [page] {
+    std::vector<std::pair<int, double>> out;
+    for (const std::any& row : page->GetTotalAttrList()->GetDataList())
+      if (const auto* a = std::any_cast<RoleData::AttrStr>(&row)) out.push_back({a->type, a->value});
+    return out;
+  };
+  EXPECT_TRUE(total().empty()) << "no skin activated";
+  // The shipped skin lists: skins 1 to 4 give 300n of type 5, skin 5 gives 1500 and 500 of type 9.
+  Skins(1u << 1 | 1u << 4, 0);
+  EXPECT_EQ(total(), (std::vector<std::pair<int, double>>{{5, 2100}, {9, 500}}));
+  Skins(1u << 0, 0);
+  EXPECT_EQ(total(), (std::vector<std::pair<int, double>>{{5, 300}}));
+  Skins(0, 0);
+  EXPECT_EQ(total(), (std::vector<std::pair<int, double>>{{5, 300}})) << "with none activated the grid keeps its lines";
+
+  SCPetPrettyGiftInfoIss gifts;  // something on offer, so the gift-pack window may open
+  auto* pack = gifts.add_gift_info_list();
+  pack->set_group(2);
+  pack->set_index(1);
+  h.Push(gifts);
+  h.Step();
+  EXPECT_FALSE(Visible(v, "txt_petskin_way")) << "every refresh hides the link";
+  v->GetNode("txt_petskin_way")->SetVisible(true);
+  ASSERT_TRUE(h.Click(v->GetNode("txt_petskin_way")));
+  h.Step(3);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Pet));
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::PetPrettyGift));
 }
 
 TEST_F(PetPagesTest, AFreeSkinShowsNoBadgeAndPaysNothing) {

@@ -12,6 +12,8 @@
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/login/agent_pay.h"
 #include "game/pet/pet_ctrl.h"
 #include "support/floated_texts.h"
@@ -46,7 +48,7 @@ TEST_F(PetPrettyGiftPagesTest, APackWaitsForItsConditionAndThenShowsItsButton) {
   ASSERT_EQ(page->GetItemList()->GetCount(), 3);
   PetPrettyGiftItem* first = Cell(page, 1);
   PetPrettyGiftItem* second = Cell(page, 2);
-  EXPECT_EQ(Text(In(second, "txt_gift_cond")), "购买坚韧礼包一后开启");
+  EXPECT_EQ(Text(In(second, "txt_gift_cond")), "购买狂暴礼包一后开启");
   EXPECT_FALSE(Shown(In(second, "btn_gift_oper")));
   EXPECT_NE(second->GetArrow(), nullptr);
   EXPECT_EQ(first->GetArrow(), nullptr) << "no condition, no arrow";
@@ -99,7 +101,7 @@ TEST_F(PetPrettyGiftPagesTest, TheFirstPackAsksBeforeBuyingAndTheNextBuyAtOnce) 
   h.Step(2);
   Alert* alert = PetCtrl::Instance->GetBuyAlert();
   ASSERT_NE(alert, nullptr) << "pack 1 unbought asks first";
-  EXPECT_EQ(alert->GetLableString(), "确定购买坚韧礼包一吗？");
+  EXPECT_EQ(alert->GetLableString(), "确定购买狂暴礼包一吗？");
   EXPECT_EQ(Sends(), 2u);
 }
 
@@ -196,6 +198,70 @@ TEST_F(PetPrettyGiftPagesTest, TheRepeatPackCountsWhatIsLeftInGreenUntilNothingI
   EXPECT_EQ(page->GetCell(2)->GetItem()->num, 300) << "the diamonds";
   ASSERT_TRUE(page->GetCell(4) && page->GetCell(4)->GetItem());
   EXPECT_EQ(page->GetCell(4)->GetItem()->item_id, 1305) << "the compose preview";
+}
+
+TEST_F(PetPrettyGiftPagesTest, SinglePacksBuyInTheirMoneyFetchOnceBoughtAndStampWhenFetched) {
+  OtherData::Instance->open_server_day = 5;  // groups 7 and 8 are offered
+  // Tab 1 (group 1) is paid in real money, 30 yuan; tab 9 (group 8) in game, by the server.
+  const struct {
+    int tab, group;
+    bool real_money;
+  } pages[] = {{1, 1, true}, {9, 8, false}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(testing::Message() << "tab " << p.tab);
+    Gifts({{p.group, 1, 0}, {2, 1, 0}});
+    PetPrettyGiftView* v = Open(p.tab);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->GetShowIndex(), p.tab);
+    const std::string n = std::to_string(p.tab);
+    auto state_shown = [&](bool buy, bool fetch, bool stamp) {
+      EXPECT_EQ(Shown(v->GetNode("btn_pg_buy_" + n)), buy);
+      EXPECT_EQ(Shown(v->GetNode("btn_pg_fetch_" + n)), fetch);
+      EXPECT_EQ(Shown(v->GetNode("img_pg_stamp_" + n)), stamp);
+    };
+    state_shown(true, false, false);
+    GameVoManager::Instance->GetUserVo().real_server_id = 7;
+    engine::logging::Capture cap;
+    const std::size_t sends = Sends();
+    ASSERT_TRUE(h.Click(v->GetNode("btn_pg_buy_" + n)));
+    h.Step(2);
+    if (p.real_money) {
+      EXPECT_EQ(cap.Count("Recharge:"), 1u);
+      EXPECT_TRUE(cap.Contains(" 7 30")) << "server and yuan";
+      EXPECT_EQ(Sends(), sends);
+      if (Alert* alert = DesktopPayAlert()) alert->Close();
+      h.Step();
+      GameVoManager::Instance->GetUserVo().real_server_id = 0;
+      ASSERT_TRUE(h.Click(v->GetNode("btn_pg_buy_" + n)));
+      h.Step(2);
+      ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
+      EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！");
+      EXPECT_EQ(cap.Count("Recharge:"), 1u) << "no real server id, no payment";
+    } else {
+      ASSERT_EQ(Sends(), sends + 1);
+      EXPECT_EQ(h.Sent<CSOperPetPrettyGiftReq>().back().group(), p.group);
+      EXPECT_EQ(h.Sent<CSOperPetPrettyGiftReq>().back().index(), 1);
+    }
+    auto show_tab = [&] {
+      ViewManager::Instance->FlushView(ViewName::PetPrettyGift, 0, "show_skill_buy",
+                                       nlohmann::json{{"page", p.tab >= 8 ? 2 : 1}, {"index", p.tab}});
+      ViewManager::Instance->FlushView(ViewName::PetPrettyGift, p.tab);  // kind A redraws on its tab's flush
+      h.Step(4);
+      ASSERT_EQ(v->GetShowIndex(), p.tab);
+    };
+    Bought(p.group, 1, 1);
+    show_tab();
+    state_shown(false, true, false);
+    ASSERT_TRUE(h.Click(v->GetNode("btn_pg_fetch_" + n)));
+    h.Step(2);
+    EXPECT_EQ(h.Sent<CSOperPetPrettyGiftReq>().back().group(), p.group);
+    EXPECT_EQ(h.Sent<CSOperPetPrettyGiftReq>().back().index(), 1);
+    Bought(p.group, 1, 2);
+    show_tab();
+    state_shown(false, false, true);
+    ViewManager::Instance->Close(ViewName::PetPrettyGift);
+    h.Step(2);
+  }
 }
 
 TEST_F(PetPrettyGiftPagesTest, KindBShowsOnlyTheRewardsAndTheStampOnceFetched) {

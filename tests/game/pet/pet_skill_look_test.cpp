@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "config/table.h"
 #include "engine/text.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
 #include "game/pet/page/pet_pet_page.h"
+#include "game/pet/pet_data.h"
 #include "game/pet/pet_view.h"
 #include "other.pb.h"
 #include "pet_fixture.h"
@@ -115,6 +117,33 @@ TEST_F(PetSkillLookTest, TheIconsTipChoiceFollowsTheFamilysLevels) {
   EXPECT_EQ(PetPetPage::BuyTab(5, (1 << 5) | (1 << 8) | (1 << 9)), TabIndex::pet_pretty_gift_4);
 }
 
+TEST_F(PetSkillLookTest, EachSkillsBuyButtonLeadsToThePackOfThatSkill) {
+  TablePtr skills = PetData::GetPetSkillCfg();
+  ASSERT_TRUE(skills);
+  const nlohmann::json* list = FindMember(*skills, "PetSkillList");
+  ASSERT_TRUE(list && list->is_array());
+  ASSERT_EQ(list->size(), 11u);
+  auto row = [list](int n) { return (*list)[static_cast<std::size_t>(n - 1)]; };
+  // The buy action of each family, the row it sells and the word both the row and the pack name.
+  const struct {
+    int action, row;
+    const char* word;
+  } families[] = {{1, 1, "狂暴"}, {2, 2, "顺劈"}, {3, 3, "麻痹"}, {4, 5, "嘲讽"}, {5, 6, "分身"}};
+  for (const auto& f : families) {
+    const std::optional<int> tab = PetPetPage::BuyTab(f.action, 0);
+    ASSERT_TRUE(tab) << f.action;
+    const std::optional<PetGiftPackCfg> pack = PetData::GetPrettyGiftItemCfg(*tab, 1);
+    ASSERT_TRUE(pack) << "group " << *tab;
+    EXPECT_NE(pack->sItemName.find(f.word), std::string::npos) << pack->sItemName;
+    EXPECT_NE(row(f.row).value("name", "").find(f.word), std::string::npos) << f.row;
+  }
+  EXPECT_EQ(row(4).value("need", ""), "主线任务获得") << "the first taunt comes from the main quest";
+  EXPECT_NE(row(5).value("need", "").find(PetData::GetPrettyGiftItemCfg(5, 1)->sItemName), std::string::npos)
+      << "the second from the taunt pack";
+  EXPECT_EQ(row(11).value("need", ""), "运营活动获得") << "the fourth clone from an operated activity";
+  for (int clone : {6, 7, 8, 11}) EXPECT_NE(row(clone).value("name", "").find("分身"), std::string::npos) << clone;
+}
+
 TEST_F(PetSkillLookTest, WithoutSkillsIconsAreGreyAndTipOnesBuyLeadsToGiftTabTwo) {
   ViewPtr<PrettyGiftStandIn> gift = MakeView<PrettyGiftStandIn>();
   Pet(1, 5);
@@ -153,7 +182,7 @@ TEST_F(PetSkillLookTest, FrenzyOneLightsItsIconAndOpensTipEightAndFrenzyTwoPopsT
   EXPECT_TRUE(Visible(v, "layout_pet_skill8"));
   EXPECT_EQ(Text(v, "skill_xuqiu_8"), "已激活");
   EXPECT_EQ(Text(v, "skill_xuqiu_8_1"), "宠物技能礼包获得") << "row 9's way";
-  EXPECT_EQ(Rich(v, "skill_explain_8_1"), "宠物攻击提升40%");
+  EXPECT_EQ(Rich(v, "skill_explain_8_1"), "宠物攻击速度提升40%");
   // Frenzy II arrives while the page is shown: tip 1 pops up with row 9 and no buy.
   Pet(1, 5, 2, (1 << 0) | (1 << 6));
   EXPECT_TRUE(Visible(v, "layout_pet_skill1"));
@@ -178,7 +207,7 @@ TEST_F(PetSkillLookTest, TheThirdCloneLevelLeadsToTheTreasureHunt) {
   EXPECT_FALSE(Grey(v, "pet_skill_6"));
   ASSERT_TRUE(h.Click(v->GetNode("pet_skill_6")));
   EXPECT_TRUE(Visible(v, "layout_pet_skill7"));
-  EXPECT_EQ(Text(v, "skill_tip_name_7"), "治愈") << "row 8 current";
+  EXPECT_EQ(Text(v, "skill_tip_name_7"), "分身三级") << "row 8 current";
   EXPECT_EQ(Text(v, "skill_xuqiu_7_1"), "运营活动获得") << "row 11 next";
   EXPECT_FALSE(Visible(v, "btn_skill7_buy"));
   // Any pet event shows the buy button again; its tap opens the treasure hunt.
@@ -203,7 +232,7 @@ TEST_F(PetSkillLookTest, TheGroupTauntTipsReadTheGodWeaponsPosition) {
   h.Step(2);
   EXPECT_EQ(PetPetPage::TauntLevel(), 130) << "position 13";
   Pet(1, 5, 2, (1 << 3) | (1 << 4));
-  EXPECT_EQ(Text(v, "skill_tip_name_4"), "高级嘲讽");
+  EXPECT_EQ(Text(v, "skill_tip_name_4"), "高级群体嘲讽");
   EXPECT_EQ(Rich(v, "skill_explain_4"), "宠物嘲讽周围怪物，嘲讽等级132");
   EXPECT_EQ(Rich(v, "skill_explain_5"), "宠物嘲讽周围怪物，嘲讽等级130");
   EXPECT_EQ(Rich(v, "skill_explain_5_1"), "宠物嘲讽周围怪物，嘲讽等级132");

@@ -172,6 +172,35 @@ TEST_F(PetViewTest, TheParalysisRowReadsItsPercentAndTheSkillBonus) {
   EXPECT_EQ(PetPetPage::ParalysisText(1550, std::nullopt), "15.5%");
 }
 
+TEST_F(PetViewTest, AttributeRowsShowThisLevelAndTheNextWithTheSpiritAddedOnlyInTheLastTier) {
+  PetView* v = Open();
+  ASSERT_NE(Page(v), nullptr);
+  auto spirit = [this](int level) {
+    SCGetSpiritData msg;
+    msg.set_spirit_level(level);
+    h.Push(msg);
+    h.Step();
+  };
+  // The shipped lists: pet level L gives 100L, 50L, 20L and 1000 + 10L; spirit level S gives
+  // 30S, 15S, 6S and 1000 + 5S.
+  const struct {
+    int tier, level, spirit;
+    const char *attack, *defence, *damage, *paralysis, *next_attack, *next_paralysis;
+  } cases[] = {{1, 5, 0, "500", "250", "100", "10.5%", "600", "10.6%"},
+               {9, 85, 5, "8500", "4250", "1700", "18.5%", "8600", "18.6%"},
+               {10, 95, 5, "9650", "4825", "1930", "29.75%", "9600", "19.6%"}};
+  for (const auto& c : cases) {
+    Pet(c.tier, c.level);
+    spirit(c.spirit);
+    EXPECT_EQ(Text(v, "word_gj_1_sz"), c.attack) << c.level;
+    EXPECT_EQ(Text(v, "word_fy_1_sz"), c.defence) << c.level;
+    EXPECT_EQ(Text(v, "word_zssh_1_sz"), c.damage) << c.level;
+    EXPECT_EQ(Text(v, "word_mbgl_1_sz"), c.paralysis) << c.level;
+    EXPECT_EQ(Text(v, "word_gj_2_sz"), c.next_attack) << c.level << ": the next level has no spirit part";
+    EXPECT_EQ(Text(v, "word_mbgl_2_sz"), c.next_paralysis) << c.level;
+  }
+}
+
 TEST_F(PetViewTest, TheSwitchFollowsTheSettingAndSendsOnlyWhenFlipped) {
   PetView* v = Open();
   PetPetPage* page = Page(v);

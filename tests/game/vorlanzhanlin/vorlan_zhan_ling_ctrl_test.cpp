@@ -16,12 +16,17 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/other_event_type.h"
 #include "game/guide/client_guide_cfg.h"
 #include "game/guide/client_guide_types.h"
 #include "game/guide/guide_conditions.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/vorlanzhanlin/vorlan_zhan_ling_event.h"
 #include "other.pb.h"
+#include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 #include "vorlanzhanling.pb.h"
 
@@ -123,6 +128,23 @@ TEST_F(VorlanZhanLingTest, AnEventCountLightsTheChallengeDotButRevealsNothingMor
   EXPECT_EQ(Dot(RemindName::VorlanZhanLingTiaoZhan), 0);
 }
 
+TEST_F(VorlanZhanLingTest, ANewDayReEvaluatesTheChallengeDot) {
+  // Day 2's second group is done and unclaimed, but shows only from the entry's second day.
+  Day(2);
+  const WarOrderTaskEntry& e = Entry(2);
+  ASSERT_GE(e.achieveList.size(), 12u);
+  for (std::size_t i = 6; i < 12; ++i) AchieveData::Instance->SetFinish(e.achieveList[i]);
+  for (const EventId<>& event : {OtherEventType::PASS_DAY, OtherEventType::TIME_DAY}) {
+    OtherData::Instance->create_role_day = 2;
+    ASSERT_EQ(Dot(RemindName::VorlanZhanLingTiaoZhan), 0);
+    OtherData::Instance->create_role_day = 3;
+    EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::VorlanZhanLingTiaoZhan), 0);
+    GlobalEventSystem::Fire(event);
+    h.Step();
+    EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::VorlanZhanLingTiaoZhan), 1);
+  }
+}
+
 TEST_F(VorlanZhanLingTest, RewardDotNeedsAnUnclaimedPlatinumListOrTheBoughtGoldTrack) {
   EXPECT_EQ(Dot(RemindName::VorlanZhanLingJiangLi), 0);  // no record yet
   // Levels 1-6 claimed on platinum; level 7 has no platinum rewards; gold all unclaimed.
@@ -164,7 +186,11 @@ TEST_F(VorlanZhanLingTest, TheIconShowsFromTheOpenLevelToTheLastDay) {
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
     Day(c.day);
     EXPECT_EQ(VorlanZhanLingCtrl::IsMainuiVorlanZhanLingIconShow(), c.shown);
+    EXPECT_EQ(ViewManager::Instance->CanShowUi(ViewName::VorlanZhanLingView), c.shown) << "the window follows it";
   }
+  Globals().IS_AUDIT_VERSION = true;
+  EXPECT_FALSE(ViewManager::Instance->CanShowUi(ViewName::VorlanZhanLingView)) << "never in the store-review build";
+  Globals().IS_AUDIT_VERSION = false;
 }
 
 TEST_F(VorlanZhanLingTest, AnswersChangeTheRecordThenFire) {

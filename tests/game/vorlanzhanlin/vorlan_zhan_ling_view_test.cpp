@@ -231,6 +231,43 @@ TEST_F(VorlanZhanLingViewTest, TheStripJumpsOnceToTheLevelBeforeTheClaimedRunsEn
   EXPECT_EQ(v->GetNowShowIndex(), 10);
 }
 
+TEST_F(VorlanZhanLingViewTest, ScrollingTheStripMovesThePreviewTwoLevelsPastTheCurrentTen) {
+  VorlanZhanLingView* v = OpenRewardsAtLevelFour();
+  ASSERT_NE(v, nullptr);
+  engine::ScrollView* strip = v->GetStrip();
+  ASSERT_NE(strip, nullptr);
+  engine::Node* show = v->GetNode("showPane");
+  ASSERT_NE(show, nullptr);
+  auto preview = [&](const char* name) {
+    auto* cell = dynamic_cast<VorlanZhanLingAwardCell*>(show->FindDescendantByName(name));
+    const auto* e = cell ? cell->GetDataAs<VorlanZhanLingLevelEntry>() : nullptr;
+    return e && e->isShow ? e->lv : 0;
+  };
+  const std::vector<double> lefts = vorlan_zhan_ling::CellLefts();
+  // The shipped strip: cells of 101, 202, 202 and 101 in turn.
+  const struct {
+    std::size_t cells_scrolled;
+    int level;
+  } cases[] = {{0, 10}, {11, 10}, {12, 20}, {11, 10}, {24, 30}};
+  for (const auto& c : cases) {
+    strip->SetInnerContainerPositionX(-lefts[c.cells_scrolled]);
+    h.Step();
+    EXPECT_EQ(v->GetNowShowIndex(), c.level) << c.cells_scrolled << " cells scrolled";
+    EXPECT_EQ(preview("vzl_preview_platinum"), c.level);
+    EXPECT_EQ(preview("vzl_preview_gold"), c.level);
+    EXPECT_TRUE(v->GetNode("rightBtn1")->IsVisible());
+  }
+  auto* painting = v->GetNode<engine::ImageView>("gifPic");
+  ASSERT_NE(painting, nullptr);
+  EXPECT_NE(painting->GetPath().find("vorlanzhanling_bg_6"), std::string::npos);
+  EXPECT_TRUE(v->GetNode("lockPic")->IsVisible());
+  EXPECT_TRUE(v->GetNode("lockPic1")->IsVisible());
+  Record(35, 1, {});
+  EXPECT_NE(painting->GetPath().find("vorlanzhanling_bg_7"), std::string::npos);
+  EXPECT_FALSE(v->GetNode("lockPic")->IsVisible()) << "the gold track is bought";
+  EXPECT_FALSE(v->GetNode("lockPic1")->IsVisible());
+}
+
 TEST_F(VorlanZhanLingViewTest, AWideLevelCellStretchesItsFrameAndKeepsItsMarksOnItsEdges) {
   VorlanZhanLingView* v = OpenRewardsAtLevelFour();
   ASSERT_NE(v, nullptr);
@@ -277,6 +314,61 @@ TEST_F(VorlanZhanLingViewTest, ATapOnAReachedLevelCellClaimsItAndADragOverTheCel
   h.Step();
   EXPECT_LT(strip->GetInnerContainerPosition().x, before) << "the strip follows a drag that starts on a cell";
   EXPECT_EQ(h.Sent<CSGetVorlanZhanlingAwardReq>().size(), 1u) << "a drag claims nothing";
+}
+
+TEST_F(VorlanZhanLingViewTest, EachOpenAsksForTheRecordAndTheButtonsLeadToTheirPopUpsOrClaimAll) {
+  Day(2);
+  const std::size_t asked = h.Sent<CSGetVorlanZhanlingReq>().size();
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(h.Sent<CSGetVorlanZhanlingReq>().size(), asked + 1);
+  const struct {
+    int tab;
+    const char* button;
+    std::string_view pop_up;
+  } leads[] = {{VorlanZhanLingView::kTabChallenge, "tiaozhanBuyGoldBtn", ViewName::VorlanZhanLingBuyGoldView},
+               {VorlanZhanLingView::kTabRewards, "buyGoldBtn", ViewName::VorlanZhanLingBuyGoldView},
+               {VorlanZhanLingView::kTabRewards, "buyLvBtn", ViewName::VorlanZhanLingBuyLvView},
+               {VorlanZhanLingView::kTabRewards, "seeAwardBtn", ViewName::VorlanZhanLingShowAwardView}};
+  for (const auto& l : leads) {
+    v->SelectTab(l.tab);
+    h.Step();
+    ASSERT_TRUE(h.Click(v->GetNode(l.button))) << l.button;
+    h.Step(2);
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(l.pop_up)) << l.button;
+    ViewManager::Instance->Close(l.pop_up);
+    h.Step();
+  }
+  Record(4, 0, {{1, 1, 0}});  // platinum 2-4 wait: the claim-all button replaces the level purchase
+  ASSERT_TRUE(h.Click(v->GetNode("onekeyBtn")));
+  h.Step();
+  ASSERT_EQ(h.Sent<CSGetVorlanZhanlingAwardReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSGetVorlanZhanlingAwardReq>()[0].type(), 0);
+  EXPECT_EQ(h.Sent<CSGetVorlanZhanlingAwardReq>()[0].index(), 0);
+  ASSERT_TRUE(h.Click(v->GetNode("helpUpLvBtn")));
+  h.Step();
+  EXPECT_TRUE(v->GetNode("tiaozhanPane")->IsVisible());
+  EXPECT_FALSE(v->GetNode("jiangliPane")->IsVisible());
+
+  ViewManager::Instance->Close(ViewName::VorlanZhanLingView);
+  h.Step();
+  Open();
+  EXPECT_EQ(h.Sent<CSGetVorlanZhanlingReq>().size(), asked + 2) << "every opening refreshes the record";
+}
+
+TEST_F(VorlanZhanLingViewTest, TheTabDotsFollowTheirTwoReminders) {
+  Day(2);
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->TabDot(VorlanZhanLingView::kTabRewards));
+  Record(4, 0, {{1, 1, 0}});  // platinum 2-4 wait
+  EXPECT_TRUE(v->TabDot(VorlanZhanLingView::kTabRewards));
+  EXPECT_FALSE(v->TabDot(VorlanZhanLingView::kTabChallenge));
+  AchieveData::Instance->SetFinish(Id(1, 1));
+  AchieveChanged();
+  EXPECT_TRUE(v->TabDot(VorlanZhanLingView::kTabChallenge)) << "day 1's first task waits";
+  Record(4, 0, {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}});
+  EXPECT_FALSE(v->TabDot(VorlanZhanLingView::kTabRewards));
 }
 
 TEST_F(VorlanZhanLingViewTest, ALockedReachedGoldCellStillSendsItsClaim) {
