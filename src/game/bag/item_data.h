@@ -285,6 +285,9 @@ class ItemData : public Singleton<ItemData, SingletonPolicy::ReplaceFirst> {
   std::int64_t GetItemScore(const ItemDataWrapper& item, std::optional<int> job = std::nullopt);
   std::int64_t GetAttrCfgScore(const std::vector<AttrRecord>& attrs, std::optional<int> job = std::nullopt) const;
   static std::optional<int> GetVirtualItemId(int award_type);
+  // The role attribute holding an award type's money when it is one of the two coin or the two
+  // diamond kinds, the moneys an exchange row may be paid in; nothing for any other type.
+  static std::optional<int> CoinOrDiamondAttr(int award_type);
   // The count and item name of a consume record (a money type names its virtual item); nothing
   // when the record is not one.
   static std::optional<ItemPrice> ConsumePrice(const nlohmann::json& record);

@@ -112,6 +112,21 @@ std::int64_t ItemData::GetAttrCfgScore(const std::vector<AttrRecord>& attrs, std
   return static_cast<std::int64_t>(std::floor(Valued(job.value_or(MainJob()), attrs)));
 }
 
+std::optional<int> ItemData::CoinOrDiamondAttr(int award_type) {
+  switch (award_type) {
+    case tagAwardType::qatBindMoney:
+      return OBJ_ATTR::ACTOR_BIND_COIN;
+    case tagAwardType::qatMoney:
+      return OBJ_ATTR::ACTOR_COIN;
+    case tagAwardType::qatBindYb:
+      return OBJ_ATTR::ACTOR_BIND_GOLD;
+    case tagAwardType::qatYuanbao:
+      return OBJ_ATTR::ACTOR_GOLD;
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<int> ItemData::GetVirtualItemId(int award_type) {
   if (award_type == tagAwardType::qatEquipment) return std::nullopt;
   return RoleData::GetVirtualItemIdByAwarType(award_type);

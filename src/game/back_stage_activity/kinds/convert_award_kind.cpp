@@ -21,18 +21,7 @@ using bs_kind::ClampInt;
 }  // namespace
 
 std::optional<int> BsConvertAwardKind::GetMoneyObjAttrIndex(int award_type) {
-  switch (award_type) {
-    case tagAwardType::qatBindMoney:
-      return OBJ_ATTR::ACTOR_BIND_COIN;
-    case tagAwardType::qatMoney:
-      return OBJ_ATTR::ACTOR_COIN;
-    case tagAwardType::qatBindYb:
-      return OBJ_ATTR::ACTOR_BIND_GOLD;
-    case tagAwardType::qatYuanbao:
-      return OBJ_ATTR::ACTOR_GOLD;
-    default:
-      return std::nullopt;
-  }
+  return ItemData::CoinOrDiamondAttr(award_type);
 }
 
 void BsConvertAwardKind::InitConvertAwardConfig() {
