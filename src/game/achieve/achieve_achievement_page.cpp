@@ -15,7 +15,8 @@ namespace {
 std::unique_ptr<ListView> MakeList(XuiBaseView& view, const char* area, const char* row, const char* name,
                                    bool buttons) {
   engine::Node* parent = view.GetNode("layout_achieve_achievement");
-  const LayoutListStyle style{.name = name, .interval = AchieveAChieveMentPage::kSpacing, .z = 10};
+  const LayoutListStyle style{
+      .name = name, .interval = AchieveAChieveMentPage::kSpacing, .margin = buttons ? 2.0 : 3.0, .z = 10};
   auto list = buttons ? MakeLayoutList<BtnRender>(view, parent, area, row, style)
                       : MakeLayoutList<AchieveRender>(view, parent, area, row, style);
   if (!list) return list;

@@ -21,7 +21,7 @@ constexpr double kSpacing = 5;
 std::unique_ptr<ListView> MakeList(XuiBaseView& view, const char* area_name, const char* item_name,
                                    const char* list_name, bool buttons) {
   engine::Node* parent = view.GetNode("layout_achivement");
-  const LayoutListStyle style{.name = list_name, .interval = kSpacing, .z = 10};
+  const LayoutListStyle style{.name = list_name, .interval = kSpacing, .margin = buttons ? 2.0 : 3.0, .z = 10};
   auto list = buttons ? MakeLayoutList<BtnRender>(view, parent, area_name, item_name, style)
                       : MakeLayoutList<AchieveRender>(view, parent, area_name, item_name, style);
   if (list) list->JumpToTop();

@@ -126,7 +126,7 @@ void ActivityView::CreateTabbar() {
 void ActivityView::CreateActList() {
   act_list_ =
       MakeLayoutList<ActTypeRender>(*this, GetNode("layout_active_list"), "ph_act_type_list", "ph_act_type_item",
-                                    {.name = "act_type_list", .interval = kListSpacing, .z = 10});
+                                    {.name = "act_type_list", .interval = kListSpacing, .margin = 3, .z = 10});
 }
 
 void ActivityView::OpenCallBack() {

@@ -127,9 +127,9 @@ void DailyTimeLimitActPage::InitPage(XuiBaseView* view) {
     parent->AddChild(cell, 5);
     cells_.push_back(cell);
   }
-  list_ = MakeLayoutList<DailyTimeLimitActItemRender>(*view_, view_->GetNode("layout_activity_dailytime"),
-                                                      "ph_activity_time_limited_list", "ph_activity_time_limited_item",
-                                                      {.name = "time_limited_list", .interval = 3, .z = 5});
+  list_ = MakeLayoutList<DailyTimeLimitActItemRender>(
+      *view_, view_->GetNode("layout_activity_dailytime"), "ph_activity_time_limited_list",
+      "ph_activity_time_limited_item", {.name = "time_limited_list", .interval = 3, .margin = 3, .z = 5});
   if (list_) {
     list_->SetTailMaskImg(engine::ImageView::Create(ResPath::GetCommon("list_tail")));
     list_->SetSelectCallBack([this](BaseRender* cell, int) { SelectActivityTypeCallback(cell); });

@@ -50,8 +50,9 @@ std::unique_ptr<ListView> ListOver(XuiBaseView& view, engine::Node* parent, cons
   const std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
   if (!ph || !parent) return nullptr;
   auto list = std::make_unique<ListView>();
-  list->Create(parent, ph->x + margin, ph->y - dy, ph->w - 2 * margin, ph->h, std::move(make), dir, kZ);
+  list->Create(parent, ph->x, ph->y - dy, ph->w, ph->h, std::move(make), dir, kZ);
   list->SetItemsInterval(interval);
+  list->SetMargin(margin);
   list->SetJumpDirection(ListView::JumpEnd::Top);
   if (list->GetView()) list->GetView()->SetName(std::string(ph_name) + "_list");
   return list;

@@ -161,9 +161,13 @@ void BackStageFestivalDiscountLimitBuyPage::InitPage(XuiBaseView* view) {
     panel_->GetView()->SetPosition(ph->x, ph->y);
     box->AddChild(panel_->GetView(), 20);
   }
-  strip_ = MakeLayoutList(
-      *view_, box, "ph_item_grid_festival_gift", MakeRenderFactory<BackStageFestivalGiftBagRender>(),
-      {.name = "festival_gift_strip", .interval = 4, .direction = ListView::Direction::Horizontal, .z = 20});
+  strip_ =
+      MakeLayoutList(*view_, box, "ph_item_grid_festival_gift", MakeRenderFactory<BackStageFestivalGiftBagRender>(),
+                     {.name = "festival_gift_strip",
+                      .interval = 4,
+                      .margin = 1,
+                      .direction = ListView::Direction::Horizontal,
+                      .z = 20});
   const BackStageActivityData* d = Data();
   if (strip_) {
     if (engine::Node* arrow = view_->GetNode("img_gift_arrow_festival")) {

@@ -103,7 +103,7 @@ void BackStageActFestivalBountyBossPage::InitPage(XuiBaseView* view) {
   engine::Node* box = view_->GetNode("layout_festival_boss_bounty");
   awards_ = MakeLayoutList(
       *view_, box, "ph_item_list_festival_boss_bounty", MakeRenderFactory<BaseCell>(),
-      {.name = "festival_boss_bounty_awards", .interval = 8, .direction = ListView::Direction::Horizontal, .z = 100});
+      {.name = "festival_boss_bounty_awards", .margin = 8, .direction = ListView::Direction::Horizontal, .z = 100});
   if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_festival_boss_bounty"); ph && box)
     model_ = std::make_unique<ModelAnimate>(
         box, engine::Vec2{ph->x + ph->w / 2, ph->y}, 0.7, kFaceDown, FrameTime::RoleStand,

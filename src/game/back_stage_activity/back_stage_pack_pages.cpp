@@ -95,10 +95,10 @@ void BsPackPage::InitPage(XuiBaseView* view) {
     if (Operated(traits_) && traits_.kind == 1) f = MakeRenderFactory<OperateActLimitGoodsRender>();
     if (Operated(traits_) && traits_.kind == 2) f = MakeRenderFactory<OperateActLimitGoodsRenderTwo>();
     if (Operated(traits_) && traits_.kind == 3) f = MakeRenderFactory<OperateActTimeLimitOnceRender>();
-    // The row of packs stands 1 inside its placeholder at both sides.
-    const double margin = traits_.kind == 1 ? 1 : 0;
-    list_->Create(layout, ph->x + margin, ph->y, ph->w - 2 * margin, ph->h, f,
+    list_->Create(layout, ph->x, ph->y, ph->w, ph->h, f,
                   traits_.kind == 1 ? ListView::Direction::Horizontal : ListView::Direction::Vertical, 90);
+    // The row of packs keeps room of 1 before the first and after the last.
+    if (traits_.kind == 1) list_->SetMargin(1);
     // Every fill starts at the first pack.
     list_->SetJumpDirection(ListView::JumpEnd::Top);
     if (traits_.kind == 1) {

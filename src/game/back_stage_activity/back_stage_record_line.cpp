@@ -49,15 +49,16 @@ std::unique_ptr<ListView> MakeRecordLineList(XuiBaseView& view, engine::Node* pa
   const std::optional<XuiPlaceholder> ph = view.GetPlaceholder(list_ph);
   if (!ph || !parent || !make_row) return nullptr;
   const std::optional<XuiPlaceholder> row = view.GetPlaceholder(row_ph);
-  const double w = (row ? row->w : ph->w) - 2;
+  const double w = row ? row->w : ph->w;
   auto list = std::make_unique<ListView>();
   ListView* raw = list.get();
-  list->Create(parent, ph->x + 1, ph->y, ph->w - 2, ph->h, [raw, w, make_row] {
+  list->Create(parent, ph->x, ph->y, ph->w, ph->h, [raw, w, make_row] {
     engine::RefPtr<BackStageRecordLine> c = make_row();
     if (c) c->SetList(raw, w);
     return engine::RefPtr<BaseRender>(c);
   });
   list->SetItemsInterval(4);
+  list->SetMargin(1);
   list->SetJumpDirection(ListView::JumpEnd::Bottom);
   if (list->GetView()) list->GetView()->SetName(std::string(list_ph) + "_list");
   return list;

@@ -49,9 +49,9 @@ class BackStageRecordLine : public BaseRender {
   engine::RefPtr<engine::Node> flag_;
 };
 
-// A list of record rows at the placeholder `list_ph`: rows as wide as the placeholder `row_ph`
-// less a margin of 1 on both sides, 4 apart, kept at the bottom (the newest); nothing without
-// the list's placeholder.
+// A list of record rows at the placeholder `list_ph`: rows as wide as the placeholder `row_ph`,
+// 4 apart with room of 1 before the first and after the last, kept at the bottom (the newest);
+// nothing without the list's placeholder.
 std::unique_ptr<ListView> MakeRecordLineList(XuiBaseView& view, engine::Node* parent, std::string_view list_ph,
                                              std::string_view row_ph,
                                              const std::function<engine::RefPtr<BackStageRecordLine>()>& make_row);

@@ -130,8 +130,9 @@ void BackStageActNewRepeatChargePage::InitPage(XuiBaseView* view) {
   const std::optional<XuiPlaceholder> cell = view_->GetPlaceholder("ph_new_repeat_c_item");
   if (ph && layout) {
     list_ = std::make_unique<ListView>();
-    list_->Create(layout, ph->x + 1, ph->y, ph->w - 2, ph->h, MakeRenderFactory<BackStageActNewRepeatChargeRender>(),
+    list_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BackStageActNewRepeatChargeRender>(),
                   ListView::Direction::Horizontal, 90);
+    list_->SetMargin(1);
     // Three choices fill the width.
     const double w = cell ? cell->w : BackStageActNewRepeatChargeRender::kW;
     list_->SetItemsInterval(std::max(0.0, (ph->w - 2 - 3 * w) / 3));

@@ -296,7 +296,10 @@ void BackStageActNewChargeRankPage::InitPage(XuiBaseView* view) {
   engine::Node* page = view_->GetNode("layout_new_rank");
   special_list_ = ListAt(*view_, page, "ph_new_rank_spec_list", MakeRenderFactory<BackStageGiveGiftAwarRender>(),
                          ListView::Direction::Horizontal, 6);
-  if (special_list_) special_list_->JumpToTop();
+  if (special_list_) {
+    special_list_->SetMargin(1);
+    special_list_->JumpToTop();
+  }
   rank_list_ = ListAt(*view_, page, "ph_new_rank_list", MakeRenderFactory<BackStageSportsRankItem>(),
                       ListView::Direction::Vertical, 4);
   if (rank_list_) rank_list_->JumpToTop();
@@ -529,6 +532,7 @@ void WorldCupBossPage::InitPage(XuiBaseView* view) {
   const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_world_cup_goods");
   list_ = ListAt(*view_, view_->GetNode("layout_world_cup_boss"), "ph_world_cup_goods", traits_.cells(),
                  ListView::Direction::Horizontal, ph ? std::max(0.0, ph->w - 2 - 2 * traits_.cell_w) : 0);
+  if (list_) list_->SetMargin(1);  // with the spacing above, the two goods stand at the list's two ends
   binding_ = ScopedBinding(GlobalEventSystem::Bind(*traits_.event, [this] { ShowData(); }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
   ShowData();

@@ -117,6 +117,7 @@ void BossGuideView::LoadCallBack(int, int loaded_times) {
     list_ = std::make_unique<ListView>();
     list_->Create(area.get(), 0, 4, 250, 242, MakeRenderFactory<GuideBossRender>());
     list_->SetItemsInterval(10);
+    list_->SetMargin(3);
     // A tap on a line reaches the list first; lines show no selection.
     list_->SetSelectCallBack([](BaseRender* cell, int) {
       if (auto* line = dynamic_cast<GuideBossRender*>(cell)) line->OnClickLine();

@@ -5,7 +5,7 @@
 #include "engine/node_cleaner.h"
 
 namespace {
-constexpr double kMargin = 5;
+constexpr double kMargin = 5;  // before the first message, after the last and between two
 }  // namespace
 
 ChatListView::~ChatListView() {
@@ -28,6 +28,7 @@ engine::ListView* ChatListView::Create(double x, double y, double width, double 
   view_->SetAnchorPoint({0.5, 0.5});
   view_->SetPosition(x, y);
   view_->SetItemsMargin(kMargin);
+  view_->SetInnerMargin(kMargin);
   view_->SetTouchEnabled(true);
   view_->AddTouchEventListener([this](engine::Node*, engine::TouchPhase phase, const engine::Touch&) {
     if (phase == engine::TouchPhase::Began) is_pressed_ = true;

@@ -166,6 +166,7 @@ void ChatView::InitPrivate() {
         [width] { return engine::RefPtr<BaseRender>(engine::MakeRef<ChatPrivateObjItem>(width)); },
         ListView::Direction::Vertical, 5);
     panes_.obj_list->SetItemsInterval(5);
+    panes_.obj_list->SetMargin(1);
     if (engine::ListView* view = panes_.obj_list->GetView()) view->SetName("private_obj_list");
     panes_.obj_list->SetSelectCallBack([this](BaseRender* row, int index) { OnClickListView(row, index); });
   }

@@ -173,7 +173,7 @@ void GradeTestSweepView::LoadCallBack(int /*tab*/, int loaded_times) {
     OpenByName(ViewName::GradeTestView);
   });
   list_ = MakeLayoutList<SweepItemRender>(*this, GetNode("layout_sweep"), "ph_sweep_list", "ph_sweep_item",
-                                          {.name = "sweep_list", .interval = 5, .z = 10});
+                                          {.name = "sweep_list", .interval = 5, .margin = 3, .z = 10});
   if (!list_) return;
   if (Data()) list_->SetDataList(Data()->GetSweepCost());
   list_->JumpToTop();

@@ -57,7 +57,7 @@ void HallowView::LoadCallBack(int /*tab*/, int loaded_times) {
   }
   list_ = MakeLayoutList<HallowItemRender>(
       *this, pane, "ph_hallow_list", "ph_hallow_item",
-      {.name = "hallow_list", .interval = 5, .direction = ListView::Direction::Horizontal, .z = 10});
+      {.name = "hallow_list", .interval = 5, .margin = 3, .direction = ListView::Direction::Horizontal, .z = 10});
   if (list_) list_->SetSelectCallBack([this](BaseRender*, int index) { SelectHallow(index); });
   XUI::AddClickEventListener(GetNode("btn_get_reward"), [this](engine::Node*) { OnClickGetReward(); });
   XUI::AddClickEventListener(GetNode("btn_activate"), [this](engine::Node*) { OnClickActivate(); });

@@ -106,7 +106,7 @@ void HelpView::SelectTabCallback(int index) { ChangeToIndex(index); }
 
 void HelpView::CreateHelpList() {
   list_ = MakeLayoutList<HelpListItem>(*this, GetNode("layout_help"), "ph_list", "ph_list_item",
-                                       {.interval = 2, .z = kListZOrder});
+                                       {.interval = 2, .margin = 2, .z = kListZOrder});
 }
 
 void HelpView::ShowIndexCallBack(int tab) {

@@ -421,11 +421,10 @@ void LoginView::BuildHealthAdvice() {
   engine::Node* panel = GetNode("layout_bg");
   auto ph = GetPlaceholder("ph_grid_list");
   if (!panel || !ph) return;
-  constexpr double kMargin = 10;
   health_list = std::make_unique<ListView>();
-  health_list->Create(panel, ph->x + kMargin, ph->y + kMargin, ph->w - 2 * kMargin, ph->h - 2 * kMargin,
-                      SizedFactory<HealthAdviceItem>(ph->w - 2 * kMargin));
+  health_list->Create(panel, ph->x, ph->y, ph->w, ph->h, SizedFactory<HealthAdviceItem>(ph->w));
   health_list->GetView()->SetName("list_health_advice");
+  health_list->SetMargin(10);
   std::vector<std::string> lines;
   for (std::string_view line : SplitText(AgentMs::archivalInformation(), '\\')) lines.emplace_back(line);
   health_list->SetDataList(lines);

@@ -82,6 +82,7 @@ void MainuiChat::Init(MainuiMultiLayout* root) {
     if (engine::ListView* list = lines_->Create(width / 2, height / 2, 478, height - 10)) {
       list->SetName("chat_lines");
       list->SetItemsMargin(2);
+      list->SetInnerMargin(0);
       texts->AddChild(engine::RefPtr<engine::Node>(list), 1);
     }
     lines_->SetTouchHook([this](engine::TouchPhase phase) { OnLinesTouch(phase); });

@@ -36,6 +36,7 @@ void MainuiSimpleChat::Init(MainuiMultiLayout* root) {
   if (engine::ListView* list = list_view_->Create(width / 2, height / 2, width, height - 10)) {
     list->SetName("simple_chat_list");
     list->SetItemsMargin(2);
+    list->SetInnerMargin(0);
     if (engine::Layout* text = mt_layout_chat_->TextLayout()) text->AddChild(engine::RefPtr<engine::Node>(list), 100);
   }
   list_view_->SetTouchHook([this](engine::TouchPhase phase) { OnListTouch(phase); });

@@ -1264,6 +1264,7 @@ void MainuiSkillBar::OnUppowerClick() {
     navfun_listview_->GetView()->SetAnchorPoint({0.5, 1});
     navfun_listview_->GetView()->SetLocalZOrder(1);
     navfun_listview_->SetItemsInterval(4);
+    navfun_listview_->SetMargin(1);
     mt_layout_skill_->EffectLayout()->AddChild(layout_navfunc_);
   }
   layout_navfunc_->SetVisible(true);

@@ -121,6 +121,7 @@ void MainuiTask::Init(MainuiMultiLayout* root) {
   task_listview_.Create(root_tex, screen_w_ * 0.5 - kMainListW / 2, kMainRowY - kMainListH / 2, kMainListW, kMainListH,
                         MakeRenderFactory<MainuiTaskItemReander>());
   task_listview_.GetView()->SetName("task_listview");
+  task_listview_.SetMargin(3);
   task_listview_.SetSelectCallBack([](BaseRender* cell, int) {
     if (auto* row = dynamic_cast<MainuiTaskItemReander*>(cell)) row->OnRowClick();
   });
@@ -347,6 +348,7 @@ void MainuiTask::OpenRecommendFightPosWin(int task_id) {
                               MakeRenderFactory<RecommendFightPosCell>(), ::ListView::Direction::Vertical, 2);
     fightpos_listview_.GetView()->SetName("fightpos_listview");
     fightpos_listview_.SetItemsInterval(4);
+    fightpos_listview_.SetMargin(1);
   }
   layout_recommendfight_->SetVisible(true);
   std::vector<FightPosChoice> choices;

@@ -198,7 +198,7 @@ void OpenServerJvBaoPenPage::InitPage(XuiBaseView* view) {
   if (!view_) return;
   list_ = MakeLayoutList<JvBaoRecordListRender>(*view_, view_->GetNode("layout_jvbao_pen"), "ph_jvbao_record_list",
                                                 "ph_jvbao_record_item",
-                                                {.name = "jvbao_record_list", .interval = 5, .z = 5});
+                                                {.name = "jvbao_record_list", .interval = 5, .margin = 2, .z = 5});
   if (list_) list_->JumpToTop();
   if (engine::Node* pane = view_->GetNode("layout_jvbao_left_num")) {
     left_bar_ = NumberBar::Create();

@@ -156,7 +156,7 @@ void OpenServiceAcitivityGiftPage::InitPage(XuiBaseView* view) {
   engine::Node* parent = view->GetNode("layout_gift");
   list_ = MakeLayoutList<GiftRender>(
       *view, parent, "ph_item_grid", "ph_gift_grid_cell",
-      {.name = "gift_list", .interval = 4, .direction = ListView::Direction::Horizontal, .z = 5});
+      {.name = "gift_list", .interval = 4, .margin = 1, .direction = ListView::Direction::Horizontal, .z = 5});
   if (list_) {
     list_->SetMinCount(4);
     if (engine::Node* arrow = view->GetNode("img_gift_arrow")) {
@@ -1142,7 +1142,6 @@ void OpenServerGuildPackPage::OnGo() {
   if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::OpenServiceAcitivity);
   OpenView(ViewName::WangChengZhengBa);
 }
-
 
 void OpenServerXunBaoPage::InitPage(XuiBaseView* view) {
   OpenServerLinkPage::InitPage(view);

@@ -193,7 +193,8 @@ double NatiDayOnlineAwardRender::BarPercent(double online_time, int online) {
 
 void NatiDayOnlineAwardRender::CreateChild() {
   RowBg(*this, kW, kH);
-  list_ = ItemStrip(this, 16, 20, 300, 80, 2, MakeRenderFactory<BaseCell>());
+  list_ = ItemStrip(this, 16, 20, 300, 80, 0, MakeRenderFactory<BaseCell>());
+  list_->SetMargin(2);
   auto bar = engine::LoadingBar::Create(ResPath::GetCommon("prog_104"), 0);
   bar->SetName("prog_online");
   bar->SetContentSize({160, 16});

@@ -375,6 +375,7 @@ void NatiLoginSendGiftPage::InitPage(XuiBaseView* view) {
   }
   stages_ = ListOver(*view_, "layout_operact_page_74", Node("ph_login_send_stages"),
                      MakeRenderFactory<NatiDayOnlineAwardRender>(), ListView::Direction::Vertical, 4);
+  if (stages_) stages_->SetMargin(2);
   for (const char* flag : {"img_login_send_flag_left", "img_login_send_flag_right"})
     if (engine::Node* n = view_->GetNode(Node(flag))) n->SetVisible(false);
   XUI::AddClickEventListener(view_->GetNode(Node("btn_login_send_left")), [this](engine::Node*) { OnLeft(); });
@@ -622,6 +623,7 @@ void OperateActNewChargeRankPage::InitPage(XuiBaseView* view) {
   const std::string pane = "layout_operact_page_" + std::to_string(Entry());
   special_ = ListOver(*view_, pane, Node("ph_rank_special"), MakeRenderFactory<OperateGiveGiftAwarRender>(),
                       ListView::Direction::Horizontal, 6, 90);
+  if (special_) special_->SetMargin(1);
   tiers_ = ListOver(*view_, pane, Node("ph_rank_list"), MakeRenderFactory<OperateSportsRankItem>(),
                     ListView::Direction::Vertical, 4, 50);
   evt_ = ScopedBinding(

@@ -201,7 +201,8 @@ void OperateWishWellPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!records_)
     records_ = ListOver(*view_, "layout_wish_well", "ph_wish_record_list", MakeRenderFactory<RecordRender>(),
-                        ListView::Direction::Vertical, 2);
+                        ListView::Direction::Vertical, 0);
+  if (records_) records_->SetMargin(2);
   cells_ = CellsAt(*view_, "layout_wish_well", "ph_wish_cell", kShowCells);
   const OperateActivityData* d = Data();
   const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::WISH_WELL) : nullptr;

@@ -59,10 +59,11 @@ std::unique_ptr<ListView> BagTipView::MakeWayList(std::string_view placeholder, 
   engine::Node* root = GetRootNode();
   if (!ph || !root) return nullptr;
   auto list = std::make_unique<ListView>();
-  list->Create(root, ph->x + kWayMargin, ph->y + kWayMargin, ph->w - 2 * kWayMargin, ph->h - 2 * kWayMargin,
-               MakeRenderFactory<ShortageListItem>(), ListView::Direction::Vertical, 10);
+  list->Create(root, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<ShortageListItem>(), ListView::Direction::Vertical,
+               10);
   list->GetView()->SetName(std::string(name));
   list->SetItemsInterval(kWayRowSpace);
+  list->SetMargin(kWayMargin);
   return list;
 }
 
@@ -380,10 +381,11 @@ void ItemMagicCaveTipsView::LoadCallBack(int, int loaded_times) {
   const std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_all_list");
   if (ph && GetRootNode()) {
     list_ = std::make_unique<ListView>();
-    list_->Create(GetRootNode(), ph->x + 3, ph->y + 3, ph->w - 6, ph->h - 6, MakeRenderFactory<MagicCaveRender>(),
+    list_->Create(GetRootNode(), ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<MagicCaveRender>(),
                   ListView::Direction::Vertical, 10);
     list_->GetView()->SetName("list_magic_cave");
     list_->SetItemsInterval(3);
+    list_->SetMargin(3);
   }
   if (engine::Node* b = GetNode("btn_getaward")) {
     XUI::AddClickEventListener(b, [this](engine::Node*) {

@@ -30,6 +30,7 @@
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/list_lead.h"
 #include "support/offered_windows.h"
 #include "achieve_window_fixture.h"
 
@@ -119,6 +120,8 @@ TEST_F(AchieveViewTest, CellsShowProgressAwardsAndTheirStampsAndButtonsTheirCoun
   Open();
   ListView* list = Page().GetAchieveList();
   ASSERT_NE(list, nullptr);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(list), 3) << "the first achievement sits 3 inside its list";
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(Page().GetBtnList()), 2) << "the first group button sits 2 inside";
   const AchieveConfig& c30 = *AchieveCtrl::Instance->Data().FindConfig(30);
   const AchieveConfig& c12 = *AchieveCtrl::Instance->Data().FindConfig(12);
   BaseRender* finished = list->GetItemAt(1);

@@ -25,6 +25,7 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "support/in_game_test.h"
+#include "support/list_lead.h"
 #include "support/offered_windows.h"
 #include "../tips/tips_test_support.h"
 
@@ -179,6 +180,7 @@ TEST_F(ActivityViewTest, RowsShowProgressAndTheirGoButtonByState) {
   ListView* list = view->GetActList();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetCount(), static_cast<int>(ActivityData::Instance->GetTotalShowActCfgs(2).size()));
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(list), 3) << "the first activity sits 3 inside the list";
   for (BaseRender* cell : list->GetAllItems()) {
     auto* row = dynamic_cast<ActTypeRender*>(cell);
     ASSERT_NE(row, nullptr);

@@ -13,6 +13,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "support/in_game_test.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ TEST_F(TimeLimitedRowTest, AFlushNamingAListedActivitySelectsItAndOnlyTheRelease
   ASSERT_NE(view->GetRootNode()->FindDescendantByName("time_limited_list"), nullptr);
   const int count = page->GetList()->GetCount();
   ASSERT_GE(count, 2) << "the fixture lists two timed activities at least";
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page->GetList()), 3) << "the first activity sits 3 inside the list";
   ASSERT_TRUE(page->GetCurActData());
   const auto* last_row = page->GetList()->GetItemAt(count)->GetDataAs<ActivityOpenRecord>();
   ASSERT_TRUE(last_row);

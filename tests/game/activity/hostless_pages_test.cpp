@@ -27,6 +27,7 @@
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/list_lead.h"
 #include "support/page_host.h"
 
 namespace {
@@ -116,6 +117,8 @@ TEST_F(HostedPageTest, TheLastClaimOfTheSelectedGroupReordersAndSelectsTheFirstB
   h.Step(2);
   ListView* btns = page.GetBtnList();
   ASSERT_NE(btns, nullptr);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(btns), 2) << "the first group button sits 2 inside its list";
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page.GetAchieveList()), 3) << "the first achievement sits 3 inside";
   ASSERT_NE(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>(), nullptr);
   EXPECT_EQ(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>()->type, 2);
   EXPECT_EQ(page.GetCurrentType(), 2);
@@ -208,6 +211,8 @@ TEST_F(HostedPageTest, TheMeritRaiseIsRefusedOnACrossServerAndWaysFollowTheCircl
   Role(OBJ_ATTR::ACTOR_CIRCLE, 1);
   Role(OBJ_ATTR::ACTOR_MERITORIOUS_LEVEL, 2);
   EXPECT_EQ(ways(), (std::vector<int>{990, 991, 992}));
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page.GetWayList()), 3) << "the first way sits 3 inside its list";
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page.GetAttrList()), 3) << "the first attribute sits 3 inside";
 }
 
 // ---- daily limited window ----

@@ -18,6 +18,7 @@
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "runtime/format_text.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -163,10 +164,11 @@ TEST_F(BackStageContiAddupPagesTest, EveryFillPutsTheListsBackAtTheirFirstRow) {
   ASSERT_TRUE(days_view && extra_view);
   ASSERT_EQ(page->GetDayList()->GetCount(), 10);
   ASSERT_EQ(page->GetExtraList()->GetCount(), 10);
-  // The award list stands 1 inside its placeholder at both sides.
+  // The award list fills its placeholder and keeps room of 1 before its first cell.
   const std::optional<XuiPlaceholder> ph = Hub()->GetPlaceholder("ph_conti_addup_c_spec_awar_list");
   ASSERT_TRUE(ph);
-  EXPECT_DOUBLE_EQ(extra_view->GetContentSize().width, ph->w - 2);
+  EXPECT_DOUBLE_EQ(extra_view->GetContentSize().width, ph->w);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page->GetExtraList()), 1) << "the first award sits 1 inside the list";
   const double top = days_view->GetContentSize().height - days_view->GetInnerContainerSize().height;
   const double left = extra_view->GetContentSize().width - extra_view->GetInnerContainerSize().width;
   ASSERT_LT(top, -100.0) << "the day list scrolls";

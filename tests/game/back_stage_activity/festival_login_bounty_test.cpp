@@ -22,6 +22,7 @@
 #include "game/common/remind_name.h"
 #include "scene.pb.h"
 #include "support/zone_scope.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ TEST_F(FestivalLoginBountyTest, TheBountyPageShowsTheCountdownAndClosingTheActSt
   auto* page = dynamic_cast<BackStageActFestivalBountyBossPage*>(Laber()->GetPage(ID::FESTIVAL_SPECIAL_BOUNTY));
   ASSERT_TRUE(page && page->GetAwardList());
   EXPECT_EQ(page->GetAwardList()->GetCount(), 2);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page->GetAwardList()), 8) << "the first award sits 8 inside the list";
   // No monster record: no model.
   ASSERT_TRUE(page->GetModel());
   EXPECT_EQ(page->GetModel()->GetModelId(), 0);

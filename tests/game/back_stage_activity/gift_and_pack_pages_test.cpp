@@ -22,6 +22,7 @@
 #include "game/common/view_name.h"
 #include "runtime/format_text.h"
 #include "support/floated_texts.h"
+#include "support/list_lead.h"
 #include "support/scoped_named_table.h"
 #include "support/pay_recorder.h"
 
@@ -347,12 +348,13 @@ TEST_F(BackStageGiftPagesTest, EveryPackListStartsEachFillAtItsFirstPack) {
     ViewManager::Instance->Close(ViewName::BackStageActivity);
     h.Step(3);
   }
-  // The row of packs stands 1 inside its placeholder at both sides.
+  // The row of packs fills its placeholder and keeps room of 1 before its first pack.
   auto* page = Open<BackStageActLimitGoodsPage>(ID::TIME_LIMIT_GOODS);
   ASSERT_TRUE(page && page->GetList() && page->GetList()->GetView());
   const std::optional<XuiPlaceholder> ph = Hub()->GetPlaceholder("ph_shop_list");
   ASSERT_TRUE(ph);
-  EXPECT_DOUBLE_EQ(page->GetList()->GetView()->GetContentSize().width, ph->w - 2);
+  EXPECT_DOUBLE_EQ(page->GetList()->GetView()->GetContentSize().width, ph->w);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page->GetList()), 1) << "the first pack sits 1 inside the list";
 }
 
 TEST_F(BackStageGiftPagesTest, OnceChargeRowsPayInStateZeroClaimInOneAndAreDisabledInTwo) {

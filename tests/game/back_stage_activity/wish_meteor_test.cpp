@@ -14,6 +14,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -304,6 +305,7 @@ TEST_F(WishMeteorTest, RecordRowsShowMarkupNamesAsTextAndFlagSpecialWins) {
   ListView* world = v->GetWorldRecords();
   ASSERT_TRUE(world);
   ASSERT_EQ(world->GetCount(), 1);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(world), 1) << "the records start 1 inside their list";
   auto* row = dynamic_cast<BackStageWishExploreRecord*>(world->GetItemAt(1));
   ASSERT_TRUE(row);
   EXPECT_NE(Plain(row->GetText()).find("{wordcolor;ff0000;hack}"), std::string::npos) << Plain(row->GetText());

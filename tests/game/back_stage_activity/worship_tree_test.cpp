@@ -16,6 +16,7 @@
 #include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
+#include "support/list_lead.h"
 #include "app/autopilot.h"
 
 namespace {
@@ -331,6 +332,7 @@ TEST_F(BackStageWorshipTreeTest, RecordRowsShowNamesAsTextGrowWithTheirTextAndFl
   ListView* all = v->GetAllRecords();
   ASSERT_TRUE(all);
   ASSERT_EQ(all->GetCount(), 1);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(all), 1) << "the records start 1 inside their list";
   auto* row = dynamic_cast<BackStageWorshipTreeRecord*>(all->GetItemAt(1));
   ASSERT_TRUE(row);
   EXPECT_NE(Plain(row->GetText()).find("{openlink;x}"), std::string::npos) << Plain(row->GetText());

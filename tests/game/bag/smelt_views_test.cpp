@@ -20,6 +20,7 @@
 #include "game/role/role_data.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/list_lead.h"
 #include "support/scoped_named_table.h"
 
 namespace {
@@ -101,6 +102,7 @@ TEST_F(SmeltViewsTest, TheRecordWindowListsBothListsAsHeld) {
   auto* v = h.Window<SmeltRecordView>(ViewName::SmeltRecordView);
   ASSERT_TRUE(v && v->GetMyList() && v->GetWorldList());
   EXPECT_EQ(v->GetMyList()->GetCount(), 3);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(v->GetMyList()), 5) << "the first record sits 5 inside its list";
   EXPECT_EQ(v->GetWorldList()->GetCount(), 2);
   Push(Personal(Record_Sign::Single, 1, kItem));  // the open window follows
   h.Step();

@@ -43,6 +43,7 @@
 #include "runtime/status.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
+#include "support/list_lead.h"
 #include "support/offered_windows.h"
 #include "game/other/other_data.h"
 #include "support/rich_plain.h"
@@ -444,6 +445,7 @@ TEST_F(BossMoreTest, PanelLinesSortByTimeThenLevelAndABossWithoutAPositionIsNotW
   EXPECT_EQ(rows[1].boss_id, 77777);
   ASSERT_TRUE(view->GetList());
   auto* first = dynamic_cast<GuideBossRender*>(view->GetList()->GetItemAt(1));
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(view->GetList()), 3) << "the first boss sits 3 inside the list";
   ASSERT_TRUE(first);
   EXPECT_EQ(first->GetShownText(), "首领号(已刷新)");
   EXPECT_NE(view->GetTitleText().find("首领来袭"), std::string::npos);

@@ -116,6 +116,10 @@ TEST_F(ChatListTest, TheListKeepsItsOwnCopyAndShowsWhatCameBeforeCreate) {
   list.Create(300, 200, 580, 400);
   ASSERT_EQ(list.GetCount(), 3);
   EXPECT_EQ(list.GetItemAt(3)->GetMsgId(), 3);
+  const engine::ListView* view = list.GetView();
+  ASSERT_FALSE(view->GetItems().empty());
+  EXPECT_DOUBLE_EQ(view->GetInnerContainerSize().height - view->GetItems().front()->GetBoundingBox().MaxY(), 5)
+      << "the first message sits 5 inside the list";
 }
 
 TEST_F(ChatListTest, APressedListDoesNotScrollAndTheNextRefreshAfterTheReleaseDoes) {

@@ -30,6 +30,7 @@
 #include "scene.pb.h"
 #include "time.pb.h"
 #include "support/in_game_test.h"
+#include "support/list_lead.h"
 #include "support/offered_windows.h"
 
 namespace {
@@ -91,6 +92,7 @@ TEST_F(MaterialFbListTest, AHeldGuidedTaskPreselectsItsDungeonWithTheArrowAndThe
   MaterialFbListView* v = OpenList();
   ASSERT_TRUE(v && v->GetList());
   EXPECT_EQ(v->GetIndex(), 2);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(v->GetList()), 1) << "the first dungeon sits 1 inside the list";
   EXPECT_TRUE(ArrowShown()) << "the arrow frames the enter button";
   ASSERT_TRUE(h.Click("material_fb_entry_3"));
   h.Step();

@@ -28,6 +28,7 @@
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/list_lead.h"
 
 namespace {
 
@@ -290,6 +291,7 @@ TEST_F(GuildListPageTest, TheJoinListGatesOneKeyJoinAndShowsLevelZeroWithLevelOn
   ASSERT_TRUE(one_key);
   EXPECT_FALSE(one_key->IsEnabled()) << "nothing to join";
   ASSERT_TRUE(page->GetList()->GetItemAt(1)) << "filler rows";
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page->GetList()), 1) << "the first row sits 1 inside the list";
   EXPECT_FALSE(page->GetList()->GetItemAt(1)->GetChildByName("btn_join_req")->IsVisible());
 
   SCCurServerGuildList list;

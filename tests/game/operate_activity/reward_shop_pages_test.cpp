@@ -20,6 +20,7 @@
 #include "operate_activity_fixture.h"
 #include "runtime/format_text.h"
 #include "support/rich_plain.h"
+#include "support/list_lead.h"
 #include "support/set_window_host.h"
 
 namespace {
@@ -400,6 +401,7 @@ TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   EXPECT_FALSE(btn->IsEnabled());
   EXPECT_EQ(btn->GetTitleText(), "领取");
   EXPECT_EQ(page->GetSpecial()->GetCount(), 1);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page->GetSpecial()), 1) << "the special awards start 1 inside";
   EXPECT_EQ(page->GetTiers()->GetCount(), 1);
   // The special awards stand above the tier rows.
   EXPECT_EQ(page->GetSpecial()->GetView()->GetLocalZOrder(), 90);
@@ -742,6 +744,7 @@ TEST_F(RewardShopPageTest, TheLoginSendGiftPageOpensOnTodaysPageAndItsButtonsFol
   EXPECT_EQ(page->GetCurPage(), 2);
   EXPECT_EQ(page->GetSelectedDay(), 7);
   EXPECT_EQ(page->GetStages()->GetCount(), 2);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page->GetStages()), 2) << "the first stage sits 2 inside the list";
   auto shown = [this](const char* what) {
     engine::Node* n = host->GetNode(NatiLoginSendGiftPage::Node(what));
     return n && n->IsVisible();

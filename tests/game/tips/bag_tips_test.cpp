@@ -22,6 +22,7 @@
 #include "game/tips/tips_ctrl.h"
 #include "role.pb.h"
 #include "support/in_game_test.h"
+#include "support/list_lead.h"
 #include "tips_test_support.h"
 
 namespace {
@@ -132,6 +133,7 @@ TEST_F(BagTipsTest, TheMagicCaveButtonSendsTheWholeOfferBack) {
   ASSERT_TRUE(tip && tip->IsOpen());
   ASSERT_NE(tip->GetOfferList(), nullptr);
   EXPECT_EQ(tip->GetOfferList()->GetCount(), 2);
+  EXPECT_DOUBLE_EQ(test_support::FirstRowLead(tip->GetOfferList()), 3) << "the first offer sits 3 inside the list";
   EXPECT_NE(Plain(tip->GetNode<engine::RichText>("txt_desc")).find("等级丹5"), std::string::npos);
   ASSERT_TRUE(h.Click("btn_getaward"));
   h.Step();

@@ -92,6 +92,7 @@ void BackStageNatiDayOnlineRender::CreateChild() {
     cells_ = std::make_unique<ListView>();
     cells_->Create(ph->GetParent(), ph->GetPosition().x, ph->GetPosition().y, ph->GetContentSize().width,
                    ph->GetContentSize().height, MakeRenderFactory<BaseCell>(), ListView::Direction::Horizontal, 100);
+    cells_->SetMargin(2);
   }
   bar_.SetView(FindNode<engine::LoadingBar>("prog9_count_down"));
   bar_.SetTotalTime(0);
@@ -195,9 +196,9 @@ void NatiBackStageLoginSendGiftPage::CreateEveryDayReward() {
 
 void NatiBackStageLoginSendGiftPage::CreateAwarItemList() {
   if (award_list_) return;
-  award_list_ = MakeLayoutList<BackStageNatiDayOnlineRender>(*view_, view_->GetNode("layout_nationalday_online"),
-                                                             "ph_login_list", "ph_online_item",
-                                                             {.name = "login_send_award_list", .interval = 4, .z = 99});
+  award_list_ = MakeLayoutList<BackStageNatiDayOnlineRender>(
+      *view_, view_->GetNode("layout_nationalday_online"), "ph_login_list", "ph_online_item",
+      {.name = "login_send_award_list", .interval = 4, .margin = 2, .z = 99});
   if (award_list_) award_list_->SetJumpDirection(ListView::JumpEnd::Top);
 }
 

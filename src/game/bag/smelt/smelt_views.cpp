@@ -67,7 +67,7 @@ SmeltRecordView::~SmeltRecordView() = default;
 
 std::unique_ptr<ListView> SmeltRecordView::MakeList(const char* area_name, const char* row_name, const char* name) {
   return MakeLayoutList<SmeltWorldRecordListItem>(*this, GetNode("layout_record"), area_name, row_name,
-                                                  {.name = name, .interval = 10, .z = 10});
+                                                  {.name = name, .interval = 10, .margin = 5, .z = 10});
 }
 
 void SmeltRecordView::LoadCallBack(int /*tab*/, int loaded_times) {

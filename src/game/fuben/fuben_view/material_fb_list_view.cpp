@@ -100,7 +100,7 @@ void MaterialFbListView::LoadCallBack(int /*tab*/, int loaded_times) {
   engine::Node* page = GetNode("layout_material_fb");
   // The list's own placeholder carries the row template.
   list_ = MakeLayoutList<MaterialFbEntryRender>(*this, page, "material_fb_list", "material_fb_list",
-                                                {.interval = 3, .z = 10});
+                                                {.interval = 3, .margin = 1, .z = 10});
   if (list_) {
     list_->SetSelectCallBack([this](BaseRender* cell, int i) { OnSelect(cell, i); });
     const auto& rows = FubenData::GetMaterialFbCfg();

@@ -165,7 +165,7 @@ void XuKongRankingView::LoadCallBack(int /*tab*/, int loaded_times) {
   engine::Node* page = GetNode("layout_xukong_ranking");
   // The list's own placeholder carries the row template.
   list_ = MakeLayoutList<RankingFloorRender>(*this, page, "ph_floor_list", "ph_floor_list",
-                                             {.name = "floor_rank_list", .interval = 5, .z = 10});
+                                             {.name = "floor_rank_list", .interval = 5, .margin = 2, .z = 10});
   if (engine::Node* tip = GetNode("btn_ranking_tip")) {
     tip->SetVisible(false);
     XUI::AddClickEventListener(tip, [](engine::Node*) {

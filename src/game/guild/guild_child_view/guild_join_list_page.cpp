@@ -39,9 +39,9 @@ void GuildJoinListPage::InitPage(GuildView* view) {
   GuildPage::InitPage(view);
   if (!view) return;
   if (!list_) {
-    list_ = MakeLayoutList(*view, view->GetNode("layout_guild_join_list"), "ph_guild_item_list",
-                           MakeRenderFactory<JoinGuildListItem>(),
-                           {.name = "guild_join_list", .interval = 2, .z = 5, .fill_row_h = JoinGuildListItem::kH});
+    list_ = MakeLayoutList(
+        *view, view->GetNode("layout_guild_join_list"), "ph_guild_item_list", MakeRenderFactory<JoinGuildListItem>(),
+        {.name = "guild_join_list", .interval = 2, .margin = 1, .z = 5, .fill_row_h = JoinGuildListItem::kH});
   }
   XUI::AddClickEventListener(view->GetNode("btn_onekey_join"), [this](engine::Node*) { OnOneKeyJoin(); });
   XUI::AddClickEventListener(view->GetNode("btn_create_guild"), [this](engine::Node*) { OnCreateGuild(); });

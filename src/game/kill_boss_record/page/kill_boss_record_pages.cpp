@@ -45,7 +45,7 @@ std::vector<ServerAward> FirstAwardList(const nlohmann::json& awards) {
 std::unique_ptr<ListView> MakeList(XuiBaseView* view, const char* list_ph, const char* page, ListView::Direction dir,
                                    RenderFactory factory) {
   return MakeLayoutList(*view, view->GetNode(page), list_ph, std::move(factory),
-                        {.interval = 4, .direction = dir, .z = kListZ});
+                        {.interval = 4, .margin = 2, .direction = dir, .z = kListZ});
 }
 }  // namespace
 

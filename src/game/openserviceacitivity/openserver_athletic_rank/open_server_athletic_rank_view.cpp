@@ -132,7 +132,7 @@ void OpenServerAthleticRankView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   list_ = MakeLayoutList<OpenSerAthleticRankRender>(*this, GetNode("layout_athletic_rank"), "ph_ranking_list",
                                                     "ph_rankinglist_item",
-                                                    {.name = "athletic_rank_list", .interval = 5, .z = 2});
+                                                    {.name = "athletic_rank_list", .interval = 5, .margin = 2, .z = 2});
   if (list_) list_->SetJumpDirection(ListView::JumpEnd::Top);
   FlushTime();
   XUI::AddClickEventListener(GetNode("btn_tip"), [](engine::Node*) {

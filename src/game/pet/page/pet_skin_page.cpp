@@ -142,7 +142,7 @@ void PetSkinPage::InitPage(XuiBaseView* v) {
   if (!view) return;
   engine::Node* left = Find("layout_skin_left");
   skin_list_ = MakeLayoutList<SkinNameRender>(*view, left, "ph_skin_list", "ph_skin_cell",
-                                              {.name = "pet_skin_list", .interval = 10, .z = 10});
+                                              {.name = "pet_skin_list", .interval = 10, .margin = 2, .z = 10});
   if (skin_list_)
     skin_list_->SetSelectCallBack([this](BaseRender*, int index) {
       const auto& rows = skin_list_->GetDataList();
