@@ -26,6 +26,7 @@
 #include "ba_fu_road_page_test.h"
 #include "support/floated_texts.h"
 #include "support/rich_plain.h"
+#include "support/pay_checks.h"
 
 namespace {
 
@@ -262,22 +263,11 @@ TEST_F(BaFuExploreTest, ATierPaysItsPriceForTheRoleAndFloatsTheFailureWithoutThe
   ASSERT_TRUE(page);
   Push(Data(0, OfferNow() + 100));
   ASSERT_TRUE(page->GetList() && page->GetList()->GetCount() == 3);
-  const std::string paid = "充值接口调用:" + std::to_string(GameVoManager::Instance->GetUserVo().GetNowRole()) + " " +
-                           GameVoManager::Instance->GetMainRoleVo().name + " 68 7";
-  {
-    engine::logging::Capture cap;
-    ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(3)->FindDescendantByName("btn_recharge")));
-    EXPECT_EQ(cap.Count(paid), 1u) << paid;
-  }
-  if (Alert* alert = DesktopPayAlert()) alert->Close();
-  h.Step();
-  GameVoManager::Instance->GetUserVo().real_server_id = 0;
-  engine::logging::Capture cap;
-  const std::size_t floats = test_support::FloatedErrorTexts().size();
-  ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(1)->FindDescendantByName("btn_recharge")));
-  EXPECT_FALSE(cap.Contains("充值接口调用"));
-  ASSERT_EQ(test_support::FloatedErrorTexts().size(), floats + 1);
-  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！");
+  auto tier = [&](int row) {
+    ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(row)->FindDescendantByName("btn_recharge")));
+  };
+  test_support::ExpectPaysThenRefusesWithoutServer(
+      h, 68, [&] { tier(3); }, [&] { tier(1); });
 }
 
 TEST_F(BaFuExploreTest, AnEndedCountDownAsksOncePerEndTimeEvenWhenTheAnswerRepeatsIt) {

@@ -30,6 +30,7 @@
 #include "game/events/other_event_type.h"
 #include "game/events/welfare_event_type.h"
 #include "support/in_game_test.h"
+#include "support/pay_checks.h"
 
 namespace {
 
@@ -408,23 +409,9 @@ TEST_F(BaFuGiftBagPageTest, PayingPaysThePickedBagsPriceAndFloatsTheFailureWitho
   BaFuRoadView* v = Open();
   BaFuGiftBagPage* page = Page(v);
   ASSERT_TRUE(page && page->GetPicked());
-  const std::string paid = "充值接口调用:" + std::to_string(GameVoManager::Instance->GetUserVo().GetNowRole()) + " " +
-                           GameVoManager::Instance->GetMainRoleVo().name + " " +
-                           std::to_string(page->GetPicked()->row.rmb) + " 7";
-  {
-    engine::logging::Capture cap;
-    ASSERT_TRUE(h.Click(v->GetNode("btn_charge")));
-    EXPECT_EQ(cap.Count(paid), 1u) << paid;
-  }
-  if (Alert* alert = DesktopPayAlert()) alert->Close();
-  h.Step();
-  GameVoManager::Instance->GetUserVo().real_server_id = 0;
-  engine::logging::Capture cap;
-  const std::size_t floats = test_support::FloatedErrorTexts().size();
-  page->ClickCharge();
-  EXPECT_FALSE(cap.Contains("充值接口调用"));
-  ASSERT_EQ(test_support::FloatedErrorTexts().size(), floats + 1);
-  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！");
+  test_support::ExpectPaysThenRefusesWithoutServer(
+      h, page->GetPicked()->row.rmb, [&] { ASSERT_TRUE(h.Click(v->GetNode("btn_charge"))); },
+      [&] { page->ClickCharge(); });
   v->Close();
 }
 

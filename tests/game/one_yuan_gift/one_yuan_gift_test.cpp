@@ -31,6 +31,7 @@
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/worn_equipment.h"
+#include "support/pay_checks.h"
 
 namespace {
 
@@ -267,23 +268,8 @@ TEST_F(OneYuanGiftViewTest, AnEquipmentAwardCarriesTheUpArrowOnlyWhileItBeatsThe
 TEST_F(OneYuanGiftViewTest, BuyingPaysTheTablePriceOrFloatsTheFailureWithoutTheServer) {
   GameVoManager::Instance->GetUserVo().real_server_id = 7;
   OneYuanGiftView* v = Opened();
-  const std::string paid = "充值接口调用:" + std::to_string(GameVoManager::Instance->GetUserVo().GetNowRole()) + " " +
-                           GameVoManager::Instance->GetMainRoleVo().name + " " +
-                           std::to_string(GetOneYuanGiftConfig().rmb) + " 7";
-  {
-    engine::logging::Capture cap;
-    ASSERT_TRUE(h.Click(v->GetNode("btn_buy")));
-    EXPECT_EQ(cap.Count(paid), 1u) << paid;
-  }
-  if (Alert* alert = DesktopPayAlert()) alert->Close();
-  h.Step();
-  GameVoManager::Instance->GetUserVo().real_server_id = 0;
-  engine::logging::Capture cap;
-  const std::size_t floats = test_support::FloatedErrorTexts().size();
-  v->ClickBtnBuy();
-  EXPECT_FALSE(cap.Contains("充值接口调用"));
-  ASSERT_EQ(test_support::FloatedErrorTexts().size(), floats + 1);
-  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！");
+  test_support::ExpectPaysThenRefusesWithoutServer(
+      h, GetOneYuanGiftConfig().rmb, [&] { ASSERT_TRUE(h.Click(v->GetNode("btn_buy"))); }, [&] { v->ClickBtnBuy(); });
   EXPECT_TRUE(v->IsOpen());
   EXPECT_TRUE(h.Sent<CSOneYuanGiftOpReq>().size() == 1u) << "only the login's request";
 }
