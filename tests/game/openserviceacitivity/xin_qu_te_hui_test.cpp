@@ -87,6 +87,14 @@ class XinQuTeHuiTest : public InGameTest {
     Day(3);
     Bosses({});
   }
+  // The server's detail of one boss (no link counts), as the page shows it two frames later.
+  void PushBossDetail(int group, int boss) {
+    SCXQTHBossDetail detail;
+    detail.mutable_bossdetail()->set_groupindex(group);
+    detail.mutable_bossdetail()->set_monsterindex(boss);
+    h.Push(detail);
+    h.Step(2);
+  }
   void TearDown() override {
     Globals().IS_AUDIT_VERSION = false;
     InGameTest::TearDown();
@@ -527,11 +535,7 @@ TEST_F(XinQuTeHuiTest, ATeleportButtonTeleportsClosesAndTracksOnceAfterItsDelay)
   XinQuTeHuiView* v = Open(T::xinqutehui_page1);
   XinQuTeHuiPage1* page = BossPage(v);
   ASSERT_TRUE(page);
-  SCXQTHBossDetail detail;
-  detail.mutable_bossdetail()->set_groupindex(3);
-  detail.mutable_bossdetail()->set_monsterindex(4);
-  h.Push(detail);
-  h.Step(2);
+  PushBossDetail(3, 4);
   ASSERT_TRUE(page->GetTeleList());
   ASSERT_EQ(page->GetTeleList()->GetCount(), 2) << "group 3's last boss has two links";
   // The first link leads to scene 3, where the role is not: tracking waits for the delay.
@@ -552,8 +556,7 @@ TEST_F(XinQuTeHuiTest, ATeleportButtonTeleportsClosesAndTracksOnceAfterItsDelay)
   EXPECT_TRUE(h.Sent<CSTrackBossReq>().empty());
   // Opened again before the delay, a second tap replaces the pending request.
   v = Open(T::xinqutehui_page1);
-  h.Push(detail);
-  h.Step(2);
+  PushBossDetail(3, 4);
   tap_first();
   h.Advance(0.6);
   const auto tracks = h.Sent<CSTrackBossReq>();
@@ -631,11 +634,7 @@ TEST_F(XinQuTeHuiTest, ArrowsTipsAndTheClaimFollowTheShownGroupAndAJumpPicksItsG
   const ClientCommonButtonDic::Entry* strip = ClientCommonButtonDic::Get(CommonButtonType::XUANG_SHANG_BOSS_LIST);
   ASSERT_TRUE(strip && strip->element);
   EXPECT_EQ(strip->element->GetGuideView(6), page->GetBossList()->GetItemAt(6)->FindDescendantByName("btn_map"));
-  SCXQTHBossDetail detail;
-  detail.mutable_bossdetail()->set_groupindex(3);
-  detail.mutable_bossdetail()->set_monsterindex(4);
-  h.Push(detail);
-  h.Step(2);
+  PushBossDetail(3, 4);
   const ClientCommonButtonDic::Entry* tele = ClientCommonButtonDic::Get(CommonButtonType::XUANG_SHANG_BOSS_MAP_LIST);
   ASSERT_TRUE(tele && tele->element && page->GetTeleList());
   EXPECT_EQ(tele->element->GetGuideView(2), page->GetTeleList()->GetItemAt(2)->FindDescendantByName("btn"));
@@ -700,11 +699,7 @@ TEST_F(XinQuTeHuiTest, ATeleportButtonShowsItsLinksConditionsAndGreysButStillSen
   XinQuTeHuiView* v = Open(T::xinqutehui_page1);
   XinQuTeHuiPage1* page = BossPage(v);
   ASSERT_TRUE(page);
-  SCXQTHBossDetail detail;
-  detail.mutable_bossdetail()->set_groupindex(3);
-  detail.mutable_bossdetail()->set_monsterindex(4);
-  h.Push(detail);
-  h.Step(2);
+  PushBossDetail(3, 4);
   ASSERT_TRUE(page->GetTeleList());
   ASSERT_EQ(page->GetTeleList()->GetCount(), 2);
   struct Row {
@@ -759,11 +754,7 @@ TEST_F(XinQuTeHuiTest, ALinkPastAGroupsShownBossesCountsAliveInTheTrackerAndOpen
 
   XinQuTeHuiPage1* page = BossPage(Open(T::xinqutehui_page1));
   ASSERT_TRUE(page);
-  SCXQTHBossDetail detail;
-  detail.mutable_bossdetail()->set_groupindex(1);
-  detail.mutable_bossdetail()->set_monsterindex(5);
-  h.Push(detail);
-  h.Step(2);
+  PushBossDetail(1, 5);
   ASSERT_TRUE(page->GetTeleList());
   ASSERT_EQ(page->GetTeleList()->GetCount(), 1);
   EXPECT_EQ(page->GetTeleList()->GetItemAt(1)->GetDataAs<XinQuTeHuiTrackLink>()->teleId, 300);
@@ -1198,11 +1189,7 @@ TEST_F(XinQuTeHuiTest, ATapOnAPageButtonShowsThatPageAlsoAfterATeleportClosedThe
   h.Step(2);
   XinQuTeHuiView* v = Open(T::xinqutehui_page1);
   ASSERT_TRUE(v);
-  SCXQTHBossDetail detail;
-  detail.mutable_bossdetail()->set_groupindex(2);
-  detail.mutable_bossdetail()->set_monsterindex(1);
-  h.Push(detail);
-  h.Step(2);
+  PushBossDetail(2, 1);
   ASSERT_TRUE(h.Click("xqth_tele_1/btn"));
   h.Step(2);
   ASSERT_FALSE(v->IsOpen());
