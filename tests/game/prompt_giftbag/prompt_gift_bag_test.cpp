@@ -47,11 +47,12 @@ struct Bag {
 
 SCPromptGiftDataBack List(const std::vector<Bag>& bags) {
   SCPromptGiftDataBack msg;
+  const std::int64_t now = Device();  // one reading: the bags' ends keep their distances
   for (const Bag& b : bags) {
     PromptGiftEntry* e = msg.add_prompt_gift_data_list();
     e->set_giftbag_idx(b.idx);
     e->set_state(b.state);
-    e->set_rest_time(Device() + b.left);
+    e->set_rest_time(now + b.left);
     e->set_rest_buy_times(1);
   }
   return msg;
@@ -206,7 +207,10 @@ TEST_F(PromptGiftBagTest, TheStripListsFetchableAndLiveBagsByEndWithTheLastOffer
   ASSERT_NE(list, nullptr);
   std::vector<std::int64_t> order;
   for (const std::any& row : list->GetDataList()) order.push_back(std::any_cast<PromptGiftBagEntryPtr>(row)->rest_time);
-  EXPECT_EQ(order, (std::vector<std::int64_t>{Device() - 10, Device() + 50, Device() + 200}));
+  // The clock may tick between the push and this read: compare with the pushed moment.
+  const std::int64_t pushed = order.size() == 3 ? order[1] - 50 : 0;
+  EXPECT_EQ(order, (std::vector<std::int64_t>{pushed - 10, pushed + 50, pushed + 200}));
+  EXPECT_LE(Device() - pushed, 1);
   const PromptGiftBagEntry& b = *std::any_cast<PromptGiftBagEntryPtr>(list->GetDataList().back());
   EXPECT_EQ(TextOf(s, "time_text"), TimeUtil::FormatSecond(static_cast<double>(PromptGiftLeft(b))));
   EXPECT_TRUE(Shown(s, "img_remind")) << "C waits to be fetched";
