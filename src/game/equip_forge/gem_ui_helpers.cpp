@@ -41,6 +41,18 @@ engine::RefPtr<BaseCell> ItemCellIn(engine::Node* parent) {
   return cell;
 }
 
+namespace {
+std::unique_ptr<BaseGrid> PlacedGrid(XuiBaseView& view, const std::optional<XuiPlaceholder>& area,
+                                     std::string_view parent, std::string name, const BaseGrid::Config& cfg) {
+  auto grid = std::make_unique<BaseGrid>();
+  grid->CreateCells(cfg);
+  grid->SetGridName(std::move(name));
+  if (area) grid->GetView()->SetPosition(area->x, area->y);
+  if (engine::Node* p = view.GetNode(parent)) p->AddChild(grid->GetView(), 5);
+  return grid;
+}
+}  // namespace
+
 std::unique_ptr<BaseGrid> MakePlaceholderGrid(XuiBaseView& view, std::string_view ph, std::string_view parent,
                                               std::string name, int col, double row_h, RenderFactory factory) {
   const std::optional<XuiPlaceholder> area = view.GetPlaceholder(ph);
@@ -51,10 +63,14 @@ std::unique_ptr<BaseGrid> MakePlaceholderGrid(XuiBaseView& view, std::string_vie
   cfg.row = std::max(1, static_cast<int>(cfg.h / row_h));
   cfg.direction = BaseGrid::Direction::Vertical;
   cfg.itemRender = std::move(factory);
-  auto grid = std::make_unique<BaseGrid>();
-  grid->CreateCells(cfg);
-  grid->SetGridName(std::move(name));
-  if (area) grid->GetView()->SetPosition(area->x, area->y);
-  if (engine::Node* p = view.GetNode(parent)) p->AddChild(grid->GetView(), 5);
-  return grid;
+  return PlacedGrid(view, area, parent, std::move(name), cfg);
+}
+
+std::unique_ptr<BaseGrid> MakePlaceholderGrid(XuiBaseView& view, std::string_view ph, std::string_view parent,
+                                              std::string name, BaseGrid::Config cfg) {
+  const std::optional<XuiPlaceholder> area = view.GetPlaceholder(ph);
+  if (!area) return nullptr;
+  cfg.w = area->w;
+  cfg.h = area->h;
+  return PlacedGrid(view, area, parent, std::move(name), cfg);
 }

@@ -25,3 +25,7 @@ engine::RefPtr<BaseCell> ItemCellIn(engine::Node* parent);
 // of rows `row_h` high, its cells named "<name>_cell_<index>".
 std::unique_ptr<BaseGrid> MakePlaceholderGrid(XuiBaseView& view, std::string_view ph, std::string_view parent,
                                               std::string name, int col, double row_h, RenderFactory factory);
+// The grid `cfg` describes (its width and height taken from the placeholder) at the placeholder
+// inside the named parent node; nothing without the placeholder.
+std::unique_ptr<BaseGrid> MakePlaceholderGrid(XuiBaseView& view, std::string_view ph, std::string_view parent,
+                                              std::string name, BaseGrid::Config cfg);

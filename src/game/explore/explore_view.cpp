@@ -146,20 +146,14 @@ void ExploreStorage::InitPage(XuiBaseView* view) {
     ShowList();
   }));
   // Pages of 10 by 4 cells side by side, as many as the warehouse holds at most.
-  if (const std::optional<XuiPlaceholder> area = view_->GetPlaceholder("ph_storage_grid")) {
-    BaseGrid::Config cfg;
-    cfg.col = kPageCols;
-    cfg.row = kPageRows;
-    cfg.w = area->w;
-    cfg.h = area->h;
-    cfg.cell_count = kMaxStorage;
-    cfg.direction = BaseGrid::Direction::Horizontal;
-    cfg.itemRender = MakeRenderFactory<BaseCell>();
-    grid_ = std::make_unique<BaseGrid>();
-    grid_->CreateCells(cfg);
-    grid_->SetGridName("GRID_TYPE_EXPLORE_STORAGE");
-    grid_->GetView()->SetPosition(area->x, area->y);
-    if (engine::Node* parent = view_->GetNode("layout_storage_page")) parent->AddChild(grid_->GetView(), 5);
+  BaseGrid::Config cfg;
+  cfg.col = kPageCols;
+  cfg.row = kPageRows;
+  cfg.cell_count = kMaxStorage;
+  cfg.direction = BaseGrid::Direction::Horizontal;
+  cfg.itemRender = MakeRenderFactory<BaseCell>();
+  grid_ = MakePlaceholderGrid(*view_, "ph_storage_grid", "layout_storage_page", "GRID_TYPE_EXPLORE_STORAGE", cfg);
+  if (grid_) {
     grid_->SetDoubleTapCallBack([this](BaseRender* cell) { OnCellDoubleTap(cell); });
     grid_->SetSelectCallBack([this](BaseRender* cell) { OnCellTap(cell); });
     grid_->SetPageChangeCallBack([this](BaseGrid*, int page) { OnPageChange(page); });
