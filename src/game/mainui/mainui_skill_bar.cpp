@@ -49,6 +49,7 @@
 #include "game/setting/setting_data.h"
 #include "game/skill/skill_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "runtime/format_text.h"
 #include "runtime/script_globals.h"
 #include "runtime/status.h"
 
@@ -391,7 +392,7 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   const engine::Rect insets{38, 7, 10, 5};
   bag_tip_bubble_ = std::make_unique<ChatTips>(true, 5, ResPath::GetCommon("chat_tips_bg"), insets, true);
   bag_tip_bubble_->GetRootNode()->SetName("skill_bar_bag_tip");
-  bag_tip_bubble_->SetSayContent(Language::Get("Bag", "BagEmptyCntRemind", ClientVipRecycleLevel()).value_or(""));
+  bag_tip_bubble_->SetSayContent(FormatText(Language::Text("Bag", "BagEmptyCntRemind"), ClientVipRecycleLevel()));
   bag_tip_bubble_->GetRootNode()->SetPosition(bag->GetPosition().x - bag_tip_bubble_->GetWidth() - 5,
                                               bag->GetPosition().y + 34);
   bag_tip_bubble_->SetVisible(false);

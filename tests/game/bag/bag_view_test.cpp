@@ -87,6 +87,10 @@ TEST_F(BagViewTest, OpeningOnTheWarehouseTabShowsItWithoutItsGate) {
   EXPECT_EQ(view->GetShowIndex(), TabIndex::bag_bag);
   EXPECT_EQ(view->GetTabbar()->GetCurSelectIndex(), TabIndex::bag_bag);
   EXPECT_NE(TopRightText().find("白银特权"), std::string::npos) << TopRightText();
+  // The privilege tip names the warehouse in the privilege's own words.
+  ASSERT_NE(TipsCtrl::Instance, nullptr);
+  ASSERT_NE(TipsCtrl::Instance->GetVipAlert(), nullptr);
+  EXPECT_EQ(TipsCtrl::Instance->GetVipAlert()->GetLableString(), "开通白银特权即可随时使用{color;00ff00;随身仓库}");
 }
 
 TEST_F(BagViewTest, CrossServerTabClickPutsTheBarOnTheBagTabAndKeepsThePage) {

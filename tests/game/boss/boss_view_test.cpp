@@ -10,6 +10,7 @@
 #include "bag.pb.h"
 #include "boss.pb.h"
 #include "config/config_manager.h"
+#include "engine/text.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
@@ -170,6 +171,10 @@ TEST_F(BossViewTest, TheSpritePagesBubbleLinkOpensTheBlessingInPlaceOfTheBossWin
   BossView* v = Open(TabIndex::boss_sprite);
   ASSERT_NE(v, nullptr);
   ASSERT_TRUE(v->GetNode("layout_qipao")->IsVisible());
+  auto* link = v->GetNode<engine::Text>("go_text");
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->GetString(), "前往祈福");
+  EXPECT_TRUE(link->IsUnderline());
   ASSERT_TRUE(h.Click(v->GetNode("go_text")));
   h.Step(3);
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GoddessBlessingView));

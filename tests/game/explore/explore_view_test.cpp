@@ -639,6 +639,9 @@ TEST_F(ExploreViewTest, AnExchangeRowNeedsItsPointsAndItemAndBelowItsVipLevelLea
   EXPECT_TRUE(h.Sent<CSIntegralExchangeBagReq>().empty()) << "below the exchange's VIP level nothing is sent";
   Alert* prompt = TipsCtrl::Instance->GetVipAlert();
   ASSERT_TRUE(prompt && prompt->IsOpen());
+  // The right button only closes the prompt, and says so.
+  ASSERT_NE(prompt->GetNode<engine::Button>("btn_alert_cancel"), nullptr);
+  EXPECT_EQ(prompt->GetNode<engine::Button>("btn_alert_cancel")->GetTitleText(), "关闭");
   prompt->OnClickOk();
   h.Step(2);
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ChargeFirst));

@@ -499,9 +499,11 @@ TEST_F(SkillBarActionTest, AutoFightTogglesAndPickupWithoutADropFightsInstead) {
   EXPECT_TRUE(role().GetIsAutoFight());
 }
 
-// The bag bubble shows under six free grids; paralysis greys and locks the cells and the
-// common button; a closed target board can only be switched back to the NPC board.
+// The bag bubble shows under six free grids and names the VIP level that opens recycling;
+// paralysis greys and locks the cells and the common button; a closed target board can only be
+// switched back to the NPC board.
 TEST_F(SkillBarActionTest, TheBagBubbleParalysisAndTheTargetButtonFollowTheirNotices) {
+  EXPECT_EQ(bar().GetBagTipBubble()->GetSayContent(), "背包快满了，VIP14可开启回收");
   for (const auto& [grids, shown] : std::vector<std::pair<int, bool>>{{6, false}, {5, true}, {6, false}}) {
     SetOwn(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, grids);
     EXPECT_EQ(bar().GetBagTipBubble()->IsVisible(), shown) << grids;

@@ -106,7 +106,6 @@ void SpriteBossPage::InitPage(XuiBaseView* view) {
   click("cheackBoxPane5", [this] { OnClickReliveBox(); });
   if (auto* link = view_->GetNode<engine::Text>("go_text")) {
     link->SetUnderline(true);
-    link->SetString(Language::Get("GoddessBlessing", "GoText").value_or(Language::Text("Boss", "WayGo")));
     click("go_text", [] {
       if (!ViewManager::Instance) return;
       ViewManager::Instance->Open(ViewName::GoddessBlessingView);
