@@ -2,8 +2,11 @@
 // orders and purchase, the sell page's own listings, the records page and the listing dialog.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "bag.pb.h"
 #include "consign.pb.h"
@@ -18,7 +21,10 @@
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "config/config_manager.h"
+#include "config/named_tables.h"
+#include "game/common/accordion.h"
 #include "game/consign/consign_ctrl.h"
+#include "game/consign/consign_filter_cfg.h"
 #include "game/consign/consign_main_page.h"
 #include "game/consign/consign_sell_view.h"
 #include "game/consign/consign_view.h"
@@ -224,6 +230,35 @@ TEST_F(ConsignViewTest, TheGroupRowReappliesItsChosenChild) {
   h.Step();
   EXPECT_EQ(buy->consignType, 4);
   EXPECT_EQ(buy->GetGrid()->GetCount(), 1);
+}
+
+// The category tree is the shipped table's: a changed table changes the tree, and a row
+// without its number is left out.
+TEST_F(ConsignViewTest, TheCategoryTreeIsTheTablesGroupsAndChildren) {
+  const TablePtr shipped = NamedTables::Get(kConsignFilterTable);
+  ASSERT_TRUE(shipped && shipped->is_array() && shipped->size() == 4u);
+  nlohmann::json changed = *shipped;
+  changed[1]["child"][3]["name"] = "指环";
+  changed[1]["child"].push_back({{"consignType", 31}, {"name", "新部位"}});
+  changed.push_back({{"name", "无编号"}});
+  NamedTables::Set(kConsignFilterTable, std::make_shared<const nlohmann::json>(changed));
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  Search({Listing(1, 5001, 3600)});
+  ConsignBuyItemPage* buy = Buy(page);
+  ASSERT_TRUE(buy && buy->GetTree());
+  Accordion* tree = buy->GetTree();
+  EXPECT_EQ(tree->GetGroupCount(), 4);
+  tree->SetSelectChildIndex(2, 4);
+  h.Step();
+  AccordionItemRender* ring = tree->GetChildItem(2, 4);
+  ASSERT_NE(ring, nullptr);
+  auto* title = dynamic_cast<engine::Text*>(ring->GetChildByName("filter_title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetString(), "指环");
+  tree->SetSelectChildIndex(2, 15);
+  EXPECT_EQ(buy->consignType, 31);
+  NamedTables::Set(kConsignFilterTable, shipped);
 }
 
 TEST_F(ConsignViewTest, AnExpiredOwnListingShowsTimeOutAndIsTakenBackWithOperationOne) {

@@ -212,10 +212,10 @@ void ConsignBuyItemPage::InitPage(XuiBaseView* view) {
     tabbar_->SetItemsInterval(8);
     tabbar_->SetChildrenInterval(4);
     std::vector<AccordionRow> rows;
-    for (const ConsignFilterGroup& g : ConsignFilterCfg) {
-      AccordionRow row{FilterRow{false, g.index, 0, std::string(g.name)}, {}};
+    for (const ConsignFilterGroup& g : ConsignFilterGroups()) {
+      AccordionRow row{FilterRow{false, g.index, 0, g.name}, {}};
       for (const ConsignFilterChild& c : g.child)
-        row.child.emplace_back(FilterRow{true, g.index, c.consignType, std::string(c.name)});
+        row.child.emplace_back(FilterRow{true, g.index, c.consignType, c.name});
       rows.push_back(std::move(row));
     }
     tabbar_->SetData(std::move(rows));
