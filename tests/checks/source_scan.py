@@ -1,0 +1,172 @@
+"""What the source checks share: C++ files read without their comments, calls cut into their
+arguments, and the kept list each check reads beside it.
+
+A kept list holds one `finding: reason` a line; `#` lines are headings and notes. A finding
+outside the list fails its check, and so does a kept line that matches no finding (stale) or
+carries no reason.
+"""
+
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = (".cpp", ".h", ".inc")
+
+
+class Unreadable(Exception):
+    """A source the scan cannot follow; the message names the file and line."""
+
+
+def source_files(roots):
+    out = []
+    for root in roots:
+        if os.path.isfile(root):
+            out.append(root)
+            continue
+        for d, _, names in os.walk(root):
+            out.extend(os.path.join(d, n) for n in names if n.endswith(SOURCE_SUFFIXES))
+    return sorted(out)
+
+
+def strip_comments(text, path):
+    """The text with comments blanked (line breaks kept, so offsets keep their lines) and
+    string and character literals left as written."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            if j < 0:
+                raise Unreadable(f"{path}:{line_of(text, i)}: a comment that does not end")
+            out.append(re.sub(r"[^\n]", " ", text[i : j + 2]))
+            i = j + 2
+        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            m = re.match(r'R"([^(\s]*)\(', text[i:])
+            if not m:
+                raise Unreadable(f"{path}:{line_of(text, i)}: a raw string the scan cannot read")
+            end = text.find(")" + m.group(1) + '"', i)
+            if end < 0:
+                raise Unreadable(f"{path}:{line_of(text, i)}: a raw string that does not end")
+            end += len(m.group(1)) + 2
+            out.append(text[i:end])
+            i = end
+        elif c == "'" and digit_separator(text, i):
+            out.append(c)
+            i += 1
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                if text[j] == "\\":
+                    j += 1
+                elif text[j] == "\n":
+                    raise Unreadable(f"{path}:{line_of(text, i)}: a literal that does not end on its line")
+                j += 1
+            if j >= n:
+                raise Unreadable(f"{path}:{line_of(text, i)}: a literal that does not end")
+            out.append(text[i : j + 1])
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def digit_separator(text, i):
+    """Whether the quote at i sits inside a number (1'000'000)."""
+    j = i
+    while j > 0 and (text[j - 1].isalnum() or text[j - 1] in "'."):
+        j -= 1
+    return j < i and text[j].isdigit()
+
+
+def line_of(text, offset):
+    return text.count("\n", 0, offset) + 1
+
+
+def read_source(path):
+    with open(path, encoding="utf-8") as f:
+        return strip_comments(f.read(), path)
+
+
+def call_arguments(text, open_paren, path):
+    """The arguments of the call whose `(` is at open_paren, each stripped; raises Unreadable
+    when the parentheses do not close."""
+    depth = 0
+    args, start = [], open_paren + 1
+    i = open_paren
+    n = len(text)
+    while i < n:
+        c = text[i]
+        if c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            i = j
+        elif c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0:
+                args.append(text[start:i].strip())
+                return [a for a in args if a] if args != [""] else []
+        elif c == "," and depth == 1:
+            args.append(text[start:i].strip())
+            start = i + 1
+        i += 1
+    raise Unreadable(f"{path}:{line_of(text, open_paren)}: a call whose parentheses do not close")
+
+
+STRING = re.compile(r'^"((?:[^"\\]|\\.)*)"$')
+
+
+def literal(arg):
+    """The text of a plain string literal argument, or None."""
+    m = STRING.match(arg)
+    return m.group(1) if m else None
+
+
+class KeptList:
+    """The findings a check keeps, `finding: reason` a line."""
+
+    def __init__(self, path):
+        self.path = path
+        self.entries = {}  # finding -> line number
+        self.errors = []
+        with open(path, encoding="utf-8") as f:
+            for no, raw in enumerate(f, 1):
+                line = raw.rstrip("\n")
+                if not line.strip() or line.lstrip().startswith("#"):
+                    continue
+                finding, sep, reason = line.partition(": ")
+                if not sep or not reason.strip() or not finding.strip():
+                    self.errors.append(f"{path}:{no}: not 'finding: reason': {line}")
+                    continue
+                if finding in self.entries:
+                    self.errors.append(f"{path}:{no}: {finding} is kept twice")
+                self.entries[finding.strip()] = no
+
+
+def report(title, findings, kept, unreadable):
+    """findings: {finding: (file:line, what the scan saw)}. Prints what fails and answers the
+    exit code."""
+    problems = list(unreadable) + list(kept.errors)
+    for finding in sorted(findings):
+        if finding not in kept.entries:
+            where, detail = findings[finding]
+            problems.append(f"{where}: {finding} ({detail})")
+    for finding, no in sorted(kept.entries.items(), key=lambda e: e[1]):
+        if finding not in findings:
+            problems.append(f"{kept.path}:{no}: {finding} is no longer found; its entry is stale")
+    if problems:
+        print(f"{title}:", file=sys.stderr)
+        for p in problems:
+            print(f"  {p}", file=sys.stderr)
+        print(f"(reach each finding, or keep it in {kept.path} with the reason)", file=sys.stderr)
+        return 1
+    return 0

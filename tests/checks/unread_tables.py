@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Every table the game loads at start is read by some code: fails naming each table that a file
+of the start-up list defines by name (`$define`) and that no source names as a written string
+("Name", the way NamedTables::Get and the table constants name them). A server language area
+("Lang.<area>") is read when a source names "<area>" or "Lang.<area>", or a table file copies a
+text of it ({"$lang": ["<area>", key]}).
+
+    unread_tables.py --src DIR... --assets DIR --kept FILE
+"""
+
+import argparse
+import glob
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import source_scan as scan  # noqa: E402
+
+STARTUP_LIST = "scripts/config/config"
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+
+
+def read_json(path, unreadable):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError) as e:
+        unreadable.append(f"{path}: cannot read it: {e}")
+        return None
+
+
+def lang_areas_copied(value, out):
+    if isinstance(value, dict):
+        ref = value.get("$lang")
+        if isinstance(ref, list) and ref and isinstance(ref[0], str):
+            out.add(ref[0])
+        for v in value.values():
+            lang_areas_copied(v, out)
+    elif isinstance(value, list):
+        for v in value:
+            lang_areas_copied(v, out)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--src", nargs="+", required=True)
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--kept", required=True)
+    a = ap.parse_args()
+    unreadable = []
+
+    named = set()
+    for path in scan.source_files(a.src):
+        try:
+            named.update(LITERAL.findall(scan.read_source(path)))
+        except (scan.Unreadable, UnicodeDecodeError) as e:
+            unreadable.append(f"{path}: the scan cannot read it: {e}")
+
+    listing = os.path.join(a.assets, STARTUP_LIST + ".json")
+    paths = read_json(listing, unreadable)
+    if paths is not None and not (isinstance(paths, list) and all(isinstance(p, str) for p in paths)):
+        unreadable.append(f"{listing}: not a list of table paths")
+        paths = None
+    defined = {}  # name -> the file defining it first
+    for table_path in paths or []:
+        file = os.path.join(a.assets, table_path + ".json")
+        doc = read_json(file, unreadable)
+        if isinstance(doc, dict) and isinstance(doc.get("$define"), dict):
+            for name in doc["$define"]:
+                defined.setdefault(name, os.path.relpath(file))
+
+    copied = set()
+    for file in glob.glob(os.path.join(a.assets, "scripts", "**", "*.json"), recursive=True):
+        doc = read_json(file, unreadable)
+        lang_areas_copied(doc, copied)
+
+    findings = {}
+    for name, file in defined.items():
+        if name in named:
+            continue
+        if name.startswith("Lang."):
+            area = name[len("Lang."):]
+            if area in named or area in copied:
+                continue
+        findings[name] = (file, "loaded at start, named by no source")
+    return scan.report("tables loaded and never read", findings, scan.KeptList(a.kept), unreadable)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
