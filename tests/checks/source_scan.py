@@ -94,6 +94,18 @@ def read_source(path):
         return strip_comments(f.read(), path)
 
 
+def read_sources(roots, unreadable):
+    """{path: text without comments} of every source below the roots; a source the scan cannot
+    read is noted in `unreadable` with its file and left out."""
+    out = {}
+    for path in source_files(roots):
+        try:
+            out[path] = read_source(path)
+        except (Unreadable, UnicodeDecodeError) as e:
+            unreadable.append(f"{path}: the scan cannot read it: {e}")
+    return out
+
+
 def call_arguments(text, open_paren, path):
     """The arguments of the call whose `(` is at open_paren, each stripped; raises Unreadable
     when the parentheses do not close."""

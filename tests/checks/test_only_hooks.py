@@ -10,8 +10,8 @@ fails naming each slot that code under the test folders fills and no source does
   - a guide condition kind whose test another feature registers (`provided(T::Kind)`): filled
     where a source calls `GuideConditions::Set(ClientGuideConditionType::Kind, ...)`.
 
-A slot that only the file declaring it fills is filled by its owner. Names shared by slots of
-several classes count as filled when any is.
+Any source filling a slot counts, the declaring file's own code included. Names shared by slots
+of several classes count as filled when any is.
 
     test_only_hooks.py --src DIR... --tests DIR... --kept FILE
 """
@@ -79,7 +79,7 @@ def innermost(classes, offset):
     return best
 
 
-def slots_of(text, path, aliases):
+def slots_of(text, aliases):
     """{slot: (kind, name, line)} declared in a header."""
     slots = {}
     classes = classes_at(text)
@@ -132,16 +132,7 @@ def main():
     a = ap.parse_args()
     unreadable = []
 
-    def read_all(roots):
-        out = {}
-        for path in scan.source_files(roots):
-            try:
-                out[path] = scan.read_source(path)
-            except (scan.Unreadable, UnicodeDecodeError) as e:
-                unreadable.append(f"{path}: the scan cannot read it: {e}")
-        return out
-
-    src, tests = read_all(a.src), read_all(a.tests)
+    src, tests = scan.read_sources(a.src, unreadable), scan.read_sources(a.tests, unreadable)
     aliases = set()
     for text in src.values():
         aliases.update(ALIAS.findall(text))
@@ -149,7 +140,7 @@ def main():
     slots = {}  # slot -> (kind, name, declaring file, line)
     for path, text in src.items():
         if path.endswith(".h"):
-            for slot, (kind, name, line) in slots_of(text, path, aliases).items():
+            for slot, (kind, name, line) in slots_of(text, aliases).items():
                 slots.setdefault(slot, (kind, name, path, line))
 
     filled_src, filled_tests = filled_names(src.values()), filled_names(tests.values())

@@ -160,12 +160,7 @@ def main():
     a = ap.parse_args()
     unreadable = []
     texts = load_texts(a.lang, unreadable)
-    sources = {}
-    for path in scan.source_files(a.src):
-        try:
-            sources[path] = scan.read_source(path)
-        except (scan.Unreadable, UnicodeDecodeError) as e:
-            unreadable.append(f"{path}: the scan cannot read it: {e}")
+    sources = scan.read_sources(a.src, unreadable)
     shared, local = {}, {}
     for path, text in sources.items():
         try:

@@ -52,11 +52,8 @@ def main():
     unreadable = []
 
     named = set()
-    for path in scan.source_files(a.src):
-        try:
-            named.update(LITERAL.findall(scan.read_source(path)))
-        except (scan.Unreadable, UnicodeDecodeError) as e:
-            unreadable.append(f"{path}: the scan cannot read it: {e}")
+    for text in scan.read_sources(a.src, unreadable).values():
+        named.update(LITERAL.findall(text))
 
     listing = os.path.join(a.assets, STARTUP_LIST + ".json")
     paths = read_json(listing, unreadable)
