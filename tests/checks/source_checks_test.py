@@ -161,35 +161,46 @@ class TestOnlyHooks(CheckCase):
     def setUp(self):
         super().setUp()
         write(self.root, "src/data.h", self.HEADER)
-        write(self.root, "src/guide.cpp", "m[T::Owned] = provided(T::Owned);\nm[T::Orphan] = provided(T::Orphan);\n")
-        write(self.root, "src/owner.cpp", "GuideConditions::Set(ClientGuideConditionType::Owned, test);\n")
+        write(self.root, "src/guide.cpp",
+              "m[T::Owned] = provided(T::Owned);\nm[T::Orphan] = provided(T::Orphan);\n"
+              "constexpr auto kRules = std::to_array<WindowRule>({\n  Row(ViewName::Bag, RuleKind::Answer),\n"
+              '  {ViewName::Pet, TabMatch::Is, 3, 0, RuleKind::WithText, "Pet:spirit", "Pet", "Tip"},\n'
+              "  Row(ViewName::Shop, RuleKind::Silent),\n});\n")
+        write(self.root, "src/owner.cpp", "GuideConditions::Set(ClientGuideConditionType::Owned, test);\n"
+                                          'FunOpenRules::Set(ViewName::Bag, rule);\nFunOpenRules::Set("Pet:spirit", rule);\n')
         write(self.root, "tests/data_test.cpp",
               "opts.make_clock = [] { return 1; };\nopts.fetch = f;\ndata.SetSource(f);\ndata.SetFetch(f);\n"
-              "Data::extra = f;\nGuideConditions::Set(ClientGuideConditionType::Orphan, test);\n")
+              "Data::extra = f;\nGuideConditions::Set(ClientGuideConditionType::Orphan, test);\n"
+              "FunOpenRules::Set(ViewName::Shop, rule);\n")
         self.args = ["--src", os.path.join(self.root, "src"), "--tests", os.path.join(self.root, "tests")]
 
     def test_slots_the_game_fills_pass(self):
         write(self.root, "src/app.cpp",
               "void Data::SetFetch(Fetch fn) { fetch_ = fn; }\n"
               "Options o{.make_clock = Now, .fetch = Fetch};\ndata->SetSource(Read);\nGetData().SetFetch(Pull);\n"
-              "Data::extra = Extra;\nGuideConditions::Set(ClientGuideConditionType::Orphan, Test);\n")
+              "Data::extra = Extra;\nGuideConditions::Set(ClientGuideConditionType::Orphan, Test);\n"
+              "FunOpenRules::Set(ViewName::Shop, Rule);\n")
         self.assertPasses(*self.args)
 
     def test_slots_only_tests_fill_are_named(self):
         write(self.root, "src/app.cpp", "void Data::SetFetch(Fetch fn) { fetch_ = fn; }\n")
         self.assertFailsNaming(self.args, "data.h:3: Options::make_clock (only tests fill it)", "Options::fetch",
                                "Data::SetSource", "Data::SetFetch", "Data::extra",
-                               "guide.cpp:2: guide condition Orphan (only tests register its test)")
+                               "guide.cpp:2: guide condition Orphan (only tests register its test)",
+                               "guide.cpp:6: window rule Shop (only tests register it)")
         rc, out = self.run_check(*self.args)
         self.assertNotIn("source_", out)  # a private member is its setter's business
         self.assertNotIn("guide condition Owned", out)
+        self.assertNotIn("window rule Bag", out)
+        self.assertNotIn("window rule Pet:spirit", out)
 
     def test_a_kept_slot_passes_and_a_stale_one_fails(self):
         write(self.root, "src/app.cpp", "Options o{.make_clock = Now, .fetch = Fetch};\ndata->SetSource(Read);\n"
                                         "GetData().SetFetch(Pull);\nData::extra = Extra;\n")
-        self.keep("guide condition Orphan: no guide row of the game uses it")
+        self.keep("guide condition Orphan: no guide row of the game uses it", "window rule Shop: the shop opens by itself")
         self.assertPasses(*self.args)
-        self.keep("guide condition Orphan: no guide row of the game uses it", "Data::SetSource: a test seam")
+        self.keep("guide condition Orphan: no guide row of the game uses it", "window rule Shop: the shop opens by itself",
+                  "Data::SetSource: a test seam")
         self.assertFailsNaming(self.args, "Data::SetSource is no longer found")
 
     def test_a_source_it_cannot_read_is_named(self):

@@ -8,7 +8,10 @@ fails naming each slot that code under the test folders fills and no source does
   - a method of a header taking such a function, named Set…, Register…, Add…, Bind…, Listen…,
     Watch… or Install…: filled where a source calls it;
   - a guide condition kind whose test another feature registers (`provided(T::Kind)`): filled
-    where a source calls `GuideConditions::Set(ClientGuideConditionType::Kind, ...)`.
+    where a source calls `GuideConditions::Set(ClientGuideConditionType::Kind, ...)`;
+  - a window rule of the unlock check that the window's feature registers (`Row(ViewName::X, …)`,
+    or a row naming its rule after its kind, `RuleKind::K, ViewName::X}` or `"X:tab"}`): filled
+    where a source calls `FunOpenRules::Set(ViewName::X, ...)` (or with the written name).
 
 Any source filling a slot counts, the declaring file's own code included. Names shared by slots
 of several classes count as filled when any is.
@@ -29,6 +32,8 @@ ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*" + FUNCTION_TYPE)
 SETTER_NAME = r"(?:Set|Register|Add|Bind|Listen|Watch|Install)[A-Z]\w*"
 GUIDE_NEED = re.compile(r"\bprovided\s*\(\s*T::(\w+)\s*\)")
 GUIDE_SET = re.compile(r"\bGuideConditions::Set\s*\(\s*(?:ClientGuideConditionType|T)::(\w+)")
+RULE_NEED = re.compile(r'\bRow\s*\(\s*ViewName::(\w+)|\bRuleKind::\w+\s*,\s*(?:ViewName::(\w+)|"([^"]+)")')
+RULE_SET = re.compile(r'\bFunOpenRules::Set\s*\(\s*(?:ViewName::(\w+)|"([^"]+)")')
 CLASS_HEAD = re.compile(r"\b(class|struct)\s+(\w+)(?:\s+final)?\s*(?::[^{;]*)?\{")
 
 
@@ -160,6 +165,18 @@ def main():
         if kind not in provided:
             how = "only tests register its test" if kind in test_provided else "nothing registers its test"
             findings[f"guide condition {kind}"] = (where, how)
+    rules_needed, rules_set, rules_test_set = {}, set(), set()
+    for path, text in src.items():
+        for m in RULE_NEED.finditer(text):
+            name = next(g for g in m.groups() if g)
+            rules_needed.setdefault(name, f"{os.path.relpath(path)}:{scan.line_of(text, m.start())}")
+        rules_set.update(next(g for g in m.groups() if g) for m in RULE_SET.finditer(text))
+    for text in tests.values():
+        rules_test_set.update(next(g for g in m.groups() if g) for m in RULE_SET.finditer(text))
+    for name, where in rules_needed.items():
+        if name not in rules_set:
+            how = "only tests register it" if name in rules_test_set else "nothing registers it"
+            findings[f"window rule {name}"] = (where, how)
     return scan.report("slots only tests fill", findings, scan.KeptList(a.kept), unreadable)
 
 
