@@ -1,5 +1,5 @@
 #pragma once
-// The error texts floating now (oldest first), as plain text.
+// The error and top-right texts floating now, as plain text.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,18 @@ inline std::vector<std::string> FloatedErrorTexts() {
   std::vector<std::string> out;
   if (!SysMsgCtrl::Instance) return out;
   for (const engine::RichText* t : SysMsgCtrl::Instance->GetErrorTexts()) {
+    std::string s;
+    for (const auto& seg : t->GetElements()) s += seg.text;
+    out.push_back(s);
+  }
+  return out;
+}
+
+// The texts floating at the top right now (oldest first), as plain text.
+inline std::vector<std::string> FloatedTopRightTexts() {
+  std::vector<std::string> out;
+  if (!SysMsgCtrl::Instance) return out;
+  for (const engine::RichText* t : SysMsgCtrl::Instance->GetTopRightTexts()) {
     std::string s;
     for (const auto& seg : t->GetElements()) s += seg.text;
     out.push_back(s);
