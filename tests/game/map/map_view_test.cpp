@@ -30,6 +30,7 @@
 #include "scene.pb.h"
 #include "support/guild_msgs.h"
 #include "support/in_game_test.h"
+#include "support/scene_obj_msgs.h"
 #include "support/offered_windows.h"
 
 namespace {
@@ -161,6 +162,47 @@ TEST_F(MapViewTest, ASecondLayoutWithFewerDoorsHidesTheRestAndTheLandWarShowsIts
   CrossServiceZongHengDaLuData::SetOpenCampNum(0);
   view()->OnZongHengDaLuCampChange();
   EXPECT_EQ(Shown(MapView::kDoors), 1);
+}
+
+TEST_F(MapViewTest, ADoorTapWalksThereAndEnemyGuildRolesAndMonstersStandAtTheirTiles) {
+  h.Push(DoorsOf(1, 8, {1}));
+  h.Step();
+  view()->OnFlushMapDoor();
+  const auto& doors = view()->GetMarkers(MapView::kDoors);
+  ASSERT_EQ(doors.size(), 1u);
+  ASSERT_TRUE(h.Click(doors[0]->GetIcon()));
+  MainRole* role = Scene::Instance->GetMainRole();
+  ASSERT_FALSE(role->GetPathPosList().empty());
+  const TilePoint end =
+      HandleRenderUnit::Instance->WorldToLogicXY(role->GetPathPosList().back().x, role->GetPathPosList().back().y);
+  EXPECT_EQ(end.x, 10);
+  EXPECT_EQ(end.y, 5);
+  EXPECT_TRUE(view()->IsOpen()) << "the window stays";
+
+  using test_support::MonsterAt;
+  using test_support::RoleAt;
+  SCObjEnter enemy = RoleAt(41, 30, 12);
+  enemy.mutable_role()->set_name_color(0xFFFF6400u);
+  h.Push(enemy);
+  h.Push(RoleAt(43, 31, 12));  // an ordinary name colour
+  h.Push(MonsterAt(42, 33, 14));
+  h.Step(2);
+  view()->OnFlushMapMark();
+  const auto& enemies = view()->GetMarkers(MapView::kGuildEnemies);
+  ASSERT_EQ(Shown(MapView::kGuildEnemies), 1);
+  ASSERT_EQ(enemies.size(), 1u);
+  EXPECT_EQ(enemies[0]->GetNameText()->GetString(), RoleAt(41, 0, 0).role().name());
+  EXPECT_EQ(enemies[0]->GetNameText()->GetTextColor(), (engine::Color3B{255, 100, 0}));
+  EXPECT_EQ(enemies[0]->GetPosition(), view()->PositionChangeToLittle(30, 12));
+  const auto& monsters = view()->GetMarkers(MapView::kMonsters);
+  ASSERT_EQ(monsters.size(), 1u);
+  EXPECT_STREQ(monsters[0]->Kind(), "MapMonsterRender");
+  EXPECT_EQ(monsters[0]->GetPosition(), view()->PositionChangeToLittle(33, 14));
+  // A monster that left is hidden at the next refresh.
+  Scene::Instance->DeleteObj(42);
+  h.Step();
+  view()->OnFlushMapMark();
+  EXPECT_EQ(Shown(MapView::kMonsters), 0);
 }
 
 TEST_F(MapViewTest, BossLabelsShowWhetherTheirBossIsAlive) {
