@@ -163,6 +163,7 @@ TEST_F(ChatModelTest, LinkTablesFollowTheTokensOfTheBox) {
   data().InsertItemTab(weapon);
   EXPECT_TRUE(data().ExamineEditText("[木剑][木剑][木剑]", 0));
   EXPECT_FALSE(data().ExamineEditText("[木剑][木剑][木剑][木剑]", 0));
+  ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Chat", "TipMax2"));
   // An item without a config adds nothing.
   ItemDataWrapper unknown;

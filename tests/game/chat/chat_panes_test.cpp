@@ -115,11 +115,13 @@ TEST_F(ChatPaneTest, ThePrivatePanesNameBoxAndButtonsAndRows) {
   name->SetText("一二三四五六七八九十甲乙丙丁戊");
   name->Return();
   EXPECT_EQ(name->GetText(), "一二三四五六七八九十甲乙");
+  ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), FormatText(Language::Text("Chat", "ContentToLong"), 12));
 
   // The add button: an empty name is refused; a friend's name opens its conversation.
   name->SetText("");
   ASSERT_TRUE(h.Click("btn_add"));
+  ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Chat", "AddPrivate"));
   SocietyData::Instance->SetFriendList({{21, "s1.好友"}});
   name->SetText("s1.好友");
