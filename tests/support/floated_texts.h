@@ -8,10 +8,9 @@
 
 namespace test_support {
 
-inline std::vector<std::string> FloatedErrorTexts() {
+inline std::vector<std::string> PlainTexts(const std::vector<engine::RichText*>& texts) {
   std::vector<std::string> out;
-  if (!SysMsgCtrl::Instance) return out;
-  for (const engine::RichText* t : SysMsgCtrl::Instance->GetErrorTexts()) {
+  for (const engine::RichText* t : texts) {
     std::string s;
     for (const auto& seg : t->GetElements()) s += seg.text;
     out.push_back(s);
@@ -19,16 +18,13 @@ inline std::vector<std::string> FloatedErrorTexts() {
   return out;
 }
 
-// The texts floating at the top right now (oldest first), as plain text.
+inline std::vector<std::string> FloatedErrorTexts() {
+  return SysMsgCtrl::Instance ? PlainTexts(SysMsgCtrl::Instance->GetErrorTexts()) : std::vector<std::string>{};
+}
+
+// The texts floating at the top right now (oldest first).
 inline std::vector<std::string> FloatedTopRightTexts() {
-  std::vector<std::string> out;
-  if (!SysMsgCtrl::Instance) return out;
-  for (const engine::RichText* t : SysMsgCtrl::Instance->GetTopRightTexts()) {
-    std::string s;
-    for (const auto& seg : t->GetElements()) s += seg.text;
-    out.push_back(s);
-  }
-  return out;
+  return SysMsgCtrl::Instance ? PlainTexts(SysMsgCtrl::Instance->GetTopRightTexts()) : std::vector<std::string>{};
 }
 
 }  // namespace test_support

@@ -62,6 +62,13 @@ class MapViewTest : public InGameTest {
     ASSERT_TRUE(view()->IsLoadedIndex(0));
   }
   MapView* view() { return h.Window<MapView>(ViewName::Map); }
+  // The tile the main role's walk ends at; (-1, -1) without a walk.
+  static TilePoint PathEnd() {
+    MainRole* role = Scene::Instance->GetMainRole();
+    if (!role || role->GetPathPosList().empty()) return {-1, -1};
+    const auto& last = role->GetPathPosList().back();
+    return HandleRenderUnit::Instance->WorldToLogicXY(last.x, last.y);
+  }
   int Shown(int overlay) {
     int n = 0;
     for (const auto& m : view()->GetMarkers(overlay)) n += m && m->IsVisible();
@@ -111,12 +118,7 @@ TEST_F(MapViewTest, ShippedPictureKeepsItsMapsProportionsAndATapWalksTheRoleTher
   EXPECT_DOUBLE_EQ(view()->GetCanvas()->GetContentSize().height, 240);
   // A tap on the canvas's middle is tile (50, 32).
   ASSERT_TRUE(h.Click(view()->GetCanvas()));
-  MainRole* role = Scene::Instance->GetMainRole();
-  ASSERT_FALSE(role->GetPathPosList().empty());
-  const TilePoint end =
-      HandleRenderUnit::Instance->WorldToLogicXY(role->GetPathPosList().back().x, role->GetPathPosList().back().y);
-  EXPECT_EQ(end.x, 50);
-  EXPECT_EQ(end.y, 32);
+  EXPECT_EQ(PathEnd(), (TilePoint{50, 32}));
   EXPECT_TRUE(view()->IsOpen());
 }
 
@@ -171,12 +173,7 @@ TEST_F(MapViewTest, ADoorTapWalksThereAndEnemyGuildRolesAndMonstersStandAtTheirT
   const auto& doors = view()->GetMarkers(MapView::kDoors);
   ASSERT_EQ(doors.size(), 1u);
   ASSERT_TRUE(h.Click(doors[0]->GetIcon()));
-  MainRole* role = Scene::Instance->GetMainRole();
-  ASSERT_FALSE(role->GetPathPosList().empty());
-  const TilePoint end =
-      HandleRenderUnit::Instance->WorldToLogicXY(role->GetPathPosList().back().x, role->GetPathPosList().back().y);
-  EXPECT_EQ(end.x, 10);
-  EXPECT_EQ(end.y, 5);
+  EXPECT_EQ(PathEnd(), (TilePoint{10, 5}));
   EXPECT_TRUE(view()->IsOpen()) << "the window stays";
 
   using test_support::MonsterAt;
