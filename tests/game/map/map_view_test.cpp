@@ -29,6 +29,8 @@
 #include "runtime/script_globals.h"
 #include "scene.pb.h"
 #include "support/guild_msgs.h"
+#include "game/common/colours.h"
+#include "game/time/time_ctrl.h"
 #include "support/in_game_test.h"
 #include "support/scene_obj_msgs.h"
 #include "support/offered_windows.h"
@@ -227,8 +229,21 @@ TEST_F(MapViewTest, BossLabelsShowWhetherTheirBossIsAlive) {
   EXPECT_EQ(markers[1]->GetNameText()->GetString(), "魔王");
   EXPECT_STREQ(markers[0]->Kind(), "MapBossRender");
   // The refresh kind takes the key over with a marker of its own.
+  // Refresh state: a boss still to come greys its icon and shows its name in G_W; one that is up
+  // (or has no row) shows a red name on a coloured icon.
+  ActivityBossRow coming;
+  coming.boss_id = 7001;
+  coming.remaintime = TimeCtrl::ServerNow() + 300;
+  BossData::Instance->GetContent() = {coming};
   view()->OnFlushMayaMapBoss();
-  EXPECT_STREQ(view()->GetMarkers(MapView::kBosses)[0]->Kind(), "MapMayaBossRender");
+  const auto& maya = view()->GetMarkers(MapView::kBosses);
+  ASSERT_EQ(maya.size(), 3u);
+  EXPECT_STREQ(maya[0]->Kind(), "MapMayaBossRender");
+  EXPECT_TRUE(maya[1]->GetIcon()->IsGrey());
+  EXPECT_EQ(maya[1]->GetNameText()->GetTextColor(), (engine::Color3B{COLOR3B::G_W.r, COLOR3B::G_W.g, COLOR3B::G_W.b}));
+  EXPECT_FALSE(maya[2]->GetIcon()->IsGrey());
+  EXPECT_EQ(maya[2]->GetNameText()->GetTextColor(), (engine::Color3B{COLOR3B::RED.r, COLOR3B::RED.g, COLOR3B::RED.b}));
+  BossData::Instance->GetContent().clear();
   labels = kept;
 }
 
