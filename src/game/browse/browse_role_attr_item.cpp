@@ -68,6 +68,22 @@ BrowseAttrText BrowseRoleAttrItem::Describe(const BrowseAttrRow& row) {
       const __int128 diff = static_cast<__int128>(a) - b;
       const __int128 mag = diff < 0 ? -diff : diff;
       out.value = std::to_string(static_cast<std::int64_t>(std::min<__int128>(mag, INT64_MAX)));
+    } else if (id == JOBATTACK_MIN) {
+      // The profession's own attack: warriors (and their second job) physical, mages magic, the
+      // rest wizard.
+      const int job = BrowseData::Instance ? BrowseData::Instance->GetJob() : 0;
+      const bool physical = job == GameEnum::ROLE_PROF_1 || job == GameEnum::ROLE_PROF_4;
+      const bool magic = job == GameEnum::ROLE_PROF_2;
+      out.name = Name(physical ? PROP_CREATURE_PHYSICAL_ATTACK_MIN
+                      : magic  ? PROP_CREATURE_MAGIC_ATTACK_MIN
+                               : PROP_CREATURE_WIZARD_ATTACK_MIN);
+      const int min = physical ? CREATURE_PHYSICAL_ATTACK_MIN
+                      : magic  ? CREATURE_MAGIC_ATTACK_MIN
+                               : CREATURE_WIZARD_ATTACK_MIN;
+      const int max = physical ? CREATURE_PHYSICAL_ATTACK_MAX
+                      : magic  ? CREATURE_MAGIC_ATTACK_MAX
+                               : CREATURE_WIZARD_ATTACK_MAX;
+      out.value = std::to_string(Value(min)) + "-" + std::to_string(Value(max));
     } else if (id == CREATURE_HP || id == CREATURE_MP || id == ACTOR_INNER) {
       out.name = Name(id);
       out.value = std::to_string(a) + "/" + std::to_string(b);
@@ -115,16 +131,20 @@ void BrowseRoleAttrItem::OnFlush() {
   }
   const bool with_bar = !text.bar.empty();
   if (with_bar && !bar_ && bg2_) {
+    // A nine-sliced fill that grows from the left edge of a centred track.
     const engine::Size box = bg2_->GetContentSize();
-    bar_ = engine::LoadingBar::Create(ResPath::GetCommon(text.bar));
-    bar_->SetContentSize({std::max(box.width - 6, 0.0), 24});
-    bar_->SetAnchorPoint({0.5, 0.5});
-    bar_->SetPosition(box.width / 2, box.height / 2);
+    bar_width_ = std::max(box.width - 6, 0.0);
+    bar_ = engine::ImageView::Create(ResPath::GetCommon(text.bar));
+    bar_->SetName("attr_bar");
+    bar_->SetScale9Enabled(true);
+    bar_->SetCapInsets({5, 6, 5, 4});
+    bar_->SetAnchorPoint({0, 0.5});
+    bar_->SetPosition((box.width - bar_width_) / 2, box.height / 2);
     bg2_->AddChild(bar_);
   }
   if (bar_) {
-    bar_->SetVisible(with_bar);
-    if (with_bar) bar_->SetPercent(text.percent);
+    bar_->SetVisible(with_bar && text.percent > 0);
+    if (with_bar) bar_->SetContentSize({bar_width_ * text.percent / 100, 24});
   }
   if (bg2_) bg2_->SetVisible(with_bar);
   if (bg1_) bg1_->SetVisible(!with_bar);

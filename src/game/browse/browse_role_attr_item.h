@@ -7,6 +7,10 @@
 #include "game/common/layout_cell.h"
 #include "runtime/timer_quest.h"
 
+// The first id of a pair that shows the attack of the inspected role's own profession; no server
+// attribute has this id.
+inline constexpr int JOBATTACK_MIN = 100000;
+
 struct BrowseAttrRow {
   BrowseAttrRow() = default;
   BrowseAttrRow(int id) : first(id) {}  // NOLINT: rows are written as plain ids
@@ -35,6 +39,8 @@ class BrowseRoleAttrItem : public LayoutCell {
   static BrowseAttrText Describe(const BrowseAttrRow& row);
   void UpdateBtnCd();
   bool IsCountingDown() const { return countdown_.Active(); }
+  // The HP, MP or inner-power fill; null until such a row was shown.
+  engine::ImageView* GetBar() const { return bar_.get(); }
 
  protected:
   void CreateChild() override;
@@ -46,7 +52,8 @@ class BrowseRoleAttrItem : public LayoutCell {
   engine::Text* value_ = nullptr;
   engine::Node* bg1_ = nullptr;
   engine::Node* bg2_ = nullptr;
-  engine::RefPtr<engine::LoadingBar> bar_;
+  engine::RefPtr<engine::ImageView> bar_;
+  double bar_width_ = 0;
   std::int64_t end_time_ = 0;
   TimerHandle countdown_;
 };

@@ -81,10 +81,9 @@ const std::vector<BrowseAttrRow>& BrowseView::OtherGroup() {
 BrowseView::BrowseView() : SinglePageView(ViewName::Browse) {
   is_modal = true;
   def_index = 1;
-  config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}, XuiConfigEntry{std::string(kLayout), 1, {0}},
-                XuiConfigEntry{"common_ui_cfg", 2, {0}}};
-  // The equipment background and forging sheets are not shipped; the role sheet serves.
-  texture_path_list = {"res/xui/role.png"};
+  config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}, XuiConfigEntry{"common_ui_cfg", 2, {0}},
+                XuiConfigEntry{std::string(kLayout), 1, {0}}};
+  texture_path_list = {"res/xui/role.png", "res/xui/equipbg.png", "res/xui/equip_forge.png"};
 }
 
 BrowseView::~BrowseView() = default;
@@ -183,7 +182,7 @@ BrowseViewSimple::BrowseViewSimple() : SinglePageView(ViewName::SimpleBrowse) {
   is_modal = true;
   def_index = 1;
   config_tab = {XuiConfigEntry{std::string(kLayout), 1, {0}}};
-  texture_path_list = {"res/xui/role.png"};
+  texture_path_list = {"res/xui/role.png", "res/xui/equipbg.png"};
 }
 
 BrowseViewSimple::~BrowseViewSimple() = default;

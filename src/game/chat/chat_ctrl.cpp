@@ -431,6 +431,7 @@ void ChatCtrl::AddSystemMsg(std::string_view text, std::optional<double> time) {
 }
 
 void ChatCtrl::AddGuildInfo(std::string_view text, std::optional<double> time) {
+  if (data_->IsPingBiChannel(CHANNEL_TYPE::GUILD)) return;  // a muted notice is not announced either
   AddNotice(CHANNEL_TYPE::GUILD, text, time);
   if (view_ && view_->IsOpen()) view_->SetIndex(ChatViewIndex::Guild);
 }
@@ -513,6 +514,19 @@ void ChatCtrl::OpenFace() {
   if (face_view_) face_view_->Open();
 }
 
+void ChatCtrl::CloseFace() {
+  if (face_view_) face_view_->Close();
+}
+
+void ChatCtrl::CloseItem() {
+  if (item_view_) item_view_->Close();
+}
+
+bool ChatCtrl::IsTransmitOpen() const {
+  const ChatTransmitPopView* pop = view_ ? view_->GetTransmitPop() : nullptr;
+  return pop && pop->IsTransmitOpen();
+}
+
 void ChatCtrl::OpenPrivate(int index) {
   if (view_) view_->OpenPrivate(index);
 }
@@ -523,7 +537,7 @@ void ChatCtrl::OpenItem() {
 
 engine::EditBox* ChatCtrl::GetEditTextByCurPanel() {
   if (!view_) return nullptr;
-  if (ChatTransmitPopView* pop = view_->GetTransmitPop(); pop && pop->IsTransmitOpen()) return pop->GetEditText();
+  if (IsTransmitOpen()) return view_->GetTransmitPop()->GetEditText();
   ChatMsgInput* input = view_->IsLoaded() ? view_->GetMsgInput() : nullptr;
   return input ? input->GetInputEdit() : nullptr;
 }

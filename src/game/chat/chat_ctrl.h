@@ -101,7 +101,11 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl, SingletonPoli
   // ---- Pickers, horn windows and blacklist windows ----
  public:
   void OpenFace();
+  void CloseFace();
   void OpenItem();
+  void CloseItem();
+  // Whether the chat window's horn pop-up is showing.
+  bool IsTransmitOpen() const;
   // The chat window's private tab at that conversation (from 1, 0 for none).
   void OpenPrivate(int index);
   // The horn pop-up's box while it shows, else the chat window's input; null when neither is

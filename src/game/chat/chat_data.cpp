@@ -7,7 +7,9 @@
 
 #include "agent/agent_adapter.h"
 #include "engine/log.h"
+#include "engine/platform/utf8.h"
 #include "game/bag/item_data.h"
+#include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_limit_cfg.h"
 #include "game/chat/chat_limit_info.h"
 #include "game/common/game_vo_manager.h"
@@ -312,7 +314,7 @@ int ChatData::ExamineListByEditText(std::string_view text, int kind) {
     } else {
       search = at + token.size() - 1;
     }
-    count += std::min(EraseAll(work, token), 1);
+    count += EraseAll(work, token);  // every occurrence counts; a later equal entry finds none left
     ++it;
   }
   return count;
@@ -330,6 +332,15 @@ bool ChatData::ExamineEditText(std::string_view text, int adding) {
     }
   }
   return ok;
+}
+
+void ChatData::ExamineEditTextNum(engine::EditBox* box, std::size_t limit, engine::EditBox::Event event) {
+  if (!box || event != engine::EditBox::Event::Returned) return;
+  if (engine::utf8::Length(box->GetText()) > limit) {
+    box->SetText(engine::utf8::Substr(box->GetText(), 0, limit));
+    SysMsgCtrl::Float(FormatText(Language::Text("Chat", "ContentToLong"), static_cast<int>(limit)));
+  }
+  if (ChatCtrl::Instance) ChatCtrl::Instance->FlushTrumpt();
 }
 
 std::string ChatData::FormattingMsg(std::string_view text, int content_type) const {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text.h"
 #include "game/events/chat_msg_info.h"
 #include "game/common/common_struct.h"
 #include "game/society/society_data.h"
@@ -123,6 +124,9 @@ class ChatData : public Singleton<ChatData, SingletonPolicy::ReplaceFirst> {
   // Whether the links respect the limits; adding 1 to 3 judges one more of that kind, 0 a line
   // about to be sent. Each refused kind floats its text.
   bool ExamineEditText(std::string_view text, int adding);
+  // The length guard of the chat and name boxes, on "return" only: a text of more than `limit`
+  // characters is cut to it with one note; then an open horn input window is refreshed.
+  static void ExamineEditTextNum(engine::EditBox* box, std::size_t limit, engine::EditBox::Event event);
   // The line as it goes out: typed braces as parentheses, trimmed, tokens as links.
   std::string FormattingMsg(std::string_view text, int content_type) const;
   std::string CheckFaceAndItem(std::string_view text) const;

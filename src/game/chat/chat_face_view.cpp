@@ -139,7 +139,7 @@ void ChatFaceView::ShowIndexCallBack(int tab) {
 
 void ChatFaceView::OpenCallBack() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-  if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::ChatItem);
+  if (ChatCtrl::Instance) ChatCtrl::Instance->CloseItem();
 }
 
 void ChatFaceView::CloseCallBack() {

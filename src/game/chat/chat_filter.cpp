@@ -87,7 +87,8 @@ void ChatFilter::IndexWords() const {
   if (indexed_) return;
   indexed_ = true;
   trie_.assign(1, TrieNode{});
-  for (const std::string& word : filter_list_) {
+  for (std::size_t w = 0; w < filter_list_.size(); ++w) {
+    const std::string& word = filter_list_[w];
     if (word.empty()) continue;
     std::uint32_t node = 0;
     for (char c : word) {
@@ -102,18 +103,16 @@ void ChatFilter::IndexWords() const {
         node = it->second;
       }
     }
-    trie_[node].ends = true;
+    if (trie_[node].word < 0) trie_[node].word = static_cast<int>(w);
   }
 }
 
-// Marks every byte that some occurrence of an entry covers, overlapping occurrences included,
-// then writes one "*" per character with a marked byte. Marking the union (instead of replacing
-// entry by entry) masks a character whichever entry covers it, in any list order.
+// The entries that occur in the run are masked longest first, each replacing every occurrence
+// of itself in what the longer ones left by one "*" per character.
 std::string ChatFilter::Mask(std::string_view run) const {
   if (run.empty()) return {};
   IndexWords();
-  std::vector<bool> covered(run.size(), false);
-  bool any = false;
+  std::vector<int> found;
   for (std::size_t at = 0; at < run.size(); at = CharEnd(run, at)) {
     std::uint32_t node = 0;
     for (std::size_t j = at; j < run.size(); ++j) {
@@ -122,24 +121,22 @@ std::string ChatFilter::Mask(std::string_view run) const {
       auto it = std::lower_bound(next.begin(), next.end(), c, [](const auto& e, char k) { return e.first < k; });
       if (it == next.end() || it->first != c) break;
       node = it->second;
-      if (!trie_[node].ends) continue;
-      for (std::size_t i = at; i <= j; ++i) covered[i] = true;
-      any = true;
+      if (trie_[node].word >= 0) found.push_back(trie_[node].word);
     }
   }
-  if (!any) return std::string(run);
-  std::string out;
-  out.reserve(run.size());
-  for (std::size_t i = 0; i < run.size();) {
-    const std::size_t end = CharEnd(run, i);
-    bool masked = false;
-    for (std::size_t b = i; b < end; ++b) masked = masked || covered[b];
-    if (masked) {
-      out += '*';
-    } else {
-      out.append(run, i, end - i);
+  if (found.empty()) return std::string(run);
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  std::vector<std::pair<std::size_t, int>> by_length;  // characters, entry
+  for (int w : found) by_length.emplace_back(Utfstrlen(filter_list_[static_cast<std::size_t>(w)]), w);
+  std::stable_sort(by_length.begin(), by_length.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::string out(run);
+  for (const auto& [chars, w] : by_length) {
+    const std::string& word = filter_list_[static_cast<std::size_t>(w)];
+    const std::string stars(chars, '*');
+    for (std::size_t at = out.find(word); at != std::string::npos; at = out.find(word, at + stars.size())) {
+      out.replace(at, word.size(), stars);
     }
-    i = end;
   }
   return out;
 }

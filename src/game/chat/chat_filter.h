@@ -60,7 +60,7 @@ class ChatFilter : public Singleton<ChatFilter, SingletonPolicy::KeepFirst> {
   void IndexWords() const;
   struct TrieNode {
     std::vector<std::pair<char, std::uint32_t>> next;  // sorted by byte
-    bool ends = false;                                 // an entry ends here
+    int word = -1;                                     // the first entry that ends here
   };
   mutable bool indexed_ = false;  // the trie holds the current chat list
   mutable std::vector<TrieNode> trie_{1};

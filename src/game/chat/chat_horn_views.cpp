@@ -41,13 +41,6 @@ void ClosePickers() {
 
 void ErrorRemind(std::string_view key) { SysMsgCtrl::Float(Language::Text("Chat", key)); }
 
-// The end-of-editing check of the horn boxes: at most `limit` characters.
-void CutToLimit(engine::EditBox* box, std::size_t limit) {
-  if (!box || engine::utf8::Length(box->GetText()) <= limit) return;
-  box->SetText(engine::utf8::Substr(box->GetText(), 0, limit));
-  SysMsgCtrl::Float(FormatText(Language::Text("Chat", "ContentToLong"), static_cast<int>(limit)));
-}
-
 // An edit box on a placeholder, with the chat's end-of-editing length check.
 engine::RefPtr<engine::EditBox> MakeEdit(XuiBaseView& view, std::string_view ph, std::string_view parent_name) {
   const std::optional<XuiPlaceholder> area = view.GetPlaceholder(ph);
@@ -58,7 +51,6 @@ engine::RefPtr<engine::EditBox> MakeEdit(XuiBaseView& view, std::string_view ph,
   edit->SetPosition(area->x + area->w / 2, area->y + area->h / 2);
   edit->SetAnchorPoint({0.5, 0.5});
   edit->SetFontSize(CHAT_FONT_SIZE);
-  edit->SetMaxLength(CHAT_EDIT_MAX);
   parent->AddChild(edit);
   view.AddNode("edit_trumpet", edit, "edit_box");
   return edit;
@@ -156,9 +148,8 @@ void ChatTrumpetView::LoadCallBack(int /*tab*/, int loaded_times) {
   edit_ = MakeEdit(*this, "ph_edit", "layout_trumpet");
   if (edit_) {
     edit_->SetListener([this](engine::EditBox* box, engine::EditBox::Event event) {
-      if (event != engine::EditBox::Event::Ended) return;
-      CutToLimit(box, CHAT_EDIT_MAX);
-      RefreshHint();
+      ChatData::ExamineEditTextNum(box, CHAT_EDIT_MAX, event);
+      if (event == engine::EditBox::Event::Ended) RefreshHint();
     });
   }
   RefreshHint();
@@ -245,9 +236,8 @@ void ChatTransmitPopView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (engine::Node* pop = GetNode("layout_transmit_pop")) pop->SetVisible(true);
   if (auto* edit = GetNode<engine::EditBox>("edit_contentbg_0")) {
     edit->SetFontSize(CHAT_FONT_SIZE);
-    edit->SetMaxLength(CHAT_EDIT_MAX);
     edit->SetListener([](engine::EditBox* box, engine::EditBox::Event event) {
-      if (event == engine::EditBox::Event::Ended) CutToLimit(box, CHAT_EDIT_MAX);
+      ChatData::ExamineEditTextNum(box, CHAT_EDIT_MAX, event);
     });
   }
   if (auto* rich = GetNode<engine::RichText>("rich_xiaolaba"))

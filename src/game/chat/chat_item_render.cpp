@@ -12,6 +12,8 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/role_head_cell.h"
+#include "game/common/ui_instance_mgr.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/server_numbers.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
@@ -250,12 +252,17 @@ void ChatItemRender::CreateChild() {
   head_ = engine::ImageView::Create(ResPath::GetChat("chat_head_0"));
   head_->SetName("img_chat_head");
   head_->SetAnchorPoint({0.5, 1});
+  head_->SetTouchEnabled(true);
+  head_->AddClickEventListener([this](engine::Node*) { OnClickHead(); });
   AddChild(head_, 3);
   vip_icon_ = engine::ImageView::Create(ResPath::GetChat("chat_vip"));
   AddChild(vip_icon_, 4);
-  vip_num_ = engine::Text::Create("", 16);
+  vip_num_ = NumberBar::Create();
   vip_num_->SetName("vip_num");
-  AddChild(vip_num_, 4);
+  vip_num_->SetRootPath(ResPath::GetCommonPath("num_102_"));
+  vip_num_->SetSpace(-5);
+  vip_num_->SetGravity(NumberBarGravity::Center);
+  AddChild(engine::RefPtr<engine::Node>(vip_num_.get()), 4);
   channel_icon_ = engine::ImageView::Create(ResPath::GetChat("channel_type_10"));
   channel_icon_->SetName("img_channel");
   AddChild(channel_icon_, 4);
@@ -314,6 +321,15 @@ std::string ChatItemRender::ContentMarkup() const {
   return content;
 }
 
+void ChatItemRender::OnClickHead() {
+  // Another player's head opens the player menu on the sender; the own head does nothing.
+  if (!message_ || IsOwn() || message_->username.empty() || !UiInstanceMgr::Instance) return;
+  std::vector<CustomMenuEntry> entries;
+  for (int index : RoleHeadCell::MenuEntries()) entries.push_back({index});
+  UiInstanceMgr::Instance->OpenCustomMenu(entries,
+                                          RoleHeadRecord{message_->from_uid, message_->username, 0, message_->sex});
+}
+
 std::string ChatItemRender::NameMarkup() const {
   if (!message_ || message_->to_name || message_->username.empty()) return {};
   return "{rolename;e6dfb9;" + RichTextUtil::Escape(message_->username) + "}";
@@ -324,7 +340,10 @@ void ChatItemRender::ParseContent() {
   ChatMsgRender::ParseContent();
   if (rich_name_) ParseInto(rich_name_.get(), NameMarkup());
   const bool svip = message_->super_vip_lv > 0;
-  vip_num_->SetString(std::to_string(svip ? message_->super_vip_lv : message_->vip_lv));
+  // Super VIP grades in the fight digits, the others in the common ones.
+  vip_num_->SetRootPath(svip ? ResPath::GetFightRoot("o_") : ResPath::GetCommonPath("num_102_"));
+  vip_num_->SetSpace(svip ? -18 : -5);
+  vip_num_->SetNumber(svip ? message_->super_vip_lv : message_->vip_lv);
   vip_num_->SetScale(svip ? 0.6 : 0.75);
 }
 

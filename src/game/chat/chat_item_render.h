@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "game/chat/chat_data.h"
 #include "game/common/base_render.h"
+#include "game/common/number_bar.h"
 #include "runtime/event_system.h"
 
 class ArmSound;
@@ -127,6 +128,8 @@ class ChatItemRender : public ChatMsgRender {
   engine::ImageView* GetHead() const { return head_.get(); }
   engine::ImageView* GetBubble() const { return bubble_.get(); }
   engine::ImageView* GetChannelIcon() const { return channel_icon_.get(); }
+  NumberBar* GetVipNum() const { return vip_num_.get(); }
+  void OnClickHead();
   engine::ImageView* GetVipIcon() const { return vip_icon_.get(); }
   engine::Node* GetEffect() const { return effect_.get(); }
   engine::ImageView* GetVoiceBubble() const { return voice_bg_.get(); }
@@ -147,7 +150,7 @@ class ChatItemRender : public ChatMsgRender {
   engine::RefPtr<engine::ImageView> head_;
   engine::RefPtr<engine::ImageView> head_frame_;
   engine::RefPtr<engine::ImageView> vip_icon_;
-  engine::RefPtr<engine::Text> vip_num_;
+  engine::RefPtr<NumberBar> vip_num_;
   engine::RefPtr<engine::ImageView> channel_icon_;
   engine::RefPtr<engine::ImageView> bubble_;
   engine::RefPtr<engine::ImageView> voice_bg_;

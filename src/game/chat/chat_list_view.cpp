@@ -35,7 +35,7 @@ engine::ListView* ChatListView::Create(double x, double y, double width, double 
     if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled) is_pressed_ = false;
     if (touch_hook_) touch_hook_(phase);
   });
-  if (has_data_) RefreshItems();
+  // A list stored before this shows with the next refresh.
   return view_.get();
 }
 

@@ -199,7 +199,9 @@ engine::EditBox* ChatMsgInput::CreateInputEdit(double x, double y, double w, dou
   edit_ = engine::EditBox::Create({w, h}, ResPath::GetCommon("bg_input"));
   edit_->SetName("chat_input_edit");
   edit_->SetFontSize(20);
-  edit_->SetMaxLength(CHAT_EDIT_MAX);
+  edit_->SetListener([](engine::EditBox* box, engine::EditBox::Event event) {
+    ChatData::ExamineEditTextNum(box, CHAT_EDIT_MAX, event);
+  });
   edit_->SetAnchorPoint({0, 0.5});
   edit_->SetPosition(x, y);
   edit_view_->AddChild(edit_, 1);
@@ -295,9 +297,9 @@ void ChatMsgInput::CleanInput() {
 
 ChatMsgInput::SendResult ChatMsgInput::SendTextMsg() {
   const std::string text = edit_ ? edit_->GetText() : std::string();
-  if (ViewManager::Instance) {
-    ViewManager::Instance->Close(ViewName::ChatItem);
-    ViewManager::Instance->Close(ViewName::ChatFace);
+  if (ChatCtrl::Instance) {
+    ChatCtrl::Instance->CloseItem();
+    ChatCtrl::Instance->CloseFace();
   }
   const SendResult result = SendTextMsg(curr_send_channel, text, private_role_name);
   if (result == SendResult::Cleared) CleanInput();

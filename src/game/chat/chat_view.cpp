@@ -252,7 +252,7 @@ void ChatView::BindButtons() {
   XUI::AddClickEventListener(GetNode("btn_chat_bag"), [](engine::Node*) {
     if (!ViewManager::Instance) return;
     ViewManager::Instance->Open(ViewName::ChatItem);
-    ViewManager::Instance->Close(ViewName::ChatFace);
+    if (ChatCtrl::Instance) ChatCtrl::Instance->CloseFace();
   });
   XUI::AddClickEventListener(GetNode("btn_pos"), [this](engine::Node*) { GetMainRolePos(); });
   XUI::AddClickEventListener(GetNode("btn_personalization"), [this](engine::Node*) {
@@ -280,9 +280,9 @@ void ChatView::OpenCallBack() {
 
 void ChatView::CloseCallBack() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-  if (ViewManager::Instance) {
-    ViewManager::Instance->Close(ViewName::ChatItem);
-    ViewManager::Instance->Close(ViewName::ChatFace);
+  if (ChatCtrl::Instance) {
+    ChatCtrl::Instance->CloseItem();
+    ChatCtrl::Instance->CloseFace();
   }
 }
 

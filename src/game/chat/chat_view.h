@@ -141,6 +141,8 @@ class ChatView : public XuiBaseView {
   void InitPrivate();
   void OnAddChat();
   void OpenFriendList();
+  // The friend chosen in the friend list: its conversation, made when it has none, becomes current.
+  void OnPickFriend(const SocietyRole& friend_role);
   void CloseCurrentPrivate();
   void OnClickListView(BaseRender* row, int index);
   void UpdatePrivateView(bool reload);

@@ -20,7 +20,7 @@
 #include "runtime/format_text.h"
 
 namespace {
-constexpr int kPrivateNameChars = 12;
+constexpr std::size_t kPrivateNameChars = 12;
 constexpr int kPaneZOrder = 40;
 constexpr double kRollStep = 3;
 constexpr double kRollInterval = 0.01;
@@ -47,6 +47,8 @@ void ChatPrivateObjItem::CreateChild() {
   head_ = RoleHeadCell::New(false);
   head_->SetAnchorPoint({0.5, 0.5});
   head_->SetPosition(46, DEF_H / 2);
+  head_->SetClickEnabled(true);
+  head_->RemoveMenuEntry(RoleHeadCell::kPrivateChatEntry);  // the row is that chat already
   AddChild(head_);
   name_ = engine::Text::Create("", 22);
   name_->SetName("lbl_private_name");
@@ -145,9 +147,7 @@ void ChatView::InitPrivate() {
     panes_.name_edit->SetFontSize(CHAT_FONT_SIZE);
     panes_.name_edit->SetPlaceHolder(Language::Text("Chat", "PleaseInputName"));
     panes_.name_edit->SetListener([](engine::EditBox* box, engine::EditBox::Event event) {
-      if (event != engine::EditBox::Event::Ended || !box) return;
-      if (engine::utf8::Length(box->GetText()) > kPrivateNameChars)
-        box->SetText(engine::utf8::Substr(box->GetText(), 0, kPrivateNameChars));
+      ChatData::ExamineEditTextNum(box, kPrivateNameChars, event);
     });
     pane->AddChild(panes_.name_edit);
   }
@@ -191,21 +191,24 @@ void ChatView::OnAddChat() {
 
 void ChatView::OpenFriendList() {
   if (!ChatData::ExamineChannelRule(CHANNEL_TYPE::PRIVATE) || !SocietyCtrl::Instance) return;
-  SocietyCtrl::Instance->OpenFriendListView(CHANNEL_TYPE::ALL, [this](const SocietyRole& friend_role) {
-    ChatData* data = Model();
-    if (!data) return;
-    if (!data->GetPrivateObjByRoleId(friend_role.role_id)) {
-      ChatPrivateObj obj = ChatData::CreatePrivateObj();
-      obj.role_id = friend_role.role_id;
-      obj.username = friend_role.name;
-      obj.sex = friend_role.sex;
-      obj.prof = friend_role.prof;
-      obj.level = friend_role.level;
-      data->AddPrivateObj(obj.role_id, obj);
-    }
-    panes_.cur_index = data->GetPrivateIndex(friend_role.role_id);
-    UpdatePrivateView(true);
-  });
+  SocietyCtrl::Instance->OpenFriendListView(CHANNEL_TYPE::ALL,
+                                            [this](const SocietyRole& friend_role) { OnPickFriend(friend_role); });
+}
+
+void ChatView::OnPickFriend(const SocietyRole& friend_role) {
+  ChatData* data = Model();
+  if (!data) return;
+  if (!data->GetPrivateObjByRoleId(friend_role.role_id)) {
+    ChatPrivateObj obj = ChatData::CreatePrivateObj();
+    obj.role_id = friend_role.role_id;
+    obj.username = friend_role.name;
+    obj.sex = friend_role.sex;
+    obj.prof = friend_role.prof;
+    obj.level = friend_role.level;
+    data->AddPrivateObj(obj.role_id, obj);
+  }
+  panes_.cur_index = data->GetPrivateIndex(friend_role.role_id);
+  UpdatePrivateView(true);
 }
 
 void ChatView::UpdatePrivateView(bool reload) {
@@ -213,7 +216,6 @@ void ChatView::UpdatePrivateView(bool reload) {
   if (!data) return;
   const int count = static_cast<int>(data->GetPrivateObjCount());
   if (panes_.cur_index == 0 && count > 0) panes_.cur_index = 1;
-  panes_.cur_index = std::clamp(panes_.cur_index, 0, count);
   bool created = false;
   while (static_cast<int>(panes_.content_lists.size()) < count) {
     CreateContentListView();

@@ -44,6 +44,8 @@ class NumberBar : public engine::Node {
   // (123456 -> "12.3" wan, 20000 -> "2" wan).
   void SetHasWan(bool flag);
   std::int64_t GetNumber() const { return number_; }
+  const std::string& GetRootPath() const { return root_path_; }
+  double GetSpace() const { return space_; }
   // The digit images, left to right.
   const std::vector<engine::RefPtr<engine::ImageView>>& GetDigits() const { return digits_; }
   const char* Kind() const override { return "NumberBar"; }

@@ -1,5 +1,7 @@
 #include "game/common/role_head_cell.h"
 
+#include <algorithm>
+
 #include "game/common/avatar_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/ui_instance_mgr.h"
@@ -42,6 +44,7 @@ void RoleHeadCell::SetClickEnabled(bool enabled) {
 void RoleHeadCell::OnClickHead() {
   if (!click_enabled_ || record_.role_id == 0 || !UiInstanceMgr::Instance) return;
   std::vector<CustomMenuEntry> entries;
-  for (int index : MenuEntries()) entries.push_back({index});
+  for (int index : MenuEntries())
+    if (std::find(removed_.begin(), removed_.end(), index) == removed_.end()) entries.push_back({index});
   UiInstanceMgr::Instance->OpenCustomMenu(entries, record_);
 }

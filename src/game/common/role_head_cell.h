@@ -20,6 +20,7 @@ class RoleHeadCell : public engine::Layout {
   static constexpr double kSize = 90;
   // Menu entries of the tap: look, copy name, chat, friend, team.
   static const std::vector<int>& MenuEntries();
+  static constexpr int kPrivateChatEntry = 3;
 
   static engine::RefPtr<RoleHeadCell> New(bool flag);
   explicit RoleHeadCell(bool flag);
@@ -30,6 +31,8 @@ class RoleHeadCell : public engine::Layout {
   // AvatarManager finds for the role.
   void SetRoleInfo(std::int64_t role_id, const std::string& name, int prof, bool flag, int sex, int avatar_id);
   void SetClickEnabled(bool enabled);
+  // Leaves the entry out of this cell's menu.
+  void RemoveMenuEntry(int menu_index) { removed_.push_back(menu_index); }
   const RoleHeadRecord& GetRecord() const { return record_; }
   engine::ImageView* GetHeadImg() const { return head_img_.get(); }
   const char* Kind() const override { return "RoleHeadCell"; }
@@ -40,4 +43,5 @@ class RoleHeadCell : public engine::Layout {
   RoleHeadRecord record_;
   engine::RefPtr<engine::ImageView> bg_, head_img_;
   bool click_enabled_ = false;
+  std::vector<int> removed_;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "config/server_tables.h"
+#include "engine/log.h"
+#include "game/bag/item_data.h"
 #include "game/role/role_data.h"
 
 namespace {
@@ -44,7 +46,12 @@ std::vector<HunJiPosRecord> HunJiEqData::GetPositions() {
     HunJiPosRecord r;
     r.id = GetEqItemId()[i];
     r.type = GetEqItemType()[i];
-    r.achievArr = GetAchieveIds(r.type);
+    // The shown item's own type keys the unlock table.
+    if (ItemConfigPtr cfg = ItemData::Config(r.id)) {
+      r.achievArr = GetAchieveIds(cfg->type);
+    } else if (engine::logging::FirstTime("hunji-shown-item-" + std::to_string(r.id))) {
+      Log("HunJiEqData: shown item ", r.id, " has no item config; its position lists no achievements");
+    }
     r.state = RoleData::Instance ? RoleData::Instance->IsOpenEqByType(static_cast<int>(i)) : 0;
     out.push_back(std::move(r));
   }

@@ -6,6 +6,7 @@
 #include "config/named_tables.h"
 #include "config/table.h"
 #include "core/render_unit.h"
+#include "engine/action.h"
 #include "engine/file_system.h"
 #include "engine/game_scene.h"
 #include "engine/log.h"
@@ -30,6 +31,24 @@
 #include "runtime/script_globals.h"
 
 namespace {
+// Keeps its clip as wide as the filled part of a bar, so that what plays inside the clip has the
+// shape of the fill as it shrinks. Runs until stopped.
+class FollowFill : public engine::ActionInterval {
+ public:
+  explicit FollowFill(engine::LoadingBar* bar) : ActionInterval(1e9), bar_(bar) {}
+  engine::RefPtr<engine::Action> Clone() const override {
+    return engine::RefPtr<engine::Action>(new FollowFill(bar_.get()));
+  }
+  void Update(double /*t*/) override { Sync(target_, bar_.get()); }
+  static void Sync(engine::Node* clip, const engine::LoadingBar* bar) {
+    if (!clip || !bar) return;
+    const engine::Size s = bar->GetContentSize();
+    clip->SetContentSize({s.width * std::clamp(bar->GetPercent(), 0.0, 100.0) / 100, s.height});
+  }
+
+ private:
+  engine::RefPtr<engine::LoadingBar> bar_;
+};
 
 constexpr char kBubbleText[] = "提升双刀,更高命中和伤害碾压BOSS";
 constexpr engine::Vec2 kBubbleLow{65, -138};
@@ -421,11 +440,15 @@ void MainuiHeadBar::OnMonsterBuffCheck(const SceneObj& boss) {
     monster_protect_bar.SetTotalTime(static_cast<double>(left) * 100 / percent);
     monster_protect_bar.SetPercent(percent, false);
     monster_protect_bar.SetPercent(0, true);
+    protect_clip_node->StopAllActions();
+    FollowFill::Sync(protect_clip_node.get(), protect_bar_view_.get());
+    protect_clip_node->RunAction(engine::MakeRef<FollowFill>(protect_bar_view_.get()));
     const std::string& owner = boss.GetVo().ascription;
     atk_monster_owner_btn->SetVisible(!owner.empty() && owner != MainRoleName());
   } else {
     if (monster_hpbar && monster_hpbar->GetView()) monster_hpbar->GetView()->SetVisible(true);
     protect_clip_node->SetVisible(false);
+    protect_clip_node->StopAllActions();
     protect_content_ani->Stop();
     monster_protect_bar.StopTween();
     atk_monster_owner_btn->SetVisible(false);

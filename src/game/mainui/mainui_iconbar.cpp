@@ -60,6 +60,8 @@ constexpr std::string_view kZongheng = "crossServic_zonghengdalu";
 constexpr std::string_view kZongheng2 = "crossServic_zonghengdalu_2";
 // The scene where the third arena set shows on a cross server.
 constexpr int kJingji3Scene = 276;
+// The corner pulse of the creation badges: down to this scale and back, half a second each way.
+constexpr double kCornerPulseScale = 0.8;
 
 // The row above the role: below top2's row and over the skill bar's upgrade and target buttons,
 // its bottom clear of the role's head at the screen's middle. Its places run right to left from
@@ -992,14 +994,14 @@ void MainUiIconbar::ApplyCreationBadge(MainUiIcon* icon) {
     const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
     if (badge_feed.god_gift_double_days && day <= badge_feed.god_gift_double_days()) {
       icon->SetCornerImgPath(ResPath::GetMainui("word_first_double"));
-      icon->PlayCornerIconAnim();
+      MainUiIcon::PlayScaleEff(icon->GetCornerImg(), kCornerPulseScale);
     }
   } else if (d->view_name == ViewName::PetPrettyGift) {
     ApplyPetPrettyBadge(icon);
   } else if (d->view_name == ViewName::ChargeFirst) {
     icon->SetCornerImgPath(ResPath::GetMainui(std::string(kFirstChargeTiers[0].corner)));
     ChangeIconShow(CommonButtonType::NAV_CHARGE_FIRST_BTN, kFirstChargeTiers[0].res);
-    icon->PlayCornerIconAnim();
+    MainUiIcon::PlayScaleEff(icon->GetCornerImg(), kCornerPulseScale);
   }
 }
 
@@ -1011,7 +1013,7 @@ void MainUiIconbar::ApplyPetPrettyBadge(MainUiIcon* icon) {
     icon->SetCornerImgPath(ResPath::GetMainui("recommend_gift_text_" + std::to_string(tab)));
     break;
   }
-  icon->PlayCornerIconAnim();
+  MainUiIcon::PlayScaleEff(icon->GetCornerImg(), kCornerPulseScale);
 }
 
 void MainUiIconbar::UpdatePetPrettyIconShow() {
@@ -1025,7 +1027,7 @@ void MainUiIconbar::UpdateFirstChargeIconShow() {
       kFirstChargeTiers[static_cast<std::size_t>(FirstChargeTierShown(badge_feed.first_charge_change) - 1)];
   icon->SetCornerImgPath(ResPath::GetMainui(std::string(tier.corner)));
   ChangeIconShow(CommonButtonType::NAV_CHARGE_FIRST_BTN, tier.res);
-  icon->PlayCornerIconAnim();
+  MainUiIcon::PlayScaleEff(icon->GetCornerImg(), kCornerPulseScale);
 }
 
 void MainUiIconbar::RoleDataChangeCallback(int key, std::int64_t value, std::int64_t old_value) {

@@ -76,6 +76,7 @@ struct BtnSpec {
   bool on_skill_layout;
   double x, y;
   bool shown;
+  double img_scale = 1;
 };
 
 bool IsAutoToggleSkill(int id) {
@@ -348,10 +349,14 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
 
   // The ride button stands 10 right of (-110, 315), where it would cover the target button's corner.
   const BtnSpec specs[] = {
-      {"auto_huicheng_btn", "33", true, -29, 238, true},    {"auto_suiji_btn", "34", true, -29, 238, false},
-      {"auto_recovery_hp_btn", "76", true, 55, 238, true},  {"bag_btn", "04", false, global_x_ - 114, 435, true},
-      {"target_icon", "19", true, -147, 240, true},         {"fetch_icon", "22", true, -300, 200, true},
-      {"ride_horse_state", "ride", true, -100, 315, false}, {"uppower_icon", "25", true, -265, 245, false},
+      {"auto_huicheng_btn", "33", true, -29, 238, true},
+      {"auto_suiji_btn", "34", true, -29, 238, false},
+      {"auto_recovery_hp_btn", "76", true, 55, 238, true, 0.9},
+      {"bag_btn", "04", false, global_x_ - 114, 435, true},
+      {"target_icon", "19", true, -147, 240, true},
+      {"fetch_icon", "22", true, -300, 200, true},
+      {"ride_horse_state", "ride", true, -100, 315, false},
+      {"uppower_icon", "25", true, -265, 245, false},
   };
   const std::map<std::string, std::function<void()>> clicks = {
       {"auto_huicheng_btn", [this] { OnUseHuicheng(); }},
@@ -371,6 +376,7 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
     auto btn = std::make_unique<MainuiSkillBarBtn>(parent, spec.node, spec.res, clicks.at(spec.node));
     btn->SetPosition(spec.x, spec.y);
     btn->SetVisible(spec.shown);
+    btn->GetImg()->SetScale(spec.img_scale);
     btns_[spec.node] = std::move(btn);
   }
   hp_lock_pic_ = Centred<engine::ImageView>(ResPath::GetMainui("chat_lock_1"));

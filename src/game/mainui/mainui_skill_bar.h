@@ -39,6 +39,7 @@ class MainuiSkillBarBtn {
 
   MainuiMultiLayout& GetMtView() { return *mt_view_; }
   engine::Node* GetNode() const;
+  engine::ImageView* GetImg() const { return img_.get(); }
   void SetVisible(bool flag);
   bool IsVisible() const;
   void SetPosition(double x, double y);

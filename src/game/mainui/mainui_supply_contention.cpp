@@ -95,7 +95,7 @@ void MainuiSmallParts::InitSupplyContentionUi() {
   frame->SetName("supply_contention_head_bg");
   frame->SetPosition(50, 100);
   tex->AddChild(frame, 0);
-  supply_contention_monster_head = engine::ImageView::Create(ResPath::GetMainui("boss_icon_10000"));
+  supply_contention_monster_head = engine::ImageView::Create(ResPath::GetBossHead("boss_icon_10000"));
   supply_contention_monster_head->SetName("supply_contention_monster_head");
   supply_contention_monster_head->SetScale(0.9);
   supply_contention_monster_head->SetPosition(50, 100);
@@ -191,7 +191,7 @@ void MainuiSmallParts::OnScoreChage(const SupplyContentionScore& record) {
       int icon = 0;
       if (auto it = monster->find("icon"); it != monster->end()) icon = ReadInt(*it).value_or(0);
       supply_contention_monster_head->LoadTexture(
-          ResPath::GetMainui("boss_icon_" + std::to_string(icon ? icon : 10000)));
+          ResPath::GetBossHead("boss_icon_" + std::to_string(icon ? icon : 10000)));
       std::string name;
       if (auto it = monster->find("name"); it != monster->end() && it->is_string()) name = it->get<std::string>();
       supply_contention_monster_name->SetString(name);
@@ -202,7 +202,7 @@ void MainuiSmallParts::OnScoreChage(const SupplyContentionScore& record) {
     const SupplyContentionRole& role = record.roleData;
     supply_contention_monster_head->SetScale(0.65);
     supply_contention_monster_head->LoadTexture(
-        ResPath::GetMainui("big_" + std::to_string(role.job) + "_" + std::to_string(role.sex)));
+        ResPath::GetRoleHead("big_" + std::to_string(role.job) + "_" + std::to_string(role.sex)));
     supply_contention_monster_name->SetString(role.name);
     supply_contention_monster_name->SetTextColor(
         HudColour(role.teamType == record.my_teamType ? COLOR3B::BLUE : COLOR3B::RED));

@@ -222,6 +222,7 @@ void MyDicPage2BtnCell::OnFlush() {
   label_->SetString(FieldText(*row, IsChild() ? "itemName" : "subTypeName").value_or(""));
   if (IsChild() && !refreshed_) bg_->LoadTexture(ResPath::GetCommon("bg_12"));
   refreshed_ = true;
+  OnSelectChange(IsSelect());
 }
 
 void MyDicPage2BtnCell::OnSelectChange(bool selected) {
@@ -322,10 +323,20 @@ void MyDicPage2::InitPage(MyDicView* view) {
   });
   tree_->SetItemsInterval(8);
   tree_->SetChildrenInterval(4);
+  chosen_.clear();
   tree_->SetTreeItemSelectCallBack([this](AccordionItemRender* item) {
-    if (!item || !item->IsChild()) return;
-    ShowEntry(item->GetGroupIndex(), item->GetIndex());
+    if (item && item->IsChild()) ChooseEntry(item->GetGroupIndex(), item->GetIndex());
   });
+  tree_->SetGroupSelectCallBack([this](AccordionItemRender* row) {
+    auto it = row ? chosen_.find(row->GetGroupIndex()) : chosen_.end();
+    if (it != chosen_.end()) ShowEntry(it->first, it->second);
+  });
+  tree_->SetExpandCallBack([this](AccordionItemRender* row) {
+    row->SetSelect(true);
+    auto it = chosen_.find(row->GetGroupIndex());
+    if (it != chosen_.end()) tree_->SetSelectChildIndex(it->first, it->second);
+  });
+  tree_->SetCollapseCallBack([](AccordionItemRender* row) { row->SetSelect(false); });
   engine::Node* layout = view->GetNode("layout_cells");
   cells_.clear();
   for (int i = 1; i <= kCells; ++i) {
@@ -351,6 +362,17 @@ void MyDicPage2::InitPage(MyDicView* view) {
 
 BaseCell* MyDicPage2::GetCell(int i) const {
   return i >= 1 && i <= static_cast<int>(cells_.size()) ? cells_[static_cast<std::size_t>(i - 1)].get() : nullptr;
+}
+
+void MyDicPage2::ChooseEntry(int section, int entry) {
+  // The tree keeps one selection; each section here keeps its own chosen entry marked.
+  chosen_[section] = entry;
+  for (int g = 1; g <= tree_->GetGroupCount(); ++g) {
+    auto it = chosen_.find(g);
+    for (int c = 1; AccordionItemRender* row = tree_->GetChildItem(g, c); ++c)
+      row->SetSelect(it != chosen_.end() && it->second == c);
+  }
+  ShowEntry(section, entry);
 }
 
 void MyDicPage2::ShowEntry(int section, int entry) {

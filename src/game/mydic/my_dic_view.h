@@ -84,6 +84,8 @@ class MyDicPage2BtnCell : public AccordionItemRender {
  public:
   static constexpr double kHeight = 54;
   explicit MyDicPage2BtnCell(double width) : width_(width) {}
+  // Section rows only.
+  engine::ImageView* GetArrow() const { return arrow_.get(); }
 
  protected:
   void CreateChild() override;
@@ -133,8 +135,12 @@ class MyDicPage2 {
   MyDicView* view_ = nullptr;
   std::unique_ptr<Accordion> tree_;
   std::vector<engine::RefPtr<BaseCell>> cells_;
+  // Marks the entry in its section and shows it.
+  void ChooseEntry(int section, int entry);
+
   int section_ = 0;
   std::optional<int> tele_id_;
+  std::map<int, int> chosen_;  // section -> its chosen entry
 };
 
 class MyDicView : public XuiBaseView {

@@ -21,3 +21,10 @@ void WelfareData::SetAddupLoginBaseInfo(std::vector<AddupLoginDay> days) {
   addup_login_days_ = std::move(days);
   GlobalEventSystem::Fire(WelfareEventType::SEVEN_DAYS_LOGIN_DATA_CHANGE);
 }
+
+int WelfareData::GetRemindNum(std::string_view name) const {
+  if (name != kSevenDaysLogin) return 0;
+  int n = 0;
+  for (const AddupLoginDay& d : addup_login_days_) n += d.state == 1 ? 1 : 0;
+  return n;
+}

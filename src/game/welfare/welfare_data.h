@@ -3,6 +3,7 @@
 // cumulative login gift.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "runtime/singleton_slot.h"
@@ -25,6 +26,10 @@ class WelfareData : public Singleton<WelfareData, SingletonPolicy::ReplaceFirst>
   const std::vector<AddupLoginDay>& GetAddupLoginBaseInfo() const { return addup_login_days_; }
   // Stores the days and fires SEVEN_DAYS_LOGIN_DATA_CHANGE.
   void SetAddupLoginBaseInfo(std::vector<AddupLoginDay> days);
+
+  static constexpr std::string_view kSevenDaysLogin = "SevenDaysLogin";
+  // For kSevenDaysLogin the days that can be fetched now; 0 for any other name.
+  int GetRemindNum(std::string_view name) const;
 
  private:
   std::int64_t online_ = 0;

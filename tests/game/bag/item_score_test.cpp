@@ -53,9 +53,9 @@ class ItemScoreTest : public InGameTest {
 };
 
 TEST_F(ItemScoreTest, AwardsBecomeItemRecords) {
-  AwardRecord ring = Award(0, 401, 3);
+  AwardRecord ring = Award(0, 410, 3);
   ItemDataWrapper item = ItemData::AwardToItem(ring);
-  EXPECT_EQ(item.item_id, 401);
+  EXPECT_EQ(item.item_id, 410);
   EXPECT_EQ(item.num, 3);
   EXPECT_EQ(item.is_bind, 1);
   ASSERT_NE(item.stdItem, nullptr);

@@ -7,6 +7,7 @@
 #include "game/browse/browse_data.h"
 #include "game/browse/browse_role_attr_item.h"
 #include "game/browse/browse_view.h"
+#include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
@@ -89,14 +90,46 @@ TEST_F(BrowseViewTest, AttributeRowsFormatByTheirKind) {
     Attrs(c.attrs);
     EXPECT_EQ(BrowseRoleAttrItem::Describe(c.row), c.shown) << c.row.first;
   }
+  // The profession's own attack pair: its name and its minimum and maximum.
+  struct JobCase {
+    int prof, vocation;
+    int name_id, min_id, max_id;
+  };
+  const JobCase jobs[] = {
+      {GameEnum::ROLE_PROF_1, 0, PROP_CREATURE_PHYSICAL_ATTACK_MIN, CREATURE_PHYSICAL_ATTACK_MIN,
+       CREATURE_PHYSICAL_ATTACK_MAX},
+      {GameEnum::ROLE_PROF_1, 1, PROP_CREATURE_PHYSICAL_ATTACK_MIN, CREATURE_PHYSICAL_ATTACK_MIN,
+       CREATURE_PHYSICAL_ATTACK_MAX},
+      {GameEnum::ROLE_PROF_2, 0, PROP_CREATURE_MAGIC_ATTACK_MIN, CREATURE_MAGIC_ATTACK_MIN, CREATURE_MAGIC_ATTACK_MAX},
+      {GameEnum::ROLE_PROF_3, 0, PROP_CREATURE_WIZARD_ATTACK_MIN, CREATURE_WIZARD_ATTACK_MIN,
+       CREATURE_WIZARD_ATTACK_MAX},
+  };
+  for (const JobCase& j : jobs) {
+    Attrs({{ACTOR_PROF, j.prof}, {PROP_ACTOR_VOCATION_LEVEL, j.vocation}, {j.min_id, 11}, {j.max_id, 22}});
+    const BrowseAttrText shown = BrowseRoleAttrItem::Describe({JOBATTACK_MIN, JOBATTACK_MIN});
+    EXPECT_EQ(shown.name, AttrName(j.name_id)) << j.prof;
+    EXPECT_EQ(shown.value, "11-22") << j.prof;
+  }
   // A name outside the text list shows nothing rather than failing.
   EXPECT_EQ(BrowseRoleAttrItem::Describe({9999}).name, "");
 }
 
 TEST_F(BrowseViewTest, TheFullWindowShowsLevelPowerListsAndSwapsItsBackground) {
-  Answer({{ACTOR_CIRCLE, 3}, {CREATURE_LEVEL, 80}, {CREATURE_HITVALUE, 950}}, true);
+  Answer({{ACTOR_CIRCLE, 3}, {CREATURE_LEVEL, 80}, {CREATURE_HITVALUE, 950}, {CREATURE_HP, 50}, {CREATURE_MAX_HP, 200}},
+         true);
   auto* view = OpenView<BrowseView>(ViewName::Browse);
   ASSERT_NE(view, nullptr);
+  // The HP row's fill: nine-sliced with its caps, a quarter of the track inside its background.
+  auto* hp = dynamic_cast<BrowseRoleAttrItem*>(view->GetMainList()->GetItemAt(1));
+  ASSERT_NE(hp, nullptr);
+  engine::ImageView* fill = hp->GetBar();
+  ASSERT_NE(fill, nullptr);
+  EXPECT_TRUE(fill->IsScale9Enabled());
+  EXPECT_EQ(fill->GetCapInsets(), (engine::Rect{5, 6, 5, 4}));
+  EXPECT_NE(fill->GetPath().find("prog_4_progress"), std::string::npos);
+  const double track = fill->GetParent()->GetContentSize().width - 6;
+  EXPECT_DOUBLE_EQ(fill->GetContentSize().width, track / 4);
+  EXPECT_DOUBLE_EQ(fill->GetContentSize().height, 24);
   auto* level = view->GetNode<engine::Text>("levelText");
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->GetString(), "3" + Language::Text("Common", "Zhuan") + "80" + Language::Text("Common", "Ji"));

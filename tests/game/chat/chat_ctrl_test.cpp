@@ -80,6 +80,44 @@ TEST_F(ChatFlowTest, TipsGoWhereTheirBitsSay) {
   EXPECT_EQ(changes[0].content, "文字");
 }
 
+TEST_F(ChatFlowTest, TipBitsFloatOrRollTheTextWithTheirPriorityAndEffect) {
+  SystemHint& hint = SysMsgCtrl::Instance->GetSystemHint();
+  auto plain = [](const engine::RichText* t) {
+    std::string out;
+    for (const auto& seg : t->GetElements()) out += seg.text;
+    return out;
+  };
+  auto push = [this](int bits, const char* content) {
+    SCSystemTipsMsg tip;
+    tip.set_tips_type(bits);
+    tip.set_content(content);
+    h.Push(tip);
+    h.Step();
+  };
+  push(1, "标签");
+  ASSERT_FALSE(hint.GetLabels().empty());
+  EXPECT_EQ(plain(hint.GetLabels().back()), "标签");
+  push(2, "右上");
+  ASSERT_FALSE(hint.GetTopRightTexts().empty());
+  EXPECT_EQ(plain(hint.GetTopRightTexts().back()), "右上");
+  push(8, "传闻");
+  ASSERT_TRUE(hint.GetRolling());
+  EXPECT_EQ(hint.GetRolling()->text, "传闻");
+  EXPECT_EQ(hint.GetRolling()->priority, GUNDONGYOUXIAN::HEARSAY_TYPE);
+  EXPECT_EQ(hint.GetRolling()->effect, 0);
+  // The higher priority replaces the hearsay at once, with the effect after "####"; none without.
+  push(128, "特效####3");
+  ASSERT_TRUE(hint.GetRolling());
+  EXPECT_EQ(hint.GetRolling()->text, "特效");
+  EXPECT_EQ(hint.GetRolling()->priority, GUNDONGYOUXIAN::SPE_ROLE_TIP_EFFECT);
+  EXPECT_EQ(hint.GetRolling()->effect, 3);
+  push(128, "无效果");
+  const SystemHint::Rolling last = hint.GetRollingQueue().empty() ? *hint.GetRolling() : hint.GetRollingQueue().back();
+  EXPECT_EQ(last.text, "无效果");
+  EXPECT_EQ(last.effect, 0);
+  EXPECT_TRUE(changes.empty()) << "none of these bits stores the tip";
+}
+
 TEST_F(ChatFlowTest, OthersTextIsFilteredButVoiceAndSystemLinesAreNot) {
   const struct {
     int channel, content_type;

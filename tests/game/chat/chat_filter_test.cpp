@@ -29,7 +29,7 @@ class ChatFilterTest : public ::testing::Test {
   }
 };
 
-TEST_F(ChatFilterTest, FilterMasksEveryCoveredCharacterOnce) {
+TEST_F(ChatFilterTest, FilterMasksTheLongestEntriesFirstAndTheShorterInWhatIsLeft) {
   ChatFilter filter;
   struct Case {
     const char* in;
@@ -45,8 +45,8 @@ TEST_F(ChatFilterTest, FilterMasksEveryCoveredCharacterOnce) {
       {"a.b axb", "*** axb"},        // "." is no wildcard
       {"f(x) [x] x", "f*x) *** x"},  // "(" and "[x]" only match themselves
       {"100%d %s", "100** %s"},
-      {"abcd", "****"},                          // overlapping entries: both fully masked
-      {"aaa", "***"},                            // overlapping occurrences of one entry
+      {"abcd", "***d"},                          // equal lengths: the earlier entry leaves no "bcd"
+      {"aaa", "**a"},                            // occurrences are replaced one after the other
       {"ABC", "ABC"},                            // case-sensitive
       {"ab", "ab"},                              // "*b" is not created by masking
       {"{item;坏蛋;3}坏蛋", "{item;坏蛋;3}**"},  // a brace segment is left untouched

@@ -9,6 +9,7 @@
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_filter.h"
 #include "game/chat/chat_limit_info.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/rich_text_util.h"
 #include "game/role/role_data.h"
@@ -140,20 +141,35 @@ TEST_F(ChatModelTest, LinkTablesFollowTheTokensOfTheBox) {
   EXPECT_EQ(data().ExamineListByEditText("新手村(30,40)", ChatData::kPoint), 1);
   EXPECT_EQ(data().ExamineListByEditText("nothing", ChatData::kPoint), 0);
   EXPECT_TRUE(data().Tab(ChatData::kPoint).empty());
-  // Two picks of one item count once and become one link.
+  // Faces picked 05 then 07 and swapped in the text: 07 loses its entry, one face counts, and
+  // both tokens still travel as faces.
+  data().ClearInput();
+  data().InsertFaceTab("05");
+  data().InsertFaceTab("07");
+  EXPECT_EQ(data().ExamineListByEditText("/07/05", ChatData::kFace), 1);
+  EXPECT_EQ(data().Tab(ChatData::kFace), (std::vector<std::string>{"{face;05}"}));
+  EXPECT_EQ(data().CheckFaceAndItem("/07/05"), "{face;07}{face;05}");
+  // Two picks of one item: its occurrences count once, not once per pick, and all become the
+  // first pick's link. One pick pasted four times counts four and passes no limit.
   ItemDataWrapper weapon;
   weapon.item_id = 1001;
   data().InsertItemTab(weapon);
   data().InsertItemTab(weapon);
   ASSERT_EQ(data().Tab(ChatData::kItem).size(), 2u);
-  EXPECT_EQ(data().ExamineListByEditText("[木剑][木剑]", ChatData::kItem), 1);
+  EXPECT_EQ(data().ExamineListByEditText("[木剑][木剑]", ChatData::kItem), 2);
   const std::string link = WeaponLink("000000", "木剑");
   EXPECT_EQ(data().CheckFaceAndItem("[木剑]"), "[" + link + "]");
+  data().ClearInput();
+  data().InsertItemTab(weapon);
+  EXPECT_TRUE(data().ExamineEditText("[木剑][木剑][木剑]", 0));
+  EXPECT_FALSE(data().ExamineEditText("[木剑][木剑][木剑][木剑]", 0));
+  ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Chat", "TipMax2"));
   // An item without a config adds nothing.
   ItemDataWrapper unknown;
   unknown.item_id = 987654;
   data().InsertItemTab(unknown);
-  EXPECT_EQ(data().Tab(ChatData::kItem).size(), 2u);
+  EXPECT_EQ(data().Tab(ChatData::kItem).size(), 1u);
   data().ClearInput();
   EXPECT_TRUE(data().Tab(ChatData::kFace).empty() && data().Tab(ChatData::kItem).empty());
 }

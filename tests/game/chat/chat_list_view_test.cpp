@@ -106,7 +106,7 @@ TEST_F(ChatListTest, AFullListMovesOneRowPerNewMessageAndParsesOnlyIt) {
   EXPECT_TRUE(list.GetView()->GetItems().empty());
 }
 
-TEST_F(ChatListTest, TheListKeepsItsOwnCopyAndShowsWhatCameBeforeCreate) {
+TEST_F(ChatListTest, AListStoredBeforeCreateShowsOnlyWithTheNextRefreshAfterIt) {
   ChatListView list;
   {
     std::vector<ChatMsgPtr> temporary = Window(1, 3);
@@ -114,6 +114,9 @@ TEST_F(ChatListTest, TheListKeepsItsOwnCopyAndShowsWhatCameBeforeCreate) {
   }
   EXPECT_EQ(list.GetCount(), 0);
   list.Create(300, 200, 580, 400);
+  EXPECT_EQ(list.GetCount(), 0) << "Create shows nothing";
+  EXPECT_TRUE(list.GetView()->GetItems().empty());
+  list.SetDataList(Window(1, 3));
   ASSERT_EQ(list.GetCount(), 3);
   EXPECT_EQ(list.GetItemAt(3)->GetMsgId(), 3);
   const engine::ListView* view = list.GetView();
@@ -194,6 +197,36 @@ TEST_F(ChatListTest, BubbleRowsTakeTheirTextHeightPlusTheExtraOfTheRowLaidOutBef
   EXPECT_FALSE(row->GetNameText()->IsVisible());
   EXPECT_FALSE(row->GetChannelIcon()->IsVisible());
   EXPECT_NE(row->GetHead()->GetPath().find("channel_type_7"), std::string::npos);
+}
+
+TEST_F(ChatListTest, VipGradesShowInImageDigitsAndSuperVipInTheFightSet) {
+  struct Case {
+    int vip, svip;
+    std::string root;
+    double space, scale;
+    std::int64_t shown;
+  };
+  const Case cases[] = {
+      {5, 0, ResPath::GetCommonPath("num_102_"), -5, 0.75, 5},
+      {5, 3, ResPath::GetFightRoot("o_"), -18, 0.6, 3},
+  };
+  for (const Case& c : cases) {
+    ChatListView list;
+    list.Create(300, 200, 580, 400);
+    auto m = Msg(1);
+    m->vip_lv = c.vip;
+    m->super_vip_lv = c.svip;
+    list.SetDataList({m});
+    auto* row = dynamic_cast<ChatItemRender*>(list.GetItemAt(1));
+    ASSERT_NE(row, nullptr);
+    NumberBar* digits = row->GetVipNum();
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(digits->GetRootPath(), c.root) << c.svip;
+    EXPECT_DOUBLE_EQ(digits->GetSpace(), c.space) << c.svip;
+    EXPECT_DOUBLE_EQ(digits->GetScaleX(), c.scale) << c.svip;
+    EXPECT_EQ(digits->GetNumber(), c.shown) << c.svip;
+    EXPECT_TRUE(digits->IsVisible()) << c.svip;
+  }
 }
 
 TEST_F(ChatListTest, AStyledBubbleIsAtLeast150WideAndOthersNamesAreEscaped) {

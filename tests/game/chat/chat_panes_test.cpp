@@ -2,6 +2,8 @@
 // here as a future opener would build them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,13 @@
 #include "game/chat/chat_msg_input.h"
 #include "game/chat/chat_view.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/language.h"
+#include "game/common/role_head_cell.h"
+#include "game/common/ui_instance_mgr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/society/society_data.h"
+#include "runtime/format_text.h"
 #include "society.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
@@ -88,12 +95,73 @@ TEST_F(ChatPaneTest, ThePrivatePaneSelectsTheFirstAndClosingMovesToTheNeighbourO
   EXPECT_EQ(Shown(chat->GetPanes().header.get()), "  ");
   EXPECT_FALSE(chat->GetNode("btn_closecurrent")->IsVisible());
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), "已关闭当前私聊");
-  // An index beyond the list is clamped.
+  // An index beyond the list shows no conversation.
   Partner(15, "戊");
   chat->SetCurPrivateIndex(9);
   chat->UpdatePrivateView(true);
+  EXPECT_EQ(chat->GetMsgInput()->GetPrivateRoleId(), 0);
+  EXPECT_EQ(Shown(chat->GetPanes().header.get()), "  ");
+  EXPECT_FALSE(chat->GetNode("btn_closecurrent")->IsVisible());
+}
+
+TEST_F(ChatPaneTest, ThePrivatePanesNameBoxAndButtonsAndRows) {
+  chat->InitPrivate();
+  chat->GetNode("layout_private")->SetVisible(true);
+  const ChatPaneState& panes = chat->GetPanes();
+  engine::EditBox* name = panes.name_edit.get();
+  ASSERT_NE(name, nullptr);
+  // The name box's return cuts a long name to twelve characters, with a note.
+  name->BeginEditing();
+  name->SetText("一二三四五六七八九十甲乙丙丁戊");
+  name->Return();
+  EXPECT_EQ(name->GetText(), "一二三四五六七八九十甲乙");
+  ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), FormatText(Language::Text("Chat", "ContentToLong"), 12));
+
+  // The add button: an empty name is refused; a friend's name opens its conversation.
+  name->SetText("");
+  ASSERT_TRUE(h.Click("btn_add"));
+  ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Chat", "AddPrivate"));
+  SocietyData::Instance->SetFriendList({{21, "s1.好友"}});
+  name->SetText("s1.好友");
+  ASSERT_TRUE(h.Click("btn_add"));
+  h.Step(2);
+  EXPECT_EQ(name->GetText(), "");
+  const std::vector<std::string>& partners = data().GetChatRoleList(CHANNEL_TYPE::PRIVATE);
+  EXPECT_NE(std::find(partners.begin(), partners.end(), "s1.好友"), partners.end());
+
+  // A friend picked from the friend list: a conversation for one without, none more for one with.
+  Partner(11, "甲", 2);
+  chat->OnPickFriend({12, "乙"});
+  ASSERT_EQ(data().GetPrivateObjCount(), 2u);
+  EXPECT_EQ(chat->GetCurPrivateIndex(), 2);
+  chat->OnPickFriend({11, "甲"});
+  EXPECT_EQ(data().GetPrivateObjCount(), 2u);
   EXPECT_EQ(chat->GetCurPrivateIndex(), 1);
-  EXPECT_EQ(chat->GetMsgInput()->GetPrivateRoleId(), 15);
+  EXPECT_EQ(chat->GetMsgInput()->GetPrivateRoleId(), 11);
+
+  // A row chosen by touch becomes current; showing it reads its unread lines off the HUD's list.
+  ChatMsgInfo line = ChatData::CreateMsgInfo();
+  line.from_uid = 12;
+  data().AddPrivateUnreadMsg(std::make_shared<ChatMsgInfo>(line));
+  data().GetPrivateObjByRoleId(12)->unread_num = 3;
+  chat->UpdatePrivateView(true);
+  auto* row = dynamic_cast<ChatPrivateObjItem*>(panes.obj_list->GetItemAt(2));
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->FindDescendantByName("img_private_unread")->IsVisible());
+  EXPECT_EQ(dynamic_cast<engine::Text*>(row->FindDescendantByName("lbl_private_unread"))->GetString(), "3");
+  ASSERT_TRUE(h.Click(row));
+  EXPECT_EQ(chat->GetCurPrivateIndex(), 2);
+  EXPECT_EQ(chat->GetMsgInput()->GetPrivateRoleId(), 12);
+  EXPECT_TRUE(data().GetPrivateUnreadList().empty());
+  EXPECT_FALSE(row->FindDescendantByName("img_private_unread")->IsVisible()) << "shown: read";
+
+  // The row's head opens the player menu without the private chat it already is.
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("role_head_cell")));
+  ASSERT_NE(UiInstanceMgr::Instance->GetCustomMenu(), nullptr);
+  EXPECT_NE(UiInstanceMgr::Instance->GetCustomMenuButton(0), nullptr);
+  EXPECT_EQ(UiInstanceMgr::Instance->GetCustomMenuButton(RoleHeadCell::kPrivateChatEntry), nullptr);
 }
 
 TEST_F(ChatPaneTest, AnEmptyHornQueueLeavesTheLineHiddenAndAWrappedLineTakesTheNextFromTheRightEnd) {

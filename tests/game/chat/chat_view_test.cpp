@@ -9,11 +9,17 @@
 #include "chat.pb.h"
 #include "engine/text.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_item_render.h"
 #include "game/chat/chat_view.h"
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
+#include "game/common/ui_instance_mgr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/events/main_ui_event_type.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/mainui/componment/mainui_icon.h"
 #include "game/role/role_data.h"
 #include "game/society/society_data.h"
 #include "game/time/time_ctrl.h"
@@ -160,15 +166,100 @@ TEST_F(ChatViewTest, AHelpRequestCoolsDownOnlyWhenTheGoldCoversItsCost) {
   EXPECT_FALSE(v->GetHelpAlert()->IsOpen());
 }
 
-TEST_F(ChatViewTest, AGuildNoticeWhileOpenSwitchesToTheGuildTab) {
+TEST_F(ChatViewTest, AGuildNoticeWhileOpenSwitchesToTheGuildTabUnlessGuildIsMuted) {
   ChatView* v = OpenChat(ChatViewIndex::World);
   ASSERT_NE(v, nullptr);
+  std::vector<ChatMsgInfo> changes;
+  ScopedBinding on_change{GlobalEventSystem::Bind(MainUIEventType::CHAT_CHANGE,
+                                                  [&changes](const ChatMsgInfo& m) { changes.push_back(m); })};
+  ChatCtrl::Instance->Data().GetChannel(CHANNEL_TYPE::GUILD)->is_pingbi = true;
+  ChatCtrl::Instance->AddGuildInfo("帮会公告");
+  h.Step(2);
+  EXPECT_EQ(v->GetTempIndex(), ChatViewIndex::World) << "muted: not announced";
+  EXPECT_EQ(v->GetShowChannel(), CHANNEL_TYPE::WORLD);
+  EXPECT_TRUE(ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::GUILD).empty());
+  EXPECT_TRUE(changes.empty());
+
+  ChatCtrl::Instance->Data().GetChannel(CHANNEL_TYPE::GUILD)->is_pingbi = false;
   ChatCtrl::Instance->AddGuildInfo("帮会公告");
   h.Step(2);
   EXPECT_EQ(v->GetTempIndex(), ChatViewIndex::Guild);
   EXPECT_EQ(v->GetShowChannel(), CHANNEL_TYPE::GUILD);
   ASSERT_EQ(v->GetList(ChatViewIndex::Guild)->GetCount(), 1);
   EXPECT_TRUE(v->GetList(ChatViewIndex::Guild)->GetView()->IsVisible());
+  EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST_F(ChatViewTest, APrivateLineWhileClosedRaisesTheTipThatOpensThePrivateTab) {
+  std::vector<ChatMsgInfo> changes;
+  ScopedBinding on_change{GlobalEventSystem::Bind(MainUIEventType::CHAT_CHANGE,
+                                                  [&changes](const ChatMsgInfo& m) { changes.push_back(m); })};
+  auto tip = [] { return MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::PRIVATE_CHAT); };
+  const auto& inbox = ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::PRIVATE);
+  SocietyData::Instance->SetBlackList({{7, "s1.坏人"}});
+  auto private_line = [this](const char* from) {
+    SCPrivateChat msg;
+    msg.set_name(from);
+    msg.set_content("{x}");
+    h.Push(msg);
+    h.Step();
+  };
+  // A blacklisted sender is dropped on a channel and in private alike.
+  SCChannelChatAck world;
+  world.set_channel_type(CHANNEL_TYPE::WORLD);
+  world.set_name("s1.坏人");
+  world.set_content("你好");
+  h.Push(world);
+  h.Step();
+  private_line("s1.坏人");
+  EXPECT_TRUE(changes.empty());
+  EXPECT_TRUE(inbox.empty());
+  EXPECT_TRUE(ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::WORLD).empty());
+  EXPECT_FALSE(tip() && tip()->IsVisible());
+
+  private_line("s1.路人");
+  ASSERT_EQ(inbox.size(), 1u);
+  EXPECT_EQ(inbox.back()->content, "(x)") << "filtered";
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].username, "s1.路人");
+  ASSERT_TRUE(tip() && tip()->IsVisible());
+  EXPECT_EQ(tip()->GetRemindNumTxt(), 1) << "one partner";
+
+  ASSERT_TRUE(h.Click(tip()->GetView()->TextureLayout()));
+  h.Step(5);
+  ChatView* v = h.Window<ChatView>(ViewName::Chat);
+  ASSERT_TRUE(v && v->IsOpen());
+  EXPECT_EQ(v->GetTempIndex(), ChatViewIndex::Private);
+  EXPECT_FALSE(tip() && tip()->IsVisible());
+
+  private_line("s1.路人");  // the window is open: no tip
+  EXPECT_EQ(inbox.size(), 2u);
+  EXPECT_FALSE(tip() && tip()->IsVisible());
+}
+
+TEST_F(ChatViewTest, AnotherPlayersHeadOpensThePlayerMenuOnTheSenderAndTheOwnHeadDoesNot) {
+  ChatView* v = OpenChat(ChatViewIndex::World);
+  ASSERT_NE(v, nullptr);
+  const std::string own = RoleData::Instance->role_vo().name;
+  for (const std::string& name : {std::string("s1.路人"), own}) {
+    SCChannelChatAck line;
+    line.set_channel_type(CHANNEL_TYPE::WORLD);
+    line.set_name(name);
+    line.set_content("你好");
+    line.set_from_uid(77);
+    h.Push(line);
+    h.Step(3);
+  }
+  ChatListView* list = v->GetList(ChatViewIndex::World);
+  ASSERT_EQ(list->GetCount(), 2);
+  auto* other = dynamic_cast<ChatItemRender*>(list->GetItemAt(1));
+  auto* mine = dynamic_cast<ChatItemRender*>(list->GetItemAt(2));
+  ASSERT_TRUE(other && mine);
+  ASSERT_TRUE(h.Click(mine->GetHead()));
+  EXPECT_EQ(UiInstanceMgr::Instance->GetCustomMenu(), nullptr);
+  ASSERT_TRUE(h.Click(other->GetHead()));
+  ASSERT_NE(UiInstanceMgr::Instance->GetCustomMenu(), nullptr);
+  EXPECT_NE(UiInstanceMgr::Instance->GetCustomMenuButton(0), nullptr);
 }
 
 // The help table ships the cost 20 and the cool-down 60: the button, the confirmation and the

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/list_view.h"
 #include "engine/text.h"
 #include "game/common/res_path.h"
 #include "game/equip/equip_data.h"
@@ -284,6 +285,18 @@ TEST_F(CuiXingPageTest, TheSetWindowShowsTheActiveLevelInGreenOrTheFirstBonusInR
       EXPECT_EQ(Plain(view->GetNode("cxNextTaoName")), c.next);
     }
     EXPECT_FALSE(Plain(view->GetNode("cxNowTaoText")).empty());
+    // Each set text lies in a scroll pane of its 220 x 130 box, as tall as the text, at its top.
+    for (const char* name : {"cxNowTaoText", "cxNextTaoText"}) {
+      auto* text = view->GetNode<engine::RichText>(name);
+      ASSERT_NE(text, nullptr);
+      auto* pane = dynamic_cast<engine::ScrollView*>(text->GetParent() ? text->GetParent()->GetParent() : nullptr);
+      ASSERT_NE(pane, nullptr) << name;
+      EXPECT_EQ(pane->GetContentSize(), (engine::Size{220, 130})) << name;
+      const double h = std::max(130.0, text->GetLaidOutSize().height);
+      EXPECT_DOUBLE_EQ(pane->GetInnerContainerSize().height, h) << name;
+      EXPECT_DOUBLE_EQ(text->GetPosition().y, h) << name;
+      EXPECT_DOUBLE_EQ(pane->GetInnerContainerPosition().y, 130 - h) << "scrolled to the top";
+    }
     EXPECT_NE(Plain(view->GetNode("cxNowTaoName2")).find("(0/10)"), std::string::npos)
         << "nothing super-soul worn: the first bonus level with none reaching it";
     ASSERT_TRUE(h.Click(view->GetNode("close_tao_window")));

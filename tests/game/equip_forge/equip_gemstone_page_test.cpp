@@ -149,6 +149,31 @@ TEST_F(EquipGemstonePageTest, ALockedSlotShowsItsBadgeAndLeavesTheGemListInPlace
   EXPECT_EQ(GemIds(page.GetBagList()), (std::vector<int>{2401}));
 }
 
+TEST_F(EquipGemstonePageTest, TheTakeOffButtonSendsItsSocketAndTheDotsFollowTheBag) {
+  Push(WearMsg(GemItem(1001, 1, 1, 0)));  // tier 1 in slot 0
+  Full();                                 // slot 0 holds 2411 in socket 3
+  EquipGemstonePage& page = Open();
+  auto dot = [&page](int sub) { return page.GetTabbar()->GetToggleByIndex(sub)->GetRemind(); };
+  auto hint = [this] { return host->GetNode("img_gem_hint")->IsVisible(); };
+  EXPECT_FALSE(dot(1));
+  EXPECT_FALSE(hint());
+  EXPECT_FALSE(page.GetSocketCell(1)->FindDescendantByName("takeOffBtn")->IsVisible()) << "an empty socket";
+
+  ASSERT_TRUE(h.Click(page.GetSocketCell(3)->FindDescendantByName("takeOffBtn")));
+  const auto sent = h.Sent<CSGetOffDiamondReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].diamond_type(), 0);
+  EXPECT_EQ(sent[0].equipslot_pos(), 0);
+  EXPECT_EQ(sent[0].diamond_pos(), 3);
+
+  // A better bag gem for an open socket lights sub-tab 1 and the hint; enough of one gem to
+  // compose lights sub-tab 2.
+  Push(BagAdd(GemItem(2401, 50, 3)));
+  EXPECT_TRUE(dot(1));
+  EXPECT_TRUE(hint());
+  EXPECT_TRUE(dot(2));
+}
+
 TEST_F(EquipGemstonePageTest, OneKeyWearCoolsDownTenSeconds) {
   EquipGemstonePage& page = Open();
   const std::string plain = Title("btn_onekey");

@@ -8,6 +8,7 @@
 #include "config/named_tables.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
+#include "core/scene_event_type.h"
 #include "game/common/client_common_button_dic.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
@@ -24,6 +25,7 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/tips/tips_ctrl.h"
+#include "game/welfare/welfare_data.h"
 #include "game/task/task_data.h"
 #include "game/task/task_event_type.h"
 #include "login.pb.h"
@@ -117,6 +119,24 @@ TEST_F(GuideCtrlTest, AKindWithoutATestOrAnUnregisteredProviderFailsAndARegister
   EXPECT_TRUE(ctrl().CheckCondition(floor));
   EXPECT_TRUE(ctrl().CheckTriggers({}));
   EXPECT_FALSE(ctrl().CheckTriggers({floor, unknown}));
+}
+
+TEST_F(GuideCtrlTest, TheLoginGiftConditionPassesWhileADayCanBeFetched) {
+  ASSERT_NE(WelfareData::Instance, nullptr);
+  const ClientGuideCondition fetch{C::WelfareLoginFetch, std::nullopt, std::int64_t{0}, std::nullopt};
+  using Day = WelfareData::AddupLoginDay;
+  const struct {
+    std::vector<Day> days;
+    bool pass;
+  } cases[] = {
+      {{}, false},
+      {{Day{2}, Day{0}}, false},
+      {{Day{2}, Day{1}, Day{0}}, true},
+  };
+  for (const auto& c : cases) {
+    WelfareData::Instance->SetAddupLoginBaseInfo(c.days);
+    EXPECT_EQ(ctrl().CheckCondition(fetch), c.pass) << c.days.size();
+  }
 }
 
 TEST_F(GuideCtrlTest, ChecksWaitForQuietAndTheEarlierGuideOfTheTableStarts) {
@@ -434,6 +454,31 @@ TEST_F(WelcomeTest, ALevelOneRoleMeetsTheWelcomeWhoseStartTellsTheServerAndClose
   int starts = 0;
   for (const auto& m : h.Sent<CSBoolUseLanderLoadingReq>()) starts += m.bool_use() == 3;
   EXPECT_EQ(starts, 1);
+  // A later scene change offers it no more.
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 2);
+  h.Step(3);
+  EXPECT_FALSE(welcome->IsOpen());
 }
+
+// Above level 1, or in the store-review build, the first scene change offers no welcome.
+class NoWelcomeTest : public LoginRoadTest {
+ protected:
+  bool WelcomeShownFor(int level, bool review) {
+    Globals().IS_AUDIT_VERSION = review;
+    SCMainRoleInfo role = test_support::RoadRole();
+    for (auto& a : *role.mutable_attrs())
+      if (a.key() == OBJ_ATTR::CREATURE_LEVEL) a.set_value(level);
+    const std::string failed = test_support::EnterScene(h, role, true);
+    EXPECT_TRUE(failed.empty()) << failed;
+    h.Step(3);
+    WelcomeView* welcome = GuideCtrl::Instance ? GuideCtrl::Instance->GetWelcomeView() : nullptr;
+    return welcome && welcome->IsOpen();
+  }
+  void TearDown() override { Globals().IS_AUDIT_VERSION = false; }
+};
+
+TEST_F(NoWelcomeTest, ALevelTwoRoleMeetsNoWelcome) { EXPECT_FALSE(WelcomeShownFor(2, false)); }
+
+TEST_F(NoWelcomeTest, TheStoreReviewBuildShowsNoWelcome) { EXPECT_FALSE(WelcomeShownFor(1, true)); }
 
 }  // namespace

@@ -118,6 +118,21 @@ TEST_F(OverlayTest, TheSpecialRingOffersOnlyAConfiguredPriceAndLeavesWithItsEntr
   ShopData::Instance->SetItemCfg(SpecialRingView::kStore, SpecialRingView::kItemId, {41, 657, {}});
   ring->OnClickBuy();
   EXPECT_EQ(ring->GetAlert(), nullptr);
+  // A priced entry: the alert names the price and its OK buys one of the entry's item.
+  ShopData::Instance->SetItemCfg(SpecialRingView::kStore, SpecialRingView::kItemId, {41, 657, {{300, 2}}});
+  ASSERT_TRUE(h.Click(std::string("layout_btn")));
+  h.Step(3);
+  ASSERT_NE(ring->GetAlert(), nullptr);
+  ASSERT_TRUE(ring->GetAlert()->IsOpen());
+  EXPECT_NE(ring->GetAlert()->GetLableString().find("300"), std::string::npos) << ring->GetAlert()->GetLableString();
+  EXPECT_FALSE(ShopCtrl::Instance->GetLastBuy().has_value()) << "nothing bought before the OK";
+  ASSERT_TRUE(h.Click(ring->GetAlert()->GetNode("btn_alert_ok")));
+  const auto& bought = ShopCtrl::Instance->GetLastBuy();
+  ASSERT_TRUE(bought.has_value());
+  EXPECT_EQ(bought->shop_id, 41);
+  EXPECT_EQ(bought->count, 1);
+  EXPECT_EQ(bought->item, 657);
+  EXPECT_EQ(bought->flag, 1);
   ShopData::Instance->SetShopOneItemData(SpecialRingView::kStore, SpecialRingView::kItemId, {true});
   EXPECT_FALSE(ring->IsOpen());
 }

@@ -21,6 +21,7 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/bag/item_data.h"
 #include "game/events/achievement_event_type.h"
 #include "game/guide/fun_open.h"
 #include "game/hunji_eq/hun_ji_eq_ctrl.h"
@@ -57,6 +58,19 @@ class HunJiEqTest : public InGameTest {
   int Dot() { return RemindManager::Instance->GetRemind(RemindName::HunJiEqView); }
   HunJiPosRecord Position(int i) { return HunJiEqData::GetPositions()[static_cast<std::size_t>(i - 1)]; }
 };
+
+TEST_F(HunJiEqTest, EachPositionShowsAnItemOfItsOwnType) {
+  const std::vector<HunJiPosRecord> positions = HunJiEqData::GetPositions();
+  ASSERT_EQ(positions.size(), 8u);
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    ItemConfigPtr cfg = ItemData::Config(positions[i].id);
+    ASSERT_NE(cfg, nullptr) << positions[i].id;
+    EXPECT_EQ(cfg->type, HunJiEqData::GetEqItemType()[i]) << positions[i].id;
+  }
+  EXPECT_EQ(positions[0].id, 401);
+  EXPECT_EQ(positions[0].achievArr, (std::vector<int>{53, 54, 55}));
+  EXPECT_EQ(positions[4].achievArr, (std::vector<int>{57}));
+}
 
 TEST_F(HunJiEqTest, AllEightUnlockedHideTheWindowAndClearTheDot) {
   AchieveData::Instance->SetFinish(53);

@@ -411,7 +411,7 @@ class SupplyPaneTest : public InGameTest {
 TEST_F(SupplyPaneTest, ARoleTargetShowsItsHeadAndTeamColour) {
   parts().SetShowSupplyContention(true);
   Score(1, 200, {2, 1, "{openlink;x}", 3}, 3);
-  EXPECT_EQ(parts().GetSupplyHead()->GetPath(), "res/xui/mainui/big_2_1.png");
+  EXPECT_EQ(parts().GetSupplyHead()->GetPath(), "res/xui/head/big_2_1.png");
   EXPECT_DOUBLE_EQ(parts().GetSupplyHead()->GetScaleX(), 0.65);
   EXPECT_EQ(parts().GetSupplyName()->GetString(), "{openlink;x}");
   EXPECT_EQ(parts().GetSupplyName()->GetTextColor(),
@@ -438,7 +438,7 @@ TEST_F(SupplyPaneTest, ABossTargetShowsItsHeadAndTheHeadWalksToIt) {
   ASSERT_TRUE(boss && boss->is_object());
   const int icon = boss->value("icon", 0);
   EXPECT_EQ(parts().GetSupplyHead()->GetPath(),
-            "res/xui/mainui/boss_icon_" + std::to_string(icon ? icon : 10000) + ".png");
+            "res/xui/bosshead/boss_icon_" + std::to_string(icon ? icon : 10000) + ".png");
   EXPECT_EQ(parts().GetSupplyName()->GetString(), boss->value("name", std::string()));
   EXPECT_DOUBLE_EQ(parts().GetSupplyHead()->GetScaleX(), 0.9);
   EXPECT_EQ(parts().GetSupplyBarText()->GetString(), "50/100");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -89,6 +90,21 @@ TEST_F(IconbarBubblesTest, TheFirstRankBubbleShowsAtOnceAndLaterOnesAfterTheDela
   EXPECT_FALSE(bubble->IsVisible());
 }
 
+// The corner pulse: down to 0.8 and back to 1, half a second each way, and again.
+static void ExpectCornerPulse(test_support::Harness& h, engine::Node* corner) {
+  ASSERT_NE(corner, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    double low = 2, high = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      h.Advance(1.0 / 60);
+      low = std::min(low, corner->GetScaleX());
+      high = std::max(high, corner->GetScaleX());
+    }
+    EXPECT_NEAR(low, 0.8, 0.02) << round;
+    EXPECT_NEAR(high, 1, 0.04) << round;
+  }
+}
+
 TEST_F(IconbarBubblesTest, TheFirstChargeIconShowsTheLowestUntouchedTier) {
   struct Case {
     std::array<int, 3> change;  // tiers 1 to 3
@@ -100,6 +116,7 @@ TEST_F(IconbarBubblesTest, TheFirstChargeIconShowsTheLowestUntouchedTier) {
   MainUiIcon* icon = Icon(CommonButtonType::NAV_CHARGE_FIRST_BTN);
   ASSERT_TRUE(icon);
   EXPECT_TRUE(Has(icon->GetCornerImg(), "first_charge_text_1"));  // the creation badge
+  ExpectCornerPulse(h, icon->GetCornerImg());
   EXPECT_TRUE(Has(icon->GetIconImg(), "icon_184_img"));
   for (const Case& c : cases) {
     Bar().badge_feed.first_charge_change = [&c](int tier) { return c.change[static_cast<std::size_t>(tier - 1)]; };
@@ -133,6 +150,7 @@ TEST_F(IconbarBubblesTest, TheGodGiftIconIsBuiltWithTheDoubleBadgeOnlyWithinTheD
   ASSERT_LE(OtherData::Instance->GetOpenServerDays(), 3);
   ASSERT_TRUE(Has(icon->GetCornerImg(), "word_first_double"));
   EXPECT_TRUE(icon->GetCornerImg()->IsVisible());
+  ExpectCornerPulse(h, icon->GetCornerImg());
 
   OtherData::Instance->open_server_day = 4;
   MainuiMultiLayout root;

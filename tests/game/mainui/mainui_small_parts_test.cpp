@@ -13,20 +13,27 @@
 #include "core/scene_event_type.h"
 #include "game/common/colours.h"
 #include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/events/object_event_type.h"
+#include "game/level_red_bag/level_red_bag_data.h"
 #include "game/events/other_event_type.h"
+#include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
 #include "game/pet/pet_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
+#include "game/super_member/super_member_data.h"
+#include "level_red_bag.pb.h"
 #include "guild.pb.h"
 #include "pet.pb.h"
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/guild_msgs.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 
 namespace {
 
@@ -83,6 +90,51 @@ class SmallPartsTest : public InGameTest {
     return out;
   }
 };
+
+TEST_F(SmallPartsTest, TheSuperMemberIconShowsItsNotActiveMarkAndBothIconsHideOnACrossServer) {
+  test_support::RaiseRoleForEveryEntry();
+  MainUiIcon* member = parts().GetSuperMemberIcon();
+  ASSERT_NE(member, nullptr);
+  SuperMemberData::Instance->SetShowSuperMemberIcon(true);
+  SuperMemberData::Instance->SetRoleSuperMemberType(0);
+  EXPECT_TRUE(member->IsVisible());
+  engine::ImageView* corner = member->GetCornerImg();
+  ASSERT_NE(corner, nullptr);
+  EXPECT_TRUE(corner->IsVisible());
+  EXPECT_NE(corner->GetPath().find("word_no_active"), std::string::npos);
+  const engine::Size size = member->GetContentSize();
+  EXPECT_EQ(corner->GetPosition(), (engine::Vec2{size.width / 2, size.height / 2})) << "on the picture's centre";
+  h.Advance(0.5);
+  EXPECT_NEAR(corner->GetScaleX(), 0.8, 0.03);
+  h.Advance(0.5);
+  EXPECT_NEAR(corner->GetScaleX(), 1, 0.03);
+  // An active member hides the mark; the icon follows its flag.
+  SuperMemberData::Instance->SetRoleSuperMemberType(2);
+  EXPECT_FALSE(corner->IsVisible());
+  SuperMemberData::Instance->SetShowSuperMemberIcon(false);
+  EXPECT_FALSE(member->IsVisible());
+
+  MainUiIcon* red_bag = parts().GetLevelRedBagIcon();
+  ASSERT_NE(red_bag, nullptr);
+  auto packets = [this](std::initializer_list<int> states) {
+    SCLevelRedBagDataBack msg;
+    for (int s : states) msg.add_level_red_bag_data_list(s);
+    h.Push(msg);
+    h.Step();
+  };
+  packets({LevelRedBagData::kFetched, LevelRedBagData::kFetched});
+  EXPECT_FALSE(red_bag->IsVisible()) << "every packet claimed";
+  packets({LevelRedBagData::kFetched, 1});
+  ASSERT_TRUE(ViewManager::Instance->CanShowUi(ViewName::LevelRedBagView));
+  EXPECT_TRUE(red_bag->IsVisible()) << "one packet left";
+
+  Globals().IS_ON_CROSSSERVER = true;
+  SuperMemberData::Instance->SetShowSuperMemberIcon(true);
+  packets({1});
+  EXPECT_FALSE(member->IsVisible());
+  EXPECT_FALSE(red_bag->IsVisible());
+  Globals().IS_ON_CROSSSERVER = false;
+}
 
 TEST_F(SmallPartsTest, ALowerShareJumpsToEmptyAndFillsOverOneSecond) {
   parts().SetExpProgValue(80, 100);

@@ -193,10 +193,14 @@ TEST_F(TargetHeadTest, ProtectionShrinksItsBarAndTheOwnerButtonShowsForOthers) {
     EXPECT_EQ(bar().GetMonsterOwnerText()->GetString(), "s1.别人");
     EXPECT_TRUE(bar().GetOwnerBtn()->IsVisible());
     // Whatever the total, the bar empties when the protection ends.
+    // The fill's clip is as wide as the filled part of the 268-wide bar.
+    EXPECT_NEAR(bar().GetProtectClip()->GetContentSize().width, 268 * c.percent / 100, 3);
     h.Advance(static_cast<double>(c.left) / 2);
     EXPECT_NEAR(bar().GetProtectBar().GetPercent(), c.percent / 2, 4);
+    EXPECT_NEAR(bar().GetProtectClip()->GetContentSize().width, 268 * bar().GetProtectBar().GetPercent() / 100, 3);
     h.Advance(static_cast<double>(c.left) / 2 + 0.1);
     EXPECT_DOUBLE_EQ(bar().GetProtectBar().GetPercent(), 0);
+    EXPECT_NEAR(bar().GetProtectClip()->GetContentSize().width, 0, 0.01);
     Select(0);
   }
 

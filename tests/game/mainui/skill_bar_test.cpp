@@ -39,12 +39,14 @@
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/other/other_data.h"
+#include "game/role/entity_state.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
 #include "game/skill/skill_data.h"
 #include "runtime/event_system.h"
 #include "runtime/status.h"
+#include "role.pb.h"
 #include "scene.pb.h"
 #include "setting.pb.h"
 #include "skill.pb.h"
@@ -455,6 +457,22 @@ TEST_F(SkillBarActionTest, VerticalSwipesSelectAndShortOnesDoNothing) {
   EXPECT_EQ(role().GetPrepareSkill(), MainRole::kDefaultSkillId);
 }
 
+TEST_F(SkillBarActionTest, ACommonTapAttacksAMonsterInReachAndDoesNothingWhileItsSweepShows) {
+  h.Push(MonsterAt(42, 63, 40));
+  h.Step();
+  role().SetIsAutoFight(true);
+  role().DoSelectSceneObj(0);
+  bar().GetCommonCell()->SetCDTime(Status::NowTime + 2);
+  Swipe(0, 0);
+  EXPECT_EQ(role().CurrentSelectObj, 0) << "the sweep holds the button";
+  EXPECT_TRUE(role().GetIsAutoFight());
+  bar().GetCommonCell()->SetCDTime(0);
+  Swipe(0, 0);
+  EXPECT_EQ(role().CurrentSelectObj, 42);
+  EXPECT_TRUE(role().select_for_attack);
+  EXPECT_FALSE(role().GetIsAutoFight());
+}
+
 TEST_F(SkillBarActionTest, SwipesWalkOutwardsAndStartAgainAtTheNearest) {
   SetOwn(OBJ_ATTR::ACTOR_PK_MODE, 4);
   h.Push(RoleAt(53, 69, 40));
@@ -548,6 +566,13 @@ TEST_F(SkillBarActionTest, TheBagBubbleParalysisAndTheTargetButtonFollowTheirNot
   GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, true);
   bar().OnTargetClick();
   EXPECT_EQ(fired, (std::vector<bool>{false, true, true, true, false}));
+  // The bag group's count lights the bag button's dot.
+  MainuiSkillBarBtn* bag = bar().GetBtn("bag_btn");
+  ASSERT_NE(bag, nullptr);
+  GlobalEventSystem::Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string("Bag"), 2);
+  EXPECT_TRUE(bag->IsRemindVisible());
+  GlobalEventSystem::Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string("Bag"), 0);
+  EXPECT_FALSE(bag->IsRemindVisible());
 }
 
 TEST_F(SkillBarActionTest, TheRideButtonRefusesASecondTapWithinThreeSeconds) {
@@ -558,6 +583,41 @@ TEST_F(SkillBarActionTest, TheRideButtonRefusesASecondTapWithinThreeSeconds) {
   h.Advance(3.1);
   bar().OnRideHorse();
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Role", "NoMount"));
+}
+
+TEST_F(SkillBarActionTest, TheRideButtonShowsForAMountAndAsksToMountOrDismountTheWornOne) {
+  MainuiSkillBarBtn* ride = bar().GetBtn("ride_horse_state");
+  ASSERT_NE(ride, nullptr);
+  SetOwn(OBJ_ATTR::PROP_ACTOR_USING_SHOW_FATION3, 0);
+  EXPECT_FALSE(ride->IsVisible()) << "no mount";
+  struct Case {
+    int first, second;
+    bool riding;
+    int op, mount, source;
+  };
+  const Case cases[] = {
+      {5, 0, false, 1, 5, 0},
+      {5, 9, false, 1, 9, 1},  // the second id goes first, flagged
+      {5, 0, true, 2, 5, 0},
+      {0, 9, true, 2, 9, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second) + (c.riding ? " riding" : ""));
+    SetOwn(OBJ_ATTR::PROP_ACTOR_USING_SHOW_FATION3, c.first | (c.second << 16));
+    SetOwn(OBJ_ATTR::CREATURE_STATE, c.riding ? 1 << EntityState::StateRide : 0);
+    SetOwn(OBJ_ATTR::ACTOR_MOUNT_APPEARANCE, c.riding ? 1 : 0);
+    ASSERT_TRUE(ride->IsVisible());
+    EXPECT_NE(ride->GetWordPath().find(c.riding ? "icon_ride_word2" : "icon_ride_word."), std::string::npos)
+        << ride->GetWordPath();
+    const std::size_t before = h.Sent<CSRideMount>().size();
+    ASSERT_TRUE(h.Click(ride->GetNode()));
+    const auto sent = h.Sent<CSRideMount>();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back().op(), c.op);
+    EXPECT_EQ(sent.back().mount_id(), c.mount);
+    EXPECT_EQ(sent.back().source(), c.source);
+    h.Advance(3.1);  // past the button's cool-down
+  }
 }
 
 TEST_F(SkillBarActionTest, ASceneThatForbidsMountsRefusesTheRideButtonBeforeItsCooldown) {
@@ -578,10 +638,20 @@ TEST_F(SkillBarActionTest, TheHpShortcutWaitsForTheThirdServerDay) {
   GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
   MainuiSkillBarBtn* hp = bar().GetBtn("auto_recovery_hp_btn");
   ASSERT_NE(hp, nullptr);
+  EXPECT_DOUBLE_EQ(hp->GetImg()->GetScaleX(), 0.9);
+  EXPECT_DOUBLE_EQ(bar().GetBtn("auto_huicheng_btn")->GetImg()->GetScaleX(), 1);
   EXPECT_TRUE(h.Click(hp->GetNode()));
   EXPECT_TRUE(spy.asked.empty());
   OtherData::Instance->open_server_day = 3;
   GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
+  // At full health the tap only says so.
+  SetOwn(OBJ_ATTR::CREATURE_HP, 100);
+  SetOwn(OBJ_ATTR::CREATURE_MAX_HP, 100);
+  const std::size_t floats = test_support::FloatedTopRightTexts().size();
+  EXPECT_TRUE(h.Click(hp->GetNode()));
+  ASSERT_EQ(test_support::FloatedTopRightTexts().size(), floats + 1);
+  EXPECT_EQ(test_support::FloatedTopRightTexts().back(), "生命值已满，无需使用");
+  EXPECT_TRUE(spy.asked.empty());
   SetOwn(OBJ_ATTR::CREATURE_HP, 10);
   SetOwn(OBJ_ATTR::CREATURE_MAX_HP, 100);
   EXPECT_TRUE(h.Click(hp->GetNode()));

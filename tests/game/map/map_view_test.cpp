@@ -29,7 +29,10 @@
 #include "runtime/script_globals.h"
 #include "scene.pb.h"
 #include "support/guild_msgs.h"
+#include "game/common/colours.h"
+#include "game/time/time_ctrl.h"
 #include "support/in_game_test.h"
+#include "support/scene_obj_msgs.h"
 #include "support/offered_windows.h"
 
 namespace {
@@ -61,6 +64,13 @@ class MapViewTest : public InGameTest {
     ASSERT_TRUE(view()->IsLoadedIndex(0));
   }
   MapView* view() { return h.Window<MapView>(ViewName::Map); }
+  // The tile the main role's walk ends at; (-1, -1) without a walk.
+  static TilePoint PathEnd() {
+    MainRole* role = Scene::Instance->GetMainRole();
+    if (!role || role->GetPathPosList().empty()) return {-1, -1};
+    const auto& last = role->GetPathPosList().back();
+    return HandleRenderUnit::Instance->WorldToLogicXY(last.x, last.y);
+  }
   int Shown(int overlay) {
     int n = 0;
     for (const auto& m : view()->GetMarkers(overlay)) n += m && m->IsVisible();
@@ -110,12 +120,7 @@ TEST_F(MapViewTest, ShippedPictureKeepsItsMapsProportionsAndATapWalksTheRoleTher
   EXPECT_DOUBLE_EQ(view()->GetCanvas()->GetContentSize().height, 240);
   // A tap on the canvas's middle is tile (50, 32).
   ASSERT_TRUE(h.Click(view()->GetCanvas()));
-  MainRole* role = Scene::Instance->GetMainRole();
-  ASSERT_FALSE(role->GetPathPosList().empty());
-  const TilePoint end =
-      HandleRenderUnit::Instance->WorldToLogicXY(role->GetPathPosList().back().x, role->GetPathPosList().back().y);
-  EXPECT_EQ(end.x, 50);
-  EXPECT_EQ(end.y, 32);
+  EXPECT_EQ(PathEnd(), (TilePoint{50, 32}));
   EXPECT_TRUE(view()->IsOpen());
 }
 
@@ -163,6 +168,42 @@ TEST_F(MapViewTest, ASecondLayoutWithFewerDoorsHidesTheRestAndTheLandWarShowsIts
   EXPECT_EQ(Shown(MapView::kDoors), 1);
 }
 
+TEST_F(MapViewTest, ADoorTapWalksThereAndEnemyGuildRolesAndMonstersStandAtTheirTiles) {
+  h.Push(DoorsOf(1, 8, {1}));
+  h.Step();
+  view()->OnFlushMapDoor();
+  const auto& doors = view()->GetMarkers(MapView::kDoors);
+  ASSERT_EQ(doors.size(), 1u);
+  ASSERT_TRUE(h.Click(doors[0]->GetIcon()));
+  EXPECT_EQ(PathEnd(), (TilePoint{10, 5}));
+  EXPECT_TRUE(view()->IsOpen()) << "the window stays";
+
+  using test_support::MonsterAt;
+  using test_support::RoleAt;
+  SCObjEnter enemy = RoleAt(41, 30, 12);
+  enemy.mutable_role()->set_name_color(0xFFFF6400u);
+  h.Push(enemy);
+  h.Push(RoleAt(43, 31, 12));  // an ordinary name colour
+  h.Push(MonsterAt(42, 33, 14));
+  h.Step(2);
+  view()->OnFlushMapMark();
+  const auto& enemies = view()->GetMarkers(MapView::kGuildEnemies);
+  ASSERT_EQ(Shown(MapView::kGuildEnemies), 1);
+  ASSERT_EQ(enemies.size(), 1u);
+  EXPECT_EQ(enemies[0]->GetNameText()->GetString(), RoleAt(41, 0, 0).role().name());
+  EXPECT_EQ(enemies[0]->GetNameText()->GetTextColor(), (engine::Color3B{255, 100, 0}));
+  EXPECT_EQ(enemies[0]->GetPosition(), view()->PositionChangeToLittle(30, 12));
+  const auto& monsters = view()->GetMarkers(MapView::kMonsters);
+  ASSERT_EQ(monsters.size(), 1u);
+  EXPECT_STREQ(monsters[0]->Kind(), "MapMonsterRender");
+  EXPECT_EQ(monsters[0]->GetPosition(), view()->PositionChangeToLittle(33, 14));
+  // A monster that left is hidden at the next refresh.
+  Scene::Instance->DeleteObj(42);
+  h.Step();
+  view()->OnFlushMapMark();
+  EXPECT_EQ(Shown(MapView::kMonsters), 0);
+}
+
 TEST_F(MapViewTest, BossLabelsShowWhetherTheirBossIsAlive) {
   std::vector<MapBossLabel>& labels = MapData::GetMapBossList(1);
   const std::vector<MapBossLabel> kept = labels;
@@ -188,8 +229,21 @@ TEST_F(MapViewTest, BossLabelsShowWhetherTheirBossIsAlive) {
   EXPECT_EQ(markers[1]->GetNameText()->GetString(), "魔王");
   EXPECT_STREQ(markers[0]->Kind(), "MapBossRender");
   // The refresh kind takes the key over with a marker of its own.
+  // Refresh state: a boss still to come greys its icon and shows its name in G_W; one that is up
+  // (or has no row) shows a red name on a coloured icon.
+  ActivityBossRow coming;
+  coming.boss_id = 7001;
+  coming.remaintime = TimeCtrl::ServerNow() + 300;
+  BossData::Instance->GetContent() = {coming};
   view()->OnFlushMayaMapBoss();
-  EXPECT_STREQ(view()->GetMarkers(MapView::kBosses)[0]->Kind(), "MapMayaBossRender");
+  const auto& maya = view()->GetMarkers(MapView::kBosses);
+  ASSERT_EQ(maya.size(), 3u);
+  EXPECT_STREQ(maya[0]->Kind(), "MapMayaBossRender");
+  EXPECT_TRUE(maya[1]->GetIcon()->IsGrey());
+  EXPECT_EQ(maya[1]->GetNameText()->GetTextColor(), (engine::Color3B{COLOR3B::G_W.r, COLOR3B::G_W.g, COLOR3B::G_W.b}));
+  EXPECT_FALSE(maya[2]->GetIcon()->IsGrey());
+  EXPECT_EQ(maya[2]->GetNameText()->GetTextColor(), (engine::Color3B{COLOR3B::RED.r, COLOR3B::RED.g, COLOR3B::RED.b}));
+  BossData::Instance->GetContent().clear();
   labels = kept;
 }
 

@@ -7,6 +7,7 @@
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
+#include "game/common/res_path.h"
 #include "game/common/remind_name.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -143,6 +144,60 @@ TEST_F(MyDicTest, TheItemTreeShowsTwelveItemsAtMostAndHidesEmptyCells) {
   EXPECT_FALSE(view->Page2().GetCell(3)->IsVisible());
   view->Page2().GetTree()->SetSelectChildIndex(4, 1);  // no items
   for (int i = 1; i <= MyDicPage2::kCells; ++i) EXPECT_FALSE(view->Page2().GetCell(i)->IsVisible()) << i;
+}
+
+TEST_F(MyDicTest, EachSectionOfTheTreeRemembersItsEntryAndItsArrowFollowsItsSelection) {
+  MyDicView* view = Open(TabIndex::my_dic_2);
+  ASSERT_NE(view, nullptr);
+  Accordion* tree = view->Page2().GetTree();
+  ASSERT_NE(tree, nullptr);
+  auto arrow = [tree](int section) {
+    auto* row = dynamic_cast<MyDicPage2BtnCell*>(tree->GetGroupItem(section));
+    return row && row->GetArrow() ? row->GetArrow()->GetPath() : std::string{};
+  };
+  auto chosen = [tree](int section, int entry) { return tree->GetChildItem(section, entry)->IsSelect(); };
+  // A tap on a row, the tree scrolled so that the row is in view.
+  auto tap = [this, tree](AccordionItemRender* row) {
+    if (row->GetGroupIndex() >= 4) tree->GetView()->JumpToBottom();
+    else tree->GetView()->JumpToTop();
+    return h.Click(row);
+  };
+  auto shown = [view] {
+    int n = 0;
+    while (n < MyDicPage2::kCells && view->Page2().GetCell(n + 1)->IsVisible()) ++n;
+    return n;
+  };
+  EXPECT_TRUE(chosen(1, 1));
+  EXPECT_EQ(arrow(1), ResPath::GetCommon("btn_down")) << "the opened first section";
+  EXPECT_EQ(arrow(5), ResPath::GetCommon("btn_up"));
+
+  ASSERT_TRUE(tap(tree->GetGroupItem(5)));
+  h.Step();
+  EXPECT_EQ(arrow(5), ResPath::GetCommon("btn_down"));
+  ASSERT_TRUE(tap(tree->GetChildItem(5, 2)));
+  h.Step();
+  EXPECT_TRUE(chosen(5, 2));
+  EXPECT_TRUE(chosen(1, 1)) << "another section keeps its entry";
+
+  ASSERT_TRUE(tap(tree->GetChildItem(1, 2)));  // two rings
+  h.Step();
+  EXPECT_FALSE(chosen(1, 1)) << "the other entry of the same section";
+  EXPECT_TRUE(chosen(1, 2));
+  EXPECT_TRUE(chosen(5, 2));
+  EXPECT_EQ(shown(), 2);
+
+  ASSERT_TRUE(tap(tree->GetGroupItem(5)));  // collapses, shows its entry
+  h.Step();
+  EXPECT_EQ(arrow(5), ResPath::GetCommon("btn_up"));
+  EXPECT_EQ(shown(), 1);
+  ASSERT_TRUE(tap(tree->GetChildItem(1, 2)));
+  h.Step();
+  EXPECT_EQ(shown(), 2);
+  ASSERT_TRUE(tap(tree->GetGroupItem(5)));  // opens again on its entry
+  h.Step();
+  EXPECT_EQ(arrow(5), ResPath::GetCommon("btn_down"));
+  EXPECT_TRUE(chosen(5, 2));
+  EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(MyDicTest, TheHeaderAsksForTheOwnRankingAndShowsUnrankedAsText) {

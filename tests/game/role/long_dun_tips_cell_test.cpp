@@ -122,6 +122,9 @@ TEST_F(LongDunTipsCellTest, ALongDescriptionLeavesThePaneAViewOfNoHeightThatScro
   EXPECT_TRUE(tip->CanScroll());
   EXPECT_TRUE(tip->GetDownArrow()->IsVisible());
   // No description: nothing is drawn and it takes no room.
+  const std::optional<engine::TextOutline> ring = engine::OutlineOf(*tip->GetDescText());
+  ASSERT_TRUE(ring) << "the description wears a ring";
+  EXPECT_DOUBLE_EQ(ring->size, 1);
   auto plain = Host(Shield().Desc(""));
   EXPECT_TRUE(plain->GetDescText()->GetElements().empty());
   EXPECT_DOUBLE_EQ(plain->itemtipsAllHeight,

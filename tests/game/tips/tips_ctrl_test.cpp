@@ -42,7 +42,7 @@ class TipsTest : public InGameTest {
   void SetUp() override {
     InGameTest::SetUp();
     // A potion stack of 5, a weapon (needs level 80, circle 2) and a ring.
-    ItemData::Instance->SetDataList({Item(2005, 5, 1, 0), Item(1041, 1, 2, 1), Item(401, 1, 3, 2)});
+    ItemData::Instance->SetDataList({Item(2005, 5, 1, 0), Item(1041, 1, 2, 1), Item(410, 1, 3, 2)});
     h.Step();
   }
   TipsCtrl& tips() { return *TipsCtrl::Instance; }
@@ -57,7 +57,7 @@ TEST_F(TipsTest, TheTipOffersTheActionsItsSourceAllows) {
     std::vector<int> actions;
   } cases[] = {
       {1041, FROM_BAG, {HANDLE_EQUIP}},
-      {401, FROM_BAG, {HANDLE_EQUIP}},
+      {410, FROM_BAG, {HANDLE_EQUIP}},
       {2005, FROM_BAG, {HANDLE_USE}},
       {2005, FROM_BAG_ON_BAG_STORAGE, {HANDLE_INPUT}},
       {1041, FROM_STORAGE_ON_BAG_STORAGE, {HANDLE_TAKEOUT}},

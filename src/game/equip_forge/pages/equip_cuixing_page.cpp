@@ -6,6 +6,7 @@
 
 #include "core/render_unit.h"
 #include "core/stage_consts.h"
+#include "engine/list_view.h"
 #include "engine/text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_data_manager.h"
@@ -39,6 +40,25 @@ using node_util::Show;
 
 void SetRich(XuiBaseView* v, std::string_view name, const std::string& text, double size) {
   if (auto* r = v ? v->GetNode<engine::RichText>(name) : nullptr) RichTextUtil::ParseRichText(r, text, size);
+}
+
+constexpr const char* kTaoTexts[] = {"cxNowTaoText", "cxNextTaoText", "cxNowTaoText2", "cxNextTaoText2"};
+constexpr double kTaoTextHeight = 130;
+
+// A set text into its scroll pane: the pane's inner area takes the text's height (at least the
+// pane's) and shows its top.
+void SetTaoText(XuiBaseView* v, std::string_view name, const std::string& text) {
+  auto* r = v ? v->GetNode<engine::RichText>(name) : nullptr;
+  if (!r) return;
+  RichTextUtil::ParseRichText(r, text, 20);
+  engine::Node* inner = r->GetParent();
+  auto* pane = inner ? dynamic_cast<engine::ScrollView*>(inner->GetParent()) : nullptr;
+  if (!pane) return;
+  const engine::Size box = pane->GetContentSize();
+  const double h = std::max(box.height, r->GetLaidOutSize().height);
+  pane->SetInnerContainerSize({box.width, h});
+  r->SetPosition(0, h);
+  pane->JumpToTop();
 }
 
 std::string Coloured(std::string_view hex, const std::string& text) {
@@ -229,6 +249,25 @@ void EquipCuiXingPage::InitPage(XuiBaseView* view) {
        {"cxMinText", "cxMaxtText", "cxNeedGoldSelectBg", "addStarsBtn", "cxNeedPane", "cxBtn", "cuiXinTaoPane"})
     Show(view_, hidden, false);
   if (engine::Node* tao = view_->GetNode("cuiXinTaoPane")) tao->SetLocalZOrder(1000);
+  // Each set text scrolls in a pane of its own box, so a long one stays inside the window.
+  for (const char* name : kTaoTexts) {
+    auto* rich = view_->GetNode<engine::RichText>(name);
+    engine::Node* parent = rich ? rich->GetParent() : nullptr;
+    if (!parent) continue;
+    engine::RefPtr<engine::RichText> keep(rich);
+    // An empty rich text has no height yet: the pane takes its box in the layout.
+    const engine::Size box{rich->GetContentSize().width, kTaoTextHeight};
+    auto pane = engine::ScrollView::Create();
+    pane->SetName(std::string(name) + "_pane");
+    pane->SetDirection(engine::ScrollView::Direction::Vertical);
+    pane->SetContentSize(box);
+    pane->SetPosition(rich->GetPosition().x, rich->GetPosition().y - box.height);
+    pane->SetInnerContainerSize(box);
+    parent->AddChild(pane, rich->GetLocalZOrder());
+    rich->RemoveFromParent();
+    rich->SetPosition(0, box.height);
+    pane->AddToContainer(keep);
+  }
 
   XUI::AddClickEventListener(view_->GetNode("cxBtn"), [this](engine::Node*) { OnCuiXing(); });
   XUI::AddClickEventListener(view_->GetNode("addStarsBtn"), [this](engine::Node*) { OnAddStars(); });
@@ -514,12 +553,12 @@ void EquipCuiXingPage::FillTaoSection(int family, std::string_view now_name, std
   const AttrColours now_colours =
       active ? AttrColours{"ffdab0", "feffe6", "ff8533"} : AttrColours{"6f6f6f", "6f6f6f", "ff8533"};
   SetRich(view_, now_name, now_title, 20);
-  SetRich(view_, now_text, RoleData::FormatAttrContent(attrs(shown), now_colours), 20);
+  SetTaoText(view_, now_text, RoleData::FormatAttrContent(attrs(shown), now_colours));
   const int next = shown + 1;
   Show(view_, next_name, next <= kSetTopLevel);
   if (next <= kSetTopLevel)
     SetRich(view_, next_name, Coloured("ff0000", FormatText(title, next, count_at(next), slot_count)), 20);
-  SetRich(view_, next_text, RoleData::FormatAttrContent(attrs(next), AttrColours{"6f6f6f", "6f6f6f", "6f6f6f"}), 20);
+  SetTaoText(view_, next_text, RoleData::FormatAttrContent(attrs(next), AttrColours{"6f6f6f", "6f6f6f", "6f6f6f"}));
 }
 
 void EquipCuiXingPage::OnHelp() {

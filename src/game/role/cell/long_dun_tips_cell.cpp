@@ -151,6 +151,7 @@ void LongDunTipsCell::CreateChild() {
   desc_->SetWrapWidth(kDescWidth);
   desc_->SetContentSize({kDescWidth, kDescHeight});
   desc_->SetAnchorPoint({0, 0});
+  desc_->EnableOutline({0, 0, 0}, 1);
   content_->AddChild(desc_, 2);
   auto arrow = [this](bool up) {
     auto img = engine::ImageView::Create(ResPath::GetCommon("part_116"));
