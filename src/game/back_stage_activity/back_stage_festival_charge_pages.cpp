@@ -12,6 +12,7 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/kinds/discount_shop_kind.h"
 #include "game/back_stage_activity/kinds/festival_charge_kind.h"
+#include "game/common/tail_mask.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
@@ -170,11 +171,7 @@ void BackStageFestivalDiscountLimitBuyPage::InitPage(XuiBaseView* view) {
                       .z = 20});
   const BackStageActivityData* d = Data();
   if (strip_) {
-    if (engine::Node* arrow = view_->GetNode("img_gift_arrow_festival")) {
-      engine::RefPtr<engine::Node> keep(arrow);
-      arrow->RemoveFromParent();
-      strip_->SetTailMaskImg(keep);
-    }
+    TakeTailMask(strip_.get(), view_->GetNode("img_gift_arrow_festival"));
     strip_->SetMinCount(3);
     strip_->SetSelectCallBack([this](BaseRender*, int i) { SelectGift(i); });
     // The strip keeps the bags of this moment; later data changes only the time.

@@ -879,7 +879,8 @@ void BackStageSuperGroupChosenItem::OnFlush() {
   const BsSuperGroupItem* g = GetDataAs<BsSuperGroupItem>();
   if (!g) return;
   cell_->SetData(g->item);
-  if (!ItemName(*this, "txt_name", g->item.item_id)) return;
+  // The purchases left, the button and the prices show even for an item without a configuration.
+  ItemName(*this, "txt_name", g->item.item_id);
   SetText(*this, "txt_group_rest_buy_time",
           FormatText(LangAt("BackStageActivity", "GroupPurchaseTexts", 4), g->rest_buy_time));
   EnableNode(*this, "btn_group_buy", g->rest_buy_time > 0);

@@ -307,7 +307,8 @@ void SWP::FlushRemainTime() {
   if (!view_) return;
   if (auto* t = view_->GetNode<engine::Text>(traits_.time_text)) {
     const std::string left = src_.RemainTimeText();
-    if (!left.empty() && t->GetString() != left) t->SetString(left);
+    // Empty once the act is over: the label goes blank rather than keep its last second.
+    if (t->GetString() != left) t->SetString(left);
   }
   const int left = ResetTipSeconds(TimeCtrl::ServerNowSeconds());
   SetRich(view_->GetNode<engine::RichText>(traits_.reset_tip),

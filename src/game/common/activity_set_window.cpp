@@ -67,6 +67,8 @@ void ActivitySetWindow::CreateBtnsList(int index) {
     btns_list = MakeLayoutList(*this, GetNode(BtnAreaNode()), BtnListPh(), MakeButtonFactory(std::move(row_layout)),
                                {.name = "operact_btn_list", .interval = set_policy.btn_interval, .z = kBtnListZ});
     if (!btns_list) return;
+    // An act opening or closing refills the column from its top.
+    btns_list->SetJumpDirection(ListView::JumpEnd::Top);
     if (set_policy.list_anchor && btns_list->GetView())
       btns_list->GetView()->SetAnchorPoint({set_policy.list_anchor->first, set_policy.list_anchor->second});
     btns_list->SetSelectCallBack([this](BaseRender* cell, int position) { SelectItemCallback(cell, position); });

@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/activity/activity_data.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_data.h"
 #include "game/common/colours.h"
@@ -73,12 +74,16 @@ std::string OpenSerBossScoreExchAwardItem::StampOf(int state) { return state == 
 
 void OpenSerBossScoreExchAwardItem::CreateChild() {
   BuildFromLayout();
+  GrowStrip(kStripCells);
+}
+
+void OpenSerBossScoreExchAwardItem::GrowStrip(std::size_t n) {
   engine::Node* strip = FindNode("layout_bossscore_awards");
   if (!strip) return;
-  for (std::size_t i = 0; i < kStripCells; ++i) {
-    auto cell = engine::MakeRef<BaseCell>();
+  while (cells_.size() < n) {
+    auto cell = engine::MakeRef<GridCell>();
     cell->Build();
-    cell->SetName("bossscore_cell_" + std::to_string(i + 1));
+    cell->SetName("bossscore_cell_" + std::to_string(cells_.size() + 1));
     cell->SetVisible(false);
     strip->AddChild(cell, 5);
     cells_.push_back(std::move(cell));
@@ -92,6 +97,8 @@ void OpenSerBossScoreExchAwardItem::OnFlush() {
   SetText(FindNode("txt_bossscore_title"), std::to_string(row->needBossScore));
   // A short strip is centred on its placeholder; a full one fills it from the left.
   const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(row->awards);
+  // Every award shows: a row of more than five goes on past the strip's right edge.
+  GrowStrip(items.size());
   const std::size_t n = std::min(items.size(), cells_.size());
   engine::Node* strip = FindNode("layout_bossscore_awards");
   const double width = strip ? strip->GetContentSize().width : 0;

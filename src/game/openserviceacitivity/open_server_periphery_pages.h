@@ -46,6 +46,8 @@ class OpenSerBossScoreExchAwardItem : public LayoutCell {
   void CreateSelectEffect() override {}
 
  private:
+  // Makes cells until the strip holds n.
+  void GrowStrip(std::size_t n);
   std::vector<engine::RefPtr<BaseCell>> cells_;
 };
 

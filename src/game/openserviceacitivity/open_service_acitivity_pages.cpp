@@ -14,6 +14,7 @@
 #include "game/bag/item_data.h"
 #include "game/browse/browse_ctrl.h"
 #include "config/named_tables.h"
+#include "game/common/tail_mask.h"
 #include "game/common/award_rows.h"
 #include "game/common/common_action.h"
 #include "game/common/colours.h"
@@ -159,11 +160,7 @@ void OpenServiceAcitivityGiftPage::InitPage(XuiBaseView* view) {
       {.name = "gift_list", .interval = 4, .margin = 1, .direction = ListView::Direction::Horizontal, .z = 5});
   if (list_) {
     list_->SetMinCount(4);
-    if (engine::Node* arrow = view->GetNode("img_gift_arrow")) {
-      engine::RefPtr<engine::Node> keep(arrow);
-      arrow->RemoveFromParent();
-      list_->SetTailMaskImg(keep);
-    }
+    TakeTailMask(list_.get(), view->GetNode("img_gift_arrow"));
     list_->SetSelectCallBack([this](BaseRender* cell, int index) { OnSelectGift(cell, index); });
   }
   if (const std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_gift_down_effec"); ph && parent) {
@@ -353,7 +350,15 @@ void OpenServiceLevelAthleticPage::InitPage(XuiBaseView* view) {
   if (!view) return;
   list_ = MakeLayoutList<OpenSevrAthleticAwardItem>(*view, view->GetNode("layout_lev_ahletic"), "ph_ath_list",
                                                     "ph_ath_item", {.name = "ath_award_list", .interval = 2, .z = 5});
-  gift_cells_ = MakeCells(view->GetNode("ath_gift_pane"), 4, "ath_gift_cell_");
+  // Each race's tiers fill the list from its top; the gift's contents scroll from the left.
+  if (list_) list_->SetJumpDirection(ListView::JumpEnd::Top);
+  if (engine::Node* pane = view->GetNode("ath_gift_pane")) {
+    gift_list_ = std::make_unique<ListView>();
+    gift_list_->Create(pane, 0, 0, pane->GetContentSize().width, pane->GetContentSize().height,
+                       MakeRenderFactory<GridCell>(), ListView::Direction::Horizontal, 5);
+    gift_list_->SetItemsInterval(5);
+    gift_list_->SetJumpDirection(ListView::JumpEnd::Top);
+  }
   Show(view->GetNode("ath_img_sold"), false);
   if (auto* old = view->GetNode<engine::Text>("ath_txt_gift_old")) old->SetStrikeThrough(engine::Color4F{1, 0, 0, 1});
   events_.Add(
@@ -413,7 +418,7 @@ void OpenServiceLevelAthleticPage::FlushGiftInfo(int act_type) {
   if (act_type != cur_ty_ || !view_ || !Model() || cur_ty_ == OPEN_ATHLETICS_TYPE::Pet) return;
   const auto gift = Model()->GetOpenSerAthleticGiftCfg(act_type);
   if (!gift) return;
-  ShowOpenServerAwards(gift_cells_, gift->first.awards);
+  if (gift_list_) gift_list_->SetDataList(ItemData::AwardsToItems(gift->first.awards));
   SetText(view_->GetNode("ath_txt_gift_name"), gift->first.sItemName);
   SetText(view_->GetNode("ath_txt_gift_price"), std::to_string(gift->first.yuanbao));
   SetText(view_->GetNode("ath_txt_gift_old"), std::to_string(gift->first.yuanbao2));
@@ -434,7 +439,7 @@ void OpenServiceLevelAthleticPage::OnJump() {
 void OpenServiceLevelAthleticPage::DeleteMe() {
   events_.Reset();
   list_.reset();
-  gift_cells_.clear();
+  gift_list_.reset();
   cur_ty_ = OPEN_ATHLETICS_TYPE::Pet;
   view_ = nullptr;
 }

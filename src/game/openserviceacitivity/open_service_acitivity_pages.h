@@ -123,6 +123,7 @@ class OpenServiceLevelAthleticPage : public TabPage {
   void DeleteMe() override;
   int GetActType() const { return cur_ty_; }
   ListView* GetList() const { return list_.get(); }
+  ListView* GetGiftList() const { return gift_list_.get(); }
   // The rewards as shown: display rank high first, then reward position.
   static std::vector<AthleticReward> SortedRewards(int act_type);
   // The daily-rank row a race jumps to: (sub-tab position, button title); nothing for a type
@@ -135,7 +136,7 @@ class OpenServiceLevelAthleticPage : public TabPage {
   void OnJump();
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> list_;
-  std::vector<engine::RefPtr<BaseCell>> gift_cells_;
+  std::unique_ptr<ListView> gift_list_;
   PageEvents events_;
   int cur_ty_ = OPEN_ATHLETICS_TYPE::Pet;
 };

@@ -125,6 +125,22 @@ TEST_F(FestivalSetWindowsTest, TheSpringColumnFollowsTheSetByPositionAndClosesWh
   EXPECT_FALSE(Spring()->IsOpen());
 }
 
+TEST_F(FestivalSetWindowsTest, TheColumnScrolledDownReturnsToItsTopWhenAnActOpensOrCloses) {
+  std::vector<int> acts;
+  for (const auto& [act, layout] : SpringFestivalActView::PageLayouts()) acts.push_back(act);
+  OpenConfigured(acts);
+  OpenWindow(Spring());
+  ASSERT_TRUE(Spring()->GetBtnList() && Spring()->GetBtnList()->GetView());
+  engine::ListView* view = Spring()->GetBtnList()->GetView();
+  const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+  ASSERT_LT(top, -1.0) << "the column must hold more buttons than it shows";
+  view->SetInnerContainerPosition({0, 0});
+  Entry(OT::DEL_ACT, acts.back(), 1);
+  h.Step(3);
+  const double new_top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+  EXPECT_NEAR(view->GetInnerContainerPosition().y, new_top, 1e-6);
+}
+
 TEST_F(FestivalSetWindowsTest, AMemberWithoutAPageGetsAButtonAndAnEmptyPageArea) {
   OpenConfigured({ID::ADDUP_LOGIN_GET_GIFT});
   EXPECT_TRUE(data->IsShowSpringFestival());

@@ -13,6 +13,7 @@
 #include "game/back_stage_activity/back_stage_customized_gift.h"
 #include "game/back_stage_activity/back_stage_pack_pages.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/kinds/customized_gift_kind.h"
 #include "game/back_stage_activity/kinds/limit_goods_kind.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
@@ -114,6 +115,27 @@ TEST(BackStageCustomGiftPrice, TheYuanPriceRoundsUpAndTheRatioDownAndNoPriceGive
   EXPECT_EQ(BsCustomGiftPrice::FirstChoice(s), 1) << "a stored 0";
   s.extra_info[1] = 3;
   EXPECT_EQ(BsCustomGiftPrice::FirstChoice(s), 3);
+}
+
+// The server may leave a gift out of its list: a fetchable gift after the gap still lights the
+// dot, where walking the numbers only up to the gap would hide it.
+TEST_F(BackStageGiftPagesTest, AFetchableGiftPastAMissingOneLightsTheDotAndAResultFindsItsGift) {
+  OpenGift();
+  Data(GiftData({{1, 0, 0, -1}, {3, 1, 0, -1}}));
+  EXPECT_TRUE(data->Kind<BsCustomizedGiftKind>().IsCustomizedGiftNeedRemind());
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageCustomizedGift), 1);
+  Data(GiftData({{1, 0, 0, -1}, {3, 0, 0, -1}}));
+  EXPECT_FALSE(data->Kind<BsCustomizedGiftKind>().IsCustomizedGiftNeedRemind());
+  BsCustomizedGiftResult r;
+  r.set_idx1(3);
+  const BsCustomGiftState* three = data->Kind<BsCustomizedGiftKind>().GetOneCustomizedGiftData(r);
+  ASSERT_TRUE(three);
+  EXPECT_EQ(three, &data->Kind<BsCustomizedGiftKind>().GetCustomizedGiftData()->at(3));
+  r.set_idx1(2);
+  EXPECT_FALSE(data->Kind<BsCustomizedGiftKind>().GetOneCustomizedGiftData(r)) << "no state for gift 2";
+  data->Kind<BsCustomizedGiftKind>().ClearCustomizedGiftData();
+  r.set_idx1(3);
+  EXPECT_FALSE(data->Kind<BsCustomizedGiftKind>().GetOneCustomizedGiftData(r)) << "no stored state";
 }
 
 TEST_F(BackStageGiftPagesTest, AGiftCellValuesItsChoicePaysItsPriceAndFetchesOnlyWhilePaid) {

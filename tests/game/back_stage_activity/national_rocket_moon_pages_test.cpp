@@ -13,7 +13,12 @@
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/national_day_acts/nati_moon_explore_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_rocket_page.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/common/base_cell.h"
+#include "game/common/language.h"
+#include "runtime/format_text.h"
+#include "runtime/time_util.h"
+#include "achieve.pb.h"
 #include "scene.pb.h"
 #include "support/rich_plain.h"
 
@@ -66,12 +71,15 @@ TEST_F(NationalPagesTest, TheRocketCountdownPricesByStartedMinuteAndAsksOnceASec
   Data(Rocket(61, 0));
   Requests();
   EXPECT_EQ(Text("txt_buildrocket9"), "立即完成需14钻") << "61 s: two started minutes of 7";
+  const std::string cd = Language::Text("BackStageActivity", "BuildRocketCd");
+  EXPECT_EQ(Text("txt_buildrocket8"), FormatText(cd, TimeUtil::FormatSecond2Str(61)));
   EXPECT_TRUE(Shown("btn_buildrocket5"));
   EXPECT_FALSE(Shown("btn_buildrocket1"));
   EXPECT_FALSE(Shown("layout_rocketquick"));
   EXPECT_EQ(Text("txt_buildrocket10"), "14钻") << "the whole build: 7 x 120 / 60";
   h.Advance(2.0);
   EXPECT_EQ(Text("txt_buildrocket9"), "立即完成需7钻") << "59 s left";
+  EXPECT_EQ(Text("txt_buildrocket8"), FormatText(cd, TimeUtil::FormatSecond2Str(59)));
   EXPECT_EQ(Asks(ID::BUILD_ROCKET), 0);
   Data(Rocket(2, 0));
   h.Advance(3.0);
@@ -191,6 +199,28 @@ TEST_F(NationalPagesTest, RocketTasksListClaimableThenUnfinishedThenClaimedAndCo
   }
 }
 
+TEST_F(NationalPagesTest, TheRocketPageListsItsTasksAndReordersThemWhenAnAchievementChanges) {
+  OpenOn(ID::BUILD_ROCKET, kRocketCfg);
+  ASSERT_TRUE(RocketPage() && RocketPage()->GetTaskList());
+  ListView* list = RocketPage()->GetTaskList();
+  ASSERT_TRUE(list->GetView());
+  EXPECT_TRUE(list->GetView()->GetChildByName("img_rocket_arrow")) << "the arrow lies over the list's end";
+  BsActData d = Rocket(-1, 0);
+  for (int id : {9201, 9202}) d.mutable_build_rocket_info()->add_achieve_list(id);
+  Data(d);
+  auto order = [&] {
+    std::vector<int> ids;
+    for (const std::any& row : list->GetDataList()) ids.push_back(std::any_cast<const BsRocketTaskRow&>(row).achieveId);
+    return ids;
+  };
+  EXPECT_EQ(order(), (std::vector<int>{9201, 9202}));
+  // The second task finishes: its claim row moves first on the achievement's own change.
+  SCFinishOneAchieve done;
+  done.set_achieve_id(9202);
+  h.Push(done);
+  EXPECT_EQ(order(), (std::vector<int>{9202, 9201}));
+}
+
 // The go button of an unfinished task row (the rocket's and the moon worship's share it): shown
 // only for a task with a target, it teleports there and closes the national window.
 TEST_F(NationalPagesTest, ATaskRowsGoButtonTeleportsToItsTargetAndClosesTheWindow) {
@@ -286,6 +316,7 @@ TEST_F(NationalPagesTest, TheMoonPageShowsTheAreaRankingAndButtonsByState) {
   EXPECT_EQ(MoonPage()->GetEffectId(), NatiBackStageMoonExplorePage::kIdleEffect);
   ASSERT_TRUE(MoonPage()->GetAwardList());
   EXPECT_EQ(MoonPage()->GetAwardList()->GetCount(), 2) << "the exploration award, then the area award";
+  EXPECT_TRUE(dynamic_cast<GridCell*>(MoonPage()->GetAwardList()->GetItemAt(1)));
   ASSERT_TRUE(MoonPage()->GetModel());
   EXPECT_EQ(MoonPage()->GetModel()->GetModelId(), NatiBackStageMoonExplorePage::kModel);
   // Tiers {1,1}, {2,2}, {4,7} and an empty one: ten rows; rows 5 on wait for a player.
@@ -322,9 +353,15 @@ TEST_F(NationalPagesTest, TheMoonPageShowsTheAreaRankingAndButtonsByState) {
 
 TEST_F(NationalPagesTest, AMoonExplorationCountsDownPricesAndPollsOnceASecondWhenOver) {
   OpenOn(ID::MOON_EXPLORE, kMoonCfg);
+  ASSERT_TRUE(MoonPage() && MoonPage()->GetAwardList());
+  ASSERT_TRUE(MoonPage()->GetAwardList()->GetView());
+  EXPECT_TRUE(MoonPage()->GetAwardList()->GetView()->GetChildByName("img_exploremoonarrow"));
   Data(Moon(0, 61));
   EXPECT_EQ(MoonPage()->GetEffectId(), NatiBackStageMoonExplorePage::kRunningEffect);
   EXPECT_EQ(Text("txt_exploremoon8"), "    20") << "61 s: two started minutes of 10";
+  EXPECT_EQ(Text("txt_exploremoon6"), TimeUtil::FormatSecond2Str(61));
+  h.Advance(2.0);
+  EXPECT_EQ(Text("txt_exploremoon6"), TimeUtil::FormatSecond2Str(59));
   EXPECT_TRUE(Shown("btn_exploremoon4"));
   EXPECT_FALSE(Shown("btn_exploremoon3"));
   Data(Moon(0, 2));

@@ -10,14 +10,18 @@
 #include "engine/text.h"
 #include "game/activity/activity_data.h"
 #include "game/back_stage_activity/back_stage_rank_cells.h"
+#include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
+#include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/xui_base_view.h"
 #include "game/role/role_display.h"
+#include "game/shop/shop_data.h"
+#include "runtime/format_text.h"
 
 namespace {
 
@@ -158,9 +162,23 @@ TEST_F(BackStageCellHostTest, AWorldCupGoodWithNothingLeftStillConfirmsAndOnePre
   g.award.num = 1;
   g.rest_cnt = 0;
   cell->SetData(g);
+  // What the row shows: what is left, the price and the good's name in its quality colour.
+  const ItemConfigPtr item = ItemData::Config(1001);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(Text(*cell, "lbl_rest_cnt"), FormatText(Language::Text("Common", "RestCount"), 0));
+  EXPECT_EQ(Text(*cell, "lbl_price"), "50");
+  EXPECT_EQ(Text(*cell, "lbl_goods_name"), item->name);
+  auto* name = dynamic_cast<engine::Text*>(cell->FindDescendantByName("lbl_goods_name"));
+  ASSERT_TRUE(name);
+  const COLOR3B quality = Str2C3b(bs_row::Hex6(item->color));
+  EXPECT_EQ(name->GetTextColor(), (engine::Color3B{quality.r, quality.g, quality.b}));
   cell->OnBuy();
   Alert* first = cell->GetAlert();
   ASSERT_TRUE(first && first->IsOpen()) << "rest 0 still confirms";
+  // The confirmation names the price in money kind 3, the good and its count.
+  const std::string asked = first->GetLableString();
+  for (const std::string& part : {std::string("50") + ShopData::GetMoneyTypeName(3), item->name, std::string("×1")})
+    EXPECT_NE(asked.find(part), std::string::npos) << part << " in " << asked;
   g.idx = 2;
   cell->SetData(g);
   cell->OnBuy();

@@ -308,6 +308,20 @@ TEST_F(BackStageRewardCellsTest, GoodsExchangeAndInvitationRows) {
   EXPECT_TRUE(Oprs().empty());
 }
 
+// A good whose item has no configuration still shows its purchases left, prices and button state.
+TEST_F(BackStageRewardCellsTest, ASuperGroupGoodWithoutAnItemConfigurationStillShowsItsOffer) {
+  BsSuperGroupItem s{Item(987654), 98, 198, 0, 3};
+  auto sg = Make<BackStageSuperGroupChosenItem>(s);
+  EXPECT_FALSE(Enabled(*sg, "btn_group_buy"));
+  EXPECT_EQ(TextOf(*sg, "txt_cost_price"), "98");
+  EXPECT_EQ(TextOf(*sg, "txt_old_price"), "198");
+  EXPECT_EQ(TextOf(*sg, "txt_group_rest_buy_time"),
+            FormatText(Language::Get("BackStageActivity", "GroupPurchaseTexts", 4).value_or("?"), 0));
+  s.rest_buy_time = 2;
+  sg->SetData(s);
+  EXPECT_TRUE(Enabled(*sg, "btn_group_buy"));
+}
+
 TEST_F(BackStageRewardCellsTest, TheTenTimeRowCountsInUnits) {
   OpenActs({{ID::TEN_TIME_EXPLORE_GIVE, 1}});
   Config(ID::TEN_TIME_EXPLORE_GIVE, 1, "{act_name = 't', config = {nCount = 10, Gold = {100}, Rewards = {{}}}}");

@@ -6,6 +6,7 @@
 
 #include "back_stage_fixture.h"
 #include "engine/text.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_spend_page.h"
 
@@ -53,6 +54,10 @@ TEST_F(SpringSpendPageTest, ATierShortOfItsThresholdShowsTheNeedAClaimedOneItsSt
   EXPECT_TRUE(node(2, "btn_get_reward")->IsVisible());
   EXPECT_EQ(text(3, "txt_need_name"), "");
   EXPECT_EQ(ctrl->GetSpringView()->GetNode<engine::Text>("txt_spring_addupspend_mymoney")->GetString(), "320");
+  auto* row2 = dynamic_cast<BackStageSpringAddupSpendStandardItem*>(page->GetList()->GetItemAt(2));
+  ASSERT_TRUE(row2 && row2->GetCells());
+  ASSERT_EQ(row2->GetCells()->GetCount(), 2);
+  for (int i = 1; i <= 2; ++i) EXPECT_TRUE(dynamic_cast<GridCell*>(row2->GetCells()->GetItemAt(i))) << i;
   Requests();
   auto* row3 = dynamic_cast<BackStageSpringAddupSpendStandardItem*>(page->GetList()->GetItemAt(3));
   ASSERT_TRUE(row3);

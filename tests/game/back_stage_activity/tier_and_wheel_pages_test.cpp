@@ -406,11 +406,12 @@ TEST_F(BackStagePagesTest, ATierPageSetUpAgainLeavesNothingOfItsFirstSetUp) {
 
 class BackStageWheelTest : public BackStagePagesTest {
  protected:
-  static std::string WheelCfg(int cost, int save) {
+  static std::string WheelCfg(int cost, int save, std::int64_t end = 4102444800) {
     std::string items;
     for (int i = 1; i <= 14; ++i) items += "{icon = " + std::to_string(100 + i) + "},";
-    return "{act_name = 'w', act_desc = 'desc', end_time = 4102444800, config = {everyPlayCosumeScore = " +
-           std::to_string(cost) + ", saveCount = " + std::to_string(save) + ", itemList = {" + items + "}}}";
+    return "{act_name = 'w', act_desc = 'desc', end_time = " + std::to_string(end) +
+           ", config = {everyPlayCosumeScore = " + std::to_string(cost) + ", saveCount = " + std::to_string(save) +
+           ", itemList = {" + items + "}}}";
   }
   static BsActData WheelData(int act, std::int64_t score, std::vector<std::string> names) {
     BsActData d;
@@ -434,9 +435,9 @@ class BackStageWheelTest : public BackStagePagesTest {
     r.mutable_score_wheel()->set_cur_yb_score(score);
     return r;
   }
-  void OpenWheel(int act, int cost = 10, int save = 5) {
+  void OpenWheel(int act, int cost = 10, int save = 5, std::int64_t end = 4102444800) {
     OpenActs({{act, 9}});
-    Config(act, 9, WheelCfg(cost, save));
+    Config(act, 9, WheelCfg(cost, save, end));
   }
   std::vector<int> Opers() {
     std::vector<int> out;
@@ -624,6 +625,18 @@ TEST_F(BackStageWheelTest, TheResetTipCountsToTheNextMidnightAndTheHighlightFoll
   Data(WheelData(ID::YB_WHEEL, 2, {}));
   EXPECT_FALSE(page->GetPulse());
   EXPECT_EQ(Hub()->GetNode<engine::Text>("txt_my_yb_score")->GetString(), "2");
+}
+
+TEST_F(BackStageWheelTest, TheRemainingTimeGoesBlankOnceTheActHasEnded) {
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
+  OpenWheel(ID::YB_WHEEL, 10, 5, now + 3);
+  OpenHub(ID::YB_WHEEL);
+  Data(WheelData(ID::YB_WHEEL, 12, {}));
+  auto* time = Hub()->GetNode<engine::Text>("txt_yuanbao_wheel_time");
+  ASSERT_TRUE(time);
+  EXPECT_FALSE(time->GetString().empty());
+  h.Advance(4.5);
+  EXPECT_EQ(time->GetString(), "");
 }
 
 // The names the repeat-charge, day-count and secret-shop pages look up.

@@ -15,6 +15,7 @@
 #include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/format_text.h"
+#include "runtime/time_util.h"
 #include "support/floated_texts.h"
 #include "support/scoped_named_table.h"
 
@@ -242,7 +243,33 @@ TEST_F(BackStageTwelveYardTest, LevelsOutsideTheBallListFloatTheirTextsAndSendNo
   EXPECT_EQ(sent[0].oper_type(), 1);
 }
 
-TEST_F(BackStageTwelveYardTest, APassedDeadlineAsksOnceASecondAndNoCountdownAsksNothing) {
+TEST_F(BackStageTwelveYardTest, TheKickAndRefreshButtonsSendTheirOperationsAndTheListShowsEveryKick) {
+  OpenShoot();
+  Page* page = OpenPage();
+  ASSERT_TRUE(page);
+  Data(Shoot(1, 30, 2));
+  Data(Shoot(1, 30, 1));
+  ASSERT_TRUE(page->GetRecordList());
+  std::vector<std::string> names;
+  for (const std::any& row : page->GetRecordList()->GetDataList())
+    names.push_back(std::any_cast<const BsTwelveYardRow&>(row).name);
+  EXPECT_EQ(names, (std::vector<std::string>{"p0", "p1", "p0"})) << "oldest first, later rows appended";
+  struct Press {
+    const char* button;
+    int oper_type;
+  };
+  for (const Press& p : {Press{"btn_kickball", 2}, Press{"btn_refr_obstacleheight", 4}}) {
+    Requests();
+    ASSERT_TRUE(h.Click(p.button)) << p.button;
+    h.Step(2);
+    const auto sent = Of(OT::ACT_HANDLE);
+    ASSERT_EQ(sent.size(), 1u) << p.button;
+    EXPECT_EQ(sent[0].award_index(), 1) << p.button;
+    EXPECT_EQ(sent[0].oper_type(), p.oper_type) << p.button;
+  }
+}
+
+TEST_F(BackStageTwelveYardTest, APassedDeadlineAsksOnceASecondUntilALaterOneArrives) {
   OpenShoot();
   Page* page = OpenPage();
   ASSERT_TRUE(page);
@@ -254,11 +281,18 @@ TEST_F(BackStageTwelveYardTest, APassedDeadlineAsksOnceASecondAndNoCountdownAsks
   const std::size_t asked = Of(OT::ACT_DATA).size();
   EXPECT_GE(asked, 1u);
   EXPECT_LE(asked, 3u) << "once a second";
+  // A negative count is a deadline already passed, like any other.
   Data(Shoot(1, -1, 0));
   Requests();
   h.Advance(3.0);
-  EXPECT_TRUE(Of(OT::ACT_DATA).empty()) << "-1: none";
-  EXPECT_EQ(TextOf("txt_12yard_shoot_5"), "");
+  EXPECT_GE(Of(OT::ACT_DATA).size(), 2u);
+  EXPECT_EQ(TextOf("txt_12yard_shoot_5"),
+            FormatText(Language::Get("BackStageActivity", "TwelveYardTexts", 5).value_or("?"),
+                       TimeUtil::FormatSecond2Str(0, 1)));
+  Data(Shoot(1, 60, 0));
+  Requests();
+  h.Advance(3.0);
+  EXPECT_TRUE(Of(OT::ACT_DATA).empty()) << "a later deadline stops the asking";
 }
 
 }  // namespace

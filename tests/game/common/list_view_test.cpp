@@ -9,6 +9,7 @@
 #include "game/common/base_grid.h"
 #include "game/common/grid_scroll.h"
 #include "game/common/list_view.h"
+#include "game/common/tail_mask.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -230,6 +231,19 @@ TEST_F(ListViewTest, ACellReplacedInsideItsOwnCallbackLivesToTheEndOfTheFrame) {
   EndFrame();
   EXPECT_TRUE(third.Expired());
   EXPECT_EQ(list.GetAllItems().size(), 1u);
+}
+
+TEST_F(ListViewTest, ALayoutNodeTakenAsTheTailMaskLeavesItsPlaceForTheListsEnd) {
+  ListView list;
+  list.Create(root_, 0, 0, 100, 120, MakeRenderFactory<RowRender>());
+  auto arrow = engine::Layout::Create();
+  root_->AddChild(arrow);
+  TakeTailMask(&list, arrow.get());
+  EXPECT_EQ(arrow->GetParent(), list.GetView()) << "out of the layout, over the list";
+  EXPECT_GT(arrow->GetLocalZOrder(), list.GetView()->GetInnerContainer()->GetLocalZOrder());
+  TakeTailMask(&list, nullptr);
+  TakeTailMask(nullptr, arrow.get());
+  EXPECT_EQ(arrow->GetParent(), list.GetView()) << "nothing to take keeps the mask";
 }
 
 TEST_F(ListViewTest, MinCountFillsWithEmptyRowsThatDoNotSelect) {

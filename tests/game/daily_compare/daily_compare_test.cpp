@@ -22,6 +22,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -30,6 +31,7 @@
 #include "game/daily_compare/daily_compare_view.h"
 #include "game/login/agent_pay.h"
 #include "game/mainui/mainui_team.h"
+#include "game/role/entity_state.h"
 #include "game/role/wardrobe_show.h"
 #include "game/role/role_data.h"
 #include "runtime/format_text.h"
@@ -225,6 +227,33 @@ TEST_F(DailyCompareWindowTest, BandsTakeTheirHoldersByRankAndTheFirstPlaceLineFa
       << "plain text, shown as sent";
   EXPECT_EQ(Holders(v).front(), "<b>甲</b>");
   EXPECT_EQ(Text(v->GetNode("text_my_rank")), "3");
+  v->Close();
+}
+
+// The shown competition's wardrobe look: a garment for the role's sex, looping, placed by the row.
+TEST_F(DailyCompareWindowTest, TheModelShowsTheCompetitionsLookForTheRolesSexWhereItsRowPlacesIt) {
+  int clothes = 0;
+  for (int id = 1; id <= static_cast<int>(GetDailyCompareRows().size()) && !clothes; ++id)
+    if (Row(id).showModelType == FASHION_TYPE::Clothes) clothes = id;
+  ASSERT_NE(clothes, 0) << "no competition shows a garment";
+  const DailyCompareRow& row = Row(clothes);
+  const std::optional<int> male = WardrobeShowModelForRole(row.showModelType, row.showModelId, 0);
+  const std::optional<int> female = WardrobeShowModelForRole(row.showModelType, row.showModelId, 1);
+  ASSERT_TRUE(male && female);
+  ASSERT_NE(*male, *female) << "the garment differs by sex";
+  DailyCompareView* v = Open();
+  for (auto [sex, model] : {std::pair{0, *male}, std::pair{1, *female}}) {
+    SCOPED_TRACE(sex);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SEX, sex);
+    Push(Ranking(clothes, {}));
+    ASSERT_TRUE(v->GetModel());
+    const AnimPath look = RoleData::GetFasionEffectShow(row.showModelType, model);
+    ASSERT_FALSE(look.empty());
+    EXPECT_EQ(v->GetModel()->GetSheetPath(), look.path);
+    EXPECT_EQ(v->GetModel()->GetAnimationName(), look.name);
+    EXPECT_DOUBLE_EQ(v->GetModel()->GetPosition().x, 90 + row.modelPosX);
+    EXPECT_DOUBLE_EQ(v->GetModel()->GetPosition().y, row.modelPosY - 80);
+  }
   v->Close();
 }
 

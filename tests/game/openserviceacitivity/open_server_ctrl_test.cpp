@@ -11,6 +11,7 @@
 
 #include "core/scene_event_type.h"
 #include "engine/list_view.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/remind_manager.h"
@@ -29,6 +30,7 @@
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
 #include "game/other/other_data.h"
 #include "browse.pb.h"
+#include "level_refine.pb.h"
 #include "msg_options.pb.h"
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
@@ -1218,6 +1220,48 @@ TEST_F(OpenServerCtrlTest, ARaceToggleShowsThatRacesRewardsAndItsFetchAsksTheSer
   const auto fetch = h.Sent<CSOpenSerRaceStandardAwardReq>();
   ASSERT_EQ(fetch.size(), 1u);
   EXPECT_EQ(fetch[0].index(), 2) << "the claimable tier sorts first";
+}
+
+TEST_F(OpenServerCtrlTest, TheRaceGiftListsItsAwardsTheBuyNamesItsRaceAndStepAndTheGoButtonOpensRefining) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  // Level refining open: a band above the role's level with refinings left.
+  ScopedNamedTable refining("LevelRefiningConfig");
+  refining.Set(std::make_shared<const nlohmann::json>(
+      nlohmann::json{{"OpenDay", {1, 7}},
+                     {"LevelRefining",
+                      {{{"cond", {1, 99}},
+                        {"maxLevel", 100},
+                        {"Refining",
+                         {{{"addlevel", 5}, {"consume", {{"type", 3}, {"count", 100}}}},
+                          {{"addlevel", 5}, {"consume", {{"type", 3}, {"count", 200}}}}}}}}}}));
+  SCRefineLevelUpBack refine;
+  RefineBand* band = refine.add_level_list();
+  band->set_band(1);
+  band->set_has_level_index(0);
+  h.Push(refine);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserveract_wing_ath);
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* page = dynamic_cast<OpenServiceLevelAthleticPage*>(view->GetPage(T::openserveract_wing_ath));
+  ASSERT_TRUE(page && page->GetGiftList());
+  const auto gift = OpenServiceAcitivityData::Instance->GetOpenSerAthleticGiftCfg(OPEN_ATHLETICS_TYPE::Wing);
+  ASSERT_TRUE(gift && !gift->first.awards.empty());
+  EXPECT_EQ(page->GetGiftList()->GetCount(), static_cast<int>(gift->first.awards.size()));
+  EXPECT_TRUE(dynamic_cast<GridCell*>(page->GetGiftList()->GetItemAt(1)));
+  const std::size_t before = h.Sent<CSBuyOpenSerRaceStandardGiftReq>().size();
+  ASSERT_TRUE(h.Click(view->GetNode("btn_athletic_buy")));
+  const auto buys = h.Sent<CSBuyOpenSerRaceStandardGiftReq>();
+  ASSERT_EQ(buys.size(), before + 1);
+  EXPECT_EQ(buys.back().act_id(), OPEN_ATHLETICS_TYPE::Wing);
+  EXPECT_EQ(buys.back().pos(),
+            OpenServiceAcitivityData::Instance->GetOpenServerAthleticMyLv(OPEN_ATHLETICS_TYPE::Wing).pos);
+  auto* go = view->GetNode<engine::Button>("btn_go_level_up");
+  ASSERT_TRUE(go);
+  EXPECT_EQ(go->GetTitleText(), Language::Get("OpenServiceAcitivity", "RefineState", 1).value_or("?"));
+  ASSERT_TRUE(h.Click(go));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::LevelRefineView));
+  EXPECT_FALSE(view->IsOpen());
 }
 
 TEST_F(OpenServerCtrlTest, TheRacePageFollowsItsRaceGiftPanelJumpAndLevelText) {

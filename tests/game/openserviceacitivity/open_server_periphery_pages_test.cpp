@@ -12,6 +12,7 @@
 #include "config/config_manager.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/boss/boss_data.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
@@ -149,11 +150,13 @@ TEST_F(OpenServerPeripheryPagesTest, TheModelReadsTheDrawCountsTheFashionModelsT
 // ---- boss score exchange ----
 
 TEST_F(OpenServerPeripheryPagesTest, BossScoreRowsStampTheServerStatesAndTheTimeRunsToMidnightPlusSevenDays) {
-  Table("OpenServerNewBossConfig",
-        {{"Awards",
-          {{{"needBossScore", 100}, {"awards", {Award(1001), Award(1002)}}},
-           {{"needBossScore", 300}, {"awards", {Award(1001), Award(1002), Award(1003), Award(1001), Award(1002)}}},
-           {{"needBossScore", 600}, {"awards", {Award(1003)}}}}}});
+  Table(
+      "OpenServerNewBossConfig",
+      {{"Awards",
+        {{{"needBossScore", 100}, {"awards", {Award(1001), Award(1002)}}},
+         {{"needBossScore", 300}, {"awards", {Award(1001), Award(1002), Award(1003), Award(1001), Award(1002)}}},
+         {{"needBossScore", 600},
+          {"awards", {Award(1003), Award(1001), Award(1002), Award(1003), Award(1001), Award(1002), Award(1003)}}}}}});
   Clock(kOpenMidnight + OpenSerBossScoreExchPage::kSpan - 3600);
   const std::size_t asked = h.Sent<CSReqOpenServerBossScoreExc>().size();
   auto* page = Host<OpenSerBossScoreExchPage>(kBossScoreEntry);
@@ -173,6 +176,11 @@ TEST_F(OpenServerPeripheryPagesTest, BossScoreRowsStampTheServerStatesAndTheTime
   EXPECT_FALSE(row(1)->GetCells()[2]->IsVisible());
   EXPECT_DOUBLE_EQ(row(2)->GetCells()[0]->GetPosition().x, 0);
   EXPECT_TRUE(row(2)->GetCells()[4]->IsVisible());
+  // Seven awards: all seven show, in item cells, on past the strip's right edge.
+  ASSERT_EQ(row(3)->GetCells().size(), 7u);
+  EXPECT_TRUE(row(3)->GetCells()[6]->IsVisible());
+  EXPECT_DOUBLE_EQ(row(3)->GetCells()[6]->GetPosition().x, 6 * (BaseCell::kSize + 2));
+  EXPECT_TRUE(dynamic_cast<GridCell*>(row(3)->GetCells()[6].get()));
 
   SCOpenSerBossScoreExchData data;
   data.set_score_count(420);
@@ -270,6 +278,32 @@ TEST_F(TreasureBowlTest, TheCostPanelFollowsTheStepAndAGreyedUseButtonStillAsks)
 
   Bowl(400, 2);
   EXPECT_FALSE(host_->GetNode("layout_jvbao_cost")->IsVisible());
+}
+
+TEST_F(TreasureBowlTest, TheKeptRecordsLoseTheirOldestPastTheSaveCount) {
+  Table("OpenServerTreasureBowlCfg", {{"opentime", {1, 3}}, {"saveCount", 3}, {"Awards", json::array()}});
+  Bowl(0, 0, {{"a", 1}, {"b", 2}, {"c", 3}});
+  Bowl(0, 0, {{"d", 4}, {"e", 5}});
+  ASSERT_TRUE(Data().GetJvBaoRecords());
+  std::vector<std::string> names;
+  for (const OpenSerJvBaoRecord& r : *Data().GetJvBaoRecords()) names.push_back(r.player_name);
+  EXPECT_EQ(names, (std::vector<std::string>{"e", "d", "c"}));
+}
+
+TEST_F(TreasureBowlTest, TheDotNeedsTheNextStepsRechargeAndCostCovered) {
+  struct Case {
+    std::int64_t money;
+    int used;
+    std::int64_t gold;
+    int dot;
+  };
+  for (const Case& c : {Case{80, 0, 1000, 0}, Case{100, 0, 50, 1}, Case{120, 0, 49, 0}, Case{299, 1, 0, 0},
+                        Case{300, 1, 0, 1}, Case{5000, 2, 5000, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.money << " used " << c.used << " gold " << c.gold);
+    Gold(c.gold);
+    Bowl(c.money, c.used);
+    EXPECT_EQ(Data().IsJvBaoPenNeedRemind(), c.dot);
+  }
 }
 
 TEST_F(TreasureBowlTest, RecordNamesRenderAsWrittenAndTheMainRolesOwnAreGrey) {
@@ -377,6 +411,19 @@ TEST_F(FashionTest, PiecesPricesAndButtonsAndAPieceWithoutACostSendsNothing) {
   ASSERT_EQ(buys.size(), sent + 1);
   EXPECT_EQ(buys.back().oper_type(), 1);
   EXPECT_EQ(buys.back().awar_pos(), 2);
+
+  // The buy-all asks with the whole set's price and sends operation 2 once confirmed.
+  ASSERT_TRUE(h.Click(Btn("btn_buy_limit_fashion")));
+  h.Step(2);
+  alert = Ctrl().GetFashionAlert();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  EXPECT_NE(alert->GetLableString().find("1999"), std::string::npos) << alert->GetLableString();
+  alert->OnClickOk();
+  h.Step();
+  const auto all = h.Sent<CSGetOpenServerFashionData>();
+  ASSERT_EQ(all.size(), sent + 2);
+  EXPECT_EQ(all.back().oper_type(), 2);
+  EXPECT_EQ(all.back().awar_pos(), 0);
 }
 
 TEST_F(FashionTest, OneClickBuyGreysEveryBuyButtonAndRefundsTheSetsPrice) {

@@ -10,9 +10,12 @@
 #include "config/config_manager.h"
 #include "core/scene_event_type.h"
 #include "engine/game_scene.h"
+#include "engine/anim_sprite.h"
 #include "engine/list_view.h"
 #include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/common/client_common_button_dic.h"
+#include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -35,6 +38,7 @@
 #include "game/time/time_ctrl.h"
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
+#include "runtime/format_text.h"
 #include "runtime/fun_open_rules.h"
 #include "runtime/script_globals.h"
 #include "runtime/status.h"
@@ -74,6 +78,11 @@ nlohmann::json ThreeGroups() {
 bool Enabled(engine::Node* n) {
   auto* w = dynamic_cast<engine::Widget*>(n);
   return w && w->IsEnabled();
+}
+
+std::string Text(engine::Node* n) {
+  auto* t = dynamic_cast<engine::Text*>(n);
+  return t ? t->GetString() : "<none>";
 }
 }  // namespace
 
@@ -879,9 +888,29 @@ TEST_F(XinQuTeHuiTest, SpendGiftsMoveToTheLowestUnfetchedTierAfterEachAnswerAndH
   ASSERT_EQ(page->GetSelectIndex(), 2);
   EXPECT_TRUE(v->GetNode("getBtn")->IsVisible());
   EXPECT_TRUE(Enabled(v->GetNode("getBtn")));
+  // Tier 2's cell: its need, its name picture and the selection's effect; the claim names it.
+  auto* tier2 = dynamic_cast<XinQuTeHuiConsumeGiftCell*>(page->GetGrid()->GetItemAt(2));
+  ASSERT_TRUE(tier2);
+  auto* need = dynamic_cast<engine::Text*>(tier2->FindDescendantByName("goldNum"));
+  ASSERT_TRUE(need);
+  EXPECT_EQ(need->GetString(), "800" + Language::Get("Role", "Money_Name_By_RewardType", 10).value_or("?"));
+  auto* name = dynamic_cast<engine::ImageView*>(tier2->FindDescendantByName("giftNamePic"));
+  ASSERT_TRUE(name);
+  EXPECT_NE(name->GetPath().find("giftText_2"), std::string::npos) << name->GetPath();
+  EXPECT_FALSE(tier2->FindDescendantByName("img_hasGet")->IsVisible());
+  EXPECT_TRUE(tier2->FindDescendantByName("selectPic")->IsVisible());
+  ASSERT_TRUE(tier2->GetEffect());
+  EXPECT_TRUE(tier2->GetEffect()->IsVisible());
+  EXPECT_FALSE(dynamic_cast<XinQuTeHuiConsumeGiftCell*>(page->GetGrid()->GetItemAt(1))->GetEffect()->IsVisible());
+  ASSERT_TRUE(h.Click(v->GetNode("getBtn")));
+  h.Step();
+  const auto claims = h.Sent<CSReqGetOpenServerConsumeGift>();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].index(), 2);
   consume({0, 2});
   EXPECT_EQ(page->GetSelectIndex(), 1);
   EXPECT_FALSE(Enabled(v->GetNode("getBtn"))) << "tier 1 not reached";
+  EXPECT_TRUE(page->GetGrid()->GetItemAt(2)->FindDescendantByName("img_hasGet")->IsVisible()) << "fetched: stamped";
 }
 
 TEST_F(XinQuTeHuiTest, RewardCellsShowTheFirstSixCentredInTheirStrip) {
@@ -966,6 +995,59 @@ TEST_F(XinQuTeHuiTest, TheRebateDisablesEveryClaimBeforeItsAnswerAndFollowsTheAn
   v->Flush(T::xinqutehui_page7);
   h.Step(2);
   EXPECT_EQ(daily(), "8 5 point 7 1 ");
+}
+
+TEST_F(XinQuTeHuiTest, TheAccumulatedRechargePageAsksOnEveryFlushClaimsItsTierAndLeadsToRecharging) {
+  ScopedNamedTable rate("GameMoneyExchangeRate");
+  rate.Set(std::make_shared<const nlohmann::json>(7));
+  XinQuTeHuiView* v = Open(T::xinqutehui_page9);
+  auto* page = v ? dynamic_cast<XinQuTeHuiPage9*>(v->GetPage(T::xinqutehui_page9)) : nullptr;
+  ASSERT_TRUE(page && page->GetGrid());
+  const std::size_t asked = h.Sent<CSReqOpenServerCharge>().size();
+  EXPECT_GE(asked, 1u);
+  v->Flush(T::xinqutehui_page9);
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSReqOpenServerCharge>().size(), asked + 1) << "each flush asks";
+  SCOpenServerChargeReward msg;
+  msg.set_charge_money(750);
+  for (auto [pos, state] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 0}}) {
+    auto* s = msg.add_reward_state();
+    s->set_pos(pos);
+    s->set_state(state);
+  }
+  h.Push(msg);
+  h.Step(2);
+  EXPECT_EQ(Text(v->GetNode("rechargeMoneyText")),
+            FormatText(Language::Get("XinQuTeHui", "LeiJiMoneyText").value_or("?"), 107))
+      << "750 / 7, rounded down";
+  // Claimable tier 2 first, then unreached tier 3, then fetched tier 1; the tier amounts keep their cents.
+  struct Row {
+    const char* yuan;
+    bool button_shown, button_enabled, stamp;
+  };
+  const std::string money = Language::Get("XinQuTeHui", "MoneyText").value_or("?");
+  const Row rows[] = {{"71.43", true, true, false}, {"142.86", true, false, false}, {"14.29", false, false, true}};
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    const Row& r = rows[i - 1];
+    BaseRender* cell = page->GetGrid()->GetItemAt(i);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(Text(cell->FindDescendantByName("goldText")), FormatText(money, r.yuan));
+    engine::Node* claim = cell->FindDescendantByName("getLjczGift");
+    EXPECT_EQ(claim->IsVisible(), r.button_shown);
+    if (r.button_shown) {
+      EXPECT_EQ(Enabled(claim), r.button_enabled);
+    }
+    EXPECT_EQ(cell->FindDescendantByName("getPic")->IsVisible(), r.stamp);
+  }
+  ASSERT_TRUE(h.Click(page->GetGrid()->GetItemAt(1)->FindDescendantByName("getLjczGift")));
+  h.Step();
+  const auto claims = h.Sent<CSGetOpenServerChargeReWard>();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].reward_pos(), 2);
+  ASSERT_TRUE(h.Click(v->GetNode("gotoRechargeBtn")));
+  h.Step(2);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
 }
 
 TEST_F(XinQuTeHuiTest, AccumulatedRechargeRowsSortClaimableThenUnreachedThenFetched) {

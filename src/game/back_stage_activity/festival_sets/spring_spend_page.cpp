@@ -6,6 +6,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/kinds/ladder_kind.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
@@ -30,7 +31,7 @@ void BackStageSpringAddupSpendStandardItem::CreateChild() {
   if (engine::Node* ph = FindNode("ph_cells_list")) {
     cells_ = std::make_unique<ListView>();
     cells_->Create(this, ph->GetPosition().x, ph->GetPosition().y, ph->GetContentSize().width,
-                   ph->GetContentSize().height, MakeRenderFactory<BaseCell>(), ListView::Direction::Horizontal, 99);
+                   ph->GetContentSize().height, MakeRenderFactory<GridCell>(), ListView::Direction::Horizontal, 99);
     cells_->SetItemsInterval(2);
   }
   if (engine::Node* btn = FindNode("btn_get_reward")) {

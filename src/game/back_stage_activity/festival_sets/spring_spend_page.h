@@ -15,6 +15,7 @@ class BackStageSpringAddupSpendStandardItem : public LayoutCell {
   explicit BackStageSpringAddupSpendStandardItem(nlohmann::json layout) : LayoutCell(std::move(layout), {540, 90}) {}
   const char* Kind() const override { return "BackStageSpringAddupSpendStandardItem"; }
   void GetReward();
+  ListView* GetCells() const { return cells_.get(); }
 
  protected:
   void CreateChild() override;

@@ -51,6 +51,12 @@ void BsCustomizedGiftKind::UpdateCustomizedGiftData(const BsCustomizedGiftResult
   CloseCustomizedGiftWhenAllFetched();
 }
 
+const BsCustomGiftState* BsCustomizedGiftKind::GetOneCustomizedGiftData(const BsCustomizedGiftResult& r) const {
+  if (!customized_gift_) return nullptr;
+  const auto it = customized_gift_->find(r.idx1());
+  return it == customized_gift_->end() ? nullptr : &it->second;
+}
+
 bool BsCustomizedGiftKind::IsCustomizedGiftNeedRemind() const {
   if (!customized_gift_) return false;
   for (const auto& [pos, s] : *customized_gift_)

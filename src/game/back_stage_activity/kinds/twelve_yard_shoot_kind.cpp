@@ -13,10 +13,8 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 
-std::optional<double> Deadline(int rest_time) {
-  if (rest_time < 0) return std::nullopt;
-  return Status::NowTime + rest_time;
-}
+// Any count, negative ones too, is a deadline: one already passed makes the page ask again.
+std::optional<double> Deadline(int rest_time) { return Status::NowTime + rest_time; }
 
 template <class Rows>
 void AppendCapped(std::vector<BsTwelveYardRow>& list, const Rows& rows, bool cap) {

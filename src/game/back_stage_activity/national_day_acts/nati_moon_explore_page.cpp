@@ -12,6 +12,8 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/moon_explore_kind.h"
 #include "game/bag/item_data.h"
+#include "game/bag/bag_grid_cell.h"
+#include "game/common/tail_mask.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
@@ -71,8 +73,9 @@ void NatiBackStageMoonExplorePage::InitPage(XuiBaseView* view) {
 
 void NatiBackStageMoonExplorePage::CreateElement() {
   awardshow_list_ = MakeLayoutList(
-      *view_, Node(view_, "layout_exploremoon"), "ph_exploremoon_list1", MakeRenderFactory<BaseCell>(),
+      *view_, Node(view_, "layout_exploremoon"), "ph_exploremoon_list1", MakeRenderFactory<GridCell>(),
       {.name = "exploremoon_award_list", .interval = 5, .direction = ListView::Direction::Horizontal, .z = 20});
+  TakeTailMask(awardshow_list_.get(), view_->GetNode("img_exploremoonarrow"));
   rank1_list_ = MakeLayoutList<BackStageMoonExplore1RankRender>(
       *view_, Node(view_, kRankPanel), "ph_exploremoon_rank1_list", "ph_exploremoon_rank1_item",
       {.name = "exploremoon_rank1_list", .interval = 2, .z = 99});
@@ -249,10 +252,11 @@ void BackStageMoonExplore1RankRender::CreateChild() {
     cells_ = std::make_unique<ListView>();
     const engine::Size size = ph->GetContentSize();
     cells_->Create(this, ph->GetPosition().x, ph->GetPosition().y, size.width, size.height,
-                   MakeRenderFactory<BaseCell>(), ListView::Direction::Horizontal, 99);
+                   MakeRenderFactory<GridCell>(), ListView::Direction::Horizontal, 99);
     cells_->SetItemsInterval(3);
     if (engine::ListView* v = cells_->GetView()) {
       v->SetScale(0.8);
+      v->SetClippingEnabled(false);
     }
   }
 }

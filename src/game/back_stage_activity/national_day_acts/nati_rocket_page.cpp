@@ -13,6 +13,7 @@
 #include "game/back_stage_activity/national_day_acts/quick_buy_rocket_material.h"
 #include "game/back_stage_activity/kinds/build_rocket_kind.h"
 #include "game/bag/item_data.h"
+#include "game/common/tail_mask.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/layout_list.h"
@@ -64,6 +65,7 @@ void NatiBackStageBuildRocketPage::CreateElement() {
   task_list_ =
       MakeLayoutList<BackStageBuildRocketTaskRender>(*view_, layout, "ph_rocket_task_list", "ph_rocket_task_item",
                                                      {.name = "rocket_task_list", .interval = 2, .z = 3});
+  TakeTailMask(task_list_.get(), view_->GetNode("img_rocket_arrow"));
   exchange_list_ = MakeLayoutList<BackStageBuilidRocketExchangeRender>(
       *view_, Node(view_, kPanelExchange), "ph_rocket_panel2_list", "ph_rocket_panel2_item",
       {.name = "rocket_exchange_list", .interval = 2, .z = 99});
@@ -236,9 +238,12 @@ void NatiBackStageBuildRocketPage::OnDataChange() {
 
 void NatiBackStageBuildRocketPage::FlushTime() {
   BackStageActivityData* d = Data();
-  if (!view_ || !d || !d->Kind<BsBuildRocketKind>().GetBuildRocketCfg() || !d->Kind<BsBuildRocketKind>().GetBuildRocketInfo()) return;
+  if (!view_ || !d || !d->Kind<BsBuildRocketKind>().GetBuildRocketCfg() ||
+      !d->Kind<BsBuildRocketKind>().GetBuildRocketInfo())
+    return;
   if (d->Kind<BsBuildRocketKind>().GetBuildRocketInfo()->rest_time() != -1) {
-    const double left = d->Kind<BsBuildRocketKind>().GetBuildRocketDeadline().value_or(Status::NowTime) - Status::NowTime;
+    const double left =
+        d->Kind<BsBuildRocketKind>().GetBuildRocketDeadline().value_or(Status::NowTime) - Status::NowTime;
     const std::int64_t price = d->Kind<BsBuildRocketKind>().GetBuildRocketFinishPrice(left);
     // The model's timer asks too; the throttle lets one request a second through.
     if (left <= 1e-3) d->RequestActDataThrottled(ID::BUILD_ROCKET);

@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/national_spend_rank_kind.h"
 #include "game/back_stage_activity/kinds/national_welfare_kind.h"
+#include "game/common/tail_mask.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
@@ -228,11 +229,7 @@ void NationalSpendRankCell::CreateChild() {
       v->SetScale(0.8);
       v->SetClippingEnabled(false);
     }
-    if (engine::Node* arrow = FindNode("img_arrow")) {
-      engine::RefPtr<engine::Node> keep(arrow);
-      arrow->RemoveFromParent();
-      awards_->SetTailMaskImg(keep);
-    }
+    TakeTailMask(awards_.get(), FindNode("img_arrow"));
     awards_->SetJumpDirection(ListView::JumpEnd::Top);
   }
 }

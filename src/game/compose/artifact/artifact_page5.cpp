@@ -10,6 +10,7 @@
 #include "engine/list_view.h"
 #include "engine/text.h"
 #include "game/bag/item_data.h"
+#include "game/common/tail_mask.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
@@ -135,11 +136,7 @@ void ArtifactPage5::CreateViewElement() {
   btn_list = MakeLayoutList<DoubleKnifeBtnCell>(*view, root, "page5_btn_list", "page5_btn_cell",
                                                 {.name = "page5_btn_list", .interval = 10, .z = 10});
   if (btn_list) {
-    if (engine::Node* mask = Find("list_part")) {
-      engine::RefPtr<engine::Node> keep(mask);
-      mask->RemoveFromParent();
-      btn_list->SetTailMaskImg(keep);
-    }
+    TakeTailMask(btn_list.get(), Find("list_part"));
     btn_list->SetSelectCallBack([this](BaseRender* cell, int index) { SelecBtnListCallback(cell, index); });
     std::vector<DoubleKnifeBtnData> rows;
     const std::vector<ComposeStepCfg> steps = ComposeData::GetComposeCfg(kType);
