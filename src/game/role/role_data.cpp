@@ -16,6 +16,7 @@
 #include "game/common/res_path.h"
 #include "game/events/object_event_type.h"
 #include "game/events/other_event_type.h"
+#include "game/role/attr_name.h"
 #include "game/role/changejob/vocation_exchange_config.h"
 #include "game/role/entity_state.h"
 #include "game/skill/skill_data.h"
@@ -69,8 +70,6 @@ AttrType AttrTypeOf(int type) {
   return t;
 }
 
-std::string AttrName(int type) { return Language::Get("Role", "BuffAttrName", type).value_or(""); }
-
 // At most two decimals, without trailing zeros.
 std::string Decimal(double v) {
   if (!std::isfinite(v)) return "0";
@@ -102,7 +101,7 @@ std::string Content(const std::vector<AttrRecord>& attrs, const AttrColours& col
   std::string out;
   for (const AttrRecord& a : attrs) {
     const bool special = AttrTypeOf(a.type).special;
-    const std::string name = pad ? PadWide(AttrName(a.type), 4) : AttrName(a.type);
+    const std::string name = pad ? PadWide(AttrTypeName(a.type), 4) : AttrTypeName(a.type);
     if (!out.empty()) out += "\n";
     out += Coloured(special ? colours.special_color : colours.type_str_color, name + "：");
     out +=
@@ -252,6 +251,14 @@ std::string RoleData::ToStringByNumber(std::int64_t n) {
 
 bool RoleData::IsSpecialAttrType(int type) { return AttrTypeOf(type).special; }
 
+std::string AttrTypeName(int type) {
+  std::optional<std::string> name = Language::Get("Role", "BuffAttrName", type);
+  if (name && !name->empty()) return *name;
+  if (engine::logging::FirstTime("RoleData:attr-name:" + std::to_string(type)))
+    Log("RoleData: attribute type ", type, " has no name in Role.BuffAttrName");
+  return std::to_string(type);
+}
+
 std::string RoleData::FormatValueStr(int type, double value) {
   if (AttrTypeOf(type).percent) return Decimal(value / 100) + "%";
   return Decimal(value);
@@ -260,7 +267,8 @@ std::string RoleData::FormatValueStr(int type, double value) {
 std::vector<RoleData::AttrStr> RoleData::FormatRoleAttrStr(const std::vector<AttrRecord>& attrs) {
   std::vector<AttrStr> out;
   out.reserve(attrs.size());
-  for (const AttrRecord& a : attrs) out.push_back({a.type, AttrName(a.type), FormatValueStr(a.type, a.value), a.value});
+  for (const AttrRecord& a : attrs)
+    out.push_back({a.type, AttrTypeName(a.type), FormatValueStr(a.type, a.value), a.value});
   return out;
 }
 

@@ -19,6 +19,7 @@
 #include "game/fuben/fuben_view/fuben_inspire_views.h"
 #include "game/fuben/fuben_view/fuben_rank_award_views.h"
 #include "game/fuben/fuben_view/material_fb_rotate_panel_view.h"
+#include "game/role/attr_name.h"
 #include "game/role/role_data.h"
 #include "game/tumota/tumota_ctrl.h"
 #include "guild.pb.h"
@@ -208,8 +209,7 @@ TEST_F(InspireTest, TheBuffListShowsActiveBuffsFromTheFirstRowAndOpensOnAKnownFl
   FubenWuDaoChangBuffView* v = FubenCtrl::Instance->GetWuDaoChangBuffView();
   ASSERT_TRUE(v && v->IsOpen());
   // Floor 1's third buff is attribute 7, value 50.
-  EXPECT_EQ(TextOf(v, "buff_name_1"),
-            Language::Get("Role", "BuffAttrName", 7).value_or("") + "+" + RoleData::FormatValueStr(7, 50));
+  EXPECT_EQ(TextOf(v, "buff_name_1"), AttrTypeName(7) + "+" + RoleData::FormatValueStr(7, 50));
   EXPECT_TRUE(Shown(v, "buff_name_1"));
   for (const char* row : {"buff_name_2", "buff_name_3", "buff_name_4"}) EXPECT_FALSE(Shown(v, row)) << row;
   EXPECT_FALSE(Shown(v, "no_buff_text"));

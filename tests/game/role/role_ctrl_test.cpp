@@ -12,6 +12,7 @@
 #include "game/common/obj_attr.h"
 #include "game/events/object_event_type.h"
 #include "game/login/combine_select_role_view.h"
+#include "game/role/attr_name.h"
 #include "game/role/entity_state.h"
 #include "game/role/game_attribute_type.h"
 #include "game/role/role_card_change_event.h"
@@ -270,6 +271,32 @@ TEST_F(RoleCtrlTest, AttributesFormatByTheirTypeFromTheAttributeTable) {
             "{color;ffdab0;生命：}{color;feffe6;300}\n{color;ff8533;技能等级+1：}{color;ff8533;5}");
   EXPECT_EQ(RoleData::FormatAttrContent2({{CRIT_RATE_ADD, 500}}, colours),
             "{color;ffdab0;暴击率\u3000：}{color;feffe6;5%}");
+}
+
+TEST_F(RoleCtrlTest, AnAttributeTypeWithoutANameShowsItsNumberWithOneLogLine) {
+  using namespace GAME_ATTRIBUTE_TYPE;
+  // Named types above our own block, a gap between them and a type past the list.
+  struct Case {
+    int type;
+    const char* name;
+  };
+  const Case named[] = {{CUT_DAMAGE_ADD, "切割"}, {PARALYSIS_RATE, "麻痹几率"}, {INTERNAL_FORCE, "内功"}};
+  engine::logging::Capture cap;
+  for (const Case& c : named) EXPECT_EQ(AttrTypeName(c.type), c.name) << c.type;
+  EXPECT_EQ(cap.Count("has no name"), 0u);
+
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(AttrTypeName(26), "26");
+    EXPECT_EQ(AttrTypeName(999), "999");
+    EXPECT_EQ(AttrTypeName(0), "0");
+  }
+  const auto lines = RoleData::FormatRoleAttrStr({{999, 1500}});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].type_str, "999");
+  EXPECT_EQ(RoleData::FormatAttrContent({{999, 7}}, {"a", "b", "c"}), "{color;a;999：}{color;b;7}");
+  EXPECT_EQ(cap.Count("attribute type 26 has no name"), 1u);
+  EXPECT_EQ(cap.Count("attribute type 999 has no name"), 1u);
+  EXPECT_EQ(cap.Count("attribute type 0 has no name"), 1u);
 }
 
 TEST(GameVo, FreshRecordsStartAtTheirDefaultsAndRolesReadTheirFieldsFromAttributes) {

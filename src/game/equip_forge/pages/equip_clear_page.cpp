@@ -26,6 +26,7 @@
 #include "game/equip_forge/gem_ui_helpers.h"
 #include "game/guide/fun_open.h"
 #include "game/other/other_data.h"
+#include "game/role/attr_name.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tips/tips_ctrl.h"
@@ -631,7 +632,7 @@ std::string EquipClearPage::PreviewText() const {
       if (!colour) continue;
       seen.push_back(e.type);
       if (IsSkillLevelAttr(e.type)) continue;
-      text += Language::Get("Role", "BuffAttrName", e.type).value_or("");
+      text += AttrTypeName(e.type);
       text += FormatText(Text("MaxNumText"), kMaxColour, RoleData::FormatValueStr(e.type, colour->MaxOf(top)));
       text += "\n";
     }
@@ -753,7 +754,7 @@ void EquipClearPage::OnUpdataMoveAttNeed() {
     for (const XilianProp& p : RareAttrs(item)) {
       if (p.value < 0) continue;
       const std::string colour = ClearAttrColour(family, p);
-      out += Coloured(colour, Language::Get("Role", "BuffAttrName", p.type).value_or("")) + " " +
+      out += Coloured(colour, AttrTypeName(p.type)) + " " +
              Coloured(colour, RoleData::FormatValueStr(p.type, p.value)) + "\n";
     }
     return out;

@@ -12,6 +12,7 @@
 #include "game/common/xui.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guild/guild_ctrl.h"
+#include "game/role/attr_name.h"
 #include "game/role/role_data.h"
 #include "game/tumota/tumota_ctrl.h"
 #include "game/wudaochang/wu_dao_chang_data.h"
@@ -251,8 +252,7 @@ void FubenWuDaoChangBuffView::Refresh() {
     KungFuBuff buff;
     if (floor && k < floor->buffs.size()) buff = floor->buffs[k];
     if (auto* t = GetNode<engine::Text>("buff_name_" + std::to_string(n)))
-      t->SetString(Language::Get("Role", "BuffAttrName", buff.type).value_or("") + "+" +
-                   RoleData::FormatValueStr(buff.type, buff.value));
+      t->SetString(AttrTypeName(buff.type) + "+" + RoleData::FormatValueStr(buff.type, buff.value));
   }
   if (engine::Node* none = GetNode("no_buff_text")) none->SetVisible(n == 0);
   for (int row = n + 1; row <= kRows; ++row)
