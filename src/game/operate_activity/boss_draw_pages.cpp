@@ -1071,7 +1071,9 @@ void ChargeGiveGiftPage::InitPage(XuiBaseView* view) {
   Refresh();
   if (engine::Node* tip = view_->GetNode("btn_" + pre + "tip")) tip->SetVisible(false);
   if (auto* rule = view_->GetNode<engine::RichText>("rich_" + pre + "rule"))
-    RichTextUtil::ParseRichText(rule, Entry("Content", kind_.act_id), 20, COLOR3B::YELLOW);
+    RichTextUtil::ParseRichText(
+        rule, Language::GetByKey("OperateActivity", "Content", std::to_string(kind_.act_id)).value_or(""), 20,
+        COLOR3B::YELLOW);
 }
 
 void ChargeGiveGiftPage::Refresh() {

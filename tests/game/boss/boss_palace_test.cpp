@@ -99,7 +99,8 @@ TEST_F(BossPalaceTest, CardsAtZeroShareOneRequestASecondUntilAnAnswer) {
   PushTimes({0, 40});
   EXPECT_EQ(view->GetCard(1)->CountDown(), 0);
   EXPECT_EQ(Find<engine::Text>("palace_card_1/djs")->GetString(), "已刷新");
-  EXPECT_EQ(view->GetCard(2)->CountDown(), 40);
+  EXPECT_EQ(Find<engine::Text>("palace_card_2/djs")->GetString(),
+            "00:00:40" + Language::Text("Boss", "BossRemainTimeTip"));
   // A closed window gets nothing.
   ViewManager::Instance->Close(ViewName::HuanMieMoGongView);
   h.Step();
