@@ -85,6 +85,7 @@ TEST_F(HudGuidePanelTest, TheListBackgroundFollowsTheHeightRule) {
 }
 
 TEST_F(HudGuidePanelTest, BothArrowsGrowWhilePressed) {
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
   guide()->InitShowData(Record(70));
   engine::Node* root = MainuiCtrl::Instance->GetView()->GetRootNode();
   auto* left = dynamic_cast<engine::Button*>(root->FindDescendantByName("btn_arrow_left"));
@@ -455,6 +456,7 @@ TEST_F(HudGuidePanelTest, AWalkButtonWalksToItsRowsNpcAndStopsOneStepShort) {
       {"9", {{"npcPos", {npc_x, at.y}}}},  // no NPC: no walk
       {"10", {{"npcId", 999999}}},         // an NPC the map does not know: no walk
   }));
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
   struct Case {
     int type;
     std::int64_t npc;  // 0: no walk

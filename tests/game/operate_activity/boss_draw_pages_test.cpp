@@ -723,9 +723,11 @@ TEST_F(BossDrawPageTest, TheFirstGiveGiftDayCountsDownAndADayBoxShowsItsGifts) {
 
   auto* rule = host->GetNode<engine::RichText>("rich_charge_give_rule");
   ASSERT_TRUE(rule && !rule->GetElements().empty());
-  for (const auto& seg : rule->GetElements())
-    if (seg.kind == engine::RichSegment::Kind::Text)
+  for (const auto& seg : rule->GetElements()) {
+    if (seg.kind == engine::RichSegment::Kind::Text) {
       EXPECT_EQ(seg.color, (engine::Color3B{COLOR3B::YELLOW.r, COLOR3B::YELLOW.g, COLOR3B::YELLOW.b})) << seg.text;
+    }
+  }
 
   ASSERT_TRUE(h.Click(host->GetNode("btn_charge_give_recharge")));
   h.Step(3);
