@@ -26,15 +26,15 @@ KNOWN = {
     44: ("石墓三层", 9), 46: ("虚空秘境二层", 10), 47: ("虚空秘境三层", 10), 48: ("虚空秘境四层", 10),
     49: ("苍狼山腰", 11), 50: ("苍狼山顶", 11), 51: ("激情泡点", 11), 52: ("幽冥地宫一层", 12),
     53: ("幽冥地宫二层", 12), 54: ("幽冥地宫三层", 12), 67: ("沙巴克皇宫", 36), 68: ("沙巴克密道", 36),
-    213: ("纵横大陆", 213), 276: ("3V3竞技场", 276), 277: ("吃鸡战场", 277),
+    213: ("纵横大陆", 213), 276: ("跨服竞技大厅", 276), 277: ("吃鸡战场", 277),
 }
 ROWS_WITHOUT_FILE = {500: ("跨服大陆", 500)}
 # Scenes of a family renamed for the feature held there, keeping their map art: the cross secret
 # land's four floors, land-war scenes that hide the land-war pane.
 RENAMED = {154: "神秘之境一层", 155: "神秘之境二层", 156: "神秘之境三层", 164: "神秘之境四层"}
 
-# Sizes of the known art (the scene files' sizes so far; the map files of 213, 276 and 277 keep
-# their own, which no reader of the descriptor compares).
+# Sizes of the known art (the scene files' sizes so far; the map files of 213, 277 and the 3v3
+# arena's 282 keep their own, which no reader of the descriptor compares).
 KNOWN_SIZE = {1: (4400, 2800), 4: (6400, 4800), 8: (6000, 4000), 9: (4800, 3200), 10: (5600, 3600), 11: (4400, 2800),
               12: (4000, 2400), 30: (2400, 1600), 31: (3200, 2000), 36: (6400, 4000), 213: (8000, 4800),
               276: (2400, 1600), 277: (9600, 6400)}

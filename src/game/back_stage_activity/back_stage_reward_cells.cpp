@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/log.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
@@ -48,7 +49,7 @@ bool ItemName(const engine::Node& row, std::string_view node, int item_id) {
   if (!cfg) return false;
   if (auto* t = Child<engine::Text>(row, node)) {
     t->SetString(cfg->name);
-    t->SetTextColor(C(Str2C3b(Hex6(cfg->color))));
+    t->SetTextColor(C(Str2C3b(BsItemColourHex(cfg->color))));
   }
   return true;
 }
@@ -61,6 +62,12 @@ void StrikeRed(const engine::Node& row, std::string_view node) {
 }
 
 }  // namespace
+
+std::string BsItemColourHex(std::uint32_t colour) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%06x", colour);
+  return std::string(buf, 6);
+}
 
 bool BsPurchase(std::optional<int> amount, std::string_view fail) {
   GameVoManager* vo = GameVoManager::Instance;
@@ -315,10 +322,15 @@ void BsFramedGoodsRow::MakeBg(double w, double h) {
 }
 
 void BsFramedGoodsRow::CreateSelectEffect() {
+  // Before the layout exists the selection is remembered: MakeBg makes the frame.
+  if (!IsBuilt()) return;
   engine::Node* bg = GetChildByName("img9_bg");
-  if (!bg) return;
   auto frame = engine::MakeRef<engine::ImageView>();
   frame->LoadTexture(ResPath::GetCommon("img9_109"));
+  if (!bg || frame->GetImage().IsPlaceholder()) {
+    Log("BaseRender:CreateSelectEffect fail");
+    return;
+  }
   frame->SetScale9Enabled(true);
   frame->SetName("img_select_frame");
   frame->SetContentSize(bg->GetContentSize());
@@ -743,7 +755,6 @@ void BackStageSpenScoExchPaybackItem::CreateChild() {
 }
 
 void BackStageSpenScoExchPaybackItem::OnFlush() {
-  shown_ = std::make_shared<int>(0);
   const BsSpendscoreExchItem* r = GetDataAs<BsSpendscoreExchItem>();
   if (!r) return;
   SetText(*this, "lbl_item_name", r->titleTxt);
@@ -761,11 +772,9 @@ void BackStageSpenScoExchPaybackItem::OnBuy() {
   alert->SetLableString(FormatText(LangAt("BackStageActivity", "SpendscoreExchangePaybackTxts", 2), r->needScore,
                                    RichTextUtil::Escape(r->titleTxt)));
   const int award = r->awardId;
-  // The instance is looked up when the player confirms: the act may have closed meanwhile. A row
-  // refilled or gone since sends nothing.
-  alert->SetOkFunc([award, shown = std::weak_ptr<int>(shown_)] {
-    if (!shown.expired()) Operate(ID::SPENDSCORE_EXCH_PAYBACK, award, 1);
-  });
+  // The shared dialog outlives the row, so its OK holds the goods id itself; the instance is
+  // looked up when the player confirms, since the act may have closed meanwhile.
+  alert->SetOkFunc([award] { Operate(ID::SPENDSCORE_EXCH_PAYBACK, award, 1); });
   alert->Open();
 }
 

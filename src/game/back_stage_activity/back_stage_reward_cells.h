@@ -35,6 +35,10 @@ inline constexpr std::string_view kBsPayFail = "充值失败!!!";
 // True when the payment was started. `fail` is the floated text of a refusal.
 bool BsPurchase(std::optional<int> amount, std::string_view fail = kBsPayFail);
 
+// An item colour as the rows read it: written in hexadecimal with at least six digits, of which
+// the first six are the colour.
+std::string BsItemColourHex(std::uint32_t colour);
+
 // A row of up to `n` award cells placed from x0, `gap` apart.
 class BsAwardRow : public BaseRender {
  protected:
@@ -403,11 +407,6 @@ class BackStageSpenScoExchPaybackItem : public BsFramedGoodsRow {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-
- private:
-  // The shared dialog outlives the row: its OK holds this weakly, and a refill or the row's end
-  // retires it.
-  std::shared_ptr<int> shown_ = std::make_shared<int>(0);
 };
 
 class BackStageSpenScoExchCheckItem : public BaseRender {

@@ -15,6 +15,7 @@
 #include "game/back_stage_activity/kinds/world_cup_boss_kind.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_data.h"
+#include "game/common/label_text.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
@@ -586,7 +587,7 @@ void WorldCupBossPage::FlushRemainTime() {
     return;
   }
   if (auto* t = view_->GetNode<engine::Text>("lbl_world_cup_remain_time"))
-    t->SetString(Language::Text("Common", "RemainTime") + "：" + left);
+    t->SetString(LabelText("Common", "RemainTime") + left);
 }
 
 // ---- Win record ----

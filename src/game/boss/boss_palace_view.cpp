@@ -221,8 +221,9 @@ HuanMieMoGongCell* PalaceViewBase::GetCard(int index) const {
 
 void PalaceViewBase::SetBossTime(const std::vector<PalaceBossTime>& info) {
   if (!list_view_) return;
-  for (const PalaceBossTime& t : info)
-    if (HuanMieMoGongCell* card = GetCard(t.card)) card->SetBossTime(t);
+  // Card k takes the k-th record; records past the last card have no card to show them.
+  for (std::size_t k = 0; k < info.size(); ++k)
+    if (HuanMieMoGongCell* card = GetCard(static_cast<int>(k) + 1)) card->SetBossTime(info[k]);
 }
 
 void PalaceViewBase::RequestTimers() {
@@ -330,7 +331,7 @@ void CrossHuanMieMoGongView::OnFlush(const nlohmann::json& params, int tab) {
 void BossCtrl::OnSCHuanMieBossDataBack(const SCHuanMieBossDataBack& msg) {
   std::vector<PalaceBossTime> info;
   info.reserve(static_cast<std::size_t>(msg.info_size()));
-  for (const HuanMieBossTime& t : msg.info()) info.push_back({t.card(), t.fresh_time()});
+  for (const HuanMieBossTime& t : msg.info()) info.push_back({t.fresh_time()});
   if (huanMie_view_ && huanMie_view_->IsOpen()) huanMie_view_->SetBossTime(info);
   if (cross_huanMie_view_ && cross_huanMie_view_->IsOpen()) cross_huanMie_view_->SetBossTime(info);
 }

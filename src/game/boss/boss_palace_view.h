@@ -26,7 +26,6 @@ struct PalaceBossRow {
 
 // A boss timer of the palace answer for the card at `card`.
 struct PalaceBossTime {
-  int card = 0;
   int fresh_time = 0;
 };
 

@@ -169,14 +169,14 @@ void CrossViolentChallengeRankView::LoadCallBack(int /*tab*/, int loaded_times) 
   if (engine::Node* p = GetNode("myPane")) p->SetVisible(false);
   award_list_ = MakeLayoutList<CrossViolentChallengeAwardItem>(*this, GetNode("myPane2"), "ph_violent_award",
                                                                "ph_violent_award", {.interval = 4, .z = 5});
-  if (engine::Node* pane = GetNode("tab_pane")) {
+  if (GetNode("tab_pane")) {
     ViewTabbar::Setup setup{{1, 2}, {"奖励", "排名"}};
     setup.style.normal = ResPath::GetCommon("toggle_3_normal");
+    setup.host = "tab_pane";
     tabbar_.Create(*this, std::move(setup), [this](int t) {
       tab_index = t;
       Refresh();
     });
-    (void)pane;
   }
   data_binding_ =
       ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossViolentChallengeDataChange, [this] { Refresh(); }));

@@ -10,6 +10,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/mohunmibao_event.h"
+#include "game/mainui/mainui_icon_bubble.h"
 #include "game/pet/pet_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
@@ -113,41 +114,46 @@ void MainuiBossGiftTips::DeleteMe() {
 
 // ---- MainuiShuangDaoBubble --------------------------------------------------------------------
 
-MainuiShuangDaoBubble::MainuiShuangDaoBubble(double text_offset, std::optional<std::string> bg, bool flip_x,
-                                             bool flip_y) {
+MainuiShuangDaoBubble::MainuiShuangDaoBubble(double text_offset, std::optional<std::string> bg,
+                                             std::optional<engine::Rect> rect, bool flip_x, bool flip_y)
+    : text_offset_(text_offset), flip_x_(flip_x), flip_y_(flip_y) {
   root_ = engine::Node::Create();
   root_->SetName("shuang_dao_bubble");
   bg_ = engine::ImageView::Create(bg.value_or(ResPath::GetCommon("icon_tips_bg")));
   bg_->SetName("shuang_dao_bubble_bg");
   bg_->SetScale9Enabled(true);
   bg_->SetAnchorPoint({0, 0});
+  if (!bg) bg_->SetContentSize({200, 110});
+  bg_->SetCapInsets(rect.value_or(bg ? engine::Rect{} : engine::Rect{8, 20, 197, 9}));
   bg_->SetFlippedX(flip_x);
   if (flip_y) bg_->SetScaleY(-1);
   root_->AddChild(bg_, 0);
   text_ = engine::RichText::Create();
   text_->SetName("shuang_dao_bubble_text");
-  text_->SetWrapWidth(kWidth - 20);
-  text_->SetPositionX(kWidth / 2 + text_offset);
+  text_->SetWrapWidth(ChatBubbleBoard::FIX_WIDTH);
+  text_->SetAnchorPoint({0, 0.5});
   root_->AddChild(text_, 1);
-  up_btn_ = engine::Button::Create(ResPath::GetCommon("btn_103"));
-  up_btn_->SetName("shuang_dao_bubble_up");
-  up_btn_->SetTitleText("升级");
-  up_btn_->SetContentSize({90, 34});
-  up_btn_->SetAnchorPoint({0.5, 0.5});
-  up_btn_->SetPosition(55, 22);
+  auto button = [this](std::string name, std::string image, std::string title, engine::Color3B colour, double x) {
+    auto b = engine::Button::Create(ResPath::GetCommon(image));
+    b->SetName(std::move(name));
+    b->SetTitleText(std::move(title));
+    b->SetTitleFontSize(18);
+    b->SetTitleColor(colour);
+    b->EnableTitleOutline({0, 0, 0});
+    b->SetAnchorPoint({0.5, 0.5});
+    b->SetPosition(x, 22);
+    root_->AddChild(b, 2);
+    return b;
+  };
+  up_btn_ = button("shuang_dao_bubble_up", "btn_14", "升级", {0xf9, 0xff, 0xe7}, 55);
+  up_btn_->SetScale9Enabled(true);
+  up_btn_->SetContentSize({90, 52});
   up_btn_->AddClickEventListener([this](engine::Node*) {
     OpenView(ViewName::Artifact, TabIndex::artifact_idx4);
     Close();
   });
-  root_->AddChild(up_btn_, 2);
-  close_btn_ = engine::Button::Create(ResPath::GetCommon("btn_103"));
-  close_btn_->SetName("shuang_dao_bubble_close");
-  close_btn_->SetTitleText("关闭提示");
-  close_btn_->SetContentSize({90, 34});
-  close_btn_->SetAnchorPoint({0.5, 0.5});
-  close_btn_->SetPosition(kWidth - 55, 22);
+  close_btn_ = button("shuang_dao_bubble_close", "btn_3", "关闭提示", {0xff, 0xec, 0xbd}, kWidth - 55);
   close_btn_->AddClickEventListener([this](engine::Node*) { Close(); });
-  root_->AddChild(close_btn_, 2);
   // The boss-coin shop window tells of its goods itself.
   shop_open_ = ScopedBinding(GlobalEventSystem::Bind(MoHunMiBaoEvent::MoHunMiBaoWinOpen, [this] { Close(); }));
 }
@@ -157,10 +163,16 @@ MainuiShuangDaoBubble::~MainuiShuangDaoBubble() {
 }
 
 void MainuiShuangDaoBubble::SetSayContent(const std::string& rich_text) {
-  RichTextUtil::ParseRichText(text_.get(), rich_text, 18, COLOR3B{0xff, 0xf6, 0x00});
-  const double h = text_->GetLaidOutSize().height + 60;
-  bg_->SetContentSize({kWidth, h});
-  text_->SetPositionY(h - 10 - text_->GetLaidOutSize().height / 2);
+  RichTextUtil::ParseRichText(text_.get(), rich_text, RichTextUtil::kDefaultFontSize, COLOR3B{0xff, 0xf6, 0x00});
+  text_->EnableOutline({0, 0, 0}, 1);
+  const engine::Size t = text_->GetLaidOutSize();
+  const double bg_h = t.height + 60;
+  bg_->SetContentSize({kWidth, bg_h});
+  // The text's lower edge, as the bubble places it; the anchor sits at its middle.
+  double y = t.height - 10 + text_offset_ + 26;
+  if (flip_x_) bg_->SetPositionX(t.width + 20);
+  if (flip_y_) y = -bg_h + (bg_h - t.height) / 4 + text_offset_;
+  text_->SetPosition(10, y + t.height / 2);
 }
 
 void MainuiShuangDaoBubble::Open() {

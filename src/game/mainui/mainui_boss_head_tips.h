@@ -46,7 +46,10 @@ class MainuiShuangDaoBubble {
  public:
   static constexpr double kWidth = 215;
 
-  MainuiShuangDaoBubble(double text_offset, std::optional<std::string> bg, bool flip_x, bool flip_y);
+  // The text shift, the background and its nine-slice rectangle (the common tip background when
+  // none), and whether the background is mirrored across and up.
+  MainuiShuangDaoBubble(double text_offset, std::optional<std::string> bg, std::optional<engine::Rect> rect,
+                        bool flip_x, bool flip_y);
   ~MainuiShuangDaoBubble();
   MainuiShuangDaoBubble(const MainuiShuangDaoBubble&) = delete;
   MainuiShuangDaoBubble& operator=(const MainuiShuangDaoBubble&) = delete;
@@ -64,5 +67,7 @@ class MainuiShuangDaoBubble {
   engine::RefPtr<engine::RichText> text_;
   engine::RefPtr<engine::Button> up_btn_, close_btn_;
   std::optional<double> close_time_;
+  double text_offset_ = 0;
+  bool flip_x_ = false, flip_y_ = false;
   ScopedBinding shop_open_;
 };

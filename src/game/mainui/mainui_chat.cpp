@@ -17,6 +17,7 @@
 #include "game/common/entry_icons_dic.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/rich_line_limit.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_name.h"
 #include "game/events/main_ui_event_type.h"
@@ -363,10 +364,11 @@ void MainuiChat::OpenHorn(const std::optional<HornMessage>& message) {
   if (!message || !horn_ || !horn_text_) return;
   if (!horn_timer_.Active()) horn_timer_ = GlobalTimerQuest::AddRunQuest([this] { OnHornTick(); }, kHornTick);
   transmit_start_time = Status::NowTime;
-  // Both come from another player: never read as markup.
-  const std::string text =
-      "{wordcolor;00ff00;" + RichTextUtil::Escape(message->name + ":") + "}" + RichTextUtil::Escape(message->content);
+  // The name is never read as markup; the content is chat markup the chat controller has already
+  // cut to known links, shown as every chat line shows it.
+  const std::string text = "{wordcolor;00ff00;" + RichTextUtil::Escape(message->name + ":") + "}" + message->content;
   RichTextUtil::ParseRichText(horn_text_.get(), text, 22, COLOR3B::YELLOW);
+  LimitRichTextLines(horn_text_.get(), kHornMaxLines);
   const double text_h = std::max(1.0, horn_text_->GetLaidOutSize().height);
   horn_text_->SetContentSize({490, text_h});
   const double bg_h = text_h + 20;

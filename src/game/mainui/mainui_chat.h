@@ -69,6 +69,7 @@ class MainuiChat : public MainuiPart {
 
   static constexpr double kHornSeconds = 30;
   static constexpr double kHornTick = 0.12;
+  static constexpr std::size_t kHornMaxLines = 3;
   static constexpr int kLines = 30;
   // A touch on the lines lifted within this many seconds opens the chat window.
   static constexpr double kTapSeconds = 0.8;

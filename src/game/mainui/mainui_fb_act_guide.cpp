@@ -10,11 +10,13 @@
 #include "engine/log.h"
 #include "game/combine_server/combine_server_activi_type.h"
 #include "game/bag/item_data.h"
+#include "game/common/pressed_scale.h"
 #include "game/common/activity_ids.h"
 #include "game/common/alert.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/rich_line_limit.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -191,6 +193,7 @@ void MainuiFbActGuide::Init(MainuiMultiLayout* root) {
   arrow_left_ = engine::Button::Create(ResPath::GetMainui("task_arrow_left"));
   arrow_left_->SetName("btn_arrow_left");
   arrow_left_->SetPosition(26, h - 26);
+  SetPressedScale(*arrow_left_, 1.05);
   arrow_left_->SetVisible(false);
   arrow_left_->AddClickEventListener([this](engine::Node*) { OnClickArrawLeft(); });
   btn_column_->TextureLayout()->AddChild(arrow_left_);
@@ -199,6 +202,7 @@ void MainuiFbActGuide::Init(MainuiMultiLayout* root) {
   arrow_right_->SetName("btn_arrow_right");
   arrow_right_->SetPosition(26, h - 26);
   arrow_right_->SetScaleX(-1);
+  SetPressedScale(*arrow_right_, 1.05);
   arrow_right_->AddClickEventListener([this](engine::Node*) { OnClickArrawRight(); });
   btn_column_->TextureLayout()->AddChild(arrow_right_);
   team_.Init(btn_column_.get(), 0, 143);
@@ -428,8 +432,10 @@ void MainuiFbActGuide::InitContent() {
       line_shift_ = 80;
       StartEndlessLines();
     }
-    if (d.actId == ActiveFbID::JiQingPaoDian)
+    if (d.actId == ActiveFbID::JiQingPaoDian) {
       RichTextUtil::ParseRichText(message_block_.get(), Word("Fuben", "JiQingPaoDianMessage"), 20);
+      LimitRichTextLines(message_block_.get(), kTextMaxLines);
+    }
   }
   if (d.actId == ActiveFbID::MountFuben) {
     d.awardList = MountStarAwards(d.page, 3);
@@ -597,6 +603,7 @@ void MainuiFbActGuide::AddTextToRichText(const std::vector<std::string>* lines, 
   if (!heading.empty()) out += "{wordcolor;d3caa1;" + RichTextUtil::Escape(heading) + "}";
   (void)pass;
   RichTextUtil::ParseRichText(text_block_.get(), out, 20);
+  LimitRichTextLines(text_block_.get(), kTextMaxLines);
 }
 
 void MainuiFbActGuide::OnFlushText(const std::string& area) {

@@ -52,6 +52,7 @@ class MainuiFbActGuide : public MainuiPart {
   static constexpr engine::Size Size{303, 280};
   static constexpr engine::Size AwardItemSize{100, 52};
   static constexpr engine::Size BossHomeSize{80, 100};
+  static constexpr std::size_t kTextMaxLines = 20;  // of the text and message blocks
   static constexpr int kBtnTypeCount = 20;
   static constexpr int kFetchRateSingle = 1;
   static constexpr int kFetchRateDouble = 2;

@@ -239,7 +239,7 @@ void MainuiHeadBar::InitMonsterHead(MainuiMultiLayout* root) {
 
 void MainuiHeadBar::InitShuangdaoBubble(MainuiMultiLayout* /*root*/) {
   if (OnCross() || !mt_layout_monster) return;
-  shuang_dao_tip_bubble = std::make_unique<MainuiShuangDaoBubble>(0, std::nullopt, false, false);
+  shuang_dao_tip_bubble = std::make_unique<MainuiShuangDaoBubble>(0, std::nullopt, std::nullopt, false, false);
   mt_layout_monster->TextureLayout()->AddChild(engine::RefPtr<engine::Node>(shuang_dao_tip_bubble->GetRootNode()), 20);
   shuang_dao_tip_bubble->SetSayContent(kBubbleText);
   shuang_dao_tip_bubble->GetRootNode()->SetPosition(kBubbleLow.x, kBubbleLow.y);
@@ -529,9 +529,9 @@ void MainuiHeadBar::UpdateShuangDaoTips(int level) {
   const std::optional<int> high = NumberAs<int>((*range)[1], "monsterLevel");
   if (!low || !high) return;
   if (OpenServerDay() < open_day || level < *low || level > *high) return;
-  // Before the track states arrive the dual-blade step is unknown, and nothing opens.
+  // A track the compose model holds no state for has not been climbed: step 0.
   const auto track =
       ComposeData::Instance ? ComposeData::Instance->GetComposeDataByType(ComposeData::Type[11]) : std::nullopt;
-  if (!track || track->step > max_step) return;
+  if ((track ? track->step : 0) > max_step) return;
   shuang_dao_tip_bubble->Open();
 }

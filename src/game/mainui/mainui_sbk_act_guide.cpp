@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/render_unit.h"
+#include "game/common/pressed_scale.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -52,9 +53,12 @@ void GuildRankCell::OnFlush() {
     return;
   }
   index_->SetString(std::to_string(e->value("index", 0)));
-  name_->SetString(e->value("guild_name", ""));
+  auto name = e->find("guild_name");
+  name_->SetString(name != e->end() && name->is_string() ? name->get<std::string>() : "");
+  // The score as the server wrote it: a number of any kind, or a text.
   auto jf = e->find("jifen");
-  score_->SetString(jf != e->end() && jf->is_number_integer() ? std::to_string(jf->get<std::int64_t>()) : "");
+  if (jf == e->end() || !(jf->is_number() || jf->is_string())) score_->SetString("");
+  else score_->SetString(jf->is_string() ? jf->get<std::string>() : jf->dump());
 }
 
 std::string GuildRankCell::GetRowText() const {
@@ -75,11 +79,15 @@ void MainuiSbkActGuide::Init(MainuiMultiLayout* root) {
   arrow_left_ = engine::Button::Create(ResPath::GetMainui("task_arrow_left"));
   arrow_left_->SetName("sbk_arrow_left");
   arrow_left_->SetPosition(26, h - 26);
+  SetPressedScale(*arrow_left_, 1.05);
   arrow_left_->AddClickEventListener([this](engine::Node*) { OnClickArrawLeft(); });
   btn_column_->TextureLayout()->AddChild(arrow_left_);
-  arrow_right_ = engine::Button::Create(ResPath::GetMainui("task_arrow_right"));
+  // The expand arrow is the collapse arrow mirrored.
+  arrow_right_ = engine::Button::Create(ResPath::GetMainui("task_arrow_left"));
   arrow_right_->SetName("sbk_arrow_right");
   arrow_right_->SetPosition(26, h - 26);
+  arrow_right_->SetScaleX(-1);
+  SetPressedScale(*arrow_right_, 1.05);
   arrow_right_->SetVisible(false);
   arrow_right_->AddClickEventListener([this](engine::Node*) { OnClickArrawRight(); });
   btn_column_->TextureLayout()->AddChild(arrow_right_, 1);
@@ -181,9 +189,7 @@ void MainuiSbkActGuide::UpdateData(const nlohmann::json& record) {
   for (std::size_t i = 0; i < paimin_list_.size(); ++i) {
     if (i < n && (*list)[i].is_object()) {
       (*list)[i]["index"] = static_cast<int>(i + 1);
-      nlohmann::json entry = (*list)[i];
-      entry["guild_name"] = RichTextUtil::Escape(entry.value("guild_name", ""));
-      paimin_list_[i]->SetData(entry);
+      paimin_list_[i]->SetData((*list)[i]);
     } else {
       paimin_list_[i]->SetData(std::any());
     }

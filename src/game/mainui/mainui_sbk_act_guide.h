@@ -50,6 +50,8 @@ class MainuiSbkActGuide : public MainuiPart {
   std::vector<std::string> GetRowTexts() const;
   bool IsCounting() const { return count_down_timer_.Active(); }
   bool IsCollapsed() const { return collapsed_; }
+  MainuiMultiLayout* GetLayout() const { return layout_.get(); }
+  MainuiMultiLayout* GetButtonColumn() const { return btn_column_.get(); }
   MainuiTeam* GetTeam() { return &team_; }
 
  private:

@@ -26,6 +26,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
+#include "game/guide/guide_finger.h"
 #include "game/common/tab_index.h"
 #include "game/common/ui_instance_mgr.h"
 #include "game/common/view_manager.h"
@@ -294,19 +295,10 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   touch(cross_violent_btn_.get());
   UpdatePos();
 
-  arrow_point_ = engine::ImageView::Create(ResPath::GetGuide("figer_point"));
+  arrow_point_ = MakeGuideFinger();
   arrow_point_->SetAnchorPoint({0, 1});
   arrow_point_->SetPosition(-50, 340);
   arrow_point_->SetName("skill_bar_finger");
-  {
-    engine::ImageView* finger = arrow_point_.get();
-    auto swap = engine::Sequence::Create(
-        {engine::DelayTime::Create(0.5),
-         engine::CallFunc::Create([finger] { finger->LoadTexture(ResPath::GetGuide("figer_point1")); }),
-         engine::DelayTime::Create(0.5),
-         engine::CallFunc::Create([finger] { finger->LoadTexture(ResPath::GetGuide("figer_point")); })});
-    arrow_point_->RunAction(engine::RepeatForever::Create(swap));
-  }
   mt_layout_skill_->TextureLayout()->AddChild(arrow_point_, 100);
 
   common_cell_ = std::make_unique<MainuiSkillCommonItem>(*mt_layout_skill_);

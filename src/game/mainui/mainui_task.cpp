@@ -13,6 +13,7 @@
 #include "game/events/object_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_finger.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
@@ -102,6 +103,7 @@ void MainuiTask::Init(MainuiMultiLayout* root) {
   sub_listview_.GetView()->SetName("sub_task_listview");
   sub_listview_.SetItemsInterval(4);
   sub_listview_.SetMinCount(4);
+  sub_listview_.SetJumpDirection(ListView::JumpEnd::Top);
   auto tail = engine::ImageView::Create(ResPath::GetMainui("part_116"));
   tail->SetScale9Enabled(true);
   tail->SetContentSize({kSlideDistance, 20});
@@ -122,6 +124,7 @@ void MainuiTask::Init(MainuiMultiLayout* root) {
                         MakeRenderFactory<MainuiTaskItemReander>());
   task_listview_.GetView()->SetName("task_listview");
   task_listview_.SetMargin(3);
+  task_listview_.SetJumpDirection(ListView::JumpEnd::Top);
   task_listview_.SetSelectCallBack([](BaseRender* cell, int) {
     if (auto* row = dynamic_cast<MainuiTaskItemReander*>(cell)) row->OnRowClick();
   });
@@ -139,6 +142,10 @@ void MainuiTask::Init(MainuiMultiLayout* root) {
       if (key == OBJ_ATTR::CREATURE_LEVEL) OnTaskChange();
     });
   team_.Init(layout_.get(), kSlideDistance, 109);
+  arrow_point_1_ = MakeGuideFinger();
+  arrow_point_1_->SetName("task_arrow_point_1");
+  arrow_point_1_->SetVisible(false);
+  if (root_tex) root_tex->AddChild(arrow_point_1_, 6);
   if (Globals().IS_ON_CROSSSERVER) {
     SetMainRowVisible(false);
     sub_listview_.GetView()->SetVisible(false);
@@ -147,7 +154,56 @@ void MainuiTask::Init(MainuiMultiLayout* root) {
   OnTaskChange();
 }
 
+void MainuiTask::ShowTaskCompleteAnim(BaseRender* row, bool show) {
+  auto drop = [this] {
+    if (arrow_point_) arrow_point_->RemoveFromParent();
+    arrow_point_ = nullptr;
+    arrow_task_id_ = arrow_index_ = 0;
+  };
+  if (!show) {
+    drop();
+    return;
+  }
+  if (arrow_point_1_) arrow_point_1_->SetVisible(false);
+  if (!MainRowVisible()) {
+    drop();
+    return;
+  }
+  const auto* row_task = row ? row->GetDataAs<TaskInfo>() : nullptr;
+  int index = 0;
+  for (int i = 1; row && i <= task_listview_.GetCount(); ++i)
+    if (task_listview_.GetItemAt(i) == row) index = i;
+  if (!row_task || index == 0 || MainuiHasGuide.contains(row_task->task_id)) return;
+  MainuiHasGuide.insert(row_task->task_id);
+  if (!arrow_point_) {
+    arrow_point_ = MakeGuideFinger();
+    arrow_point_->SetName("task_arrow_point");
+    arrow_point_->SetVisible(false);
+    row->AddChild(arrow_point_, 10);
+  }
+  arrow_task_id_ = row_task->task_id;
+  arrow_index_ = index;
+  // Against the row's right edge, so it follows the row when the list scrolls.
+  arrow_point_->SetPosition(row->GetContentSize().width - 40, row->GetContentSize().height / 2);
+}
+
+void MainuiTask::IsShowAnim() {
+  if (arrow_point_1_) arrow_point_1_->SetVisible(false);
+}
+
+void MainuiTask::DropStalePointer() {
+  if (!arrow_point_) return;
+  const BaseRender* row = task_listview_.GetItemAt(arrow_index_);
+  const auto* shown = row ? row->GetDataAs<TaskInfo>() : nullptr;
+  if (arrow_index_ <= task_listview_.GetCount() && shown && shown->task_id == arrow_task_id_) return;
+  ShowTaskCompleteAnim(nullptr, false);
+}
+
 void MainuiTask::DeleteMe() {
+  MainuiHasGuide.clear();
+  ShowTaskCompleteAnim(nullptr, false);
+  if (arrow_point_1_) arrow_point_1_->RemoveFromParent();
+  arrow_point_1_ = nullptr;
   task_token_.Reset();
   attr_token_.Reset();
   guide_token_.Reset();
@@ -247,6 +303,8 @@ void MainuiTask::OnTaskChange(std::optional<TaskChangeReason> reason, int task_i
        *reason == TaskChangeReason::Complete) &&
       (task_id == SpecialTaskIdMap::BountyTask || task_id == SpecialTaskIdMap::RecycleTask))
     TaskCtrl::BountyTaskOper(1, task_id, 1);
+  if (reason && *reason == TaskChangeReason::Finish) MainuiHasGuide.erase(task_id);
+  DropStalePointer();
   if (Globals().IS_ON_CROSSSERVER) {
     SetMainRowVisible(false);
     sub_listview_.GetView()->SetVisible(false);

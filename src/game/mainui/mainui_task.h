@@ -4,6 +4,7 @@
 // slides off the edge with its toggle and carries a team pane.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ class MainuiTask : public MainuiPart {
   void OnSwitchClick();
   void OpenRecommendFightPosWin(int task_id);
   void CloseRecommendFightPosWin();
+  // The completion pointer of a just-completed main-row quest: placed once per quest against
+  // its row, and kept hidden (the row's own state says enough); `show` false drops it.
+  void ShowTaskCompleteAnim(BaseRender* row, bool show);
+  // Hides the second pointer, which nothing shows.
+  void IsShowAnim();
+  bool HasGuided(int task_id) const { return MainuiHasGuide.contains(task_id); }
+  engine::ImageView* GetCompletePointer() const { return arrow_point_.get(); }
 
   MainuiTeam* GetTeam() { return &team_; }
   MainuiMultiLayout* GetLayout() const { return layout_.get(); }
@@ -77,6 +85,10 @@ class MainuiTask : public MainuiPart {
   std::vector<SubTaskEntry> subs_task_data_list_;
   std::optional<TaskInfo> now_task_;
   bool is_need_show_task_ = true;
+  std::set<int> MainuiHasGuide;  // quests whose completion pointer was placed
+  engine::RefPtr<engine::ImageView> arrow_point_, arrow_point_1_;
+  int arrow_task_id_ = 0, arrow_index_ = 0;  // the row the pointer belongs to
+  void DropStalePointer();
   ScopedNotify task_token_;
   ScopedNotify attr_token_;
   ClientCommonButtonDic::Token guide_token_;

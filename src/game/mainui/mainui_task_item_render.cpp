@@ -16,6 +16,9 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_task.h"
+#include "game/mainui/mainui_view.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/scene/scene.h"
 #include "game/task/task_ctrl.h"
@@ -25,6 +28,11 @@
 #include "runtime/format_text.h"
 
 namespace {
+
+MainuiTask* Tracker() {
+  MainuiView* view = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  return view ? view->GetTask() : nullptr;
+}
 constexpr const char* kQuestEffect = "10";
 constexpr int kBossHuntWnd = 445;
 
@@ -191,7 +199,7 @@ void MainuiTaskItemReander::OnFlush() {
   if (task_state_ == TaskState::Complete && task->std_task &&
       (task->std_task->type == TaskType::Main || task->std_task->type == TaskType::Book) && TaskData::Instance &&
       TaskData::Instance->GetTaskIsJustComplete(task_id_)) {
-    // The completion pointer stays hidden; nothing to draw.
+    if (MainuiTask* tracker = Tracker()) tracker->ShowTaskCompleteAnim(this, true);
   }
 }
 
@@ -352,6 +360,10 @@ void MainuiTaskItemReander::OnRowClick() {
     return;
   }
   TaskCtrl::ExeTask(*task);
+  if (MainuiTask* tracker = Tracker()) {
+    tracker->ShowTaskCompleteAnim(this, false);
+    tracker->IsShowAnim();
+  }
 }
 
 // ---- side row ----

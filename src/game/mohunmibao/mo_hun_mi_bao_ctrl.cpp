@@ -126,8 +126,12 @@ void MoHunMiBaoCtrl::OnShopDataBack() {
       Log("MoHunMiBaoCtrl: the good of grid ", grid, " has no item config; skipped");
       continue;
     }
-    // The shop's position of the entry is what a buy names.
-    list.push_back({*cfg, {items[i].shopIdx, items[i].myBuyNum, grid}});
+    // The server's slot of the entry is what a buy names; it need not be the grid number.
+    if (items[i].index < 0) {
+      Log("MoHunMiBaoCtrl: the good of grid ", grid, " has slot ", items[i].index, "; skipped");
+      continue;
+    }
+    list.push_back({*cfg, {items[i].shopIdx, items[i].myBuyNum, items[i].index}});
   }
   showShopList = std::move(list);
   if (ShopUnlocked()) {

@@ -7,6 +7,7 @@
 #include "engine/action.h"
 #include "engine/platform/random.h"
 #include "game/bag/item_data.h"
+#include "game/common/label_text.h"
 #include "game/common/check_toggle.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
@@ -1043,7 +1044,10 @@ void ChargeGiveGiftPage::InitPage(XuiBaseView* view) {
     days_->SetSelectCallBack([this](BaseRender*, int i) { SelectDay(i); });
   }
   special_ = PlainCell(pane, pre + "special", 380, 330);
-  if (special_) special_->SetScale(1.1);
+  if (special_) {
+    if (special_->GetBg()) special_->GetBg()->SetVisible(false);
+    special_->SetScale(1.1);
+  }
   const OperateActivityData* d = Data();
   const OperateActCfg* cfg = d ? d->GetActCfgByActID(kind_.act_id) : nullptr;
   target_bar_ = DigitBar(pane, pre + "target", ResPath::GetCommonPath("vip_"), 700, 470);
@@ -1066,7 +1070,10 @@ void ChargeGiveGiftPage::InitPage(XuiBaseView* view) {
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { UpdateTime(); }, 1));
   Refresh();
   if (engine::Node* tip = view_->GetNode("btn_" + pre + "tip")) tip->SetVisible(false);
-  Rich(view_, "rich_" + pre + "rule", Entry("Content", kind_.act_id));
+  if (auto* rule = view_->GetNode<engine::RichText>("rich_" + pre + "rule"))
+    RichTextUtil::ParseRichText(
+        rule, Language::GetByKey("OperateActivity", "Content", std::to_string(kind_.act_id)).value_or(""), 20,
+        COLOR3B::YELLOW);
 }
 
 void ChargeGiveGiftPage::Refresh() {
@@ -1097,7 +1104,11 @@ void ChargeGiveGiftPage::SelectDay(int day) {
   const GiveGiftState& s = State();
   if (day < 1 || day > static_cast<int>(s.show_awards_list.size())) return;
   const GiveGiftDay& d = s.show_awards_list[static_cast<std::size_t>(day - 1)];
-  if (special_ && d.special_award) special_->SetData(Wrap(*d.special_award));
+  if (special_ && d.special_award) {
+    special_->SetData(Wrap(*d.special_award));
+    // The special gift shows without its quality frame.
+    if (special_->GetQuality()) special_->GetQuality()->SetVisible(false);
+  }
   if (awards_) {
     std::vector<ItemDataWrapper> items;
     for (const GiveGiftItem& g : d.normal_awards) items.push_back(Wrap(g));
@@ -1117,7 +1128,7 @@ void ChargeGiveGiftPage::UpdateTime() {
   std::string text;
   if (OpenInfo().opened_day == 1 && d) {
     const int left = 86400 - d->ShortTime();
-    if (left > 0) text = Language::Text("Common", "RemainTime") + "：" + TimeUtil::FormatSecond2Str(left, 1);
+    if (left > 0) text = LabelText("Common", "RemainTime") + TimeUtil::FormatSecond2Str(left, 1);
   }
   if (text.empty()) timer_.Cancel();
   SetViewText(view_, "txt_" + pre + "time", text);

@@ -371,6 +371,8 @@ class ChargeGiveGiftPage : public ActivityPage {
   // The strip's left edge inside its placeholder: centred below five days, at the left from five.
   static double StripX(double ph_w, double box_w, int count);
   ListView* GetDays() const { return days_.get(); }
+  ListView* GetAwards() const { return awards_.get(); }
+  BaseCell* GetSpecial() const { return special_.get(); }
   NumberBar* GetTargetBar() const { return target_bar_.get(); }
   NumberBar* GetDaysBar() const { return days_bar_.get(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "game/bag/item_data.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/colours.h"
@@ -518,10 +519,15 @@ void NatiBossTreasurePage::UpdateData(const nlohmann::json& /*param_t*/) {
 void NatiBossTreasurePage::Refresh() {
   const OperateActivityData* d = operact_ui::Data();
   if (!grid_ || !d) return;
-  std::vector<BossTreasureRow> rows = d->Kind<OpBossTreasureKind>().GetBossTreasureItemsData();
-  if (rows.size() > static_cast<std::size_t>(std::max(0, d->Kind<OpBossTreasureKind>().GetBossTreasureShowItemNum())))
-    rows.resize(static_cast<std::size_t>(std::max(0, d->Kind<OpBossTreasureKind>().GetBossTreasureShowItemNum())));
-  grid_->SetDataList(rows);
+  // The grid has as many cells as the draw shows, empty ones while fewer goods are known.
+  const int asked = d->Kind<OpBossTreasureKind>().GetBossTreasureShowItemNum();
+  const int cells = std::clamp(asked, 0, kMaxCells);
+  if (cells != asked && engine::logging::FirstTime("boss treasure drawNum " + std::to_string(asked)))
+    Log("NatiBossTreasurePage: drawNum ", asked, " outside 0..", kMaxCells, "; ", cells, " cells");
+  const std::vector<BossTreasureRow>& goods = d->Kind<OpBossTreasureKind>().GetBossTreasureItemsData();
+  std::vector<std::any> rows(static_cast<std::size_t>(cells));
+  for (std::size_t i = 0; i < rows.size() && i < goods.size(); ++i) rows[i] = goods[i];
+  grid_->SetDataList(std::move(rows));
 }
 
 void NatiBossTreasurePage::FlushMoney() {

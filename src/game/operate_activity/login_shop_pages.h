@@ -185,6 +185,7 @@ class NatiLoginSendGiftPage : public ActivityPage {
 // window places it.
 class NatiBossTreasurePage : public ActivityPage {
  public:
+  static constexpr int kMaxCells = 60;  // a draw of more is a table fault
   static constexpr int kEntry = 72;
   static constexpr int kCols = 3;
   NatiBossTreasurePage();

@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/award_rows.h"
@@ -32,7 +33,6 @@
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_items.h"
-#include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/operate_activity/shop_items.h"
 #include "game/scene/scene.h"
@@ -82,7 +82,7 @@ bool InRange(const nlohmann::json* range, int day) {
 
 // A list of item cells `gap` apart over a placeholder of the page.
 std::unique_ptr<ListView> CellStrip(XuiBaseView& view, std::string_view pane, std::string_view ph, double gap) {
-  return ListOver(view, pane, ph, MakeRenderFactory<OperateGiveGiftAwarRender>(), ListView::Direction::Horizontal, gap);
+  return ListOver(view, pane, ph, MakeRenderFactory<GridCell>(), ListView::Direction::Horizontal, gap);
 }
 
 // A grid laid over a placeholder of the page, under the page's holder.
@@ -826,7 +826,7 @@ void OperateTreasureBossPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!grid_) {
     grid_ = GridOver(*view_, "layout_boss_treasure_1", "ph_item_list_treasure_boss", 4, 100, 102,
-                     MakeRenderFactory<OperateGiveGiftAwarRender>());
+                     MakeRenderFactory<GridCell>());
     if (grid_) grid_->SetDataList(Items(operact::List(Config(ID::TREASURE_BOSS), "AwardShow"), "treasure boss awards"));
   }
   XUI::AddClickEventListener(view_->GetNode("btn_go_boss_treasure"), [this](engine::Node*) { OnGo(); });

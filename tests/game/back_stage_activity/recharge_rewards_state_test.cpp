@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "back_stage_fixture.h"
+#include "engine/log.h"
 #include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
 #include "game/back_stage_activity/kinds/continuous_login_kind.h"
 #include "game/back_stage_activity/kinds/give_gift_kind.h"
@@ -286,6 +287,15 @@ TEST_F(BackStageRewardStateTest, ExploreGiftsAndTheSecretKeyTotals) {
   Config(ID::TEN_TIME_EXPLORE_GIVE, 1, "{act_name = 't', config = {nCount = 0, Gold = {100}, Rewards = {{}}}}");
   EXPECT_DOUBLE_EQ(data->Kind<BsTenTimeExploreKind>().GetTenTimeExploreGiveData().at(0).need_cnt,
                    100);  // a unit of 0 counts as 1
+  // The spring count comes once the configuration made the tier list, an empty one too.
+  BsActData count;
+  count.set_act_id(ID::SPRING_EXPLORE_GIFT);
+  count.mutable_spring_explore()->set_count(7);
+  Data(count);
+  EXPECT_EQ(data->Kind<BsSpringExploreKind>().GetSpringExploreGiveCnt(), 0);
+  Config(ID::SPRING_EXPLORE_GIFT, 1, "{act_name = 's', config = {Awards = {}}}");
+  Data(count);
+  EXPECT_EQ(data->Kind<BsSpringExploreKind>().GetSpringExploreGiveCnt(), 7);
   Config(ID::SPRING_EXPLORE_GIFT, 1,
          "{act_name = 's', config = {Awards = {{needValue = 5, maxCount = 0}, {needValue = 9, maxCount = 3}}}}");
   BsActData sp;
@@ -305,7 +315,11 @@ TEST_F(BackStageRewardStateTest, ExploreGiftsAndTheSecretKeyTotals) {
   k.mutable_secret_key()->set_used_cnt(9);  // more used than obtained: capped
   k.mutable_secret_key()->set_today_active_degree(10);
   for (int n : {0, 17, 50}) k.mutable_secret_key()->add_got_number_info()->set_pos(n);
-  Data(k);
+  {
+    engine::logging::Capture cap;
+    Data(k);
+    EXPECT_EQ(cap.Count("secret-key draws got 3, used 9"), 1u);
+  }
   EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyUsedCnt(), 3);
   EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyNumPool()->at(16).state, 1);
   EXPECT_EQ(data->Kind<BsSecretKeyTreasureKind>().GetSecretKeyEvents().at(0).state, 1);

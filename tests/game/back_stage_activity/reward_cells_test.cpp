@@ -218,6 +218,23 @@ TEST_F(BackStageRewardCellsTest, PaybackStagesAndSpendScoreGoods) {
   early->SetSelect(true);
   early->Build();
   EXPECT_TRUE(early->GetChildByName("img_select_frame"));
+  // Item colours: short ones padded to six digits; of a longer one the first six count.
+  EXPECT_EQ(BsItemColourHex(0xAB), "0000ab");
+  EXPECT_EQ(BsItemColourHex(0xFF00CCu), "ff00cc");
+  EXPECT_EQ(BsItemColourHex(0xFF00CC80u), "ff00cc");
+  EXPECT_EQ(BsItemColourHex(0x1234567u), "123456");
+  // A built row that has lost its background makes no frame, and says so.
+  auto bare = engine::MakeRef<BackStageSpendScoreItemRender>();
+  bare->Build();
+  bare->GetChildByName("img9_bg")->RemoveFromParent();
+  engine::logging::Capture cap;
+  bare->SetSelect(true);
+  EXPECT_FALSE(bare->GetChildByName("img_select_frame"));
+  EXPECT_EQ(cap.Count("BaseRender:CreateSelectEffect fail"), 1u);
+  cap.Clear();
+  early->SetSelect(false);
+  early->SetSelect(true);
+  EXPECT_FALSE(cap.Contains("CreateSelectEffect fail"));
 }
 
 TEST_F(BackStageRewardCellsTest, TierRowsContinuousRowsAndDayBoxes) {

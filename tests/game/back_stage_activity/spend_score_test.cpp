@@ -216,7 +216,7 @@ TEST_F(BackStageSpendScoreTest, TheShopPageRedrawsItsScoreOnDataAndItsListOnlyOn
   EXPECT_FALSE(sent[0].has_oper_type());
 }
 
-TEST_F(BackStageSpendScoreTest, TheExchangeConfirmsAndAnAnswerBeforeTheOkRetiresTheDialog) {
+TEST_F(BackStageSpendScoreTest, TheExchangeConfirmsAndTheOkSendsItsGoodsWhateverCameMeanwhile) {
   OpenExchange();
   Data(Exch(500, {2, 0, 3}, {{1}}));
   auto* page = OpenPage<BackStageActSpendscoreExchPaybackPage>(ID::SPENDSCORE_EXCH_PAYBACK);
@@ -238,20 +238,34 @@ TEST_F(BackStageSpendScoreTest, TheExchangeConfirmsAndAnAnswerBeforeTheOkRetires
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 11);
   EXPECT_EQ(sent[0].oper_type(), 1);
-  // A record arriving while the dialog is up refills the list: its OK then sends nothing.
+  // A record arriving while the dialog is up refills the list; the OK still sends the goods asked.
   ASSERT_TRUE(h.Click(buy(3)));
   h.Step(2);
   Data(Exch(450, {1, 0, 3}, {{2}}));
   ASSERT_TRUE(h.Click("btn_alert_ok"));
   h.Step(2);
-  EXPECT_TRUE(Oprs().empty());
-  // Nor after the hub released its page.
+  sent = Oprs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].award_index(), 13);
+  // So it does after the hub released its page.
   ASSERT_TRUE(h.Click(buy(3)));
   h.Step(2);
   ViewManager::Instance->Close(ViewName::BackStageActivity);
   Hub()->Release();
   h.Step(5);
-  if (h.Click("btn_alert_ok")) h.Step(2);
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  sent = Oprs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].award_index(), 13);
+  // Once the act has closed, the OK sends nothing.
+  page = OpenPage<BackStageActSpendscoreExchPaybackPage>(ID::SPENDSCORE_EXCH_PAYBACK);
+  ASSERT_TRUE(page && page->GetGrid());
+  ASSERT_TRUE(h.Click(buy(1)));
+  h.Step(2);
+  OpenActs({});
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
   EXPECT_TRUE(Oprs().empty());
 }
 

@@ -42,13 +42,10 @@ class BossPalaceTest : public InGameTest {
     h.Step();
     test_support::OpenEveryWindow();
   }
-  void PushTimes(std::initializer_list<std::pair<int, int>> cards) {
+  // Record k for card k.
+  void PushTimes(std::initializer_list<int> fresh_times) {
     SCHuanMieBossDataBack msg;
-    for (const auto& [card, fresh] : cards) {
-      HuanMieBossTime* t = msg.add_info();
-      t->set_card(card);
-      t->set_fresh_time(fresh);
-    }
+    for (int fresh : fresh_times) msg.add_info()->set_fresh_time(fresh);
     h.Push(msg);
     h.Step();
   }
@@ -83,7 +80,7 @@ TEST_F(BossPalaceTest, CardsAtZeroShareOneRequestASecondUntilAnAnswer) {
   ASSERT_NE(view, nullptr);
   h.Advance(0.4);
   const std::size_t before = Requests();
-  PushTimes({{1, 2}, {2, 2}, {3, 2}, {9, 5}});
+  PushTimes({2, 2, 2});
   EXPECT_EQ(Find<engine::Text>("palace_card_1/djs")->GetString(),
             "00:00:02" + Language::Text("Boss", "BossRemainTimeTip"));
   h.Advance(2.05);  // all three reach 0 in the same tick
@@ -93,15 +90,21 @@ TEST_F(BossPalaceTest, CardsAtZeroShareOneRequestASecondUntilAnAnswer) {
   const std::size_t asked = Requests() - before;
   EXPECT_GE(asked, 3u);
   EXPECT_LE(asked, 5u);  // one a second, not three
-  PushTimes({{1, 0}, {2, 0}, {3, 0}});
+  PushTimes({0, 0, 0});
   const std::size_t stopped = Requests();
   h.Advance(2);
   EXPECT_EQ(Requests(), stopped);
   EXPECT_EQ(Find<engine::Text>("palace_card_2/djs")->GetString(), "已刷新");
+  // The records go to the cards in order.
+  PushTimes({0, 40});
+  EXPECT_EQ(view->GetCard(1)->CountDown(), 0);
+  EXPECT_EQ(Find<engine::Text>("palace_card_1/djs")->GetString(), "已刷新");
+  EXPECT_EQ(Find<engine::Text>("palace_card_2/djs")->GetString(),
+            "00:00:40" + Language::Text("Boss", "BossRemainTimeTip"));
   // A closed window gets nothing.
   ViewManager::Instance->Close(ViewName::HuanMieMoGongView);
   h.Step();
-  PushTimes({{1, 50}});
+  PushTimes({50});
   EXPECT_EQ(view->GetCard(1)->CountDown(), 0);
 }
 
@@ -206,7 +209,7 @@ TEST_F(CrossPalaceTest, TheFirstTimersOfALoadBringTheNewestBossesIntoViewOnce) {
   const std::size_t before = Requests();
   h.Advance(0.6);
   EXPECT_GT(Requests(), before) << "asked 0.5 s after the flush";
-  PushTimes({{1, 0}, {2, 0}});
+  PushTimes({0, 0});
   EXPECT_DOUBLE_EQ(Offset(v), -334) << "four bosses, the last open";
   EXPECT_EQ(Arrows(v), std::pair(true, false));
   EXPECT_FALSE(v->IsShowNewBossPending());
@@ -214,7 +217,7 @@ TEST_F(CrossPalaceTest, TheFirstTimersOfALoadBringTheNewestBossesIntoViewOnce) {
   EXPECT_EQ(Find<engine::Text>("palace_card_3/djs")->GetString(), "") << "a short list leaves the rest";
   v->GetList()->GetView()->SetInnerContainerPosition({-100, 0});
   EXPECT_EQ(Arrows(v), std::pair(true, true)) << "between the ends both";
-  PushTimes({{1, 0}});
+  PushTimes({0});
   EXPECT_DOUBLE_EQ(Offset(v), -100) << "later timers leave the list";
   // A new load jumps again; a last boss not open yet keeps the start.
   ViewManager::Instance->Close(ViewName::CrossHuanMieMoGongView);
@@ -222,7 +225,7 @@ TEST_F(CrossPalaceTest, TheFirstTimersOfALoadBringTheNewestBossesIntoViewOnce) {
   v->Release();
   v = Open(9, 0);
   ASSERT_NE(v, nullptr);
-  PushTimes({{1, 0}});
+  PushTimes({0});
   EXPECT_DOUBLE_EQ(Offset(v), 0) << "day 9 does not open the day-10 boss";
   EXPECT_FALSE(v->IsShowNewBossPending()) << "the jump is decided once either way";
 }

@@ -4,8 +4,10 @@
 
 #include "cross_3v3.pb.h"
 #include "cross_chiji.pb.h"
+#include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/alert.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -17,6 +19,8 @@
 #include "game/role/role_data.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
+#include "runtime/event_system.h"
+#include "runtime/format_text.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -99,6 +103,25 @@ TEST_F(Cross3v3Test, TheRankInfoSetsTheMatchingCountBeforeItsEventAndLaterRecord
   h.Step();
   EXPECT_EQ(ChiJiCtrl::Instance->GetMyInfo()->my_enroll_state_3v3, 2);
   EXPECT_EQ(ChiJiCtrl::Instance->GetMyInfo()->today_used_cnt, 2) << "the other fields stay";
+}
+
+TEST_F(Cross3v3Test, TheMatchingCountPushReachesTheModelAndTheOpenWindow) {
+  auto* view = h.Window<CrossService3v3View>(ViewName::CrossService3v3View);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step();
+  int fired = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(CrossServiceEvent::CrossService3v3PiPetDataChange, [&] { ++fired; }));
+  SC3v3PiPeiRoleNumInfo msg;
+  msg.set_rolenum(7);
+  h.Push(msg);
+  h.Step();
+  EXPECT_EQ(data().GetPiPeiRoleNumInfo(), 7);
+  EXPECT_EQ(fired, 1);
+  auto* line = view->GetNode<engine::Text>("piPeiNumText");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->GetString(),
+            FormatText(Language::Text("CrossService3v3", "PiPeiNumText"), *data().GetPiPeiRoleNumInfo()));
 }
 
 TEST_F(Cross3v3Test, TheWalkAnswerGoesPlainToTheOwnTeamAndWithTheActionToTheOther) {

@@ -9,6 +9,7 @@
 
 #include "engine/list_view.h"
 #include "engine/text.h"
+#include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -17,6 +18,7 @@
 #include "game/cross_service_activity/cross_activity/cross_sports_page.h"
 #include "game/cross_service_activity/cross_activity/cross_state_ids.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/scoped_named_table.h"
@@ -113,6 +115,23 @@ TEST_F(CrossHubTest, ALaterRunningActivityPlaysThePulseAgain) {
   v->ChangeToIndex(TabIndex::cross_activity_2);
   h.Step(3);
   EXPECT_TRUE(v->IsPulsing(TabIndex::cross_activity_2)) << "a new running activity, the stopped effect plays again";
+}
+
+TEST_F(CrossHubTest, TheTabsStandInTheTopPaneAndTheLandWarNeedShowsWhetherItIsMet) {
+  // The shipped need is circle 1, level 80.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 1);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 79);
+  CrossActivityView* v = Open(TabIndex::cross_activity_3);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(v->GetTabbar().GetBar() && v->GetTabbar().GetBar()->GetView());
+  EXPECT_EQ(v->GetTabbar().GetBar()->GetView()->GetParent(), v->GetNode("topBtnPane"));
+  auto* need = v->GetNode<engine::Text>("zhdllvText");
+  ASSERT_NE(need, nullptr);
+  EXPECT_EQ(need->GetTextColor(), (engine::Color3B{0xff, 0x00, 0x00}));
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 80);
+  v->Flush(TabIndex::cross_activity_3);
+  h.Step(2);
+  EXPECT_EQ(need->GetTextColor(), (engine::Color3B{0x00, 0xff, 0x00}));
 }
 
 TEST_F(CrossHubTest, TheLandWarLineIsGreenInsideItsMinutes) {

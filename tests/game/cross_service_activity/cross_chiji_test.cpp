@@ -238,6 +238,15 @@ TEST_F(ChiJiTest, TheTierIsTheFirstRowHoldingTheScoreBoundsIncluded) {
     const char* name;
   } cases[] = {{99, "暂无"}, {100, "青铜"}, {499, "青铜"}, {1999, "钻石"}, {2000, "王者"}};
   for (const Case& c : cases) EXPECT_EQ(ChiJiView::TierName(c.score), c.name) << c.score;
+  // The window shows the role's score and its tier, and follows the score.
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_STEP_SCORE, 450);
+  ChiJiView* v = OpenMain();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Text(v, "myJifen"), "450");
+  EXPECT_EQ(Text(v, "myLevelName"), "青铜");
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_STEP_SCORE, 2000);
+  EXPECT_EQ(Text(v, "myJifen"), "2000");
+  EXPECT_EQ(Text(v, "myLevelName"), "王者");
 }
 
 TEST_F(ChiJiTest, AMapTouchPicksTheRangeWhereItEndsOrIsCancelledAndNothingOutsideTheMap) {

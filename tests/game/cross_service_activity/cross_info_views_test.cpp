@@ -45,6 +45,7 @@ TEST_F(CrossInfoViewsTest, EachWindowShowsItsTextAndItsTablesRewardsAgainOnEvery
   for (const auto& c : cases) {
     XuiBaseView* v = Open(c.view);
     ASSERT_NE(v, nullptr) << c.view;
+    EXPECT_EQ(v->texture_path_list, std::vector<std::string>{"res/xui/cross_activity.png"}) << c.view;
     EXPECT_EQ(v->GetNode<engine::Text>("infoMessageText")->GetString(), Language::Text("CrossActivity", c.key));
     EXPECT_EQ(ShownCells(v), c.shipped) << c.view;
     const std::size_t sent = h.SentIds().size();

@@ -107,8 +107,18 @@ TEST_F(ViolentChallengeTest, TheRankWindowShowsTheClaimOnThePlayersBand) {
   Mine(3, 1);
   auto* view = h.Window<CrossViolentChallengeRankView>(ViewName::CrossViolentChallengeRankView);
   ASSERT_NE(view, nullptr);
+  const std::size_t ranks = h.Sent<CSViolentChallengeRankReq>().size();
+  const std::size_t awards = h.Sent<CSViolentChallengeRankAwardReq>().size();
   view->Open();
   h.Step();
+  // Opening asks for the ranking and the award standing (type 0) once each.
+  EXPECT_EQ(h.Sent<CSViolentChallengeRankReq>().size(), ranks + 1);
+  const auto award_reqs = h.Sent<CSViolentChallengeRankAwardReq>();
+  ASSERT_EQ(award_reqs.size(), awards + 1);
+  EXPECT_EQ(award_reqs.back().type(), 0);
+  // The tabs stand in their pane.
+  ASSERT_TRUE(view->GetTabbar().GetBar() && view->GetTabbar().GetBar()->GetView());
+  EXPECT_EQ(view->GetTabbar().GetBar()->GetView()->GetParent(), view->GetNode("tab_pane"));
   ASSERT_NE(view->GetAwardList(), nullptr);
   const auto& rows = view->GetAwardList()->GetDataList();
   ASSERT_EQ(rows.size(), 6u);

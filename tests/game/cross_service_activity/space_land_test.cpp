@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_scene.h"
+#include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/bag/item_data.h"
+#include "game/common/base_cell.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/space_land/space_land_ctrl.h"
@@ -11,6 +14,7 @@
 #include "space_land.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
 
 namespace {
 
@@ -74,6 +78,23 @@ TEST_F(SpaceLandTest, FreeTimeCountsDownThenTheCostShows) {
   h.Advance(2.05);
   EXPECT_EQ(Title(v), "进入地图");
   EXPECT_TRUE(v->GetNode("text_consumes")->IsVisible());
+}
+
+TEST_F(SpaceLandTest, TheFrontLandsRewardsFillTheCellsAndItsCostIsRedWhileNotHeld) {
+  SpaceLandView* v = Open();
+  ASSERT_NE(v, nullptr);
+  Data(3, 0);
+  ASSERT_EQ(v->CentreLand(), 3);
+  std::vector<std::pair<int, int>> shown;
+  for (const auto& c : v->GetNode("itemPane")->GetChildren())
+    if (auto* cell = dynamic_cast<BaseCell*>(c.get()); cell && cell->IsVisible() && cell->GetItem())
+      shown.push_back({cell->GetItem()->item_id, cell->GetItem()->num});
+  EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{2075, 3}, {2073, 3}})) << "land 3's rewards";
+  auto cost = [&] { return test_support::RichPlain(v->GetNode<engine::RichText>("text_consumes")); };
+  auto colour = [&] { return v->GetNode<engine::RichText>("text_consumes")->GetElements().at(0).color; };
+  const std::string name = ItemData::Config(2075) ? ItemData::Config(2075)->name : "2075";
+  EXPECT_EQ(cost(), "进入消耗:" + name + "*3");
+  EXPECT_EQ(colour(), (engine::Color3B{0xff, 0x00, 0x00})) << "none held";
 }
 
 TEST_F(SpaceLandTest, ASwipeTurnsOnceAndTheFrontLandIsEntered) {

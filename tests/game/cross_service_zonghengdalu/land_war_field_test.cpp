@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/named_tables.h"
+#include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "cross_service_zonghengdalu.pb.h"
 #include "engine/log.h"
@@ -470,9 +471,18 @@ TEST_F(LandWarFieldTest, TheBackButtonShowsOnlyOnACrossServerOutsideTheBattles) 
   EXPECT_TRUE(back.IsShown()) << "leaving simple mode shows it again";
   Enter(280);
   EXPECT_FALSE(back.IsShown()) << "the beast battle is an instanced battle";
-  for (int id : {229, 243, 252, 275, 255, 280}) EXPECT_TRUE(MainuiCrossBackBtn::IsHiddenScene(id)) << id;
-  // 276 is the 3v3 arena in these tables, so hidden here.
-  for (int id : {198, 213, 300}) EXPECT_FALSE(MainuiCrossBackBtn::IsHiddenScene(id)) << id;
+  for (int id : {229, 243, 252, 275, 255, 280, 282}) EXPECT_TRUE(MainuiCrossBackBtn::IsHiddenScene(id)) << id;
+  for (int id : {198, 213, 276, 300}) EXPECT_FALSE(MainuiCrossBackBtn::IsHiddenScene(id)) << id;
+  // The arena hall is no battle: the button shows there and walks the role to its NPC.
+  Enter(276);
+  ASSERT_TRUE(back.IsShown());
+  role().SetIsAutoFight(true);
+  ASSERT_TRUE(h.Click(back.GetButton()->GetView()->TextureLayout()));
+  EXPECT_FALSE(role().GetIsAutoFight());
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask);
+  EXPECT_EQ(role().GetMoveEndTarget(), 151);
+  ASSERT_FALSE(role().GetPathPosList().empty());
+  EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(24, 50));
   Globals().IS_ON_CROSSSERVER = false;
 }
 

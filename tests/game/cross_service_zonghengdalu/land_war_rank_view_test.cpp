@@ -9,6 +9,7 @@
 #include "cross_service_zonghengdalu.pb.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -22,6 +23,7 @@
 #include "game/kunshouzhidou/kun_shou_zhi_dou_ctrl.h"
 #include "game/rune/rune_ctrl.h"
 #include "kunshouzhidou.pb.h"
+#include "runtime/format_text.h"
 #include "support/in_game_test.h"
 #include "support/scoped_named_table.h"
 
@@ -98,6 +100,37 @@ TEST_F(LandWarRankTest, OpeningAtTabFiveBuildsOnlyThatPage) {
   ASSERT_GE(q.size(), 2u) << "the login's and the tab's";
   EXPECT_EQ(q.back().type(), 0);
   EXPECT_TRUE(h.Sent<CSReqSendZongHengDaLuRank>().empty()) << "no ranking page asked";
+}
+
+TEST_F(LandWarRankTest, TheBeastBattleTabNamesTheUnrankedAndClaimsThePersonalAndCampTiers) {
+  OpenAt(TabIndex::zonghengdalu_rank_page5);
+  auto* page = PageAt<RankRewardPage>(5);
+  ASSERT_TRUE(page && page->GetGrid(1) && page->GetGrid(4));
+  // Before any standing: both rank lines name the unranked, and no tier offers a claim.
+  const std::string none = Language::Text("KunShouZhiDou", "NoOnRankText");
+  const auto line = [](int n, const std::string& rank, int limit) {
+    return FormatText(Language::Get("KunShouZhiDou", "MyRankText", n).value_or(""), rank, limit);
+  };
+  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("myRankNum")), line(1, none, 50));
+  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("teamRankNum")), line(2, none, 8));
+  for (int g = 1; g <= 4; ++g)
+    for (BaseRender* row : page->GetGrid(g)->GetAllItems()) EXPECT_FALSE(Shown(row, "getBtn")) << g;
+
+  SCKunShouZhiDouMyInfo mine;
+  mine.mutable_myinfo()->set_myrank(2);
+  mine.mutable_myinfo()->set_giftstate(1);
+  mine.mutable_myinfo()->set_myteamrank(5);
+  mine.mutable_myinfo()->set_myteamgiftstate(1);
+  h.Push(mine);
+  h.Step();
+  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("myRankNum")), line(1, "2", 50));
+  const std::size_t before = h.Sent<CSReqGetKunShouZhiDouReward>().size();
+  ASSERT_TRUE(h.Click(Find(page->GetGrid(1)->GetItemAt(1), "getBtn")));
+  ASSERT_TRUE(h.Click(Find(page->GetGrid(4)->GetItemAt(1), "getBtn")));
+  const auto claims = h.Sent<CSReqGetKunShouZhiDouReward>();
+  ASSERT_EQ(claims.size(), before + 2);
+  EXPECT_EQ(std::pair(claims[before].type(), claims[before].rewardtype()), std::pair(1, 1)) << "personal";
+  EXPECT_EQ(std::pair(claims[before + 1].type(), claims[before + 1].rewardtype()), std::pair(1, 2)) << "camp";
 }
 
 TEST_F(LandWarRankTest, ARankingTabAsksAndRedrawsOnEveryRankAnswer) {

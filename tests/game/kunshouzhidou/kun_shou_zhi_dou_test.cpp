@@ -5,7 +5,9 @@
 #include "engine/widgets.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_name.h"
+#include "game/common/xui_base_view.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_data.h"
 #include "game/kunshouzhidou/kun_shou_zhi_dou_ctrl.h"
 #include "game/kunshouzhidou/kun_shou_zhi_dou_view.h"
@@ -110,6 +112,15 @@ TEST_F(KunShouZhiDouTest, TheMainWindowShowsGoOrGiftByTheActivityState) {
   h.Step();
   EXPECT_EQ(h.Sent<CSReqGoToKunShouZhiDou>().size(), 1u);
   EXPECT_FALSE(view->IsOpen()) << "go closes the window";
+  // After the battle the gift button opens the rank window on the beast battle's rewards.
+  CrossActivityData::Instance->SetActivityState({{1, 2}});
+  view->Open();
+  h.Step();
+  ASSERT_TRUE(h.Click(view->GetNode("kszdGiftBtn")));
+  h.Step(2);
+  auto* rank = h.Window<XuiBaseView>(ViewName::CrossServiceZongHengDaLuRankView);
+  ASSERT_TRUE(rank && rank->IsOpen());
+  EXPECT_EQ(rank->GetShowIndex(), TabIndex::zonghengdalu_rank_page5);
 }
 
 TEST_F(KunShouZhiDouTest, TheRankWindowAsksPerTabAndShowsOnlyTheShownTabsType) {

@@ -55,7 +55,7 @@ TEST_F(Cross3v3RevivePaneTest, TheReviveCountdownShowsItsSecondsAndHidesWhenItEn
 }
 
 TEST_F(Cross3v3RevivePaneTest, TheCallMonsterButtonShowsWithinEightTilesAndWalksThere) {
-  Enter(276, 22, 17);
+  Enter(282, 22, 17);
   pane().SetShow(true);
   const struct {
     int x, y;

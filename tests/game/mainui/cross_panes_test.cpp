@@ -151,7 +151,7 @@ TEST_F(CrossPanesTest, TheFloorAndArenaRowsShowTheirPanesAndHideThemOnLeaving) {
   Enter(154);
   EXPECT_TRUE(mijing().IsShown());
   EXPECT_EQ(h.Sent<CSCrossBossMiJing_getPanelInfo>().size(), 1u);
-  Enter(276);
+  Enter(282);
   EXPECT_FALSE(mijing().IsShown());
   EXPECT_EQ(h.Sent<CSCrossBossMiJing_getPanelInfo>().size(), 2u) << "hiding asks too";
   auto [map, left, revive] = view().Get3v3View();

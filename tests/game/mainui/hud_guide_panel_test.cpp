@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/render_unit.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/events/commonpanel_open_or_close_event.h"
@@ -16,10 +18,13 @@
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_fb_act_guide.h"
 #include "game/mainui/mainui_view.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "runtime/event_system.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
 #include "scene.pb.h"
+#include "support/hold_touch.h"
 #include "support/in_game_test.h"
 #include "support/scoped_named_table.h"
 
@@ -68,6 +73,38 @@ TEST_F(HudGuidePanelTest, TheListBackgroundFollowsTheHeightRule) {
   EXPECT_DOUBLE_EQ(cells[0]->GetPosition().y, cells[2]->GetPosition().y);
   EXPECT_DOUBLE_EQ(cells[3]->GetPosition().x, cells[0]->GetPosition().x);
   EXPECT_DOUBLE_EQ(cells[0]->GetPosition().y - cells[3]->GetPosition().y, 59);
+  // A server panel of thirty lines shows twenty, and the background grows by those only.
+  ActivityGuidePanelRecord long_one = Record(70);
+  long_one.contentList.assign(30, "一行");
+  guide()->InitShowData(long_one);
+  engine::RichText* block = guide()->GetTextBlockNode();
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->GetLineCount(), 20u);
+  EXPECT_LT(guide()->GetListBgHeight(), block->GetLaidOutSize().height * 30 / 20);
+  EXPECT_GE(guide()->GetListBgHeight(), block->GetLaidOutSize().height);
+}
+
+TEST_F(HudGuidePanelTest, BothArrowsGrowWhilePressed) {
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
+  guide()->InitShowData(Record(70));
+  engine::Node* root = MainuiCtrl::Instance->GetView()->GetRootNode();
+  auto* left = dynamic_cast<engine::Button*>(root->FindDescendantByName("btn_arrow_left"));
+  auto* right = dynamic_cast<engine::Button*>(root->FindDescendantByName("btn_arrow_right"));
+  ASSERT_TRUE(left && right);
+  for (engine::Button* arrow : {left, right}) {
+    SCOPED_TRACE(arrow->GetName());
+    // The two share one spot: only the one under test shows.
+    left->SetVisible(arrow == left);
+    right->SetVisible(arrow == right);
+    const double x = arrow->GetScaleX(), y = arrow->GetScaleY();
+    test_support::HoldTouch hold(arrow);
+    ASSERT_TRUE(hold.Held());
+    EXPECT_DOUBLE_EQ(arrow->GetScaleX(), x * 1.05);
+    EXPECT_DOUBLE_EQ(arrow->GetScaleY(), y * 1.05);
+    hold.Release();
+    EXPECT_DOUBLE_EQ(arrow->GetScaleX(), x) << "a mirrored arrow keeps its mirror";
+    EXPECT_DOUBLE_EQ(arrow->GetScaleY(), y);
+  }
 }
 
 TEST_F(HudGuidePanelTest, ButtonsStandSpreadOverThePanelAndAnEmptyListRemovesThem) {
@@ -405,6 +442,46 @@ TEST_F(HudGuidePanelTest, EveryButtonTypeCarriesATitleAndTheNextFloorSaysSo) {
       EXPECT_NE(title, "下一层");
     }
   }
+}
+
+TEST_F(HudGuidePanelTest, AWalkButtonWalksToItsRowsNpcAndStopsOneStepShort) {
+  MainRole* role = Scene::Instance->GetMainRole();
+  ASSERT_TRUE(role);
+  const TilePoint at = role->GetLogicPos();
+  const int npc_x = at.x + 6;
+  ScopedNamedTable rows("CommonRightPanelButtonConfig");
+  rows.Set(std::make_shared<const nlohmann::json>(nlohmann::json{
+      {"6", {{"npcId", 151}, {"npcPos", {npc_x, at.y}}}},
+      {"8", {{"npcId", 152}, {"npcPos", {npc_x, at.y}}}},
+      {"9", {{"npcPos", {npc_x, at.y}}}},  // no NPC: no walk
+      {"10", {{"npcId", 999999}}},         // an NPC the map does not know: no walk
+  }));
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
+  struct Case {
+    int type;
+    std::int64_t npc;  // 0: no walk
+  };
+  for (const Case& c : {Case{6, 151}, Case{8, 152}, Case{9, 0}, Case{10, 0}, Case{17, 0}}) {
+    SCOPED_TRACE(c.type);
+    role->ClearPathInfo();
+    role->SetIsAutoFight(true);
+    ActivityGuidePanelRecord r = Record(70);
+    r.btnsTypeT = Buttons({c.type});
+    guide()->InitShowData(r);
+    ASSERT_EQ(guide()->GetButtons().size(), 1u);
+    ASSERT_TRUE(h.Click(guide()->GetButtons()[0]));
+    if (!c.npc) {
+      EXPECT_TRUE(role->GetPathPosList().empty());
+      continue;
+    }
+    EXPECT_FALSE(role->GetIsAutoFight());
+    EXPECT_EQ(role->GetMoveEndType(), MoveEndType::NpcTask);
+    EXPECT_EQ(role->GetMoveEndTarget(), c.npc);
+    ASSERT_FALSE(role->GetPathPosList().empty());
+    EXPECT_EQ(role->GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(npc_x - 1, at.y))
+        << "the walk ends beside the NPC";
+  }
+  role->ClearPathInfo();
 }
 
 TEST_F(HudGuidePanelTest, TheNextFloorButtonFollowsTheLastCondition) {

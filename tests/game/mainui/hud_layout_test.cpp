@@ -354,7 +354,7 @@ class HudLayoutEverywhereTest : public InGameTest, public ::testing::WithParamIn
     if (OnCrossServer(c.side)) {
       SCEnterScene enter;
       // A land war's camp floor, the 3v3 arena, the battle royale's map.
-      enter.set_scene_id(c.side == Side::LandWar ? 213 : c.side == Side::Arena3v3 ? 276 : 277);
+      enter.set_scene_id(c.side == Side::LandWar ? 213 : c.side == Side::Arena3v3 ? 282 : 277);
       enter.set_pos_x(20);
       enter.set_pos_y(15);
       h.Push(enter);

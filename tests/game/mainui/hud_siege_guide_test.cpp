@@ -5,12 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/widgets.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_sbk_act_guide.h"
 #include "game/mainui/mainui_view.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "runtime/time_util.h"
+#include "support/hold_touch.h"
 #include "support/in_game_test.h"
 #include "wangchengzhengba.pb.h"
 
@@ -103,6 +105,50 @@ TEST_F(HudSiegeGuideTest, SimpleModeOnlyRecordsTheKindAndTheCollapseOutlivesAClo
   siege()->CleanData();
   view->ChangeQuestActivity(ActiveFbType::Gongcheng);
   EXPECT_TRUE(siege()->IsCollapsed());
+}
+
+TEST_F(HudSiegeGuideTest, NamesAndScoresShowAsTheServerWroteThem) {
+  siege()->UpdateData(nlohmann::json{{"remain_time", 10},
+                                     {"other_guild_list",
+                                      {{{"guild_name", "a{b;c}\\d"}, {"jifen", 12.5}},
+                                       {{"guild_name", "乙"}, {"jifen", "九百"}},
+                                       {{"guild_name", 7}, {"jifen", nullptr}}}}});
+  EXPECT_EQ(siege()->GetRowTexts(), (std::vector<std::string>{"1 a{b;c}\\d 12.5", "2 乙 九百", "3  ", "", ""}));
+}
+
+TEST_F(HudSiegeGuideTest, TheArrowsSlideThePanelOutAndBackAndTheExpandArrowIsTheCollapseOneMirrored) {
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Gongcheng);
+  h.Step();
+  engine::Node* root = MainuiCtrl::Instance->GetView()->GetRootNode();
+  auto* left = dynamic_cast<engine::Button*>(root->FindDescendantByName("sbk_arrow_left"));
+  auto* right = dynamic_cast<engine::Button*>(root->FindDescendantByName("sbk_arrow_right"));
+  ASSERT_TRUE(left && right);
+  EXPECT_EQ(right->GetNormalPath(), left->GetNormalPath());
+  EXPECT_DOUBLE_EQ(right->GetScaleX(), -1);
+  {
+    test_support::HoldTouch hold(left);
+    ASSERT_TRUE(hold.Held());
+    EXPECT_DOUBLE_EQ(left->GetScaleY(), 1.05) << "pressed";
+  }
+  EXPECT_DOUBLE_EQ(left->GetScaleY(), 1);
+  const double l = VIEW_BORDER_RECT.l;
+  auto x = [](MainuiMultiLayout* m) { return m->getPositionX().value_or(-1); };
+  EXPECT_DOUBLE_EQ(x(siege()->GetButtonColumn()), l + 293);
+
+  ASSERT_TRUE(h.Click(left));
+  h.Advance(0.2);
+  EXPECT_FALSE(right->IsVisible()) << "shown once the move is done";
+  h.Advance(0.2);
+  EXPECT_TRUE(right->IsVisible());
+  EXPECT_DOUBLE_EQ(x(siege()->GetLayout()), -303);
+  EXPECT_DOUBLE_EQ(x(siege()->GetButtonColumn()), l);
+
+  ASSERT_TRUE(h.Click(right));
+  EXPECT_FALSE(right->IsVisible()) << "hidden at once";
+  h.Advance(0.4);
+  EXPECT_DOUBLE_EQ(x(siege()->GetLayout()), 0);
+  EXPECT_DOUBLE_EQ(x(siege()->GetButtonColumn()), l + 293);
+  EXPECT_FALSE(siege()->IsCollapsed());
 }
 
 }  // namespace

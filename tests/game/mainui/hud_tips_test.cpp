@@ -11,6 +11,8 @@
 
 #include "chat.pb.h"
 #include "config/named_tables.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/events/chat_types.h"
 #include "game/charge/charge_first_data.h"
 #include "game/common/language.h"
@@ -40,13 +42,16 @@
 #include "game/mainui/mainui_vorlanzhanling_tips.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/res_path.h"
 #include "game/vorlanzhanlin/vorlan_zhan_ling_data.h"
 #include "game/other/other_data.h"
+#include "game/pet/pet_data.h"
 #include "game/pet/pet_event_type.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
 #include "game/welfare/welfare_data.h"
+#include "pet.pb.h"
 #include "role.pb.h"
 #include "runtime/event_system.h"
 #include "runtime/script_globals.h"
@@ -151,6 +156,26 @@ TEST_F(HudTipsTest, TheHeroGiftOffersTheNewServerGiftOnceTheFirstChargeIsTakenAn
   XuiBaseView* charge = ViewManager::Instance->GetView(ViewName::ChargeFirst);
   ASSERT_TRUE(charge && charge->IsOpen());
   EXPECT_EQ(charge->GetShowIndex(), TabIndex::charge_first_shenbingtehui);
+  ViewManager::Instance->Close(ViewName::ChargeFirst);
+
+  // The first charge taken and the pet gift's first tab on offer: the bubble offers the pet gift.
+  ChargeFirstData::Instance->SetTotalChargeRewards({{1, 1}});
+  SCPetPrettyGiftInfoIss packs;
+  auto* pack = packs.add_gift_info_list();
+  pack->set_group(1);
+  pack->set_index(1);
+  pack->set_state(0);
+  PetData::Instance->SetPetPrettyGiftData(packs);
+  h.AdvanceConnected(MainuiHeroGiftTips::kBlockTime + 1);
+  GlobalEventSystem::Fire(PetEventType::SHOW_PET_GIFT_GONGGAO);
+  ASSERT_TRUE(tips->IsShown());
+  EXPECT_EQ(tips->GetGotoType(), 2);
+  EXPECT_EQ(tips->GetMessage(), *Language::Get("Pet", "BuyPetGiftGuanGao", 2));
+  ASSERT_TRUE(h.Click(tips->GetGoBtn()));
+  h.Step(2);
+  XuiBaseView* pet = ViewManager::Instance->GetView(ViewName::PetPrettyGift);
+  ASSERT_TRUE(pet && pet->IsOpen());
+  EXPECT_EQ(pet->GetShowIndex(), TabIndex::pet_pretty_gift_1);
 }
 
 // ---- dual blade ----
@@ -180,6 +205,42 @@ TEST_F(HudTipsTest, TheDualBladeWaitsAnHourAfterTheHudAndClosesWithTheBossCoinSh
   EXPECT_FALSE(bubble->IsOpen());
   bar->UpdateShuangDaoTips(5000);
   EXPECT_FALSE(bubble->IsOpen());
+}
+
+TEST_F(HudTipsTest, TheDualBladeBubbleIsTheTipBackgroundWithItsTwoTitledButtons) {
+  MainuiShuangDaoBubble* bubble = view()->GetHeadbar()->GetShuangDaoBubble();
+  ASSERT_TRUE(bubble);
+  engine::Node* root = bubble->GetRootNode();
+  auto* bg = dynamic_cast<engine::ImageView*>(root->GetChildByName("shuang_dao_bubble_bg"));
+  auto* text = dynamic_cast<engine::RichText*>(root->GetChildByName("shuang_dao_bubble_text"));
+  auto* up = dynamic_cast<engine::Button*>(root->GetChildByName("shuang_dao_bubble_up"));
+  auto* close = dynamic_cast<engine::Button*>(root->GetChildByName("shuang_dao_bubble_close"));
+  ASSERT_TRUE(bg && text && up && close);
+  EXPECT_EQ(bg->GetPath(), ResPath::GetCommon("icon_tips_bg"));
+  EXPECT_EQ(bg->GetCapInsets(), (engine::Rect{8, 20, 197, 9}));
+  EXPECT_DOUBLE_EQ(text->GetWrapWidth(), 200);
+  // The advice text: yellow, outlined, and the background 215 wide and 60 taller than it.
+  ASSERT_FALSE(text->GetElements().empty());
+  EXPECT_EQ(text->GetElements()[0].color, (engine::Color3B{0xff, 0xf6, 0x00}));
+  EXPECT_TRUE(text->GetOutline().has_value());
+  const engine::Size t = text->GetLaidOutSize();
+  EXPECT_EQ(bg->GetContentSize(), (engine::Size{215, t.height + 60}));
+  EXPECT_DOUBLE_EQ(text->GetPosition().x, 10);
+  EXPECT_DOUBLE_EQ(text->GetPosition().y - t.height / 2, t.height - 10 + 26) << "its lower edge";
+  const struct {
+    engine::Button* btn;
+    const char* image;
+    const char* title;
+    engine::Color3B colour;
+  } buttons[] = {{up, "btn_14", "升级", {0xf9, 0xff, 0xe7}}, {close, "btn_3", "关闭提示", {0xff, 0xec, 0xbd}}};
+  for (const auto& b : buttons) {
+    EXPECT_EQ(b.btn->GetNormalPath(), ResPath::GetCommon(b.image)) << b.title;
+    EXPECT_EQ(b.btn->GetTitleText(), b.title);
+    EXPECT_DOUBLE_EQ(b.btn->GetTitleFontSize(), 18) << b.title;
+    EXPECT_EQ(b.btn->GetTitleColor(), b.colour) << b.title;
+    EXPECT_TRUE(b.btn->GetTitleOutline().has_value()) << b.title;
+  }
+  EXPECT_EQ(up->GetContentSize(), (engine::Size{90, 52}));
 }
 
 // ---- seven-day notice ----
@@ -432,6 +493,37 @@ TEST_F(HudCrossIconTest, PastTheNormalDayAClickAfterFourInTheAfternoonOpensTheTh
   Globals().IS_ON_CROSSSERVER = false;
   EXPECT_FALSE(icon_part->GetBtn()->IsVisible());
   EXPECT_FALSE(icon_part->IsCheckPending());
+  CrossActivityData::Instance->SetCurCrossActivity(std::nullopt);
+}
+
+TEST_F(HudCrossIconTest, TheTabFollowsTheDayTheHourAndTheFeaturedListAndAClickOpensIt) {
+  struct Case {
+    int day, hour;
+    bool noshow;
+    int tab;
+  } cases[] = {{CROSS_ACTIVITY_OPEN_DAY, 12, false, TabIndex::cross_activity_1},
+               {CROSS_NORMAL_ACTIVITY_OPEN_DAY, 12, false, TabIndex::cross_activity_2},
+               {CROSS_NORMAL_ACTIVITY_OPEN_DAY, 12, true, TabIndex::cross_activity_1},
+               {CROSS_NORMAL_ACTIVITY_OPEN_DAY, 16, false, TabIndex::cross_activity_3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.hour) + (c.noshow ? " noshow" : ""));
+    OtherData::Instance->open_server_day = c.day;
+    ServerTime(At(c.hour, 0));
+    CurCrossActivity cur = Featured(CrossSchedule::kOver);
+    cur.noshow = c.noshow;
+    CrossActivityData::Instance->SetCurCrossActivity(cur);
+    Qualify();
+    icon_part->CheckDJS();
+    ASSERT_TRUE(icon_part->GetBtn());
+    EXPECT_EQ(icon_part->GetTabIndex(), c.tab);
+    ASSERT_TRUE(h.Click(icon_part->GetBtn()->GetView()->TextureLayout()));
+    h.Step(3);
+    XuiBaseView* hub = ViewManager::Instance->GetView(ViewName::CrossActivityView);
+    ASSERT_TRUE(hub && hub->IsOpen());
+    EXPECT_EQ(hub->GetShowIndex(), c.tab);
+    ViewManager::Instance->Close(ViewName::CrossActivityView);
+    h.Step(3);
+  }
   CrossActivityData::Instance->SetCurCrossActivity(std::nullopt);
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "game/mainui/mainui_task_item_render.h"
 #include "game/common/rich_text_util.h"
@@ -435,6 +436,45 @@ TEST_F(HudTrackerTest, SideQuestsSortByTypeThenTheFurtherStateAndGateTwoQuestsBy
     h.Step();
     EXPECT_EQ(ids(), want) << "day " << day;
   }
+}
+
+TEST_F(HudTrackerTest, SimpleModeSlidesTheMainRowBelowTheScreenAndBack) {
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete)});
+  engine::Node* row = task()->GetTaskList()->GetView();
+  const engine::Size size = row->GetContentSize();
+  const double w = HandleRenderUnit::Instance->GetWidth();
+  auto centre = [&] {
+    return engine::Vec2{row->GetPosition().x + size.width / 2, row->GetPosition().y + size.height / 2};
+  };
+  EXPECT_EQ(centre(), (engine::Vec2{w * 0.5, 145}));
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Advance(0.25);
+  EXPECT_EQ(centre(), (engine::Vec2{w * 0.5, -345}));
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  h.Advance(0.1);
+  EXPECT_GT(centre().y, -345) << "on its way back";
+  EXPECT_LT(centre().y, 145);
+  h.Advance(0.15);
+  EXPECT_EQ(centre(), (engine::Vec2{w * 0.5, 145}));
+}
+
+TEST_F(HudTrackerTest, AJustCompletedMainQuestPlacesAHiddenPointerOnceAndItsRunDropsIt) {
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete)});
+  EXPECT_FALSE(task()->GetCompletePointer());
+  TaskData::Instance->ChangeTask(TaskChangeReason::Complete, Quest(22, TaskType::Main, TaskState::Complete));
+  h.Step();
+  EXPECT_TRUE(task()->HasGuided(22));
+  ASSERT_TRUE(task()->GetCompletePointer());
+  EXPECT_FALSE(task()->GetCompletePointer()->IsVisible()) << "the pointer stays hidden";
+  // Running the quest from its row drops the pointer; the quest stays marked.
+  ASSERT_TRUE(h.Click(task()->GetTaskList()->GetItemAt(1)));
+  EXPECT_FALSE(task()->GetCompletePointer());
+  task()->OnTaskChange();
+  EXPECT_FALSE(task()->GetCompletePointer()) << "placed once per quest";
+  // Finishing the quest forgets the mark.
+  TaskData::Instance->ChangeTask(TaskChangeReason::Finish, Quest(22, TaskType::Main, TaskState::Complete));
+  h.Step();
+  EXPECT_FALSE(task()->HasGuided(22));
 }
 
 TEST_F(HudTrackerTest, AHidingSceneHidesTheMainRowUntilTheNextQuestChange) {

@@ -257,19 +257,30 @@ TEST_F(HudCtrlTest, ACrossServerTapRunsOnlyTheTeamAndDeathDropTips) {
   EXPECT_EQ(ran, (std::vector<int>{MAINUI_TIP_TYPE::TEAM, MAINUI_TIP_TYPE::DeathDrop}));
 }
 
-TEST_F(HudCtrlTest, TheHornShowsEscapedTextForThirtySeconds) {
+TEST_F(HudCtrlTest, TheHornShowsTheEscapedNameAndTheContentsLinksForThirtySeconds) {
   Build();
   ctrl_->OpenHorn(std::nullopt);
   auto* horn = ctrl_->GetView()->GetRootNode()->FindDescendantByName("chat_horn");
   ASSERT_NE(horn, nullptr);
   EXPECT_FALSE(horn->IsVisible());
-  ctrl_->OpenHorn(HornMessage{"s1.{color;ff0000;x}", "hi {image;a}"});
+  ctrl_->OpenHorn(HornMessage{"s1.{color;ff0000;x}", "hi {face;05}"});
   EXPECT_TRUE(horn->IsVisible());
   auto* text = dynamic_cast<engine::RichText*>(horn->FindDescendantByName("chat_horn_text"));
   ASSERT_NE(text, nullptr);
   std::string shown;
-  for (const auto& seg : text->GetElements()) shown += seg.text;
-  EXPECT_EQ(shown, "s1.{color;ff0000;x}:hi {image;a}");
+  std::vector<std::string> images;
+  for (const auto& seg : text->GetElements()) {
+    shown += seg.text;
+    if (seg.kind == engine::RichSegment::Kind::Image) images.push_back(seg.image);
+  }
+  EXPECT_EQ(shown, "s1.{color;ff0000;x}:hi ") << "the name stays text";
+  EXPECT_EQ(images, std::vector<std::string>{"res/xui/face/05.png"}) << "the content's face link is drawn";
+  // A long message shows three lines, and the banner grows no further.
+  ctrl_->OpenHorn(HornMessage{"s1", std::string(600, 'w')});
+  EXPECT_EQ(text->GetLineCount(), 3u);
+  auto* bg = ctrl_->GetView()->GetRootNode()->FindDescendantByName("chat_horn_bg");
+  ASSERT_NE(bg, nullptr);
+  EXPECT_DOUBLE_EQ(bg->GetContentSize().height, text->GetLaidOutSize().height + 20);
   Advance(29.75);
   EXPECT_TRUE(horn->IsVisible());
   Advance(0.5);

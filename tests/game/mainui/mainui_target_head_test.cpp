@@ -285,10 +285,10 @@ TEST_F(TargetHeadTest, TheDualBladeBubbleWaitsForDayEightAndAnHourAfterAClose) {
     Select(0);
     Select(kBoss);
   };
-  // Before the track states arrive nothing opens, whatever the day and the time.
+  // Before the track states arrive the track counts as step 0.
   ASSERT_FALSE(ComposeData::Instance->GetComposeDataByType(ComposeData::Type[11]));
   reselect_after_close(8, 4000);
-  EXPECT_FALSE(bubble->IsOpen());
+  EXPECT_TRUE(bubble->IsOpen());
   ComposeData::Instance->SetComposeData(ComposeData::Type[11], {2, 0});
   struct Case {
     int day;

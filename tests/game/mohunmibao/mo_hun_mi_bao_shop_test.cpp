@@ -33,6 +33,10 @@ namespace {
 // 2073 (type 3, 100 of coin 1, 3 places), 2074 (type 3, 200, 2), 1021 (type 2, 300, 1), 2075
 // (type 4, 500 of coin 2, 1); library 2: 2080 (type 3), 2349 (type 4, no places), 1015 (type 2),
 // 2281 (type 3, not reminded); library 3: 2352 and 2353 (type 4), 2103 and 2102 (type 3).
+// The server's slots start at kSlot + 1, apart from the grid numbers, so a buy that named the grid
+// position would show.
+constexpr int kSlot = 40;
+
 SCcommonShopData Shop(const std::vector<std::pair<int, int>>& entries, int shop_id = 3) {
   SCcommonShopData msg;
   CommonShopData* d = msg.mutable_shopdata();
@@ -42,6 +46,7 @@ SCcommonShopData Shop(const std::vector<std::pair<int, int>>& entries, int shop_
     CommonShopItem* i = d->add_itemlist();
     i->set_shopidx(idx);
     i->set_mybuynum(bought);
+    i->set_index(kSlot + d->itemlist_size());
   }
   return msg;
 }
@@ -95,7 +100,7 @@ class MoHunMiBaoShopTest : public InGameTest {
   std::vector<int> GoodIds(MoHunMiBaoView* v) {
     std::vector<int> ids;
     for (const std::any& a : v->GetGoodsGrid()->GetDataList())
-      ids.push_back(std::any_cast<MoHunMiBaoGood>(a).userdata.index);
+      ids.push_back(std::any_cast<MoHunMiBaoGood>(a).userdata.index - kSlot);
     return ids;
   }
   std::vector<int> fired_;
@@ -157,7 +162,13 @@ TEST_F(MoHunMiBaoShopTest, FourteenEntriesGiveTwelveGoodsAndAnotherShopChangesNo
   Push(Shop({{1, 0}, {9, 0}, {3, 0}}));
   ASSERT_EQ(ctrl().GetShowShopList().size(), 2u);
   EXPECT_EQ(ctrl().GetShowShopList()[1].cfg.addItem.id, 1021);
-  EXPECT_EQ(ctrl().GetShowShopList()[1].userdata.index, 3) << "a buy names the shop's position";
+  EXPECT_EQ(ctrl().GetShowShopList()[1].userdata.index, kSlot + 3) << "a buy names the server's slot";
+  // A negative slot names nothing a buy could reach: that good is left out.
+  SCcommonShopData bad = Shop({{1, 0}, {2, 0}});
+  bad.mutable_shopdata()->mutable_itemlist(0)->set_index(-1);
+  Push(bad);
+  ASSERT_EQ(ctrl().GetShowShopList().size(), 1u);
+  EXPECT_EQ(ctrl().GetShowShopList()[0].cfg.addItem.id, 2074);
 }
 
 TEST_F(MoHunMiBaoShopTest, TheFirstServerDayRemindsOnlyTheFirstEightGoods) {
@@ -289,7 +300,7 @@ TEST(MoHunMiBaoEarnings, ACapOfZeroOrLessIsAnEmptyBar) {
   EXPECT_EQ(MoHunMiBaoView::EarnPercent(50, -3), 0);
 }
 
-TEST_F(MoHunMiBaoShopTest, BuySendsTheShopPositionAndAGoodWithoutPlacesIsExchangedAndDisabled) {
+TEST_F(MoHunMiBaoShopTest, BuySendsTheServersSlotAndAGoodWithoutPlacesIsExchangedAndDisabled) {
   Push(Shop(Fourteen()));
   MoHunMiBaoView* v = Open(2);
   ASSERT_TRUE(v && v->GetGoodsGrid()->GetCount() == 4);
@@ -305,7 +316,7 @@ TEST_F(MoHunMiBaoShopTest, BuySendsTheShopPositionAndAGoodWithoutPlacesIsExchang
   const auto sent = h.Sent<CSShopCommonBuy>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].shopid(), 3);
-  EXPECT_EQ(sent[0].shopidx(), 5);
+  EXPECT_EQ(sent[0].shopidx(), kSlot + 5) << "the server's slot, not the grid position";
   EXPECT_EQ(sent[0].num(), 1);
 }
 

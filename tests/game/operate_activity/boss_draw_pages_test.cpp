@@ -2,6 +2,8 @@
 // payback pop-up, on the set-window test host: countdowns, requests, the light and its collect.
 #include <gtest/gtest.h>
 
+#include "game/bag/item_data.h"
+#include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/res_path.h"
 #include "game/common/language.h"
@@ -14,6 +16,7 @@
 #include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
 #include "runtime/format_text.h"
+#include "runtime/time_util.h"
 #include "scene.pb.h"
 #include "support/rich_plain.h"
 #include "support/set_window_host.h"
@@ -539,6 +542,17 @@ TEST_F(BossDrawPageTest, TheCarnivalTilesAndDrawButtonFollowTheRecord) {
   EXPECT_TRUE(btn->IsEnabled());
   Carnival(0, 3, 5000);
   EXPECT_FALSE(btn->IsEnabled());
+  // Each flush asks for the record; the button sends the page's own draw (index 1).
+  DataReqs(ID::WEEKEND_CARNIVAL_TICKET);
+  host->Flush(ID::WEEKEND_CARNIVAL_TICKET);
+  h.Step(2);
+  EXPECT_EQ(DataReqs(ID::WEEKEND_CARNIVAL_TICKET), 1);
+  Carnival(1, 3, 1000);
+  const std::size_t before = Handles(ID::WEEKEND_CARNIVAL_TICKET).size();
+  ASSERT_TRUE(h.Click(btn));
+  const std::vector<CSOperateActivityReq> draws = Handles(ID::WEEKEND_CARNIVAL_TICKET);
+  ASSERT_EQ(draws.size(), before + 1);
+  EXPECT_EQ(draws.back().award_index(), 1) << "the draw, not the collect";
   // The help button shows the page's rules under their title.
   ASSERT_TRUE(DescTip::Instance);
   ASSERT_TRUE(h.Click(host->GetNode("btn_carnival_help")));
@@ -663,6 +677,64 @@ TEST_F(BossDrawPageTest, GiveGiftStripsCentreFewDaysAndTheFetchFollowsTheDay) {
   }
 }
 
+// Day 1: the countdown to midnight under one colon, the chosen day's gifts (the special one
+// without its frames, larger), the rule text in yellow, and the recharge button.
+TEST_F(BossDrawPageTest, TheFirstGiveGiftDayCountsDownAndADayBoxShowsItsGifts) {
+  auto gift = [](int id, bool special) {
+    nlohmann::json g = {{"type", 0}, {"id", id}, {"count", 2}, {"bind", 1}};
+    if (special) g["is_special"] = 1;
+    return g;
+  };
+  nlohmann::json row = OpenDay(1, 9);
+  row["rechargeGoldNum"] = 500;
+  row["dailyReward"] = {{gift(1001, true), gift(1002, false)},
+                        {gift(1003, true), gift(1001, false), gift(1002, false)}};
+  Schedule(ID::CHARGE_GIVE_GIFT, row);
+  Load(ID::CHARGE_GIVE_GIFT);
+  OperateActData d;
+  d.set_act_id(ID::CHARGE_GIVE_GIFT);
+  d.set_opened_day(1);
+  PushData(d);
+  auto* page = Host<ChargeGiveGiftPage>(ID::CHARGE_GIVE_GIFT, ChargeGiveGiftPage::kEntry);
+  const std::string label = Language::Text("Common", "RemainTime");
+  const std::string one_colon = label.ends_with("：") ? label : label + "：";
+  const std::string shown = Text("txt_charge_give_time");
+  ASSERT_TRUE(shown.starts_with(one_colon)) << shown;
+  EXPECT_FALSE(shown.substr(one_colon.size()).starts_with("：")) << shown;
+  EXPECT_EQ(shown.substr(one_colon.size()), TimeUtil::FormatSecond2Str(86400 - data->ShortTime(), 1));
+  EXPECT_TRUE(page->IsTimerRunning());
+
+  auto special_id = [&] { return page->GetSpecial()->GetItem() ? page->GetSpecial()->GetItem()->item_id : 0; };
+  auto normal_ids = [&] {
+    std::vector<int> ids;
+    for (const std::any& a : page->GetAwards()->GetDataList()) ids.push_back(std::any_cast<ItemDataWrapper>(a).item_id);
+    return ids;
+  };
+  ASSERT_TRUE(page->GetSpecial() && page->GetAwards() && page->GetDays());
+  EXPECT_EQ(special_id(), 1001);
+  EXPECT_EQ(normal_ids(), std::vector<int>{1002});
+  EXPECT_DOUBLE_EQ(page->GetSpecial()->GetScaleX(), 1.1);
+  EXPECT_FALSE(page->GetSpecial()->GetBg()->IsVisible());
+  EXPECT_FALSE(page->GetSpecial()->GetQuality()->IsVisible());
+  ASSERT_TRUE(h.Click(page->GetDays()->GetItemAt(2)));
+  EXPECT_EQ(special_id(), 1003);
+  EXPECT_EQ(normal_ids(), (std::vector<int>{1001, 1002}));
+  EXPECT_FALSE(page->GetSpecial()->GetQuality()->IsVisible());
+
+  auto* rule = host->GetNode<engine::RichText>("rich_charge_give_rule");
+  ASSERT_TRUE(rule && !rule->GetElements().empty());
+  for (const auto& seg : rule->GetElements()) {
+    if (seg.kind == engine::RichSegment::Kind::Text) {
+      EXPECT_EQ(seg.color, (engine::Color3B{COLOR3B::YELLOW.r, COLOR3B::YELLOW.g, COLOR3B::YELLOW.b})) << seg.text;
+    }
+  }
+
+  ASSERT_TRUE(h.Click(host->GetNode("btn_charge_give_recharge")));
+  h.Step(3);
+  EXPECT_FALSE(host->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+}
+
 // The consume twin reads its own days, opened day and spend, and fetches its own act; a charge
 // record leaves it alone.
 TEST_F(BossDrawPageTest, TheConsumeGiveGiftPageFollowsItsOwnRecord) {
@@ -753,6 +825,17 @@ TEST_F(BossDrawPageTest, TheGroupPurchasePageShowsTheGoodOnSaleAndBuysIt) {
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].award_index(), 2) << "the good on sale";
   EXPECT_EQ(buys[0].oper_type(), 1);
+
+  // The reached tier offers its claim; the unreached one does not.
+  BaseRender* first = page->GetList()->GetItemAt(1);
+  BaseRender* second = page->GetList()->GetItemAt(2);
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(second->GetChildByName("btn_claim")->IsVisible());
+  ASSERT_TRUE(h.Click(first->GetChildByName("btn_claim")));
+  const std::vector<CSOperateActivityReq> claims = Handles(ID::GROUP_PURCHASE);
+  ASSERT_EQ(claims.size(), 2u);
+  EXPECT_EQ(claims[1].award_index(), 1) << "the first tier";
+  EXPECT_EQ(claims[1].oper_type(), 2) << "a claim, not a buy";
 }
 
 // The add-up spend payback page that no window places: the tier lines it has texts for, the spend

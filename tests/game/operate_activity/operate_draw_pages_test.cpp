@@ -5,6 +5,7 @@
 
 #include "engine/text.h"
 #include "game/common/alert.h"
+#include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -299,10 +300,22 @@ TEST_F(DrawPagesTest, TheSuperGroupTiersFillByTheServersCountAndItsItemsKeepThei
   ctrl->GetAwardPreView()->Close();
   engine::ScrollView* view = page->GetItemGrid()->GetView();
   const engine::Vec2 top = view->GetInnerContainerPosition();
+  EXPECT_DOUBLE_EQ(top.y, view->GetContentSize().height - view->GetInnerContainerSize().height)
+      << "the first fill starts at the top";
   view->SetInnerContainerPosition({top.x, top.y + 100});
   const engine::Vec2 moved = view->GetInnerContainerPosition();
   push();  // the answer to a purchase
   EXPECT_EQ(view->GetInnerContainerPosition().y, moved.y);
+  // Every flush asks for the record and writes the description.
+  DataRequests();
+  for (int flush = 1; flush <= 2; ++flush) {
+    host->Flush(ID::SUPER_GROUP_PURCHASE);
+    h.Step(2);
+    EXPECT_EQ(DataRequests(), std::vector<int>{ID::SUPER_GROUP_PURCHASE}) << flush;
+  }
+  const std::string interp = Language::Text("OperateActivity", "ActInterp");
+  const std::string head = interp.substr(0, interp.find('%'));
+  EXPECT_TRUE(Rich("rich_super_group_purchase_des").starts_with(head)) << Rich("rich_super_group_purchase_des");
 }
 
 }  // namespace

@@ -581,6 +581,13 @@ TEST_F(OperatePagesTest, TheTreasureBossDialogKeepsTheFirstClicksCostAndOneDaySh
   auto* page = Host<OperateTreasureBossPage>(ID::TREASURE_BOSS, 59);
   ASSERT_TRUE(page->GetGrid());
   EXPECT_EQ(page->GetGrid()->GetCount(), 1);
+  // A tapped preview shows it is the one chosen.
+  BaseRender* preview = page->GetGrid()->GetItemAt(1);
+  ASSERT_TRUE(preview);
+  ASSERT_TRUE(h.Click(preview));
+  EXPECT_TRUE(preview->IsSelect());
+  ASSERT_TRUE(preview->GetSelectEffect());
+  EXPECT_TRUE(preview->GetSelectEffect()->IsVisible());
   EXPECT_EQ(Text("lbl_boss_treasure_time").find("-"), std::string::npos);
   EXPECT_FALSE(Text("lbl_boss_treasure_time").empty());
   page->OnGo();

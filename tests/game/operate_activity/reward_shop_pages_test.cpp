@@ -663,7 +663,8 @@ TEST_F(RewardShopPageTest, TheBossTreasurePageShowsItsGoodsAndAsksForTheFreeRefr
   host->Flush(ID::BOSS_TREASURE);
   h.Step(2);
   EXPECT_EQ(DataRequests(), std::vector<int>{ID::BOSS_TREASURE});
-  EXPECT_EQ(page->GetGrid()->GetCount(), 0) << "no goods before the data";
+  ASSERT_EQ(page->GetGrid()->GetCount(), 4) << "the default draw's cells, before the data";
+  for (const std::any& row : page->GetGrid()->GetDataList()) EXPECT_FALSE(row.has_value()) << "no goods yet";
   auto claims = [this] {
     std::vector<CSOperateActivityReq> out;
     for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
@@ -682,6 +683,7 @@ TEST_F(RewardShopPageTest, TheBossTreasurePageShowsItsGoodsAndAsksForTheFreeRefr
   (*d.mutable_boss_treasure()->mutable_items_info())[3] = 0;
   PushData(d);
   EXPECT_EQ(page->GetGrid()->GetCount(), 2) << "drawNum goods";
+  for (const std::any& row : page->GetGrid()->GetDataList()) EXPECT_TRUE(row.has_value());
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 77);
   auto text = [this](const char* what) {
     auto* t = host->GetNode<engine::Text>(NatiBossTreasurePage::Node(what));

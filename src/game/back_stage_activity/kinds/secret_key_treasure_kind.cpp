@@ -77,6 +77,9 @@ void BsSecretKeyTreasureKind::SetSecretKeyTreasureTotalData(const BsSecretKeyDat
   secret_key_get_cnt = std::max(d.get_cnt(), 0);
   secret_key_used_cnt = std::clamp(d.used_cnt(), 0, secret_key_get_cnt);
   secret_key_buy_cnt = std::max(d.buy_cnt(), 0);
+  if (secret_key_get_cnt != d.get_cnt() || secret_key_used_cnt != d.used_cnt() || secret_key_buy_cnt != d.buy_cnt())
+    Log("[BackStageActivityData] secret-key draws got ", d.get_cnt(), ", used ", d.used_cnt(), ", bought ", d.buy_cnt(),
+        " out of range; clamped");
   secret_key_score = d.rest_score();
   auto lines = [](std::optional<std::vector<BsSecretKeyLine>>& list,
                   const google::protobuf::RepeatedPtrField<BsPosState>& msg) {

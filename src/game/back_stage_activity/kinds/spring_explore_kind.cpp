@@ -21,6 +21,7 @@ using bs_reward::ByPos;
 void BsSpringExploreKind::InitSpringExploreGiveData() {
   spring_explore_give_cnt = 0;
   spring_explore_give_data.clear();
+  spring_explore_give_inited = true;
   const BsActCfg* cfg = model_.GetActCfgByActID(ID::SPRING_EXPLORE_GIFT);
   if (!cfg) return;
   const std::optional<nlohmann::json> awards = bs_cfg::List(&cfg->config, "Awards");
@@ -38,7 +39,7 @@ void BsSpringExploreKind::InitSpringExploreGiveData() {
 }
 
 void BsSpringExploreKind::SetSpringExploreGiveData(const BsSpringExploreData& d) {
-  if (spring_explore_give_data.empty()) return;
+  if (!spring_explore_give_inited) return;
   spring_explore_give_cnt = std::max<std::int64_t>(d.count(), 0);
   ByPos(d.state_t(), spring_explore_give_data.size(), "spring explore tier",
         [&](std::size_t i, const BsSpringExploreTier& s) {

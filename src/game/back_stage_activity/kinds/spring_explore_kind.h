@@ -26,4 +26,6 @@ class BsSpringExploreKind : public ActKindBase {
   BackStageActivityData& model_;
   std::int64_t spring_explore_give_cnt = 0;
   std::vector<BsExploreTier> spring_explore_give_data;
+  // The tier list exists from the configuration init on, even with no tier in it.
+  bool spring_explore_give_inited = false;
 };

@@ -10,6 +10,7 @@
 #include "game/back_stage_activity/national_day_acts/periphery_events.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_shop_page.h"
 #include "game/bag/item_data.h"
+#include "game/common/label_text.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
@@ -216,7 +217,7 @@ void NatiBackStageBossTreasurePage::FlushTime() {
   BackStageActivityData* d = Data();
   if (!view_ || !d) return;
   SetLabel(view_, "txt_rest_time",
-           Language::Text("Common", "RemainTime") + "：" + d->GetActRemainTimeStrByActId(ID::BOSS_TREASURE).first);
+           LabelText("Common", "RemainTime") + d->GetActRemainTimeStrByActId(ID::BOSS_TREASURE).first);
   const double left = d->Kind<BsBossTreasureKind>().GetBossTreasureRefrCD() - Status::NowTime;
   if (left < 0) {
     // The stock is due for renewal: fresh data bring it. The paid refresh is never sent unasked.

@@ -10,6 +10,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/boss_income_kind.h"
 #include "game/back_stage_activity/kinds/legendry_reputation_kind.h"
+#include "game/common/label_text.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
@@ -121,8 +122,7 @@ void NatiBackStageLegendryReputationPage::FlushTime() {
     timer_.Cancel();
     return;
   }
-  if (auto* t = Node<engine::Text>(view_, "txt_rest_time"))
-    t->SetString(Language::Text("Common", "RemainTime") + "：" + left);
+  if (auto* t = Node<engine::Text>(view_, "txt_rest_time")) t->SetString(LabelText("Common", "RemainTime") + left);
 }
 
 void BackStageActLegendryRepuRender::CreateChild() {

@@ -9,6 +9,7 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/kinds/rotate_panel_kind.h"
 #include "game/back_stage_activity/national_day_acts/periphery_events.h"
+#include "game/common/label_text.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
 #include "game/common/rich_text_util.h"
@@ -146,8 +147,7 @@ void NatiBackStageRotatePanelAwardPage::FlushTime() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
   if (auto* t = view_->GetNode<engine::Text>("txt_rest_time"))
-    t->SetString(Language::Text("Common", "RemainTime") + "：" +
-                 d->GetActRemainTimeStrByActId(ID::ROTATE_PANEL_AWARD).first);
+    t->SetString(LabelText("Common", "RemainTime") + d->GetActRemainTimeStrByActId(ID::ROTATE_PANEL_AWARD).first);
 }
 
 void NatiBackStageRotatePanelAwardPage::OnBeginRotate() {

@@ -224,7 +224,8 @@ void CrossZongHengDaLuPage::UpdateData(const json& /*param_t*/) {
   const std::int64_t circle = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) : 0;
   if (auto* t = view_->GetNode<engine::Text>("zhdllvText")) {
     t->SetString(FormatText(Language::Text("ZongHengDalu", "NeedLvText"), need.first, need.second));
-    t->SetTextColor(Colour(level >= need.second && circle >= need.first ? COLOR3B::BRIGHT_GREEN : COLOR3B::RED));
+    const bool met = level >= need.second && circle >= need.first;
+    t->SetTextColor(Colour(met ? COLOR3B::BRIGHT_GREEN : COLOR3B{0xff, 0x00, 0x00}));
   }
 }
 

@@ -53,6 +53,7 @@ void CrossActivityView::LoadCallBack(int tab, int loaded_times) {
     if (engine::Node* frame = GetNode("frame_window")) frame->SetVisible(false);
     ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("CrossActivity", "TabGroup", Tabs().size())};
     setup.style.normal = ResPath::GetCommon("toggle_2_normal");
+    setup.host = "topBtnPane";
     tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); });
   }
   if (TabPage* page = GetPage(tab)) page->InitPage(this);
