@@ -3,6 +3,7 @@
 // cumulative login gift.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "runtime/singleton_slot.h"
@@ -25,6 +26,11 @@ class WelfareData : public Singleton<WelfareData, SingletonPolicy::ReplaceFirst>
   const std::vector<AddupLoginDay>& GetAddupLoginBaseInfo() const { return addup_login_days_; }
   // Stores the days and fires SEVEN_DAYS_LOGIN_DATA_CHANGE.
   void SetAddupLoginBaseInfo(std::vector<AddupLoginDay> days);
+
+  // The reminder counts of the welfare pages: for kSevenDaysLogin the login-gift days that can
+  // be fetched; 0 for any other name.
+  static constexpr std::string_view kSevenDaysLogin = "SevenDaysLogin";
+  int GetRemindNum(std::string_view name) const;
 
  private:
   std::int64_t online_ = 0;
