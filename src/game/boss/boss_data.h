@@ -732,18 +732,13 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   // (current grade, 0 read as 1; the level within it).
   std::pair<int, int> GetSoulLevel() const { return {std::max(GetShouHunPageData(), 1), GetShouHunHunZhuData()}; }
   // --- Welkin rewards: the floor's twelve-palace awards, after the dungeon's extra rewards of
-  // the index. The dungeon model hands its {layer, child} list through the source; none: empty.
+  // the index (MagicCityData::GetRewardInfo).
   struct WekinReward {
     int item_type = 0;
     int item_id = 0;
     int num = 0;
     int is_bind = 0;
   };
-  struct WekinExtraInfo {
-    int layer = 0;
-    std::vector<std::vector<ServerAward>> child;  // by extra-reward index, from 1
-  };
-  static inline std::function<std::vector<WekinExtraInfo>()> wekin_extra_source;
   static std::vector<WekinReward> GetWekinReward(int floor, int extra);
   // --- Demon-slaying progress per map, replaced whole by each report.
   void SetZhuMoBossInfo(std::map<int, int> progress) { zhuMoBossData = std::move(progress); }

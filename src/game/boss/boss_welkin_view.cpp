@@ -13,6 +13,7 @@
 #include "game/common/language.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_name.h"
+#include "game/magic_city/magic_city_data.h"
 #include "runtime/format_text.h"
 
 namespace {
@@ -34,8 +35,8 @@ BossData::WekinReward ToReward(const ServerAward& a) { return {a.type, a.id, a.c
 
 std::vector<BossData::WekinReward> BossData::GetWekinReward(int floor, int extra) {
   std::vector<WekinReward> out;
-  if (extra > 0 && wekin_extra_source) {
-    for (const WekinExtraInfo& info : wekin_extra_source()) {
+  if (extra > 0) {
+    for (const MagicCityRewardInfo& info : MagicCityData::GetRewardInfo()) {
       if (info.layer != floor || static_cast<std::size_t>(extra) > info.child.size()) continue;
       for (const ServerAward& a : info.child[static_cast<std::size_t>(extra - 1)]) out.push_back(ToReward(a));
     }

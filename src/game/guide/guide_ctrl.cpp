@@ -36,6 +36,7 @@
 #include "game/setting/setting_data.h"
 #include "game/task/task_ctrl.h"
 #include "game/task/task_data.h"
+#include "game/zhanjiang/zhanjiang_data.h"
 #include "login.pb.h"
 #include "runtime/script_globals.h"
 
@@ -151,7 +152,7 @@ void GuideCtrl::RegisterCheckFun() {
   };
   m[T::EquipXf] = worn(ItemType::itStoveBloodRune);
   m[T::HasTask] = [](C c) { return c.id && TaskData::Instance && TaskData::Instance->GetTaskInfo(*c.id); };
-  m[T::HeroFight] = provided(T::HeroFight);
+  m[T::HeroFight] = [](C c) { return GuideConditions::Compared(c, ZhanjiangData::GetFightStateCount()); };
   m[T::EquipSd] = worn(ItemType::itStoveShield);
   m[T::BindYB] = attr(OBJ_ATTR::ACTOR_BIND_COIN);
   m[T::BagEquipCount] = [](C c) {

@@ -795,8 +795,7 @@ std::optional<std::string> GuildData::GetGCTime() {
 bool GuildData::GetBoolBaoMing() {
   const std::int64_t own = RoleAttr(OBJ_ATTR::ACTOR_GUILD_ID);
   if (own <= 0 || !WangChengZhengBaData::Instance) return false;
-  const std::vector<std::int64_t>& list = WangChengZhengBaData::Instance->siege_guild_list;
-  return std::find(list.begin(), list.end(), own) != list.end();
+  return WangChengZhengBaData::Instance->IsSignedUp(own);
 }
 
 std::vector<GuildActivityEntry> GuildData::GetActivityDataList() const {

@@ -22,6 +22,36 @@ std::optional<XuKongOffer> MagicCityData::GetBuyItem() {
   return o;
 }
 
+std::vector<MagicCityRewardInfo> MagicCityData::GetRewardInfo() {
+  std::vector<MagicCityRewardInfo> out;
+  const TablePtr cfg = GetServerTable("MagicCityRewardCfg");
+  if (!cfg || !cfg->is_array()) return out;
+  auto refuse = [](const char* what) {
+    if (engine::logging::FirstTime(std::string("[MagicCityData] reward ") + what))
+      Log("[MagicCityData] MagicCityRewardCfg: ", what);
+  };
+  for (const nlohmann::json& row : *cfg) {
+    const std::optional<int> layer = row.is_object() && row.contains("layer") ? ReadInt(row["layer"]) : std::nullopt;
+    if (!layer) {
+      refuse("a row without a whole-number layer is skipped");
+      continue;
+    }
+    MagicCityRewardInfo info{*layer, {}};
+    if (auto child = row.find("child"); child != row.end() && child->is_array()) {
+      for (const nlohmann::json& list : *child) {
+        std::vector<ServerAward>& awards = info.child.emplace_back();
+        if (!list.is_array()) continue;
+        for (const nlohmann::json& a : list) {
+          if (std::optional<ServerAward> award = ReadAward(a)) awards.push_back(*award);
+          else refuse("an award that is not one is dropped");
+        }
+      }
+    }
+    out.push_back(std::move(info));
+  }
+  return out;
+}
+
 namespace {
 const nlohmann::json* StarRow(int page) {
   TablePtr cfg = NamedTables::Get("MagicCityStarCfg");

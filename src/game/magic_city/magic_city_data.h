@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/server_tables.h"
 #include "game/common/common_struct.h"
 
 struct MagicCityRankRow {
@@ -23,8 +24,17 @@ struct XuKongOffer {
   std::optional<int> price;
 };
 
+// A floor's extra rewards: the award lists by extra-reward index, index 1 first.
+struct MagicCityRewardInfo {
+  int layer = 0;
+  std::vector<std::vector<ServerAward>> child;
+};
+
 class MagicCityData {
  public:
+  // MagicCityRewardCfg, the floors' extra rewards in table order; a row without a whole-number
+  // `layer` is skipped and an award that is not one is dropped (each logged once).
+  static std::vector<MagicCityRewardInfo> GetRewardInfo();
   // MagicCityStarCfg, page -> {time, star_percent[3], star_limits[3]}: the magic city's total
   // seconds, where its three stars stand on the time bar (0 to 1), and the seconds left each
   // star needs. Without a row: no time (the panel counts 1), stars at 0, no star earned.

@@ -1,6 +1,7 @@
 #include "game/mainui/mainui_cross_service_3v3_map.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -22,8 +23,18 @@ constexpr double kPortraitScale = 0.3;
 // The minimap block and the icon rows' fold arrow left of it.
 constexpr double kRightBlockW = MainuiSmallParts::kTopRightW + 59;
 
-// Where each tower stands on the map: union team, then `statusMonster` and `enterMonster`.
-constexpr engine::Vec2 CrossService3v3MapTaPos[2][2] = {{{264, 88}, {234, 111}}, {{83, 187}, {119, 164}}};
+// Where a tower stands on the map (CrossService3v3MapTaPos [team][tower], the tower being
+// `statusMonster` then `enterMonster`); nothing when the table lacks the pair (logged once).
+std::optional<engine::Vec2> TaPos(std::size_t team, std::size_t tower) {
+  TablePtr cfg = NamedTables::Get("CrossService3v3MapTaPos");
+  const nlohmann::json* at = cfg && cfg->is_array() && team < cfg->size() ? &(*cfg)[team] : nullptr;
+  at = at && at->is_array() && tower < at->size() ? &(*at)[tower] : nullptr;
+  if (at && at->is_array() && at->size() == 2 && (*at)[0].is_number() && (*at)[1].is_number())
+    return engine::Vec2{(*at)[0].get<double>(), (*at)[1].get<double>()};
+  if (engine::logging::FirstTime("[MainuiCrossService3v3Map] TaPos"))
+    Log("[MainuiCrossService3v3Map] CrossService3v3MapTaPos has no position for team ", team + 1, " tower ", tower + 1);
+  return std::nullopt;
+}
 
 // The tower monster ids of the table: [team][tower], 0 when the table lacks one.
 std::array<std::array<int, 2>, 2> TowerIds() {
@@ -166,7 +177,8 @@ void MainuiCrossService3v3Map::OnRefreshData() {
         unreported.erase({t + 1, k + 1});
         if (MainUiCrossService3v3TaIcon* ta = GetTa(t + 1, k + 1)) {
           ta->UpdataTaHp(m.hp);
-          if (ta->GetView()) ta->GetView()->SetPosition(CrossService3v3MapTaPos[t][k]);
+          const std::optional<engine::Vec2> pos = TaPos(static_cast<std::size_t>(t), static_cast<std::size_t>(k));
+          if (ta->GetView() && pos) ta->GetView()->SetPosition(*pos);
         }
       }
   }

@@ -132,7 +132,7 @@ void MainuiFightStateEffect::Init(MainuiMultiLayout* root) {
   check_huifuyao_image->AddClickEventListener([](engine::Node*) {
     if (!ViewManager::Instance) return;
     ViewManager::Instance->Open(ViewName::Bag);
-    ViewManager::Instance->FlushView(ViewName::Bag, 0, "change_shop");
+    ViewManager::Instance->FlushView(ViewName::Bag, TabIndex::bag_bag, "change_shop");
   });
   check_huifuyao_image->SetVisible(false);
   tex->AddChild(check_huifuyao_image, 3);

@@ -116,7 +116,7 @@ void MianuiSaBaKeTips::OnCheckBaoMingTips() {
   if (!guild || guild->guild_id == 0 || (guild->self_position != 5 && guild->self_position != 6) ||
       guild->cur_guild_level < 2)
     return;
-  if (WangChengZhengBaData::Instance && WangChengZhengBaData::Instance->IsInSiege(guild->guild_id)) {
+  if (WangChengZhengBaData::Instance && WangChengZhengBaData::Instance->IsInSiege(guild->guild_name)) {
     Hide();
     return;
   }

@@ -6,6 +6,8 @@
 
 #include "engine/platform/utf8.h"
 #include "game/fuben/fuben_view/fuben_inspire_views.h"
+#include "game/guide/client_guide_types.h"
+#include "game/guide/guide_conditions.h"
 #include "tumota.pb.h"
 
 TumotaCtrl::TumotaCtrl() {
@@ -14,9 +16,14 @@ TumotaCtrl::TumotaCtrl() {
   REGISTER_PROTOCOL(SCCommonMyRankData, OnCommonMyRankData);
   REGISTER_PROTOCOL(SCTumotaInfo, OnTumotaInfo);
   REGISTER_PROTOCOL(SCEndlessBattleInfo, OnEndlessBattleInfo);
+  if (Instance == this)
+    GuideConditions::Set(ClientGuideConditionType::KillDevilFloor, [](const ClientGuideCondition& c) {
+      return GuideConditions::Compared(c, TumotaData::Instance ? TumotaData::Instance->GetMaxFloor().value_or(0) : 0);
+    });
 }
 
 TumotaCtrl::~TumotaCtrl() {
+  if (Instance == this) GuideConditions::Clear(ClientGuideConditionType::KillDevilFloor);
   endless_inspire_.reset();
   tumota_inspire_.reset();
   data_.reset();

@@ -2,6 +2,7 @@
 // The tower-and-rank service: rankings by type asked of the server and kept per type, and the
 // tower and endless battle's inspire state with the two inspire overlays that show it.
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "game/common/base_controller.h"
@@ -22,9 +23,14 @@ class TumotaData : public TumotaRankStore, public Singleton<TumotaData, Singleto
   static constexpr std::string_view kTwiceText = "[TumotaData]:Attempt to create singleton twice!";
   const TumotaTowerData& GetTowerData() const { return tower_; }
   TumotaTowerData& GetTowerData() { return tower_; }
+  // The highest floor of the demon tower reached; nothing before any. The game's messages
+  // carry no floor, so it is filled through its setter.
+  std::optional<int> GetMaxFloor() const { return max_floor_; }
+  void SetMaxFloor(std::optional<int> floor) { max_floor_ = floor; }
 
  private:
   TumotaTowerData tower_;
+  std::optional<int> max_floor_;
 };
 
 class TumotaCtrl : public BaseController, public Singleton<TumotaCtrl, SingletonPolicy::ReplaceFirst> {

@@ -16,6 +16,7 @@ WangChengZhengBaCtrl::WangChengZhengBaCtrl() {
   data_ = std::make_unique<WangChengZhengBaData>();
   REGISTER_PROTOCOL(SCGongChengGuideInfo, OnGongChengGuideInfo);
   REGISTER_PROTOCOL(SCGongChengGuideClose, OnGongChengGuideClose);
+  REGISTER_PROTOCOL(SCGongChengGuildList, OnGongChengGuildList);
 }
 
 WangChengZhengBaCtrl::~WangChengZhengBaCtrl() = default;
@@ -28,8 +29,7 @@ void WangChengZhengBaCtrl::GetWCZBMsg() {
 }
 
 void WangChengZhengBaCtrl::SendGetGongChengGuildList() {
-  ++gong_cheng_list_asks;
-  Log("[WangChengZhengBaCtrl] no siege guild list request yet");
+  if (Instance) Instance->SendProtocol(Instance->NewProtocol<CSGetGongChengGuildList>());
 }
 
 void WangChengZhengBaCtrl::showCityCompetiTips() {
@@ -46,7 +46,9 @@ void WangChengZhengBaCtrl::OnGongChengGuideInfo(const SCGongChengGuideInfo& msg)
   if (!vm) return;
   nlohmann::json record{{"remain_time", GuideSeconds(msg.remain_time())},
                         {"temporary_time", GuideSeconds(msg.temporary_time())}};
-  if (msg.has_shoucheng_guild()) record["cur_guild_name"] = engine::utf8::Valid(msg.shoucheng_guild());
+  const std::string holder = msg.has_shoucheng_guild() ? engine::utf8::Valid(msg.shoucheng_guild()) : "";
+  if (msg.has_shoucheng_guild()) record["cur_guild_name"] = holder;
+  if (data_->SetShouchengGuildName(holder)) Fire(GongchengEventType::GONGCHENG_GUILD_LIST);
   if (msg.has_rows() || msg.rows_size() > 0) {
     nlohmann::json rows = nlohmann::json::array();
     for (const GuildRankRow& r : msg.rows())
@@ -63,4 +65,20 @@ void WangChengZhengBaCtrl::OnGongChengGuideInfo(const SCGongChengGuideInfo& msg)
 void WangChengZhengBaCtrl::OnGongChengGuideClose(const SCGongChengGuideClose& /*msg*/) {
   guide_open_ = false;
   if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "sbk_act_close");
+}
+
+void WangChengZhengBaCtrl::OnGongChengGuildList(const SCGongChengGuildList& msg) {
+  auto guild = [](const GongChengGuild& g) { return SiegeGuild{g.guild_id(), engine::utf8::Valid(g.guild_name())}; };
+  SiegeGuild defender =
+      msg.has_defend_guild() && msg.defend_guild().guild_id() > 0 ? guild(msg.defend_guild()) : SiegeGuild{};
+  std::vector<SiegeGuild> attackers;
+  for (const GongChengGuild& g : msg.siege_guild_list()) {
+    if (g.guild_id() <= 0) {
+      Log("[WangChengZhengBaCtrl] siege guild without an id refused: ", engine::utf8::Valid(g.guild_name()));
+      continue;
+    }
+    attackers.push_back(guild(g));
+  }
+  data_->SetGongChengGuildList(std::move(defender), std::move(attackers));
+  Fire(GongchengEventType::GONGCHENG_GUILD_LIST);
 }

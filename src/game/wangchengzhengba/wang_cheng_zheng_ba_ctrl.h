@@ -19,12 +19,12 @@ class WangChengZhengBaCtrl : public BaseController,
   // Asks for the siege's post holders; the siege feature has no such request yet, so nothing
   // is sent (one log line).
   static void SendManagerReq();
-  // The siege's state and its registered guilds; the siege feature has no such requests yet,
-  // so each call is logged and counted.
+  // The siege's state; the siege feature has no such request yet, so each call is logged and
+  // counted.
   static void GetWCZBMsg();
-  static void SendGetGongChengGuildList();
   static inline int wczb_msg_asks = 0;
-  static inline int gong_cheng_list_asks = 0;
+  // Asks for the guilds of the next siege (answered by SCGongChengGuildList).
+  static void SendGetGongChengGuildList();
   // Announces that the siege has begun (a floating message).
   static void showCityCompetiTips();
 
@@ -35,6 +35,8 @@ class WangChengZhengBaCtrl : public BaseController,
   // updates it ("sbk_act_update" with the record), the close ends it ("sbk_act_close").
   void OnGongChengGuideInfo(const SCGongChengGuideInfo& msg);
   void OnGongChengGuideClose(const SCGongChengGuideClose& msg);
+  // The castle's holder and the guilds signed up: stored, then GONGCHENG_GUILD_LIST.
+  void OnGongChengGuildList(const SCGongChengGuildList& msg);
   bool IsGuideOpen() const { return guide_open_; }
   const std::optional<BrowseRoleRecord>& GetSbkRoleVo() const { return sbk_role_vo_; }
 

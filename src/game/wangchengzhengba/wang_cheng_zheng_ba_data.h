@@ -1,11 +1,12 @@
 #pragma once
-// The siege as the HUD reads it: the day of the next siege and its window. Until the siege
-// feature sends its schedule there is no siege.
+// The siege as the HUD reads it: the day of the next siege and its window, and the guilds in
+// it. Until the siege feature sends its schedule there is no siege.
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/event_system.h"
@@ -21,7 +22,7 @@ struct SiegeDate {
 namespace GongchengEventType {
 // The siege's post holders arrived.
 inline constexpr EventId<> GONGCHENG_ROLE_VO_BACK{"GongchengEventType.GONGCHENG_ROLE_VO_BACK"};
-// The guilds signed up for the siege changed.
+// The castle's holder or the guilds signed up for the siege changed.
 inline constexpr EventId<> GONGCHENG_GUILD_LIST{"GongchengEventType.GONGCHENG_GUILD_LIST"};
 }  // namespace GongchengEventType
 
@@ -36,6 +37,12 @@ struct SiegeManager {
 struct SiegeDefaultEquip {
   int model = 0;
   int weapon = 0;
+};
+
+// A guild of the next siege.
+struct SiegeGuild {
+  std::int64_t guild_id = 0;
+  std::string name;  // valid UTF-8, not escaped
 };
 
 struct SiegeOpenDate {
@@ -57,13 +64,30 @@ class WangChengZhengBaData : public Singleton<WangChengZhengBaData, SingletonPol
   std::int64_t GetGCStartTime(const SiegeDate& date) const;
   std::int64_t GetGCEndTime(const SiegeDate& date) const;
 
-  // The guild holding the city (0: none) and the guilds signed up for the siege; the siege
-  // feature fills both.
-  std::int64_t defend_guild_id = 0;
-  std::vector<std::int64_t> siege_guild_list;
-  bool IsInSiege(std::int64_t guild_id) const {
-    return guild_id != 0 && (guild_id == defend_guild_id || std::find(siege_guild_list.begin(), siege_guild_list.end(),
-                                                                      guild_id) != siege_guild_list.end());
+  // The guild holding the castle (id 0 and no name: none) and the guilds signed up against it,
+  // as the siege guild list and the siege guide last gave them.
+  void SetGongChengGuildList(SiegeGuild defender, std::vector<SiegeGuild> attackers) {
+    defender_ = std::move(defender);
+    attackers_ = std::move(attackers);
+  }
+  // The guide names the holder alone; true when that changes who holds the castle.
+  bool SetShouchengGuildName(std::string name) {
+    if (name == defender_.name) return false;
+    defender_ = {0, std::move(name)};
+    return true;
+  }
+  const std::string& GetShouchengGuildName() const { return defender_.name; }
+  const std::vector<SiegeGuild>& GetGongChengGuide() const { return attackers_; }
+  // Whether the guild is signed up to attack (holding the castle is not signing up).
+  bool IsSignedUp(std::int64_t guild_id) const {
+    return guild_id != 0 && std::any_of(attackers_.begin(), attackers_.end(),
+                                        [&](const SiegeGuild& g) { return g.guild_id == guild_id; });
+  }
+  // Whether the guild of that name takes part: it holds the castle or is signed up.
+  bool IsInSiege(std::string_view guild_name) const {
+    return !guild_name.empty() &&
+           (guild_name == defender_.name || std::any_of(attackers_.begin(), attackers_.end(),
+                                                        [&](const SiegeGuild& g) { return g.name == guild_name; }));
   }
 
   // The name of the guild that won the royal-city siege; "" while none holds it.
@@ -79,6 +103,8 @@ class WangChengZhengBaData : public Singleton<WangChengZhengBaData, SingletonPol
   static std::optional<SiegeDefaultEquip> GetDefaultEquipInfo(int pos);
 
  private:
+  SiegeGuild defender_;
+  std::vector<SiegeGuild> attackers_;
   std::map<int, SiegeManager> managers_;
   std::optional<std::int64_t> start_;
   std::int64_t end_ = 0;

@@ -21,7 +21,8 @@ WelfareCtrl::WelfareCtrl() {
 }
 
 WelfareCtrl::~WelfareCtrl() {
-  if (Instance == this) GuideConditions::Clear(ClientGuideConditionType::WelfareLoginFetch);
+  if (Instance != this) return;
+  GuideConditions::Clear(ClientGuideConditionType::WelfareLoginFetch);
 }
 
 void WelfareCtrl::FetchOfflineAwardReq(int num, int type) {

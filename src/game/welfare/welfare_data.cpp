@@ -1,8 +1,10 @@
 #include "game/welfare/welfare_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "game/common/activity_fetch_states.h"
 #include "game/events/welfare_event_type.h"
 #include "runtime/status.h"
 
@@ -24,7 +26,7 @@ void WelfareData::SetAddupLoginBaseInfo(std::vector<AddupLoginDay> days) {
 
 int WelfareData::GetRemindNum(std::string_view name) const {
   if (name != kSevenDaysLogin) return 0;
-  int n = 0;
-  for (const AddupLoginDay& d : addup_login_days_) n += d.state == 1 ? 1 : 0;
-  return n;
+  return static_cast<int>(std::count_if(addup_login_days_.begin(), addup_login_days_.end(), [](const AddupLoginDay& d) {
+    return d.state == SEVEN_DAYS_LOGIN_FETCH_STATE::CAN;
+  }));
 }

@@ -27,8 +27,9 @@ class WelfareData : public Singleton<WelfareData, SingletonPolicy::ReplaceFirst>
   // Stores the days and fires SEVEN_DAYS_LOGIN_DATA_CHANGE.
   void SetAddupLoginBaseInfo(std::vector<AddupLoginDay> days);
 
+  // The reminder counts of the welfare pages: for kSevenDaysLogin the login-gift days that can
+  // be fetched; 0 for any other name.
   static constexpr std::string_view kSevenDaysLogin = "SevenDaysLogin";
-  // For kSevenDaysLogin the days that can be fetched now; 0 for any other name.
   int GetRemindNum(std::string_view name) const;
 
  private:

@@ -10,7 +10,9 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/boss/boss_palace_view.h"
+#include "game/bag/item_data.h"
 #include "game/boss/boss_welkin_view.h"
+#include "game/common/base_cell.h"
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/obj_attr.h"
@@ -118,34 +120,46 @@ TEST_F(BossPalaceTest, WelkinParametersNeedTwoWholeNumbers) {
   for (const Case& c : cases) EXPECT_EQ(WeKinView::ParseParam(c.text), c.want) << c.text;
 }
 
-TEST_F(BossPalaceTest, WelkinRewardsPutTheExtraIndexBeforeTheFloorsOwn) {
-  BossData::wekin_extra_source = [] {
-    BossData::WekinExtraInfo info;
-    info.layer = 3;
-    info.child = {{ServerAward{0, 27, 1, 0, {}, {}}}, {ServerAward{0, 26, 9, 0, {}, {}}}};
-    return std::vector<BossData::WekinExtraInfo>{info};
+TEST_F(BossPalaceTest, TheWelkinWindowListsTheFloorsExtraRewardsBeforeItsOwn) {
+  auto open = [&](const char* param) {
+    SCOpenView msg;
+    msg.set_view_type(608);
+    msg.set_param_str(param);
+    h.Push(msg);
+    h.Step(3);
+    return h.Window<WeKinView>(ViewName::Welkin);
   };
-  std::vector<BossData::WekinReward> with_extra = BossData::GetWekinReward(3, 2);
-  ASSERT_EQ(with_extra.size(), 3u);
-  EXPECT_EQ(with_extra[0].item_id, 26);
-  EXPECT_EQ(with_extra[0].num, 9);
-  EXPECT_EQ(BossData::GetWekinReward(3, 0).size(), 2u);
-  BossData::wekin_extra_source = nullptr;
-
-  SCOpenView open;
-  open.set_view_type(608);
-  open.set_param_str("1 0");
-  h.Push(open);
-  h.Step(3);
-  auto* view = h.Window<WeKinView>(ViewName::Welkin);
-  ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(view->IsOpen());
+  struct Shown {
+    int id, num;
+    bool operator==(const Shown&) const = default;
+  };
+  auto cells = [](WeKinView* view) {
+    std::vector<Shown> out;
+    for (int k = 1; k <= 4; ++k) {
+      const BaseCell* cell = view->GetCell(k);
+      if (cell && cell->IsVisible() && cell->GetItem()) out.push_back({cell->GetItem()->item_id, cell->GetItem()->num});
+    }
+    return out;
+  };
+  const int gold = ItemData::GetVirtualItemId(2).value_or(-1);
+  // Floor 3's extra index 2 (the dungeon's table), then the floor's own twelve-palace awards.
+  WeKinView* view = open("3 2");
+  ASSERT_TRUE(view && view->IsOpen());
   EXPECT_TRUE(view->IsMoveAutoClose());
+  EXPECT_EQ(cells(view), (std::vector<Shown>{{26, 5}, {25, 1}, {26, 2}, {gold, 5000}}));
+  EXPECT_EQ(Find<engine::Text>("txt_desc")->GetString(), FormatText(Language::Text("Boss", "Desc"), 2, 3));
+  view = open("3 1");
+  EXPECT_EQ(cells(view), (std::vector<Shown>{{25, 3}, {26, 2}, {gold, 5000}}));
+  view = open("3 0");
+  EXPECT_EQ(cells(view), (std::vector<Shown>{{26, 2}, {gold, 5000}})) << "index 0: the floor's own only";
+  view = open("2 2");
+  EXPECT_EQ(cells(view), (std::vector<Shown>{{25, 2}, {26, 1}})) << "floor 2 has no index 2";
+
+  view = open("1 0");
   ASSERT_NE(view->GetCell(1), nullptr);
   EXPECT_TRUE(view->GetCell(1)->IsVisible());
   EXPECT_FALSE(view->GetCell(2)->IsVisible());
-  auto ph_x = [](double cell_x) { return cell_x; };
-  EXPECT_DOUBLE_EQ(ph_x(view->GetCell(1)->GetPosition().x), 50 + 160);  // one reward sits 160 right
+  EXPECT_DOUBLE_EQ(view->GetCell(1)->GetPosition().x, 50 + 160);  // one reward sits 160 right
   EXPECT_EQ(Find<engine::Text>("txt_desc")->GetString(), "十二宫第1层奖励");
 }
 

@@ -2,6 +2,9 @@
 // mask, taps that press the framed button and advance, ends, the second mask and the welcome.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,12 @@
 #include "game/guide/guide_view.h"
 #include "game/guide/view_task_guide.h"
 #include "game/guide/welcome_view.h"
+#include "game/common/activity_fetch_states.h"
+#include "game/tumota/tumota_ctrl.h"
+#include "game/turntable/turntable_data.h"
+#include "game/vip/vip_data.h"
+#include "game/welfare/welfare_data.h"
+#include "game/zhuangsheng/zhuansheng_data.h"
 #include "game/mainui/mainui_team.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -113,6 +122,7 @@ TEST_F(GuideCtrlTest, AKindWithoutATestOrAnUnregisteredProviderFailsAndARegister
   ClientGuideCondition unknown{55, 3, std::int64_t{1}, std::nullopt};
   EXPECT_FALSE(ctrl().CheckCondition(unknown));
   ClientGuideCondition floor{C::KillDevilFloor, ClientOpType::Low, std::int64_t{2}, std::nullopt};
+  GuideConditions::Clear(C::KillDevilFloor);
   EXPECT_FALSE(ctrl().CheckCondition(floor));
   GuideConditions::Set(C::KillDevilFloor,
                        [](const ClientGuideCondition& c) { return GuideConditions::Compared(c, 1); });
@@ -121,22 +131,73 @@ TEST_F(GuideCtrlTest, AKindWithoutATestOrAnUnregisteredProviderFailsAndARegister
   EXPECT_FALSE(ctrl().CheckTriggers({floor, unknown}));
 }
 
-TEST_F(GuideCtrlTest, TheLoginGiftConditionPassesWhileADayCanBeFetched) {
-  ASSERT_NE(WelfareData::Instance, nullptr);
-  const ClientGuideCondition fetch{C::WelfareLoginFetch, std::nullopt, std::int64_t{0}, std::nullopt};
-  using Day = WelfareData::AddupLoginDay;
-  const struct {
-    std::vector<Day> days;
-    bool pass;
-  } cases[] = {
-      {{}, false},
-      {{Day{2}, Day{0}}, false},
-      {{Day{2}, Day{1}, Day{0}}, true},
+// The kinds whose quantity lives in another feature's model read that model.
+TEST_F(GuideCtrlTest, TheKindsOfOtherFeaturesReadTheirModels) {
+  auto at = [](int type, std::optional<int> op, std::int64_t value) {
+    return ClientGuideCondition{type, op, value, std::nullopt};
   };
-  for (const auto& c : cases) {
-    WelfareData::Instance->SetAddupLoginBaseInfo(c.days);
-    EXPECT_EQ(ctrl().CheckCondition(fetch), c.pass) << c.days.size();
+  struct Case {
+    const char* what;
+    std::function<void()> model;
+    ClientGuideCondition condition;
+    bool pass;
+  };
+  auto vip = [](std::map<int, VipData::VipReceiveState> states) {
+    return [states] { VipData::Instance->SetVipReceiveStates(states); };
+  };
+  auto days = [](std::vector<int> states) {
+    return [states] {
+      std::vector<WelfareData::AddupLoginDay> list;
+      for (int st : states) list.push_back({st});
+      WelfareData::Instance->SetAddupLoginBaseInfo(list);
+    };
+  };
+  const Case cases[] = {
+      {"no hero fights", [] {}, at(C::HeroFight, ClientOpType::Equ, 0), true},
+      {"no hero fights, one asked", [] {}, at(C::HeroFight, ClientOpType::HighEqu, 1), false},
+      {"cultivation 90 s >= 60", [] { ZhuanshengData::Instance->SetCultivationUsedTime(90); },
+       at(C::CircleSoulTick, ClientOpType::HighEqu, 60), true},
+      {"cultivation 30 s >= 60", [] { ZhuanshengData::Instance->SetCultivationUsedTime(30); },
+       at(C::CircleSoulTick, ClientOpType::HighEqu, 60), false},
+      {"VIP 3 not fetched", vip({{3, {VIP_FETCH_STATE::NOT_FETCH}}}), at(C::VipNotFetched, std::nullopt, 3), true},
+      {"VIP 3 fetched", vip({{3, {VIP_FETCH_STATE::FETCHED}}}), at(C::VipNotFetched, std::nullopt, 3), false},
+      {"VIP 3 without a state", vip({{2, {VIP_FETCH_STATE::NOT_FETCH}}}), at(C::VipNotFetched, std::nullopt, 3), false},
+      {"two draws waiting", [] { TurntableData::Instance->SetTipsCount(2); }, at(C::TurnTableCnt, std::nullopt, 0),
+       true},
+      {"no draw waiting", [] { TurntableData::Instance->SetTipsCount(0); }, at(C::TurnTableCnt, std::nullopt, 0),
+       false},
+      {"a login day to fetch", days({SEVEN_DAYS_LOGIN_FETCH_STATE::FETCHED, SEVEN_DAYS_LOGIN_FETCH_STATE::CAN}),
+       at(C::WelfareLoginFetch, std::nullopt, 0), true},
+      {"login days fetched or closed",
+       days({SEVEN_DAYS_LOGIN_FETCH_STATE::FETCHED, SEVEN_DAYS_LOGIN_FETCH_STATE::CANNOT}),
+       at(C::WelfareLoginFetch, std::nullopt, 0), false},
+      {"tower floor 12 > 10", [] { TumotaData::Instance->SetMaxFloor(12); },
+       at(C::KillDevilFloor, ClientOpType::High, 10), true},
+      {"no tower floor yet counts 0", [] { TumotaData::Instance->SetMaxFloor(std::nullopt); },
+       at(C::KillDevilFloor, ClientOpType::Equ, 0), true},
+      {"tower floor 8 > 10", [] { TumotaData::Instance->SetMaxFloor(8); },
+       at(C::KillDevilFloor, ClientOpType::High, 10), false},
+  };
+  for (const Case& c : cases) {
+    c.model();
+    EXPECT_EQ(ctrl().CheckCondition(c.condition), c.pass) << c.what;
   }
+
+  // A guide row on one of them starts once its model holds.
+  UseGuides(
+      json::array({{{"id", 61},
+                    {"max_level", 300},
+                    {"check_conditions", {{{"type", C::KillDevilFloor}, {"op", ClientOpType::HighEqu}, {"value", 20}}}},
+                    {"steps", {Step("NAV_BAG_BTN")}}}}));
+  AddButton(CommonButtonType::NAV_BAG_BTN.data(), 100, 50);
+  TumotaData::Instance->SetMaxFloor(19);
+  SetAttr(OBJ_ATTR::ACTOR_COIN, 1);
+  h.Advance(0.5);
+  EXPECT_FALSE(ctrl().IsFuncGuideing());
+  TumotaData::Instance->SetMaxFloor(20);
+  SetAttr(OBJ_ATTR::ACTOR_COIN, 2);
+  h.Advance(0.5);
+  EXPECT_EQ(ctrl().GetCurGuideId(), 61);
 }
 
 TEST_F(GuideCtrlTest, ChecksWaitForQuietAndTheEarlierGuideOfTheTableStarts) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,7 +10,11 @@
 #include <google/protobuf/message.h>
 
 #include "engine/log.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_data.h"
 #include "game/combine_server/combine_server_activi_type.h"
+#include "game/common/language.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -28,6 +33,7 @@
 #include "game/role/role_data.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "guild.pb.h"
+#include "runtime/format_text.h"
 #include "runtime/script_globals.h"
 #include "support/guild_msgs.h"
 #include "support/in_game_test.h"
@@ -371,8 +377,17 @@ TEST_F(GuildCtrlTest, HandlerEdgesOfTheMessageTables) {
   // The personal transmit line escapes the sender and keeps the server's own markup.
   SCPersonalGetGuildInfo transmit;
   transmit.set_scene_id(3);
+  transmit.set_pos_x(40);
+  transmit.set_pos_y(52);
+  transmit.set_guild_transmit_id(17);
   transmit.set_sender_name("{openlink;9}x");
+  const std::deque<ChatMsgPtr>& guild = ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::GUILD);
+  const std::size_t lines = guild.size();
   Push(transmit);
+  ASSERT_EQ(guild.size(), lines + 1);
+  EXPECT_EQ(guild.back()->content,
+            FormatText(Language::Text("Guild", "GuildInfo"), 3, 40, 52, 17, RichTextUtil::Escape("{openlink;9}x")));
+  EXPECT_NE(guild.back()->content.find("{wordcolor;00ff00;3}"), std::string::npos);
 }
 
 TEST_F(GuildCtrlTest, AnInfoWithoutFieldsIsTheDefaultRecordAndTheScenesFirstSponsorHoldsIt) {

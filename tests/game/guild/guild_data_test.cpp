@@ -439,12 +439,16 @@ TEST_F(GuildDataTest, TheSiegeDateReadsMonthDayAndWeekDayAndTheSignUpIsTheOwnGui
   };
   const SignUp sign_ups[] = {
       {{}, 0, false}, {{7, 1001}, 0, true}, {{7, 8}, 0, false}, {{7}, 1001, false} /* holding is not signing */};
+  auto attackers = [](const std::vector<std::int64_t>& ids) {
+    std::vector<SiegeGuild> out;
+    for (std::int64_t id : ids) out.push_back({id, "g" + std::to_string(id)});
+    return out;
+  };
   for (const SignUp& u : sign_ups) {
-    siege.siege_guild_list = u.list;
-    siege.defend_guild_id = u.defender;
+    siege.SetGongChengGuildList({u.defender, "g" + std::to_string(u.defender)}, attackers(u.list));
     EXPECT_EQ(GuildData::GetBoolBaoMing(), u.signed_up);
   }
-  siege.siege_guild_list = {1001};
+  siege.SetGongChengGuildList({}, attackers({1001}));
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 0);
   EXPECT_FALSE(GuildData::GetBoolBaoMing()) << "out of any guild";
 
@@ -474,7 +478,7 @@ TEST_F(GuildDataTest, TheSiegeDateReadsMonthDayAndWeekDayAndTheSignUpIsTheOwnGui
     EXPECT_EQ(list[i].title.has_value(), want[i].texts);
   }
   Posts({SOCIAL_MASK_DEF::GUILD_COMMON});
-  siege.siege_guild_list = {};
+  siege.SetGongChengGuildList({}, {});
   const std::vector<GuildActivityEntry> common = D().GetActivityDataList();
   EXPECT_EQ(common[0].is_open, 0) << "not signed up";
   EXPECT_EQ(common[0].bool_canclick, false) << "a common member cannot edit";

@@ -131,7 +131,7 @@ TEST_F(GuildViewTest, ALinkReachesTheActivityPageOnlyWithAll) {
 
 TEST_F(GuildViewTest, OpeningSendsTheFifteenRequestsInOrder) {
   Member(true);
-  const int siege = WangChengZhengBaCtrl::wczb_msg_asks, list = WangChengZhengBaCtrl::gong_cheng_list_asks;
+  const int siege = WangChengZhengBaCtrl::wczb_msg_asks;
   const std::size_t mark = h.SentIds().size();
   Open(TabIndex::guild_info);
   std::vector<int> ids = h.SentIds();
@@ -146,13 +146,13 @@ TEST_F(GuildViewTest, OpeningSendsTheFifteenRequestsInOrder) {
                                  Id<CSGetGuildRedEnvelopeData>(),
                                  Id<CSGetGuildEvents>(),
                                  Id<CSGetGuildShouWeiAtctivityBossState>(),
+                                 Id<CSGetGongChengGuildList>(),
                                  Id<CSSendGuildJieMengInfo>(),
                                  Id<CSReqGuildActivityState>(),
                                  Id<CSGuildDonateDataReq>()};
   ASSERT_GE(ids.size(), want.size());
   EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(want.size())), want);
   EXPECT_EQ(WangChengZhengBaCtrl::wczb_msg_asks, siege + 1);
-  EXPECT_EQ(WangChengZhengBaCtrl::gong_cheng_list_asks, list + 1);
   EXPECT_EQ(h.Sent<CSReqGuildActivityState>().back().activity_id(), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -62,6 +63,18 @@ TEST_F(Cross3v3MapTest, TowersFillByHpAndAMissingOneEmptiesWhereItStood) {
   EXPECT_DOUBLE_EQ(map().GetTa(1, 2)->GetFill(), 0) << "left out: empty";
   EXPECT_EQ(map().GetTa(1, 2)->GetView()->GetPosition().x, 234) << "and where it stood";
   EXPECT_DOUBLE_EQ(map().GetTa(2, 1)->GetFill(), 1) << "an hp above 100 fills it";
+}
+
+TEST_F(Cross3v3MapTest, TowersStandWhereTheTableSaysAndOneWithoutAPlaceStaysPut) {
+  ScopedNamedTable table("CrossService3v3MapTaPos");
+  table.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse("[[[10, 20], [30, 40]], [[50, 60]]]")));
+  const engine::Vec2 before = map().GetTa(2, 2)->GetView()->GetPosition();
+  Push(0, {{60101, 80}, {60102, 40}, {60201, 100}, {60202, 20}});
+  EXPECT_EQ(map().GetTa(1, 1)->GetView()->GetPosition(), (engine::Vec2{10, 20}));
+  EXPECT_EQ(map().GetTa(1, 2)->GetView()->GetPosition(), (engine::Vec2{30, 40}));
+  EXPECT_EQ(map().GetTa(2, 1)->GetView()->GetPosition(), (engine::Vec2{50, 60}));
+  EXPECT_EQ(map().GetTa(2, 2)->GetView()->GetPosition(), before) << "no place in the table";
+  EXPECT_DOUBLE_EQ(map().GetTa(2, 2)->GetFill(), 0.2) << "its HP still shows";
 }
 
 }  // namespace

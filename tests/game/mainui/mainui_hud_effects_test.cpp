@@ -17,6 +17,10 @@
 #include "game/events/main_ui_event_type.h"
 #include "game/events/object_event_type.h"
 #include "game/events/other_event_type.h"
+#include "game/bag/bag_page.h"
+#include "game/bag/bag_view.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/mainui/mainui_common_progress_bar.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_fight_state_effect.h"
@@ -30,6 +34,7 @@
 #include "game/task/task_ctrl.h"
 #include "runtime/runner.h"
 #include "runtime/status.h"
+#include "fight.pb.h"
 #include "scene.pb.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "support/in_game_test.h"
@@ -257,12 +262,23 @@ TEST_F(FightStateTest, OnlyAPlayersHitFlashesOnceForTenSecondsUnlessShielded) {
   h.Push(test_support::RoleAt(kPlayer, at.x + 1, at.y));
   h.Push(test_support::MonsterAt(kMonster, at.x + 2, at.y));
   h.Step(2);
-  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_BE_ATTACK, kMonster);
+  // The server's hit report on the main role, as the fight code receives it.
+  auto hit_me = [&](std::int64_t attacker) {
+    SCEntityBeHit msg;
+    msg.set_obj_id(me().GetObjId());
+    msg.set_atker_obj_id(attacker);
+    msg.set_hurt_value(5);
+    h.Push(msg);
+    h.Step(1);
+  };
+  hit_me(kMonster);
   EXPECT_FALSE(fx().is_main_role_be_atk);
-  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_BE_ATTACK, kPlayer);
+  hit_me(me().GetObjId());
+  EXPECT_FALSE(fx().is_main_role_be_atk);
+  hit_me(kPlayer);
   EXPECT_TRUE(fx().GetBeAtkEffect()->IsVisible());
   h.Advance(3);
-  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_BE_ATTACK, kPlayer);
+  hit_me(kPlayer);
   h.Advance(6.8);
   EXPECT_TRUE(fx().is_main_role_be_atk);
   h.Advance(0.4);
@@ -270,7 +286,7 @@ TEST_F(FightStateTest, OnlyAPlayersHitFlashesOnceForTenSecondsUnlessShielded) {
   EXPECT_FALSE(fx().GetBeAtkEffect()->IsVisible());
 
   GlobalEventSystem::Fire(SettingEventType::SYSTEM_SETTING_CHANGE, SETTING_TYPE::SHIELD_BE_ATTACKED, std::int64_t{1});
-  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_BE_ATTACK, kPlayer);
+  hit_me(kPlayer);
   EXPECT_FALSE(fx().is_main_role_be_atk);
   GlobalEventSystem::Fire(SettingEventType::SYSTEM_SETTING_CHANGE, SETTING_TYPE::SHIELD_BE_ATTACKED, std::int64_t{0});
 }
@@ -293,6 +309,17 @@ TEST_F(FightStateTest, PotionWarningsWithinThreeSecondsBlinkOnce) {
   EXPECT_TRUE(fx().GetPotionTip()->IsVisible());
   fx().OnHuiFuYaoEffectChange(true);
   EXPECT_FALSE(fx().GetPotionTip()->IsVisible());
+}
+
+TEST_F(FightStateTest, ATapOnThePotionTipOpensTheBagOnItsShop) {
+  fx().OnHuiFuYaoEffectChange(false);
+  ASSERT_TRUE(h.Click(fx().GetPotionTip()));
+  h.Step(4);
+  BagView* bag = h.Window<BagView>(ViewName::Bag);
+  ASSERT_TRUE(bag && bag->IsOpen());
+  ASSERT_NE(bag->GetBagPage(), nullptr);
+  EXPECT_TRUE(bag->GetBagPage()->IsShopOpen());
+  ViewManager::Instance->Close(ViewName::Bag);
 }
 
 // ---- particle effects ----

@@ -35,6 +35,8 @@
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
+#include "runtime/event_system.h"
+#include "wangchengzhengba.pb.h"
 #include "runtime/format_text.h"
 #include "runtime/script_globals.h"
 #include "runtime/timer_quest.h"
@@ -153,29 +155,44 @@ TEST_F(TimedIconsTest, TheSiegeBubbleFollowsTheArrow) {
 }
 
 // Outside a siege day the bubble reminds a guild's leaders to sign up, while their guild of level
-// 2 or more is neither holding the city nor signed up.
+// 2 or more is neither holding the castle nor signed up, as the server's siege messages say.
 TEST_F(TimedIconsTest, TheSiegeBubbleRemindsOnlyLeadersOfAGuildNotYetInTheSiege) {
   ServerTime(At(10, 0));
   WangChengZhengBaData::Instance->SetNextSiege(At(19, 0) + 2 * 86400, At(20, 0) + 2 * 86400);
+  auto guild = [](SCGongChengGuildList& msg, std::int64_t id, const char* name, bool defends) {
+    GongChengGuild* g = defends ? msg.mutable_defend_guild() : msg.add_siege_guild_list();
+    g->set_guild_id(id);
+    g->set_guild_name(name);
+  };
+  SCGongChengGuildList list;
+  guild(list, 9, "龙城", true);
+  guild(list, 10, "凤阁", false);
+  guild(list, 0, "虎堂", false);  // without an id: refused
+  int told = 0;
+  ScopedBinding bind(GlobalEventSystem::Bind(GongchengEventType::GONGCHENG_GUILD_LIST, [&] { ++told; }));
+  h.Push(list);
+  h.Step();
+  EXPECT_EQ(told, 1);
   struct Case {
     const char* what;
+    const char* guild_name;
     std::int64_t guild_id;
     int position, level;
-    bool defends, signed_up, reminded;
+    bool reminded;
   };
   const Case cases[] = {
-      {"leader 5 of a level-2 guild", 9, 5, 2, false, false, true},
-      {"leader 6", 9, 6, 3, false, false, true},
-      {"a member", 9, 4, 3, false, false, false},
-      {"a level-1 guild", 9, 5, 1, false, false, false},
-      {"no guild", 0, 5, 2, false, false, false},
-      {"the city's holder", 9, 5, 2, true, false, false},
-      {"already signed up", 9, 5, 2, false, true, false},
+      {"leader 5 of a level-2 guild", "虎堂", 11, 5, 2, true},
+      {"leader 6", "虎堂", 11, 6, 3, true},
+      {"a member", "虎堂", 11, 4, 3, false},
+      {"a level-1 guild", "虎堂", 11, 5, 1, false},
+      {"no guild", "", 0, 5, 2, false},
+      {"the castle's holder", "龙城", 9, 5, 2, false},
+      {"already signed up", "凤阁", 10, 6, 2, false},
   };
   Timed()->CheckWangChengZhengBa();
   MianuiSaBaKeTips* tips = Timed()->GetSbkTips();
   ASSERT_TRUE(tips);
-  for (const Case& c : cases) {
+  auto check = [&](const Case& c) {
     SCOPED_TRACE(c.what);
     // The close button hides the bubble and empties its counter.
     const bool closed = tips->IsShown();
@@ -185,12 +202,10 @@ TEST_F(TimedIconsTest, TheSiegeBubbleRemindsOnlyLeadersOfAGuildNotYetInTheSiege)
     ASSERT_FALSE(tips->IsShown());
     GuildInfo info;
     info.guild_id = c.guild_id;
+    info.guild_name = c.guild_name;
     info.self_position = c.position;
     info.cur_guild_level = c.level;
     GuildData::Instance->SetGuildInfo(info);
-    WangChengZhengBaData::Instance->defend_guild_id = c.defends ? 9 : 0;
-    WangChengZhengBaData::Instance->siege_guild_list =
-        c.signed_up ? std::vector<std::int64_t>{9} : std::vector<std::int64_t>{};
     if (closed) {
       tips->OnCheck(60);  // within the hour of the close: no reminder
       EXPECT_FALSE(tips->IsShown());
@@ -200,7 +215,19 @@ TEST_F(TimedIconsTest, TheSiegeBubbleRemindsOnlyLeadersOfAGuildNotYetInTheSiege)
     if (c.reminded) {
       EXPECT_EQ(tips->GetMessage(), *Language::Get("Guild", "GuildGongChengTips", 1));
     }
-  }
+  };
+  for (const Case& c : cases) check(c);
+
+  // The siege guide names a new holder: that guild is in the siege, the old holder no longer.
+  SCGongChengGuideInfo guide;
+  guide.set_shoucheng_guild("虎堂");
+  h.Push(guide);
+  h.Step();
+  EXPECT_EQ(told, 2);
+  check({"the holder the guide names", "虎堂", 11, 5, 2, false});
+  check({"the former holder", "龙城", 9, 5, 2, true});
+  h.Push(SCGongChengGuideClose());
+  h.Step();
 }
 
 TEST_F(TimedIconsTest, ASiegeDaysAheadCountsTheDaysAndPollsFasterUntilTheClockIsSynchronised) {

@@ -177,7 +177,11 @@ void MainRole::DoSelectSceneObj(std::int64_t obj_id, bool attack) {
   GlobalEventSystem::Fire(ObjectEventType::BE_SELECT, obj_id);
 }
 
-void MainRole::OnHit(std::int64_t) { MarkFighting(); }
+void MainRole::OnHit(std::int64_t attacker_id) {
+  MarkFighting();
+  // Every hit is told; the listeners judge who struck (the HUD flashes for players only).
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_BE_ATTACK, attacker_id);
+}
 
 RoleAppearance& MainRole::GetAppearance() {
   MainRoleVo* vo = GetVo();
