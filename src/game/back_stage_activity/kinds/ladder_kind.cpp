@@ -1,6 +1,7 @@
 #include "game/back_stage_activity/kinds/ladder_kind.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
@@ -81,34 +82,42 @@ BsKindRow LadderRow(BsLadderKind& k, const LadderFns& f) {
 void RegisterBsLadderSets(BackStageActivityData& data) {
   using L = BsLadderKind;
   auto& ladders = data.Kind<BsLadderKind>();
-  data.RegisterRow(ID::ACCUMULATE_RECHARGE, LadderRow(ladders, {.set = &L::InitRechargeData,
-                                                                .upd = &L::UpdateRechargeData,
-                                                                .check = &L::IsRechargeNeedRemind,
-                                                                .clear = &L::ClearRechargeData,
-                                                                .remind_name = RN::BackStageActAccuCharge,
-                                                                .event = &E::TIME_LIMITED_HEAP_RECHARGE_CHANGE}));
-  data.RegisterRow(ID::DAILY_CHARGE, LadderRow(ladders, {.set = &L::InitDailyRechargeData,
-                                                         .upd = &L::UpdateDailyRechargeData,
-                                                         .check = &L::IsDailyRechargeNeedRemind,
-                                                         .clear = &L::ClearDailyRechargeData,
-                                                         .remind_name = RN::BackStageActDailyAccuCharge,
-                                                         .event = &E::DAILY_ACCU_CHARGE_CHANGE}));
-  data.RegisterRow(ID::ACCUMULATE_SPEND, LadderRow(ladders, {.set = &L::InitConsumeData,
-                                                             .upd = &L::UpdateConsumeData,
-                                                             .check = &L::IsConsumeNeedRemind,
-                                                             .clear = &L::ClearConsumeData,
-                                                             .remind_name = RN::BackStageActAccuSpend,
-                                                             .event = &E::TIME_LIMITED_HEAP_CONSUME_CHANGE}));
-  data.RegisterRow(ID::DAILY_SPEND, LadderRow(ladders, {.set = &L::InitDailyConsumeData,
-                                                        .upd = &L::UpdateDailyConsumeData,
-                                                        .check = &L::IsDailyConsumeNeedRemind,
-                                                        .clear = &L::ClearDailyConsumeData,
-                                                        .remind_name = RN::BackStageActDailySpend,
-                                                        .event = &E::DAILY_CONSUME_CHANGE}));
-  data.RegisterRow(ID::SPRING_SPEND_STANDARD, LadderRow(ladders, {.set = &L::InitSpringSpendStandardData,
-                                                                  .upd = &L::UpdateSpringSpendStandardData,
-                                                                  .check = &L::IsSpringSpendStandardNeedRemind,
-                                                                  .clear = &L::ClearSpringSpendStandardData,
-                                                                  .remind_name = RN::BackStageSpringSpendStandard,
-                                                                  .event = &E::SPRING_SPEND_STANDARD_DATA}));
+  const std::pair<int, LadderFns> rows[] = {
+      {ID::ACCUMULATE_RECHARGE,
+       {.set = &L::InitRechargeData,
+        .upd = &L::UpdateRechargeData,
+        .check = &L::IsRechargeNeedRemind,
+        .clear = &L::ClearRechargeData,
+        .remind_name = RN::BackStageActAccuCharge,
+        .event = &E::TIME_LIMITED_HEAP_RECHARGE_CHANGE}},
+      {ID::DAILY_CHARGE,
+       {.set = &L::InitDailyRechargeData,
+        .upd = &L::UpdateDailyRechargeData,
+        .check = &L::IsDailyRechargeNeedRemind,
+        .clear = &L::ClearDailyRechargeData,
+        .remind_name = RN::BackStageActDailyAccuCharge,
+        .event = &E::DAILY_ACCU_CHARGE_CHANGE}},
+      {ID::ACCUMULATE_SPEND,
+       {.set = &L::InitConsumeData,
+        .upd = &L::UpdateConsumeData,
+        .check = &L::IsConsumeNeedRemind,
+        .clear = &L::ClearConsumeData,
+        .remind_name = RN::BackStageActAccuSpend,
+        .event = &E::TIME_LIMITED_HEAP_CONSUME_CHANGE}},
+      {ID::DAILY_SPEND,
+       {.set = &L::InitDailyConsumeData,
+        .upd = &L::UpdateDailyConsumeData,
+        .check = &L::IsDailyConsumeNeedRemind,
+        .clear = &L::ClearDailyConsumeData,
+        .remind_name = RN::BackStageActDailySpend,
+        .event = &E::DAILY_CONSUME_CHANGE}},
+      {ID::SPRING_SPEND_STANDARD,
+       {.set = &L::InitSpringSpendStandardData,
+        .upd = &L::UpdateSpringSpendStandardData,
+        .check = &L::IsSpringSpendStandardNeedRemind,
+        .clear = &L::ClearSpringSpendStandardData,
+        .remind_name = RN::BackStageSpringSpendStandard,
+        .event = &E::SPRING_SPEND_STANDARD_DATA}},
+  };
+  for (const auto& [id, fns] : rows) data.RegisterRow(id, LadderRow(ladders, fns));
 }
