@@ -89,6 +89,17 @@ def main():
                 by_name[v[1]].append(key)
                 relays.remove((key, v))
                 grown = True
+    # A request built where the scan sees no function (a lambda at namespace scope, a
+    # constructor's member list) has no name to look for: refused, not passed.
+    for s in srcs:
+        fns = bodies[s.path]
+        for m in MESSAGE.finditer(s.text):
+            if m.group(0) in by_name:
+                continue  # a sender's own name
+            around = s.around(m.start())
+            if around and around[0][2] is None and not any(f[3] < m.start() < f[4] for f in fns):
+                problems.append(f"{s.where(m.start())}: {m.group(0)} is built outside any function the scan "
+                                f"reads (build it in a named function)")
     # Where each sender is named.
     called = set()
     classes = {f[0] for fns in bodies.values() for f in fns if f[0]}

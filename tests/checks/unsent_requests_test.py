@@ -74,5 +74,7 @@ expect("stale", check, work, clean, "BagCtrl::SendSplitItem: no window of the ga
        ["BagCtrl::SendSplitItem is no longer a finding"])
 odd = dict(clean)
 odd["bag/macros.h"] = "#define SEND_REQ(T) SendProtocol(NewProtocol<T>())\n"
-expect("unreadable", check, work, odd, "", False, ["macros.h:1: a macro builds or sends a request"])
+odd["bag/odd.cpp"] = "namespace {\nconst auto kAsk = [] {\n  SendProtocol(NewProtocol<CSBagAskReq>());\n};\n}\n"
+expect("unreadable", check, work, odd, "", False,
+       ["macros.h:1: a macro builds or sends a request", "odd.cpp:3: CSBagAskReq is built outside any function"])
 finish()
