@@ -30,7 +30,8 @@ std::vector<BaFuPoolEntry> Pool(const auto& list) {
   return out;
 }
 
-OfferAnnounce Announce(const EventId<>& event, std::vector<std::string_view> reminds = {}) {
+// The answer's announcement: stores, then fires `event`.
+OfferAnnounce FireAnnounce(const EventId<>& event, std::vector<std::string_view> reminds = {}) {
   return {.event = &event, .icon_view = {}, .reminds = std::move(reminds)};
 }
 }  // namespace
@@ -131,13 +132,13 @@ int BaFuRoadCtrl::CheckBaFuExploreRemind() {
 void BaFuRoadCtrl::OnBaFuFreeShopDataBack(const SCBaFuFreeShopDataBack& msg) {
   if (!Data()) return;
   life_.Handle([&] { Data()->SetBaFuFreeShopData(msg.shop_idx(), States(msg.giftbag_state_list())); },
-               Announce(E::BA_FU_FREE_SHOP_DATA_CHANGE));
+               FireAnnounce(E::BA_FU_FREE_SHOP_DATA_CHANGE));
 }
 
 void BaFuRoadCtrl::OnBaFuFreeShopBuyResultBack(const SCBaFuFreeShopBuyResultBack& msg) {
   if (!Data()) return;
   life_.Handle([&] { Data()->UpdateBaFuFreeShopData(msg.giftbag_idx(), msg.giftbag_state()); },
-               Announce(E::BA_FU_FREE_SHOP_DATA_CHANGE));
+               FireAnnounce(E::BA_FU_FREE_SHOP_DATA_CHANGE));
 }
 
 void BaFuRoadCtrl::OnBaFuGiftBagDataBack(const SCBaFuGiftBagDataBack& msg) {
@@ -173,7 +174,7 @@ void BaFuRoadCtrl::OnBaFuExploreDrawResult(const SCBaFuExploreDrawResult& msg) {
 void BaFuRoadCtrl::OnBaFuExploreGetAwardBack(const SCBaFuExploreGetAwardBack& msg) {
   if (!Data()) return;
   life_.Handle([&] { Data()->SetBaFuExploreGetAward(Pool(msg.show_result_item_list())); },
-               Announce(E::BA_FU_EXPLORE_GET_AWARD_RESULT));
+               FireAnnounce(E::BA_FU_EXPLORE_GET_AWARD_RESULT));
 }
 
 void BaFuRoadCtrl::OnBaFuGodEquipBossDataBack(const SCBaFuGodEquipBossDataBack& msg) {
@@ -182,5 +183,5 @@ void BaFuRoadCtrl::OnBaFuGodEquipBossDataBack(const SCBaFuGodEquipBossDataBack& 
       [&] {
         Data()->SetBaFuGodEquipBossData({msg.boss_type(), msg.enter_num(), msg.buy_num()});
       },
-      Announce(E::BA_FU_GOD_EQUIP_BOSS_DATA_CHANGE));
+      FireAnnounce(E::BA_FU_GOD_EQUIP_BOSS_DATA_CHANGE));
 }

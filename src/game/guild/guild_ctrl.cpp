@@ -1,6 +1,7 @@
 #include "game/guild/guild_ctrl.h"
 
 #include <algorithm>
+#include <any>
 
 #include "config/named_tables.h"
 #include "config/table.h"
@@ -15,6 +16,7 @@
 #include "game/common/remind_name.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/tab_index.h"
+#include "game/common/ui_instance_mgr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_service_event.h"
@@ -152,6 +154,15 @@ GuildCtrl::GuildCtrl() {
   }
   remind_updata_evt_ = ScopedBinding(GlobalEventSystem::Bind(
       OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string& group, int n) { RemindGroupChange(group, n); }));
+  // The player menu a member row opens: its expel entry removes that member.
+  if (UiInstanceMgr::Instance)
+    expel_menu_ = UiInstanceMgr::Instance->RegisterCustomMenuAction(kExpelMenuIndex, [](const std::any& record) {
+      if (const auto* m = std::any_cast<GuildMember>(&record)) {
+        GuildExpelMember(m->role_id);
+      } else {
+        Log("[GuildCtrl] the expel entry's menu holds no guild member");
+      }
+    });
 }
 
 GuildCtrl::~GuildCtrl() = default;

@@ -131,6 +131,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl, SingletonPo
   static void SetGuildAffiche(int type, std::string_view content);
   static void LeaveGuild();
   static void DeleteGuildReq();
+  // The player menu's entry that expels the member of its record (a member row's menu).
+  static constexpr int kExpelMenuIndex = 35;
   static void GuildExpelMember(std::int64_t role_id);
   static void GuildPositionChange(std::int64_t role_id, int position);
   static void GuildLeaderYield(std::int64_t role_id);
@@ -241,6 +243,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl, SingletonPo
   ViewPtr<GuildRobRedView> red_envelope_;
   ViewPtr<Alert> invite_alert_, black_alert_window_, call_alert_, league_req_alert_, jiemeng_alert_;
   ScopedNotify role_data_event_;
+  ScopedNotify expel_menu_;
   std::set<int> guildBossMap;
   ScopedBinding remind_updata_evt_;
   bool isShowBlessTips = false;

@@ -161,6 +161,29 @@ TEST_F(GuildMemberPageTest, ANameWithATagShowsPlainAndOnlyOtherMembersOpenTheMen
   EXPECT_TRUE(UiInstanceMgr::Instance->GetCustomMenu());
 }
 
+TEST_F(GuildMemberPageTest, TheMenusExpelEntryExpelsTheRowsMemberForAManagerOnly) {
+  Members({{31, "s1.甲", 1}, {32, "s1.乙", 0, SOCIAL_MASK_DEF::GUILD_OFFICE}});
+  Open();
+  ASSERT_TRUE(Row(2));
+  h.Click(Row(2)->GetChildByName("layout_member_touch"));
+  h.Step();
+  engine::Node* expel = UiInstanceMgr::Instance->GetCustomMenuButton(GuildCtrl::kExpelMenuIndex);
+  ASSERT_TRUE(expel);
+  ASSERT_TRUE(h.Click(expel));
+  h.Step();
+  const auto sent = h.Sent<CSGuildExpelMember>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].role_id(), 32) << "the member of the tapped row, not the first";
+  EXPECT_FALSE(UiInstanceMgr::Instance->GetCustomMenu()) << "a tap closes the menu";
+
+  // An officer's menu has no expel entry.
+  Post(SOCIAL_MASK_DEF::GUILD_OFFICE);
+  h.Click(Row(1)->GetChildByName("layout_member_touch"));
+  h.Step();
+  ASSERT_TRUE(UiInstanceMgr::Instance->GetCustomMenu());
+  EXPECT_FALSE(UiInstanceMgr::Instance->GetCustomMenuButton(GuildCtrl::kExpelMenuIndex));
+}
+
 TEST_F(GuildMemberPageTest, TheApplicationsAreaFollowsThePostAndTheFlagTheApplications) {
   Members({{31, "s1.甲", 1}});
   struct Case {

@@ -1,6 +1,7 @@
 #include "game/back_stage_activity/kinds/ladder_kind.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
@@ -55,15 +56,23 @@ namespace {
 namespace E = BackStageActivityEventType;
 namespace RN = RemindName;
 
-BsKindRow LadderRow(BsLadderKind& k, void (BsLadderKind::*set)(const BsLadderData&),
-                    void (BsLadderKind::*upd)(const BsIdxStateResult&), bool (BsLadderKind::*check)() const,
-                    void (BsLadderKind::*clear)(), std::string_view remind_name, const EventId<>* event) {
-  return {.set = [&k, set](const BsActData& a) { (k.*set)(a.ladder()); },
-          .update = [&k, upd](const BsActResult& r) { (k.*upd)(r.idx_state()); },
-          .remind = [&k, check](int) { return (k.*check)(); },
-          .clear = [&k, clear](int) { (k.*clear)(); },
-          .remind_name = remind_name,
-          .event = event,
+// A ladder act's row: its kind's functions, its dot and the data event the model fires.
+struct LadderFns {
+  void (BsLadderKind::*set)(const BsLadderData&);
+  void (BsLadderKind::*upd)(const BsIdxStateResult&);
+  bool (BsLadderKind::*check)() const;
+  void (BsLadderKind::*clear)();
+  std::string_view remind_name;
+  const EventId<>* event;
+};
+
+BsKindRow LadderRow(BsLadderKind& k, const LadderFns& f) {
+  return {.set = [&k, set = f.set](const BsActData& a) { (k.*set)(a.ladder()); },
+          .update = [&k, upd = f.upd](const BsActResult& r) { (k.*upd)(r.idx_state()); },
+          .remind = [&k, check = f.check](int) { return (k.*check)(); },
+          .clear = [&k, clear = f.clear](int) { (k.*clear)(); },
+          .remind_name = f.remind_name,
+          .event = f.event,
           .data_kind = BsActData::kLadder,
           .result_kind = BsActResult::kIdxState};
 }
@@ -73,20 +82,42 @@ BsKindRow LadderRow(BsLadderKind& k, void (BsLadderKind::*set)(const BsLadderDat
 void RegisterBsLadderSets(BackStageActivityData& data) {
   using L = BsLadderKind;
   auto& ladders = data.Kind<BsLadderKind>();
-  data.RegisterRow(ID::ACCUMULATE_RECHARGE,
-                   LadderRow(ladders, &L::InitRechargeData, &L::UpdateRechargeData, &L::IsRechargeNeedRemind,
-                             &L::ClearRechargeData, RN::BackStageActAccuCharge, &E::TIME_LIMITED_HEAP_RECHARGE_CHANGE));
-  data.RegisterRow(ID::DAILY_CHARGE, LadderRow(ladders, &L::InitDailyRechargeData, &L::UpdateDailyRechargeData,
-                                               &L::IsDailyRechargeNeedRemind, &L::ClearDailyRechargeData,
-                                               RN::BackStageActDailyAccuCharge, &E::DAILY_ACCU_CHARGE_CHANGE));
-  data.RegisterRow(ID::ACCUMULATE_SPEND,
-                   LadderRow(ladders, &L::InitConsumeData, &L::UpdateConsumeData, &L::IsConsumeNeedRemind,
-                             &L::ClearConsumeData, RN::BackStageActAccuSpend, &E::TIME_LIMITED_HEAP_CONSUME_CHANGE));
-  data.RegisterRow(ID::DAILY_SPEND, LadderRow(ladders, &L::InitDailyConsumeData, &L::UpdateDailyConsumeData,
-                                              &L::IsDailyConsumeNeedRemind, &L::ClearDailyConsumeData,
-                                              RN::BackStageActDailySpend, &E::DAILY_CONSUME_CHANGE));
-  data.RegisterRow(ID::SPRING_SPEND_STANDARD,
-                   LadderRow(ladders, &L::InitSpringSpendStandardData, &L::UpdateSpringSpendStandardData,
-                             &L::IsSpringSpendStandardNeedRemind, &L::ClearSpringSpendStandardData,
-                             RN::BackStageSpringSpendStandard, &E::SPRING_SPEND_STANDARD_DATA));
+  const std::pair<int, LadderFns> rows[] = {
+      {ID::ACCUMULATE_RECHARGE,
+       {.set = &L::InitRechargeData,
+        .upd = &L::UpdateRechargeData,
+        .check = &L::IsRechargeNeedRemind,
+        .clear = &L::ClearRechargeData,
+        .remind_name = RN::BackStageActAccuCharge,
+        .event = &E::TIME_LIMITED_HEAP_RECHARGE_CHANGE}},
+      {ID::DAILY_CHARGE,
+       {.set = &L::InitDailyRechargeData,
+        .upd = &L::UpdateDailyRechargeData,
+        .check = &L::IsDailyRechargeNeedRemind,
+        .clear = &L::ClearDailyRechargeData,
+        .remind_name = RN::BackStageActDailyAccuCharge,
+        .event = &E::DAILY_ACCU_CHARGE_CHANGE}},
+      {ID::ACCUMULATE_SPEND,
+       {.set = &L::InitConsumeData,
+        .upd = &L::UpdateConsumeData,
+        .check = &L::IsConsumeNeedRemind,
+        .clear = &L::ClearConsumeData,
+        .remind_name = RN::BackStageActAccuSpend,
+        .event = &E::TIME_LIMITED_HEAP_CONSUME_CHANGE}},
+      {ID::DAILY_SPEND,
+       {.set = &L::InitDailyConsumeData,
+        .upd = &L::UpdateDailyConsumeData,
+        .check = &L::IsDailyConsumeNeedRemind,
+        .clear = &L::ClearDailyConsumeData,
+        .remind_name = RN::BackStageActDailySpend,
+        .event = &E::DAILY_CONSUME_CHANGE}},
+      {ID::SPRING_SPEND_STANDARD,
+       {.set = &L::InitSpringSpendStandardData,
+        .upd = &L::UpdateSpringSpendStandardData,
+        .check = &L::IsSpringSpendStandardNeedRemind,
+        .clear = &L::ClearSpringSpendStandardData,
+        .remind_name = RN::BackStageSpringSpendStandard,
+        .event = &E::SPRING_SPEND_STANDARD_DATA}},
+  };
+  for (const auto& [id, fns] : rows) data.RegisterRow(id, LadderRow(ladders, fns));
 }

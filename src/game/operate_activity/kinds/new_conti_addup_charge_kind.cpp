@@ -26,8 +26,10 @@ std::vector<ItemDataWrapper> ItemsOf(const nlohmann::json* list, std::string_vie
                                   : std::vector<ItemDataWrapper>{};
 }
 
-EventId<> SubRemindEvent(int variant) {
-  return variant == 1 ? E::NewContinousSubRemind : variant == 2 ? E::NewContinousSubRemind2 : E::NewContinousSubRemind3;
+void FireSubRemind(int variant) {
+  GlobalEventSystem::Fire(variant == 1   ? E::NewContinousSubRemind
+                          : variant == 2 ? E::NewContinousSubRemind2
+                                         : E::NewContinousSubRemind3);
 }
 
 bool ValidVariant(int variant) { return variant >= 1 && variant <= 3; }
@@ -118,7 +120,7 @@ bool OpNewContiAddupChargeKind::NewContiRemind(int variant) {
     v.flags[static_cast<std::size_t>(p - 1)] = 1;
     on = true;
   }
-  GlobalEventSystem::Fire(SubRemindEvent(variant));
+  FireSubRemind(variant);
   return on;
 }
 

@@ -32,29 +32,29 @@ void OpScoreWheelKind::InitScoreWheelCfg(int act_id, ScoreWheelState& s) {
   s.cfg = std::move(c);
 }
 
-void OpScoreWheelKind::SetScoreWheel(const OperateActData& d, ScoreWheelState& s, const WheelEvents& e) {
-  if (!s.cfg) return;
+bool OpScoreWheelKind::SetScoreWheel(const OperateActData& d, ScoreWheelState& s) {
+  if (!s.cfg) return false;
   if (d.kind_case() != OperateActData::kScoreWheel) {
     Log("[OperateActivityData] act ", d.act_id(), ": data of another kind than a score wheel");
-    return;
+    return false;
   }
   s.score = d.score_wheel().cur_yb_score();
   if (!s.records) s.records.emplace();
   std::vector<WinRecord> incoming;
   for (const auto& r : d.score_wheel().record_list()) incoming.push_back({r.player_name(), r.item_id(), r.num()});
   opdraw::PushFrontAndTrim(*s.records, std::move(incoming), s.cfg->save_count);
-  GlobalEventSystem::Fire(e.record);
+  return true;
 }
 
-void OpScoreWheelKind::UpdateScoreWheel(const OperateActResult& r, ScoreWheelState& s, const WheelEvents& e) {
+bool OpScoreWheelKind::UpdateScoreWheel(const OperateActResult& r, ScoreWheelState& s) {
   if (r.kind_case() != OperateActResult::kScoreWheel) {
     Log("[OperateActivityData] act ", r.act_id(), ": result of another kind than a score wheel");
-    return;
+    return false;
   }
   s.score = r.score_wheel().cur_yb_score();
-  if (r.oper_type() != 1 && r.oper_type() != 3) return;
+  if (r.oper_type() != 1 && r.oper_type() != 3) return false;
   s.place = r.score_wheel().awar_idx();
-  GlobalEventSystem::Fire(e.place);
+  return true;
 }
 
 bool OpScoreWheelKind::ScoreWheelRemind(const ScoreWheelState& s) {
@@ -62,16 +62,16 @@ bool OpScoreWheelKind::ScoreWheelRemind(const ScoreWheelState& s) {
 }
 
 void OpScoreWheelKind::SetYBWheelData(const OperateActData& d) {
-  SetScoreWheel(d, yb_wheel, {E::YB_WHEEL_RECORD_DATA_CHANGE, E::YB_WHEEL_TURN_PLACE_CHANGE});
+  if (SetScoreWheel(d, yb_wheel)) GlobalEventSystem::Fire(E::YB_WHEEL_RECORD_DATA_CHANGE);
 }
 void OpScoreWheelKind::UpdateYBWheelData(const OperateActResult& r) {
-  UpdateScoreWheel(r, yb_wheel, {E::YB_WHEEL_RECORD_DATA_CHANGE, E::YB_WHEEL_TURN_PLACE_CHANGE});
+  if (UpdateScoreWheel(r, yb_wheel)) GlobalEventSystem::Fire(E::YB_WHEEL_TURN_PLACE_CHANGE);
 }
 void OpScoreWheelKind::SetLuckTurnData(const OperateActData& d) {
-  SetScoreWheel(d, luck_turn, {E::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE, E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE});
+  if (SetScoreWheel(d, luck_turn)) GlobalEventSystem::Fire(E::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE);
 }
 void OpScoreWheelKind::UpdateLuckTurnData(const OperateActResult& r) {
-  UpdateScoreWheel(r, luck_turn, {E::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE, E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE});
+  if (UpdateScoreWheel(r, luck_turn)) GlobalEventSystem::Fire(E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE);
 }
 void RegisterScoreWheelSets(OperateActivityData& data) {
   auto& k = data.Kind<OpScoreWheelKind>();

@@ -39,13 +39,10 @@ class OpScoreWheelKind : public ActKindBase {
   static constexpr int kLuckTurnCells = 12;
 
  private:
-  struct WheelEvents {
-    EventId<> record;
-    EventId<> place;
-  };
   void InitScoreWheelCfg(int act_id, ScoreWheelState& s);
-  void SetScoreWheel(const OperateActData& d, ScoreWheelState& s, const WheelEvents& e);
-  void UpdateScoreWheel(const OperateActResult& r, ScoreWheelState& s, const WheelEvents& e);
+  // Store the record or the answer; true when the wheel's records or its place changed.
+  bool SetScoreWheel(const OperateActData& d, ScoreWheelState& s);
+  bool UpdateScoreWheel(const OperateActResult& r, ScoreWheelState& s);
   static bool ScoreWheelRemind(const ScoreWheelState& s);
   static void ClearScoreWheel(ScoreWheelState& s) { s = ScoreWheelState{}; }
 
