@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "audio/audio_manager.h"
 #include "config/named_tables.h"
 #include "config/server_tables.h"
 #include "config/table.h"
+#include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/bag/bag_tip_calls.h"
@@ -93,7 +95,11 @@ void PromptVip(std::string_view limit_key, int fallback, int needed, std::string
   Float(FormatText(Language::Text("XunBao", "VipText"), needed));
   if (!TipsCtrl::Instance) return;
   TablePtr limits = NamedTables::Get("ClientVipLimitCfg");
-  const int vip = limits ? FieldInt<int>(*limits, limit_key).value_or(fallback) : fallback;
+  const std::optional<int> given = limits ? FieldInt<int>(*limits, limit_key) : std::nullopt;
+  int vip = fallback;
+  if (given && *given >= 0) vip = *given;
+  else if (given)
+    Log("ExploreView: ClientVipLimitCfg.", limit_key, " ", *given, " is no VIP grade; ", fallback, " asked");
   VipTipRecord tip;
   tip.vip = vip;
   tip.scene_name = service_place::SceneName();

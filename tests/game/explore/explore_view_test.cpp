@@ -141,8 +141,14 @@ TEST_F(ExploreViewTest, TheWarehousePromptSendsThePlayerToTheServiceSceneAndTheT
   ASSERT_TRUE(h.Click("btn_arrange"));
   h.Step(2);
   test_support::ExpectPromptNamesServicePlace("n00099");
-  // The prompt asks for the grade the VIP-limit table names.
+  // The prompt asks for the grade the VIP-limit table names; a value that is no grade is
+  // refused for the warehouse's own 16.
   EXPECT_EQ(PromptText().rfind("VIP12可使用", 0), 0u) << PromptText();
+  TipsCtrl::Instance->GetVipAlert()->Close();
+  limits.Set(VipLimits("Storage", -3));
+  ASSERT_TRUE(h.Click("btn_arrange"));
+  h.Step(2);
+  EXPECT_EQ(PromptText().rfind("VIP16可使用", 0), 0u) << PromptText();
 }
 
 TEST_F(ExploreViewTest, TheResultPanelShowsOnlySpecialPrizesCentred) {
