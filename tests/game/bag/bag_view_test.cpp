@@ -496,9 +496,11 @@ TEST_F(BagViewTest, TheWarehousePromptLeadsToTheVipPrivilegesOrToTheWarehouseKee
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(h.Click(Toggle(view, TabIndex::bag_storage)));
     h.Step(2);
-    test_support::ExpectPromptNamesServicePlace("n00078");
     Alert* prompt = TipsCtrl::Instance->GetVipAlert();
     ASSERT_TRUE(prompt && prompt->IsOpen());
+    // The privilege list's first text, naming the warehouse.
+    EXPECT_EQ(test_support::RichPlain(prompt->GetNode<engine::RichText>("rich_alert_content")),
+              "开通白银特权可使用随身仓库，也可前往仓库管理员处存取物品");
     EXPECT_EQ(prompt->GetNode<engine::Button>("btn_alert_cancel")->GetTitleText(),
               Language::Text("Bag", "StorageVipbtnRight"));
     const std::size_t teleports = h.Sent<CSCommonSwitchTransmitScene>().size();
