@@ -141,6 +141,9 @@ TEST_F(ExploreViewTest, TheWarehousePromptSendsThePlayerToTheServiceSceneAndTheT
   ASSERT_TRUE(h.Click("btn_arrange"));
   h.Step(2);
   test_support::ExpectPromptNamesServicePlace("n00099");
+  // The right button goes to the treasure NPC under the role texts' second open-close word.
+  EXPECT_EQ(TipsCtrl::Instance->GetVipAlert()->GetNode<engine::Button>("btn_alert_cancel")->GetTitleText(),
+            "前往寻宝");
   // The prompt asks for the grade the VIP-limit table names; a value that is no grade is
   // refused for the warehouse's own 16.
   EXPECT_EQ(PromptText().rfind("VIP12可使用", 0), 0u) << PromptText();
