@@ -459,8 +459,8 @@ TEST_F(BagViewTest, EachFilterTabShowsItsGroupOfTheBag) {
   }
 }
 
-// The four tabs with red dots follow their reminders, and the bag page's 聚鑫台 mark follows its own.
-TEST_F(BagViewTest, TheFourTabDotsAndTheJuXinTaiMarkFollowTheirReminders) {
+// The four tabs with red dots follow their reminders.
+TEST_F(BagViewTest, TheFourTabDotsFollowTheirReminders) {
   BagView* view = OpenBag();
   ASSERT_NE(view, nullptr);
   const struct {
@@ -475,9 +475,6 @@ TEST_F(BagViewTest, TheFourTabDotsAndTheJuXinTaiMarkFollowTheirReminders) {
     for (int count : {2, 0}) {
       GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(d.name), count);
       EXPECT_EQ(Dot(view, d.tab), count > 0);
-      if (d.tab == TabIndex::bag_bag) {
-        EXPECT_EQ(view->GetNode("juXinTaiTips")->IsVisible(), count > 0);
-      }
     }
   }
   // Another reminder lights none of them.

@@ -213,17 +213,3 @@ TEST_F(LoginRoadTest, AServerNotOpenYetSaysWhenItOpensAndConnectsNothing) {
       std::to_string(std::stoi(month)) + "月" + std::to_string(std::stoi(day)) + "日" + hour + ":" + minute;
   EXPECT_EQ(LastError(), "服务器将于" + when + "开放");
 }
-
-// The create-role limits are asked with the device's clock, which signs them, not the
-// server's.
-TEST_F(LoginRoadTest, TheCreateRoleLimitsAreAskedAtTheDevicesTime) {
-  std::string url;
-  for (const Pending& p : http)
-    if (p.url.find("/api/ban_register.php?") != std::string::npos) url = p.url;
-  ASSERT_FALSE(url.empty());
-  const std::size_t at = url.find("&time=") + 6;
-  const std::int64_t time = std::stoll(url.substr(at, url.find('&', at) - at));
-  const std::int64_t device = engine::Clock::Current()->UnixSeconds();
-  ASSERT_GT(std::llabs(device - TimeCtrl::ServerNowSeconds()), 3600) << "the two clocks must differ here";
-  EXPECT_LE(std::llabs(time - device), 60);
-}

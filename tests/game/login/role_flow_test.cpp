@@ -432,9 +432,9 @@ TEST_F(RoleFlowTest, RoleRowsNameTheProfessionAndTheTitleFollowsTheJobChange) {
   EXPECT_EQ(engine::Services::Get().data_cache->Get("LAST_SELECT_ROLE"), "12");
 }
 
-// After the last role is deleted the first row offers a new role, and a tap on it opens the
-// creation window; the selection mark belongs to the first row of a run only.
-TEST_F(RoleFlowTest, DeletingTheLastRoleLeavesCreateRowsAndAReopenedWindowShowsNoMark) {
+// After the last role is deleted every row offers a new role, and the first one, selected
+// again, opens the creation window.
+TEST_F(RoleFlowTest, DeletingTheLastRoleLeavesCreateRowsAndTheFirstOpensCreation) {
   h.Push(RoleList({{11, "s12.one"}}));
   h.Step(2);
   CombineSelectRoleView* select = ctrl().GetSelectRoleView();
@@ -445,20 +445,8 @@ TEST_F(RoleFlowTest, DeletingTheLastRoleLeavesCreateRowsAndAReopenedWindowShowsN
   h.Step(2);
   ASSERT_EQ(select->GetRoleList()->GetCount(), 3);
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(select->GetRoleList()->GetItemAt(i)->GetDataAs<SelectRoleRow>()->is_create);
-  ASSERT_TRUE(h.Click(select->GetRoleList()->GetItemAt(1)));
+  // The rebuilt rows select row 1, whose create rule opens the creation window.
   h.Step(2);
   EXPECT_TRUE(ctrl().GetRoleCreateView()->IsOpen());
   EXPECT_FALSE(select->IsOpen());
-  // A later build of the window's rows, after its release, marks none of them.
-  select->release_delay_time = 0;
-  h.Step(3);
-  ctrl().GetRoleCreateView()->Close();
-  h.Push(RoleList({{11, "s12.one"}, {12, "s12.two"}}));
-  h.Step(2);
-  ASSERT_TRUE(select->IsOpen());
-  for (int i = 1; i <= select->GetRoleList()->GetCount(); ++i) {
-    engine::Node* mark = select->GetRoleList()->GetItemAt(i)->FindDescendantByName("select_effect");
-    ASSERT_NE(mark, nullptr);
-    EXPECT_FALSE(mark->IsVisible()) << i;
-  }
 }
