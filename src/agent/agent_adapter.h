@@ -115,6 +115,11 @@ class AgentAdapter {
   virtual bool HasOnClickRestartGame() const { return false; }
   virtual void OnClickRestartGame() {}
 
+  // Whether the build fetches its resources while it runs; the SDK builds do. Nothing in the
+  // game asks it yet.
+  virtual bool HasIsDynamicDownloadRes() const { return false; }
+  virtual bool IsDynamicDownloadRes() const { return false; }
+
   // The channel's user id (empty on the desktop).
   virtual std::string GetOpenId() const { return {}; }
   // The game's name for notifications and orders: on the desktop the game lends its texts
@@ -143,6 +148,11 @@ class AgentAdapter {
   std::vector<std::string> game_names;
   // A partner-published build whatever its channel code (the partner's chat reports).
   bool is_orvane = false;
+  // The chat monitor's game code and key for a channel outside the build's monitor table, and
+  // an address that replaces the whole monitor address when set.
+  std::string is_quillet_game;
+  std::string is_quillet_key;
+  std::string is_quillet_url;
 };
 
 // The adapter named by the setting `agent`: "dev" (and "", the caller having picked no

@@ -128,7 +128,7 @@ void AgentMs::ReqBoolOpenGongGao(HttpClient& http, std::string url, std::functio
 }
 
 std::string_view AgentMs::archivalInformation() {
-  return "抵制不良游戏,拒绝盗版游戏。注意自我保护,谨防受骗上当。\\适度游戏益脑,沉迷游戏伤身。合理安排时间,"
+  return "抵制不良游戏,拒绝盗版游戏。 注意自我保护,谨防受骗上当。适度游戏益脑,沉迷游戏伤身。 合理安排时间,"
          "享受健康生活。";
 }
 
@@ -287,23 +287,29 @@ bool AgentMs::ReportChatMsgToOV(ChatReport r) {
 }
 
 namespace {
-std::optional<std::string> MonitorField(std::string_view channel_code, std::string_view table, const char* field) {
+// The table's row decides for a channel it lists; any other channel takes the adapter's value.
+std::optional<std::string> MonitorField(std::string_view channel_code, std::string_view table, const char* field,
+                                        std::string_view adapter_value) {
   json doc = json::parse(table, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-  auto it = doc.find(std::string(channel_code));
-  if (it == doc.end() || !it->is_object()) return std::nullopt;
-  std::string v = LooseText(*it, field);
+  const json* row = nullptr;
+  if (!doc.is_discarded() && doc.is_object()) {
+    auto it = doc.find(std::string(channel_code));
+    if (it != doc.end() && it->is_object()) row = &*it;
+  }
+  std::string v = row ? LooseText(*row, field) : std::string(adapter_value);
   if (v.empty()) return std::nullopt;
   return v;
 }
 }  // namespace
 
-std::optional<std::string> AgentMs::IsQLGame(std::string_view channel_code, std::string_view monitor_table) {
-  return MonitorField(channel_code, monitor_table, "game");
+std::optional<std::string> AgentMs::IsQLGame(std::string_view channel_code, std::string_view monitor_table,
+                                             std::string_view adapter_game) {
+  return MonitorField(channel_code, monitor_table, "game", adapter_game);
 }
 
-std::optional<std::string> AgentMs::IsQLKey(std::string_view channel_code, std::string_view monitor_table) {
-  return MonitorField(channel_code, monitor_table, "key");
+std::optional<std::string> AgentMs::IsQLKey(std::string_view channel_code, std::string_view monitor_table,
+                                            std::string_view adapter_key) {
+  return MonitorField(channel_code, monitor_table, "key", adapter_key);
 }
 
 std::string AgentMs::ChatTypeWord(int type) {
@@ -335,17 +341,21 @@ bool AgentMs::ReportChatAndMailMsgToQuillet(QuilletReport r) {
   if (!sv.settings || !sv.http || !agent) return false;
   const engine::Settings& s = *sv.settings;
   const std::string spid = agent->GetSpid();
-  std::optional<std::string> game = IsQLGame(spid, s.chat_monitor.Reveal());
-  std::optional<std::string> key = IsQLKey(spid, s.chat_monitor.Reveal());
+  std::optional<std::string> game = IsQLGame(spid, s.chat_monitor.Reveal(), agent->is_quillet_game);
+  std::optional<std::string> key = IsQLKey(spid, s.chat_monitor.Reveal(), agent->is_quillet_key);
   if (!game || !key) return false;
-  if (s.chat_monitor_endpoint.empty()) {
+  const std::string address = !agent->is_quillet_url.empty()     ? agent->is_quillet_url
+                              : !s.chat_monitor_endpoint.empty() ? s.chat_monitor_endpoint + std::string(kQuilletPath)
+                                                                 : std::string();
+  if (address.empty()) {
     if (engine::logging::FirstTime("AgentMs chat monitor report"))
       Log("AgentMs: a chat-monitor build without chat_monitor_endpoint; no chat report");
     return false;
   }
   r.game = *game;
-  sv.http->Get(QuilletUrl(s.chat_monitor_endpoint + std::string(kQuilletPath), r, *key));
-  Log("AgentMs: chat monitor report, chat type ", r.type);
+  r.uid = agent->GetOpenId();
+  sv.http->Get(QuilletUrl(address, r, *key));
+  Log("AgentMs: chat monitor report, chat type ", r.type, ", game ", r.game);
   return true;
 }
 

@@ -70,8 +70,8 @@ class AgentMs {
   // The notice text; nothing unless ret 0, msg and a non-empty data list.
   static std::optional<std::string> ParseNotice(std::string_view body);
 
-  // The healthy-play advice of the login window, the same for every channel; a backslash
-  // separates its lines.
+  // The healthy-play advice of the login window, the same for every channel (the window starts
+  // a row at each backslash; the text holds none).
   static std::string_view archivalInformation();
 
   static std::string ChatLimitUrl(std::string_view php_dns, std::string_view zone_id);
@@ -120,9 +120,12 @@ class AgentMs {
   // account name are filled in here. False when nothing went out.
   static bool ReportChatMsgToOV(ChatReport r);
 
-  // The chat-monitor table (JSON: channel code -> {"game", "key"}) of the build.
-  static std::optional<std::string> IsQLGame(std::string_view channel_code, std::string_view monitor_table);
-  static std::optional<std::string> IsQLKey(std::string_view channel_code, std::string_view monitor_table);
+  // The chat-monitor table (JSON: channel code -> {"game", "key"}) of the build; a channel the
+  // table does not list takes the adapter's own value, when it has one.
+  static std::optional<std::string> IsQLGame(std::string_view channel_code, std::string_view monitor_table,
+                                             std::string_view adapter_game = {});
+  static std::optional<std::string> IsQLKey(std::string_view channel_code, std::string_view monitor_table,
+                                            std::string_view adapter_key = {});
   // "世界" ... "喇叭" for report channel codes 1-7, else the number.
   static std::string ChatTypeWord(int type);
   struct QuilletReport {
@@ -135,9 +138,9 @@ class AgentMs {
   };
   static std::string QuilletUrl(std::string_view address, const QuilletReport& r, std::string_view key);
   static constexpr std::string_view kQuilletPath = "/mobilechat.php";
-  // The chat monitor's copy of one line, when the settings' chat-monitor table gives the build's
-  // channel code a game code and a key: one signed GET to the monitor endpoint, whose answer is
-  // ignored. False when nothing went out.
+  // The chat monitor's copy of one line, when the build's channel code has a game code and a
+  // key: one signed GET to the monitor address, whose answer is ignored. The channel user id
+  // (uid) is filled in here. False when nothing went out.
   static bool ReportChatAndMailMsgToQuillet(QuilletReport r);
 
   // The week's notifications from a local week day (0 Sunday) and seconds since midnight:

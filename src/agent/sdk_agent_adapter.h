@@ -46,6 +46,8 @@ class SdkAgentAdapter : public AgentAdapter {
   bool HasOnClickRestartGame() const override { return true; }
   void OnClickRestartGame() override;
   std::string GetOpenId() const override { return uid; }
+  bool HasIsDynamicDownloadRes() const override { return true; }
+  bool IsDynamicDownloadRes() const override { return true; }
   std::string GetGameName() const override { return "VarnholdBT"; }
   bool HasOpenExitDialog() const override { return true; }
   void OpenExitDialog() override;

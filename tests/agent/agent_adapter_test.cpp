@@ -84,7 +84,11 @@ TEST(AgentAdapterChoice, SdkBuildsByName) {
     ASSERT_NE(a, nullptr) << c.name;
     EXPECT_EQ(a->GetSpid(), c.spid);
     const std::string name = c.name;
-    EXPECT_EQ(a->HasLogin(), name != "dev" && name != "its");
+    const bool sdk = name != "dev" && name != "its";
+    EXPECT_EQ(a->HasLogin(), sdk);
+    // Only the SDK builds fetch resources while they run.
+    EXPECT_EQ(a->HasIsDynamicDownloadRes(), sdk) << c.name;
+    EXPECT_EQ(a->HasIsDynamicDownloadRes() && a->IsDynamicDownloadRes(), sdk) << c.name;
   }
   EXPECT_EQ(MakeAgentAdapter("aq3"), nullptr);
 }

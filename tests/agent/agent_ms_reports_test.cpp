@@ -86,6 +86,11 @@ TEST(AgentMsReports, ChatMonitorTypeWordsAndTable) {
   EXPECT_FALSE(AgentMs::IsQLKey("iq9", table).has_value());
   EXPECT_FALSE(AgentMs::IsQLGame("dev", table).has_value());
   EXPECT_FALSE(AgentMs::IsQLGame("aq9", "not json").has_value());
+  // A listed channel keeps its row; any other takes the adapter's value.
+  EXPECT_EQ(AgentMs::IsQLGame("aq9", table, "44"), "12");
+  EXPECT_FALSE(AgentMs::IsQLKey("iq9", table, "k-own").has_value());
+  EXPECT_EQ(AgentMs::IsQLGame("dev", table, "44"), "44");
+  EXPECT_EQ(AgentMs::IsQLKey("dev", "not json", "k-own"), "k-own");
   AgentMs::QuilletReport r;
   r.game = "12";
   r.uid = "u";

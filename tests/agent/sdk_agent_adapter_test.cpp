@@ -372,7 +372,7 @@ TEST_F(SdkAgentAdapterTest, ExitDialogAnswers) {
   Process::SetHandlers(nullptr, nullptr);
 }
 
-TEST_F(SdkAgentAdapterTest, InitTakesTheUserBackAfterARestartAndLogoutForgetsIt) {
+TEST_F(SdkAgentAdapterTest, InitTakesTheUserBackAfterARestartOncePerRun) {
   engine::DataCache cache;
   engine::Services::Get().data_cache = &cache;
   struct Case {
@@ -390,6 +390,41 @@ TEST_F(SdkAgentAdapterTest, InitTakesTheUserBackAfterARestartAndLogoutForgetsIt)
     a->Init();  // once per run
     EXPECT_EQ(a->uid, c.uid);
   }
+}
+
+// A logout, asked by the login window or made on the SDK's own screens, comes back through
+// "call_agent_logout": the user is forgotten and the game layer restarts. Before Init nothing
+// listens.
+TEST_F(SdkAgentAdapterTest, TheSdksLogoutForgetsTheUserAndRestarts) {
+  engine::DataCache cache;
+  engine::Services::Get().data_cache = &cache;
+  int restarts = 0;
+  Process::SetHandlers([&restarts] { ++restarts; }, [](int) {});
+  auto bridge = engine::ScriptedSdkBridge::FromText(
+      R"({"rules": [{"call": "logout", "callbacks": [{"name": "call_agent_logout", "json": ""}]}]})");
+  ASSERT_NE(bridge, nullptr);
+  engine::Services::Get().bridge = bridge.get();
+  const struct {
+    bool init;
+    int restarts;
+  } cases[] = {{false, 0}, {true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.init ? "after Init" : "before Init");
+    restarts = 0;
+    cache.Set("PRVE_ACCOUNT_NAME", "aq1_123");
+    auto a = Make("aq1");
+    a->uid = "123";
+    if (c.init) a->Init();
+    ASSERT_TRUE(a->HasOnClickBackLogin());
+    a->OnClickBackLogin();
+    EXPECT_EQ(bridge->Calls().back().name, "logout");
+    EXPECT_EQ(restarts, 0) << "nothing before the SDK answers";
+    bridge->Poll();
+    EXPECT_EQ(restarts, c.restarts);
+    EXPECT_EQ(a->uid, c.init ? "" : "123");
+    bridge->UnbindAll();
+  }
+  Process::SetHandlers(nullptr, nullptr);
 }
 
 // What the disconnect alert, the reports and the notifications ask of an SDK build, and the

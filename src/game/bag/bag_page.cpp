@@ -171,7 +171,8 @@ void BagShopItemRender::OnExpTips() {
   if (!row || !cell_) return;
   const ItemDataWrapper* item = cell_->GetItem();
   if (!item) return;
-  BagOpenItemTip(*item, ItemData::GetIsExpButtle(row->itemId) ? EquipTip::FROM_BAG_ON_BUY : EquipTip::FROM_BAG);
+  // A shop row's item is not in the bag yet: any other item gets the plain tip, with no action.
+  BagOpenItemTip(*item, ItemData::GetIsExpButtle(row->itemId) ? EquipTip::FROM_BAG_ON_BUY : EquipTip::FROM_NORMAL);
 }
 
 // ---- BagPage ----

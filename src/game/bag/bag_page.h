@@ -40,6 +40,7 @@ class BagShopItemRender : public LayoutCell, public GuideElement {
   void OnExpTips();
   engine::Node* GetGuideView(int) override { return buy_btn_; }
   engine::Node* GetBuyEffect() const { return play_btn_effect_.get(); }
+  BaseCell* GetCell() const { return cell_; }
 
  protected:
   void CreateChild() override;

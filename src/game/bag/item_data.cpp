@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "config/config_manager.h"
+#include "game/bag/equip_types.h"
 #include "config/named_tables.h"
 #include "config/table.h"
 #include "core/stage_consts.h"
@@ -309,6 +310,19 @@ COLOR3B ItemData::GetItemColor(int item_id) {
   ItemConfigPtr cfg = GetItemConfig(item_id);
   if (!cfg) return COLOR3B::WHITE;
   return ITEM_COLOR.Find(static_cast<int>(cfg->color)).value_or(COLOR3B::WHITE);
+}
+
+std::string ItemData::GetEquipTypeName(int equip_type) {
+  static constexpr std::pair<int, std::string_view> kKeys[] = {
+      {GameEnum::EQUIP_TYPE_TOUKUI, "TouKui"},      {GameEnum::EQUIP_TYPE_YIFU, "YiFu"},
+      {GameEnum::EQUIP_TYPE_YAODAI, "YaoDai"},      {GameEnum::EQUIP_TYPE_HUTUI, "HuTui"},
+      {GameEnum::EQUIP_TYPE_XIEZI, "XieZi"},        {GameEnum::EQUIP_TYPE_HUSHOU, "HuShou"},
+      {GameEnum::EQUIP_TYPE_XIANGLIAN, "XianLian"}, {GameEnum::EQUIP_TYPE_WUQI, "WuQi"},
+      {GameEnum::EQUIP_TYPE_JIEZHI, "JieZhi"},
+  };
+  for (const auto& [type, key] : kKeys)
+    if (type == equip_type) return Language::Get("EquipTypeName", key).value_or("");
+  return {};
 }
 
 std::string ItemData::GetItemTypeName(int type) {

@@ -10,6 +10,7 @@
 #include "agent/agent_ms.h"
 #include "chat.pb.h"
 #include "config/config_manager.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
 #include "engine/services.h"
@@ -317,7 +318,8 @@ void ChatCtrl::ReportChat(int upload_channel, std::string_view content, std::str
   const UserVo* user = GameVoManager::Instance ? &GameVoManager::Instance->GetUserVo() : nullptr;
   const std::int64_t role_id = user ? user->cur_role_id : 0;
   const int server_id = user ? user->plat_server_id : 0;
-  const std::int64_t now = TimeCtrl::ServerNowSeconds();
+  // The operator's reports stamp the device clock.
+  const std::int64_t now = engine::Clock::Current()->UnixSeconds();
   // The telemetry line carries no name and no text.
   MainProber::Step2(MainProber::PHP_PUSH_CHAT, role_id, upload_channel, content.size(), target_name.size());
   AgentMs::ChatReport partner;
@@ -332,8 +334,7 @@ void ChatCtrl::ReportChat(int upload_channel, std::string_view content, std::str
   partner.chat_time = now;
   AgentMs::ReportChatMsgToOV(std::move(partner));
   AgentMs::QuilletReport monitor;
-  monitor.uid = std::to_string(target_name.empty() ? 0 : target_id);
-  monitor.mid = role_id;
+  monitor.mid = target_name.empty() ? 0 : target_id;
   monitor.time = now;
   monitor.uame = role_name;
   monitor.mame = std::string(target_name);

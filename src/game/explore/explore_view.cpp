@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "audio/audio_manager.h"
+#include "config/named_tables.h"
 #include "config/server_tables.h"
 #include "config/table.h"
+#include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/bag/bag_tip_calls.h"
@@ -85,18 +88,26 @@ const json* DrawOption(int row, int option) {
 
 // The VIP prompt of the warehouse and exchange buttons; the check fails whatever it answers.
 // The left button recharges: the warehouse's leads to the first charge, the exchange's to the
-// welfare window's charge days.
-void PromptVip(int priv, int needed, std::string_view power_key, std::function<void()> recharge) {
+// welfare window's charge days. The prompt asks for the grade of the client's VIP-limit table
+// (`limit_key`), the float names the privilege's own level.
+void PromptVip(std::string_view limit_key, int fallback, int needed, std::string_view power_key,
+               std::function<void()> recharge) {
   Float(FormatText(Language::Text("XunBao", "VipText"), needed));
   if (!TipsCtrl::Instance) return;
+  TablePtr limits = NamedTables::Get("ClientVipLimitCfg");
+  const std::optional<int> given = limits ? FieldInt<int>(*limits, limit_key) : std::nullopt;
+  int vip = fallback;
+  if (given && *given >= 0) vip = *given;
+  else if (given)
+    Log("ExploreView: ClientVipLimitCfg.", limit_key, " ", *given, " is no VIP grade; ", fallback, " asked");
   VipTipRecord tip;
-  tip.vip = priv;
+  tip.vip = vip;
   tip.scene_name = service_place::SceneName();
   tip.npc_name = service_place::NpcName(service_place::kTreasureNpc);
   tip.power_name = Language::Text("Explore", power_key);
   tip.r_btn = Language::Get("Role", "OpenClose", 2).value_or("");
   tip.l_func = std::move(recharge);
-  TipsCtrl::Instance->HasVipPower(priv, true, tip);
+  TipsCtrl::Instance->HasVipPower(vip, true, tip);
 }
 
 void OpenFirstCharge() {
@@ -212,7 +223,7 @@ void ExploreStorage::OnCellDoubleTap(BaseRender* cell) {
 bool ExploreStorage::CheckIsCanUse() {
   const int needed = ExploreOpenLvByPrivType(kStoragePriv);
   if (RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) >= needed) return true;
-  PromptVip(kStoragePriv, needed, "ExploreVipTips", OpenFirstCharge);
+  PromptVip("Storage", kStoragePriv, needed, "ExploreVipTips", OpenFirstCharge);
   return false;
 }
 
@@ -340,7 +351,7 @@ class ExchangeItemRender : public BaseRender {
     if (!e) return;
     const int needed = ExploreOpenLvByPrivType(kExchangePriv);
     if (RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) < needed) {
-      PromptVip(kExchangePriv, needed, "ExploreVipTips2", OpenChargeDays);
+      PromptVip("Exchange", kExchangePriv, needed, "ExploreVipTips2", OpenChargeDays);
       return;
     }
     if (Ctrl()) Ctrl()->SendExchangeReq(e->type, FieldInt<int>(e->data, "id").value_or(0));

@@ -4,19 +4,28 @@
 #include "core/render_unit.h"
 #include "engine/platform/store.h"
 #include "engine/services.h"
+#include "engine/widgets.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
 
 namespace {
+// The box's frame is the login sheet's panel stretched around its centre rectangle, drawn
+// behind the text.
 engine::RefPtr<engine::EditBox> MakeBox(const XuiPlaceholder& p, const char* name) {
-  auto box = engine::EditBox::Create({p.w, p.h}, ResPath::GetLogin("img9_longin_bg2"));
+  auto box = engine::EditBox::Create({p.w, p.h});
   box->SetName(name);
   box->SetAnchorPoint({0.5, 0.5});
   box->SetPosition(p.x, p.y);
   box->SetFontSize(LOGIN_FONT_SIZE);
   box->SetFontColor({176, 166, 148});  // G_W of the palette
+  auto frame = engine::ImageView::Create(ResPath::GetLogin("img9_longin_bg2"));
+  frame->SetName("edit_frame");
+  frame->SetScale9Enabled(true);
+  frame->SetCapInsets({18, 15, 15, 13});
+  frame->SetContentSize({p.w, p.h});
+  box->AddChild(frame, -1);
   return box;
 }
 }  // namespace

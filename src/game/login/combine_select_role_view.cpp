@@ -42,6 +42,8 @@ class CSRoleSelectItemRender : public SelectRoleRowCell {
     FindRowNodes("img_head");
     if (engine::Node* prof = FindNode("img_prof")) prof->SetVisible(false);
     if (create_) create_->EnableOutline({0, 0, 0}, 1);
+    if (name_) name_->EnableOutline({0, 0, 0}, 1);
+    if (info_) info_->EnableOutline({0, 0, 0}, 1);
     RowMarkCounter& counter = Globals().Slot<RowMarkCounter>();
     if (engine::Node* mark = FindNode("select_effect")) mark->SetVisible(counter.index == 1);
     if (counter.index == 1) counter.index = 2;

@@ -43,6 +43,7 @@ class CombineSelectRoleView : public XuiBaseView {
   const std::optional<RoleListEntry>& GetSelectRole() const { return select_role_vo; }
   ListView* GetRoleList() const { return role_list_view.get(); }
   Alert* GetDelAlert() const { return del_alert.get(); }
+  Alert* GetLimitAlert() const { return limit_alert.get(); }
   GroupAnimateSprite* GetModel() const { return preview_.GetModel(); }
 
   std::vector<RoleListEntry> role_data_list;

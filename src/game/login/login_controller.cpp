@@ -201,7 +201,8 @@ void LoginController::InitLimitInfo() {
   HttpClient* http = engine::Services::Get().http;
   const std::string dns = WebApiHost();
   if (!http || !s || dns.empty()) return;
-  const auto now = TimeCtrl::ServerNowSeconds();
+  // The web API signs with the device clock.
+  const auto now = engine::Clock::Current()->UnixSeconds();
   agent_ms_.InitLimitInfo(*http, AgentMs::LimitInfoUrl(dns, Spid(), now, s->web_api_key.Reveal()),
                           [](AgentMs::LimitTable table) {
                             if (UserVo* u = User()) u->SetCreateRoleLimitInfo(std::move(table));

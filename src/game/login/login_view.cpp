@@ -35,6 +35,7 @@
 #include "game/login/login_controller.h"
 #include "game/login/main_prober.h"
 #include "game/perload/perload_ctrl.h"
+#include "game/role/role_display.h"
 #include "core/scene_event_type.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
@@ -692,6 +693,17 @@ bool LoginView::GetIsInSelectServerView() {
   return n && n->IsVisible();
 }
 
+std::unique_ptr<RoleDisplay> LoginView::CreateAnimDisplay(engine::Node* parent, const engine::Node* anchor,
+                                                          std::optional<double> scale, int role_res_id) {
+  if (!parent || !anchor || !scale) return nullptr;
+  const engine::Vec2 at = anchor->GetPosition();
+  auto display = std::make_unique<RoleDisplay>(parent, engine::Vec2{at.x, at.y + 30});
+  display->SetLocalZOrder(999);
+  if (engine::Node* view = display->GetView()) view->SetScale(*scale);
+  display->SetRoleResId(role_res_id);
+  return display;
+}
+
 void LoginView::PlayEnterGameEffect(std::function<void()> done) {
   SetChooseServerVisible(false);
   if (!login_bg || !door || !black_layer) {
@@ -727,7 +739,7 @@ void LoginView::ConfirmServer(const std::optional<ServerEntry>& entry) {
   if (ordinary && entry_point > 0 && TimeCtrl::ServerNow() < static_cast<double>(entry_point)) {
     const StartupConfig& cfg = GLOBAL_CONFIG();
     std::optional<std::string> fmt;
-    if (!cfg.agent_id.empty()) fmt = Language::Get("Login", "ServerNotOpenTips_" + cfg.agent_id);
+    if (!cfg.agent_id.empty()) fmt = Language::GetByKey("Login", "ServerNotOpenTips", cfg.agent_id);
     if (!fmt) fmt = Language::Text("Login", "ServerOpenTips2");
     const std::int64_t t = entry->open_time;
     const std::string when =

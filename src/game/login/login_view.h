@@ -16,6 +16,7 @@
 #include "game/login/server_list.h"
 
 class Alert;
+class RoleDisplay;
 
 // The built-in login background: two halves side by side with the door between them.
 inline constexpr double kLoginBgWidth = 2978;
@@ -45,6 +46,10 @@ class LoginView : public XuiBaseView {
   std::optional<ServerEntry> ReconnectTarget() const;
   bool GetIsInSelectServerView();
   void SetLogoVisible(bool visible);
+  // A role model of that resource on `parent`, 30 above `anchor`, at that scale and in front
+  // of the rest; nothing without parent, anchor or scale.
+  static std::unique_ptr<RoleDisplay> CreateAnimDisplay(engine::Node* parent, const engine::Node* anchor,
+                                                        std::optional<double> scale, int role_res_id);
 
   // Confirm a server (the enter buttons): the checks, then the connect.
   void ConfirmServer(const std::optional<ServerEntry>& entry);

@@ -1,9 +1,9 @@
 #include "game/login/notice_view.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/list_view.h"
+#include "engine/log.h"
 #include "engine/services.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
@@ -12,12 +12,6 @@
 #include "game/login/login_consts.h"
 
 namespace {
-std::vector<int> PageTabs() {
-  std::vector<int> tabs(NoticeView::kMaxPages);
-  std::iota(tabs.begin(), tabs.end(), 1);
-  return tabs;
-}
-
 // Every notice and age window stands on the plain back panel, its own layout and the frame.
 std::vector<XuiConfigEntry> FramedLayout(const char* table, const std::vector<int>& tabs) {
   return {XuiConfigEntry{"common_ui_cfg", 1, tabs}, XuiConfigEntry{table, 1, tabs},
@@ -43,7 +37,8 @@ NoticeView::NoticeView() : XuiBaseView(ViewName::Notice) {
   is_modal = true;
   zorder = ZORDER_LOGIN + 10;
   def_index = 1;
-  config_tab = FramedLayout("update_gonggao_ui_cfg", PageTabs());
+  // One tab per page, as many as the notice has: the layouts stand on every tab.
+  config_tab = FramedLayout("update_gonggao_ui_cfg", {0});
   title_path = ResPath::GetLogin("title_1");
   texture_path_list = {"res/xui/login.png"};
 }
@@ -54,7 +49,10 @@ void NoticeView::Parser() {
   const std::string note = engine::DataCacheGet("GAME_UPDATE_NOTE");
   if (note.empty()) return;
   for (const std::string& page : Split(note, "|||")) {
-    if (static_cast<int>(title_list.size()) >= kMaxPages) break;
+    if (static_cast<int>(title_list.size()) >= kMaxPages) {
+      Log("NoticeView: the notice has more than ", kMaxPages, " pages; the rest are not shown");
+      break;
+    }
     std::vector<std::string> parts = Split(page, "@@@");
     title_list.push_back(parts[0]);
     text_content_list.push_back(parts.size() > 1 ? parts[1] : std::string());
@@ -68,13 +66,27 @@ void NoticeView::CreateTabbarList() {
   tabbar_ = std::make_unique<ScrollTabbar>();
   tabbar_->SetViewSize(size.width, size.height);
   tabbar_->space_interval_V = 8;
+  // Each tab is the common toggle picture stretched around its centre rectangle, drawn by a
+  // frame behind the title: the toggle itself draws no picture.
   TabbarStyle style;
-  style.normal = ResPath::GetCommon("toggle_4");
-  style.selected = ResPath::GetCommon("toggle_4");
+  style.normal.clear();
+  style.selected.clear();
   style.w = size.width;
   style.h = 60;
   tabbar_->CreateWithNameList(
       container, 0, 0, [this](int index) { SelectTabCallback(index); }, title_list, true, style);
+  for (int i = 1; i <= tabbar_->GetCount(); ++i) {
+    TabbarToggle* toggle = tabbar_->GetToggleByIndex(i);
+    if (!toggle) continue;
+    toggle->SetScale9Enabled(true);  // keeps the tab's size through selection
+    toggle->SetContentSize({style.w, style.h});
+    auto frame = engine::ImageView::Create(ResPath::GetCommon("toggle_4"));
+    frame->SetName("toggle_frame");
+    frame->SetScale9Enabled(true);
+    frame->SetCapInsets({44, 20, 10, 10});
+    frame->SetContentSize({style.w, style.h});
+    toggle->AddChild(frame, -1);
+  }
   if (engine::Node* v = tabbar_->GetView()) v->SetName("notice_tabbar");
 }
 

@@ -12,8 +12,8 @@
 
 class NoticeView : public XuiBaseView {
  public:
-  // Pages past this many are not shown.
-  static constexpr int kMaxPages = 30;
+  // No operator's notice comes near this many pages; a text past it is cut there (logged).
+  static constexpr int kMaxPages = 500;
 
   NoticeView();
 

@@ -778,10 +778,9 @@ void MapView::OnCrossServiceEscortMapChange() {
       item.text =
           map_info == 0 ? LangAt("CrossServiceEscort", "GetPos", 1) : LangAt("ZongHengDalu", "TeamName", map_info);
     } else if (*guild_id > 0) {
+      // A holder the guild list does not name yet still reads as held.
       const std::string name = GuildData::Instance ? GuildData::Instance->GetGuildInfoById(*guild_id).guild_name : "";
-      // A guild missing from the list shows as no holder at all.
-      item.text = name.empty() ? LangAt("CrossServiceEscort", "GetPos", 1)
-                               : FormatText(LangAt("CrossServiceEscort", "GetPos", 3), name);
+      item.text = FormatText(LangAt("CrossServiceEscort", "GetPos", 3), name);
     } else {
       item.text = LangAt("CrossServiceEscort", "GetPos", 1);
     }

@@ -2,10 +2,12 @@
 // bag page's grid, buttons and left panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/lang.h"
@@ -28,8 +30,18 @@
 #include "game/login/find_node.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/tips/item_tip.h"
 #include "game/tips/tips_ctrl.h"
 #include "item.pb.h"
+#include "game/common/language.h"
+#include "game/common/view_ptr.h"
+#include "game/tips/tips_test_support.h"
+#include "equip.pb.h"
+#include "scene.pb.h"
+#include "runtime/event_system.h"
+#include "game/events/other_event_type.h"
+#include "game/common/remind_name.h"
+#include "game/bag/storage/storage_views.h"
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
@@ -60,6 +72,10 @@ class BagViewTest : public InGameTest {
   void SetAttr(int key, std::int64_t value) { RoleData::Instance->SetAttr(key, value); }
   engine::Node* Toggle(BagView* view, int tab) {
     return view && view->GetTabbar() ? view->GetTabbar()->GetToggleByIndex(tab) : nullptr;
+  }
+  bool Dot(BagView* view, int tab) {
+    auto* toggle = dynamic_cast<TabbarToggle*>(Toggle(view, tab));
+    return toggle && toggle->GetRemind();
   }
   template <class T>
   T* Node(BagView* view, const char* name) {
@@ -205,6 +221,39 @@ TEST_F(BagViewTest, ExperienceBallRowsShowByVipAndOfferTheirExperience) {
   EXPECT_EQ(page->GetExpBallSelect(), 3);
 }
 
+TEST_F(BagViewTest, TheGetButtonClaimsTheChosenRowForTheBallInThePanelAndNothingWithoutOne) {
+  SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 5);
+  BagView* view = OpenBag();
+  ASSERT_NE(view, nullptr);
+  view->GetBagPage()->ShowLeftLayout("exp_ball");
+  ASSERT_TRUE(h.Click(view->GetNode("btn_get_jingyan")));  // the cell holds no ball
+  EXPECT_TRUE(h.Sent<CSUseSpecialItemReq>().empty());
+
+  ItemRecord r;
+  r.mutable_series()->set_date(9);
+  r.mutable_series()->set_code(44);
+  r.set_item_id(2305);
+  r.set_num(1);
+  r.set_index(0);
+  ItemData::Instance->SetDataList({ItemData::FromRecord(r)});
+  ASSERT_TRUE(ItemData::GetIsExpButtle(2305));
+  // The bag controller's ball use opens the panel on that ball.
+  view->Flush(TabIndex::bag_bag, "left_layout", nlohmann::json{{"item_id", 2305}, {"kind", "exp_ball"}});
+  h.Step(2);
+  ASSERT_TRUE(view->GetNode("layout_jingyanzhu")->IsVisible());
+  for (int row : {1, 3}) {
+    ASSERT_TRUE(h.Click(view->GetNode("layout_jingyanzhu_txt_" + std::to_string(row))));
+    ASSERT_TRUE(h.Click(view->GetNode("btn_get_jingyan")));
+    const auto sent = h.Sent<CSUseSpecialItemReq>();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().req_id(), 2);
+    EXPECT_EQ(sent.back().reward_type(), row);
+    EXPECT_EQ(sent.back().item_guid().date(), 9u);
+    EXPECT_EQ(sent.back().item_guid().code(), 44u);
+  }
+  EXPECT_EQ(h.Sent<CSUseSpecialItemReq>().size(), 2u);
+}
+
 TEST_F(BagViewTest, UseAllCountsThreeTwoOneZeroThenTakesClicksAgain) {
   BagView* view = OpenBag();
   ASSERT_NE(view, nullptr);
@@ -293,6 +342,184 @@ TEST_F(BagViewTest, BuyPrefillsTheQuantityByItem) {
   const auto sent = h.Sent<CSBuyNpcShopReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].item_num(), 50);
+}
+
+// A shop row's item is not in the bag: a tap on an experience ball opens its buying tip, on
+// any other item the plain tip that offers no action.
+TEST_F(BagViewTest, AShopRowsCellOpensThePlainTipUnlessItSellsAnExperienceBall) {
+  BagView* view = OpenBag();
+  ASSERT_NE(view, nullptr);
+  view->Flush(TabIndex::bag_bag, "change_shop");
+  h.Step(2);
+  ListView* list = view->GetBagPage()->GetShopList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(list->GetCount(), 3);
+  bool saw_plain = false;
+  for (int i = 1; i <= list->GetCount(); ++i) {
+    auto* row = dynamic_cast<BagShopItemRender*>(list->GetItemAt(i));
+    ASSERT_TRUE(row && row->GetCell() && row->GetCell()->GetItem()) << i;
+    const int item_id = row->GetCell()->GetItem()->item_id;
+    SCOPED_TRACE(item_id);
+    ASSERT_TRUE(h.Click(row->GetCell()));
+    h.Step(3);
+    ItemTip* tip = h.Window<ItemTip>(ViewName::ItemTip);
+    ASSERT_TRUE(tip && tip->IsOpen());
+    ASSERT_NE(tip->GetCell()->GetItem(), nullptr);
+    EXPECT_EQ(tip->GetCell()->GetItem()->item_id, item_id);
+    if (ItemData::GetIsExpButtle(item_id)) {
+      EXPECT_EQ(tip->GetSource(), EquipTip::FROM_BAG_ON_BUY);
+    } else {
+      saw_plain = true;
+      EXPECT_EQ(tip->GetSource(), EquipTip::FROM_NORMAL);
+      EXPECT_TRUE(tip->GetActions().empty());
+      EXPECT_FALSE(tip->GetNode("btn_item_action_1")->IsVisible());
+    }
+    tip->Close();
+    h.Step(2);
+  }
+  EXPECT_TRUE(saw_plain);
+}
+
+namespace {
+ItemDataWrapper Stack(int item_id, int cell, std::uint32_t code) {
+  ItemRecord r;
+  r.mutable_series()->set_date(5);
+  r.mutable_series()->set_code(code);
+  r.set_item_id(item_id);
+  r.set_num(1);
+  r.set_index(cell);
+  return ItemData::FromRecord(r);
+}
+}  // namespace
+
+// A tap on a closed cell offers to open it up to that cell; a tap on an item opens its bag tip
+// once the double-tap time has passed; a double tap puts equipment on and uses anything else.
+TEST_F(BagViewTest, CellTapsOpenTheCellDialogOrTheTipAndADoubleTapEquipsOrUses) {
+  SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
+  ItemData::Instance->SetDataList({Stack(1041, 0, 1), Stack(2005, 1, 2)});
+  BagView* view = OpenBag();
+  ASSERT_NE(view, nullptr);
+  BaseGrid* grid = view->GetBagPage()->GetGrid();
+  ASSERT_NE(grid, nullptr);
+  grid->ChangeToPage(grid->PlaceOf(63).page);
+  h.Advance(0.5);
+  ASSERT_TRUE(h.Click(grid->GetCell(63)));
+  h.Step(3);
+  auto* dialog = h.Window<BagCkOpenCellView>(StorageViews::OpenCell);
+  ASSERT_TRUE(dialog && dialog->IsOpen());
+  EXPECT_EQ(dialog->type, BagCkOpenCellView::kBag);
+  EXPECT_EQ(dialog->cell_id, 64);
+  dialog->Close();
+  grid->ChangeToPage(1);
+  h.Advance(0.5);
+
+  ASSERT_TRUE(h.Click(grid->GetCell(0)));
+  h.Advance(BaseGrid::kDoubleTapSeconds + 0.1);
+  ItemTip* tip = h.Window<ItemTip>(ViewName::ItemTip);
+  ASSERT_TRUE(tip && tip->IsOpen());
+  EXPECT_EQ(tip->GetSource(), EquipTip::FROM_BAG);
+  EXPECT_EQ(tip->GetCell()->GetItem()->item_id, 1041);
+  tip->Close();
+  h.Step(2);
+
+  const struct {
+    int cell, item_id;
+    bool equips;
+  } cases[] = {{0, 1041, true}, {1, 2005, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item_id);
+    const std::size_t worn = h.Sent<CSTakeOnEquip>().size(), used = h.Sent<CSUseItemReq>().size();
+    ASSERT_TRUE(h.Click(grid->GetCell(c.cell)));
+    ASSERT_TRUE(h.Click(grid->GetCell(c.cell)));
+    h.Advance(BaseGrid::kDoubleTapSeconds + 0.1);
+    EXPECT_EQ(h.Sent<CSTakeOnEquip>().size(), worn + (c.equips ? 1 : 0));
+    EXPECT_EQ(h.Sent<CSUseItemReq>().size(), used + (c.equips ? 0 : 1));
+    const std::uint32_t code =
+        c.equips ? h.Sent<CSTakeOnEquip>().back().series().code() : h.Sent<CSUseItemReq>().back().series().code();
+    EXPECT_EQ(code, static_cast<std::uint32_t>(c.cell + 1));
+    EXPECT_FALSE(tip->IsOpen()) << "the double tap's action drops the pending tip";
+  }
+}
+
+// A filter tab shows its group of the bag.
+TEST_F(BagViewTest, EachFilterTabShowsItsGroupOfTheBag) {
+  SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
+  ItemData::Instance->SetDataList({Stack(1041, 0, 1), Stack(2005, 1, 2), Stack(401, 2, 3), Stack(2305, 3, 4)});
+  BagView* view = OpenBag();
+  ASSERT_NE(view, nullptr);
+  BagPage* page = view->GetBagPage();
+  for (int filter = 1; filter <= 6; ++filter) {
+    SCOPED_TRACE(filter);
+    ASSERT_TRUE(h.Click(page->GetFilterBar()->GetToggleByIndex(filter)));
+    h.Step(2);
+    EXPECT_EQ(page->GetFilter(), filter);
+    std::vector<int> shown, want;
+    for (int i = 0; i < page->GetGrid()->GetCellCount(); ++i)
+      if (const auto* item = page->GetGrid()->GetCell(i)->GetDataAs<ItemDataWrapper>()) shown.push_back(item->item_id);
+    for (const auto& [cell, item] : BagData::Instance->GetBagShowData(filter)) want.push_back(item->item_id);
+    std::sort(shown.begin(), shown.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(shown, want);
+  }
+}
+
+// The four tabs with red dots follow their reminders.
+TEST_F(BagViewTest, TheFourTabDotsFollowTheirReminders) {
+  BagView* view = OpenBag();
+  ASSERT_NE(view, nullptr);
+  const struct {
+    std::string_view name;
+    int tab;
+  } dots[] = {{RemindName::EquipCompose, TabIndex::bag_compose},
+              {RemindName::GuardCompose, TabIndex::bag_compose_guard},
+              {RemindName::JuXinTai, TabIndex::bag_bag},
+              {RemindName::GoldEquipCompose, TabIndex::bag_goldEqCompose}};
+  for (const auto& d : dots) {
+    SCOPED_TRACE(std::string(d.name));
+    for (int count : {2, 0}) {
+      GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(d.name), count);
+      EXPECT_EQ(Dot(view, d.tab), count > 0);
+    }
+  }
+  // Another reminder lights none of them.
+  GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string("RoleLvUp"), 3);
+  for (const auto& d : dots) EXPECT_FALSE(Dot(view, d.tab)) << d.name;
+}
+
+// The warehouse's privilege prompt: its left button leads to the VIP privileges, its right one
+// closes the bag and takes the player to the warehouse keeper.
+TEST_F(BagViewTest, TheWarehousePromptLeadsToTheVipPrivilegesOrToTheWarehouseKeeper) {
+  SetAttr(OBJ_ATTR::ACTOR_VIP_SILVER, 0);
+  ViewPtr<tips_test::RecordingWindow> vip = MakeView<tips_test::RecordingWindow>(ViewName::Vip);
+  for (bool left : {true, false}) {
+    SCOPED_TRACE(left ? "left" : "right");
+    BagView* view = OpenBag();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(h.Click(Toggle(view, TabIndex::bag_storage)));
+    h.Step(2);
+    Alert* prompt = TipsCtrl::Instance->GetVipAlert();
+    ASSERT_TRUE(prompt && prompt->IsOpen());
+    // The privilege list's first text, naming the warehouse.
+    EXPECT_EQ(test_support::RichPlain(prompt->GetNode<engine::RichText>("rich_alert_content")),
+              "开通白银特权即可随时使用随身仓库");
+    EXPECT_EQ(prompt->GetNode<engine::Button>("btn_alert_cancel")->GetTitleText(),
+              Language::Text("Bag", "StorageVipbtnRight"));
+    const std::size_t teleports = h.Sent<CSCommonSwitchTransmitScene>().size();
+    if (left) prompt->OnClickOk();
+    else prompt->OnClickCancel();
+    h.Step(2);
+    if (left) {
+      ASSERT_EQ(vip->opened, std::vector<int>{TabIndex::vip_TeQuan});
+      EXPECT_TRUE(view->IsOpen());
+      EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), teleports);
+      ViewManager::Instance->Close(ViewName::Vip);
+    } else {
+      EXPECT_FALSE(view->IsOpen());
+      ASSERT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), teleports + 1);
+      EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().back().tele_id(), 72);
+    }
+    h.Step(2);
+  }
 }
 
 // The grid refreshes only the cells whose record changed: after each change every cell still

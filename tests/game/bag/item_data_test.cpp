@@ -10,6 +10,7 @@
 
 #include "config/config_manager.h"
 #include "game/bag/bag_ctrl.h"
+#include "game/bag/equip_types.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
@@ -335,6 +336,27 @@ TEST_F(ItemConfigTest, PredicatesAndNames) {
   EXPECT_TRUE(data().GetBoolShowFlag(575));
   EXPECT_FALSE(data().GetBoolShowFlag(576));
   EXPECT_EQ(ItemData::ItemTypeNameOf(125), "itSwingEquip4");
+}
+
+TEST_F(ItemConfigTest, EachEquipmentSlotTypeNamesItsPieceAndOthersNameNothing) {
+  const struct {
+    int type;
+    const char* name;
+  } cases[] = {
+      {GameEnum::EQUIP_TYPE_TOUKUI, "头盔"},
+      {GameEnum::EQUIP_TYPE_YIFU, "衣服"},
+      {GameEnum::EQUIP_TYPE_YAODAI, "腰带"},
+      {GameEnum::EQUIP_TYPE_HUTUI, "护腿"},
+      {GameEnum::EQUIP_TYPE_XIEZI, "鞋子"},
+      {GameEnum::EQUIP_TYPE_HUSHOU, "护手"},
+      {GameEnum::EQUIP_TYPE_XIANGLIAN, "项链"},
+      {GameEnum::EQUIP_TYPE_WUQI, "武器"},
+      {GameEnum::EQUIP_TYPE_JIEZHI, "戒指"},
+      {0, ""},
+      {10, ""},
+      {-1, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ItemData::GetEquipTypeName(c.type), c.name) << c.type;
 }
 
 TEST(ItemTypes, NamesAndCodes) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "agent/agent_adapter.h"
+#include "agent/dev_agent_adapter.h"
 #include "boss.pb.h"
 #include "chat.pb.h"
 #include "engine/anim_sprite.h"
+#include "engine/clock.h"
 #include "engine/http/local_server.h"
 #include "engine/http/sign.h"
 #include "engine/log.h"
@@ -159,9 +162,10 @@ class ChatPartners {
  public:
   static constexpr const char* kPartnerKey = "k-partner-5521";
   static constexpr const char* kMonitorKey = "k-monitor-5521";
+  static constexpr const char* kOwnMonitorPath = "/own/monitor.php";
 
   explicit ChatPartners(bool partner_channel = true, bool monitor_row = true) {
-    for (const char* path : {"/Chat/CreateChatInfo", "/mobilechat.php"}) {
+    for (const char* path : {"/Chat/CreateChatInfo", "/mobilechat.php", kOwnMonitorPath}) {
       server_.Route(path, [this, path](const http_test::Request& req, const http_test::Send& send) {
         {
           std::lock_guard lock(mutex_);
@@ -184,6 +188,8 @@ class ChatPartners {
     sv.settings = &settings_;
   }
   ~ChatPartners() { engine::Services::Get().settings = old_; }
+
+  std::string Url(const char* path) { return server_.Url(path); }
 
   struct Seen {
     std::string path;
@@ -212,6 +218,27 @@ class ChatPartners {
   http_test::LocalServer server_;
 };
 
+// A channel build whose SDK gives the player a channel user id.
+class OpenIdAdapter : public DevAgentAdapter {
+ public:
+  static constexpr const char* kOpenId = "open-7781";
+  std::string GetOpenId() const override { return kOpenId; }
+};
+
+void UseOpenIdAdapter() { AgentAdapter::SetCurrent(std::make_unique<OpenIdAdapter>()); }
+
+// The device's wall clock set far from the server's, so a report shows which one it read.
+class DeviceClock {
+ public:
+  static constexpr std::int64_t kUnixSeconds = 1'234'567;
+  DeviceClock() : saved_(engine::Clock::Current()) { engine::Clock::SetCurrent(&clock_); }
+  ~DeviceClock() { engine::Clock::SetCurrent(saved_); }
+
+ private:
+  engine::ManualClock clock_{0, kUnixSeconds};
+  engine::Clock* saved_;
+};
+
 // Frames stepped for a fifth of a second of real time, so that a request sent would have arrived.
 void SettleHttp(test_support::Harness& h) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
@@ -223,7 +250,9 @@ void SettleHttp(test_support::Harness& h) {
 }  // namespace
 
 TEST_F(ChatFlowTest, ReportsGoOutOnlyWithTheTelemetryAndBeforeTheRequest) {
+  UseOpenIdAdapter();
   ChatPartners partners;
+  DeviceClock device_clock;
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 57);
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 880);
   for (bool debug : {false, true}) {
@@ -270,6 +299,7 @@ TEST_F(ChatFlowTest, ReportsGoOutOnlyWithTheTelemetryAndBeforeTheRequest) {
       EXPECT_EQ(p.at("chat_type"), "1");
       EXPECT_EQ(p.at("chat_msg"), "大家好");
       EXPECT_EQ(p.at("chat_role"), "");
+      EXPECT_EQ(p.at("chat_time"), std::to_string(DeviceClock::kUnixSeconds));
       ASSERT_NE(engine::Services::Get().device, nullptr);
       EXPECT_EQ(p.at("device_id"), engine::Services::Get().device->DeviceId());
       EXPECT_FALSE(p.at("ip_addr").empty());
@@ -277,14 +307,18 @@ TEST_F(ChatFlowTest, ReportsGoOutOnlyWithTheTelemetryAndBeforeTheRequest) {
                                                    ChatPartners::kPartnerKey, engine::SignCase::Upper));
     } else {
       EXPECT_EQ(p.at("game"), "12");
-      EXPECT_EQ(p.at("uid"), "0");
+      // The channel's user id, not a role id; a channel line names no receiver.
+      EXPECT_EQ(p.at("uid"), OpenIdAdapter::kOpenId);
+      EXPECT_EQ(p.at("mid"), "0");
+      EXPECT_EQ(p.at("time"), std::to_string(DeviceClock::kUnixSeconds));
+      EXPECT_EQ(p.at("chat"), p.at("time"));
       EXPECT_EQ(p.at("uame"), GameVoManager::Instance->GetMainRoleVo().name);
       EXPECT_EQ(p.at("mame"), "");
       EXPECT_EQ(p.at("server"), std::to_string(User().plat_server_id));
       EXPECT_EQ(p.at("type"), "世界");
       EXPECT_EQ(p.at("body"), "大家好");
-      EXPECT_EQ(p.at("sign"),
-                engine::Sign::Md5Hex({p.at("game"), p.at("uid"), p.at("time")}, ChatPartners::kMonitorKey));
+      EXPECT_EQ(p.at("sign"), engine::Sign::Md5Hex({"12", OpenIdAdapter::kOpenId, DeviceClock::kUnixSeconds},
+                                                   ChatPartners::kMonitorKey));
     }
   }
   EXPECT_NE(seen[0].path, seen[1].path);
@@ -292,6 +326,7 @@ TEST_F(ChatFlowTest, ReportsGoOutOnlyWithTheTelemetryAndBeforeTheRequest) {
 
 TEST_F(ChatFlowTest, APrivateLineReportsItsTargetAndOnlyTheBuildsPartnersHearIt) {
   Globals().IS_DEBUG = true;
+  UseOpenIdAdapter();
   {
     ChatPartners partners;
     ASSERT_TRUE(ChatCtrl::Instance->SendPrivateChatMsg(4321, "乙", "悄悄话"));
@@ -302,7 +337,9 @@ TEST_F(ChatFlowTest, APrivateLineReportsItsTargetAndOnlyTheBuildsPartnersHearIt)
         EXPECT_EQ(r.params.at("chat_role"), "4321");
         EXPECT_EQ(r.params.at("chat_msg"), "悄悄话");
       } else {
-        EXPECT_EQ(r.params.at("uid"), "4321");
+        EXPECT_EQ(r.params.at("uid"), OpenIdAdapter::kOpenId);
+        EXPECT_EQ(r.params.at("mid"), "4321");
+        EXPECT_EQ(r.params.at("uame"), GameVoManager::Instance->GetMainRoleVo().name);
         EXPECT_EQ(r.params.at("mame"), "乙");
         EXPECT_EQ(r.params.at("type"), "私聊");
       }
@@ -324,6 +361,47 @@ TEST_F(ChatFlowTest, APrivateLineReportsItsTargetAndOnlyTheBuildsPartnersHearIt)
       EXPECT_EQ(seen[0].path, "/Chat/CreateChatInfo");
     }
     AgentAdapter::Current()->is_orvane = false;
+  }
+}
+
+// A channel outside the build's monitor table is monitored through the adapter's own game
+// code and key, and the adapter's address replaces the monitor's when it gives one.
+TEST_F(ChatFlowTest, TheAdaptersOwnMonitorCodeKeyAndAddressServeAChannelOutsideTheTable) {
+  Globals().IS_DEBUG = true;
+  UseOpenIdAdapter();
+  ChatPartners partners(false, false);
+  AgentAdapter* agent = AgentAdapter::Current();
+  const struct {
+    const char *game, *key;
+    bool own_url;
+    const char* path;  // nullptr: nothing goes out
+  } cases[] = {
+      {"31", "k-own-1", false, "/mobilechat.php"},
+      {"31", "k-own-1", true, ChatPartners::kOwnMonitorPath},
+      {"31", "", false, nullptr},
+      {"", "k-own-1", true, nullptr},
+  };
+  std::size_t seen_before = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.game) + "/" + c.key + (c.own_url ? " own address" : ""));
+    agent->is_quillet_game = c.game;
+    agent->is_quillet_key = c.key;
+    agent->is_quillet_url = c.own_url ? partners.Url(ChatPartners::kOwnMonitorPath) : "";
+    ASSERT_TRUE(ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::WORLD, "看看"));
+    if (c.path) {
+      ASSERT_TRUE(test_support::StepUntil(h, [&] { return partners.Requests().size() > seen_before; }));
+    }
+    SettleHttp(h);
+    const auto seen = partners.Requests();
+    ASSERT_EQ(seen.size(), seen_before + (c.path ? 1 : 0));
+    if (c.path) {
+      const ChatPartners::Seen& r = seen.back();
+      EXPECT_EQ(r.path, c.path);
+      EXPECT_EQ(r.params.at("game"), c.game);
+      EXPECT_EQ(r.params.at("sign"),
+                engine::Sign::Md5Hex({c.game, OpenIdAdapter::kOpenId, r.params.at("time")}, c.key));
+    }
+    seen_before = seen.size();
   }
 }
 

@@ -295,6 +295,26 @@ TEST_F(ExploreDataTest, ExchangeRowsAreListedFromTheirOpenDay) {
   EXPECT_EQ(data->GetExchangeNameList().size(), 5u);
 }
 
+TEST_F(ExploreDataTest, TheOpenServerExchangeListsTheMergedGroupOnlyAfterAMerge) {
+  const struct {
+    int merge_days, open_day, group;
+    std::vector<int> ids;
+  } cases[] = {
+      {0, 1, 7, {1}}, {0, 2, 7, {1, 2}},    {0, 5, 7, {1, 2, 3}},
+      {1, 1, 8, {1}}, {3, 5, 8, {1, 2, 3}}, {-1, 5, 7, {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    other->combined_server_day = c.merge_days;
+    other->open_server_day = c.open_day;
+    std::vector<int> ids;
+    for (const ExploreExchangeEntry& e : data->GetOpenExchangeData()) {
+      EXPECT_EQ(e.type, c.group) << c.merge_days;
+      ids.push_back(e.data["id"].get<int>());
+    }
+    EXPECT_EQ(ids, c.ids) << "merged " << c.merge_days << " days, open day " << c.open_day;
+  }
+}
+
 TEST_F(ExploreDataTest, TheWeaponGroupIsAnUpgradeChainOfSixteenRows) {
   ASSERT_FALSE(data->GetExchangeNameList().empty());
   EXPECT_EQ(data->GetExchangeNameList().front(), "武器");

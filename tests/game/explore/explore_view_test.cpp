@@ -6,6 +6,8 @@
 #include <climits>
 #include <ctime>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/text.h"
@@ -28,6 +30,7 @@
 #include "scene.pb.h"
 #include "time.pb.h"
 #include "config/lang.h"
+#include "config/named_tables.h"
 #include "config/server_tables.h"
 #include "game/tips/tips_ctrl.h"
 #include "game/common/obj_attr.h"
@@ -35,6 +38,7 @@
 #include "support/service_prompt.h"
 #include "support/rich_plain.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 #include "support/offered_windows.h"
 #include "game/common/view_ptr.h"
 #include "game/tips/tips_test_support.h"
@@ -69,6 +73,17 @@ class ExploreViewTest : public InGameTest {
   bool Shown(ExploreView* v, const char* name) {
     engine::Node* n = v->GetNode(name);
     return n && n->IsVisible();
+  }
+  // The shipped VIP-limit table with one field changed.
+  static TablePtr VipLimits(const char* key, int value) {
+    TablePtr shipped = NamedTables::Get("ClientVipLimitCfg");
+    auto doc = std::make_shared<nlohmann::json>(shipped ? *shipped : nlohmann::json::object());
+    (*doc)[key] = value;
+    return doc;
+  }
+  static std::string PromptText() {
+    Alert* prompt = TipsCtrl::Instance->GetVipAlert();
+    return prompt ? test_support::RichPlain(prompt->GetNode<engine::RichText>("rich_alert_content")) : "";
   }
   void Warehouse(int n) {
     SCWearHouseDataFrom house;
@@ -118,12 +133,25 @@ TEST_F(ExploreViewTest, TheWarehouseCountsAgainstItsCapAndAnEmptyOneRefusesEvery
 
 TEST_F(ExploreViewTest, TheWarehousePromptSendsThePlayerToTheServiceSceneAndTheTreasureNpc) {
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+  ScopedNamedTable limits("ClientVipLimitCfg");
+  limits.Set(VipLimits("Storage", 12));
   ExploreView* v = Open(TabIndex::explore_storage);
   ASSERT_TRUE(v);
   Warehouse(3);
   ASSERT_TRUE(h.Click("btn_arrange"));
   h.Step(2);
   test_support::ExpectPromptNamesServicePlace("n00099");
+  // The right button bears the role texts' second open-close word, and only closes the prompt.
+  EXPECT_EQ(TipsCtrl::Instance->GetVipAlert()->GetNode<engine::Button>("btn_alert_cancel")->GetTitleText(),
+            "关闭");
+  // The prompt asks for the grade the VIP-limit table names; a value that is no grade is
+  // refused for the warehouse's own 16.
+  EXPECT_EQ(PromptText().rfind("VIP12可使用", 0), 0u) << PromptText();
+  TipsCtrl::Instance->GetVipAlert()->Close();
+  limits.Set(VipLimits("Storage", -3));
+  ASSERT_TRUE(h.Click("btn_arrange"));
+  h.Step(2);
+  EXPECT_EQ(PromptText().rfind("VIP16可使用", 0), 0u) << PromptText();
 }
 
 TEST_F(ExploreViewTest, TheResultPanelShowsOnlySpecialPrizesCentred) {
@@ -601,6 +629,8 @@ TEST_F(ExploreViewTest, ACountRewardIndexAtEitherEndShowsARealRowAndAsksForNothi
 // The first weapon row: 50 points and one item 241 for item 251.
 TEST_F(ExploreViewTest, AnExchangeRowNeedsItsPointsAndItemAndBelowItsVipLevelLeadsToTheChargeDays) {
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+  ScopedNamedTable limits("ClientVipLimitCfg");
+  limits.Set(VipLimits("Exchange", 13));
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
   ItemDataWrapper item;
   item.item_id = 241;
@@ -639,6 +669,7 @@ TEST_F(ExploreViewTest, AnExchangeRowNeedsItsPointsAndItemAndBelowItsVipLevelLea
   EXPECT_TRUE(h.Sent<CSIntegralExchangeBagReq>().empty()) << "below the exchange's VIP level nothing is sent";
   Alert* prompt = TipsCtrl::Instance->GetVipAlert();
   ASSERT_TRUE(prompt && prompt->IsOpen());
+  EXPECT_EQ(PromptText().rfind("VIP13可使用", 0), 0u) << PromptText();
   // The right button only closes the prompt, and says so.
   ASSERT_NE(prompt->GetNode<engine::Button>("btn_alert_cancel"), nullptr);
   EXPECT_EQ(prompt->GetNode<engine::Button>("btn_alert_cancel")->GetTitleText(), "关闭");

@@ -13,6 +13,7 @@
 #include "engine/render.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/chat/chat_limit_info.h"
 #include "game/common/language.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
@@ -38,6 +39,7 @@
 #include "game/guild_welfare/guild_welfare_data.h"
 #include "runtime/event_system.h"
 #include "runtime/format_text.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/list_lead.h"
@@ -353,6 +355,50 @@ TEST_F(GuildInfoPageTest, TheNoticeEditCutsLongTextsAndKeepsThePostingLimits) {
   h.Step();
   EXPECT_EQ(h.Sent<CSSetGuildAffiche>().size(), before) << "VIP 7 is below the default limit of 8";
   EXPECT_EQ(box->GetText(), "");
+}
+
+// A notice goes out only at the VIP grade and open-server day of the limit: the web API's
+// pushed record when there is one, else the channel table's default row (day 7, VIP 8).
+TEST_F(GuildInfoPageTest, AnEditedNoticeIsPostedOnlyAtTheLimitsDayAndVipGrade) {
+  Post(SOCIAL_MASK_DEF::GUILD_LEADER);
+  Open();
+  Info(2, 500, "", SOCIAL_MASK_DEF::GUILD_LEADER);
+  engine::EditBox* box = Page()->GetEditBox();
+  ASSERT_TRUE(box);
+  const struct {
+    bool pushed;  // the web API's record: day 3, VIP 2
+    int vip, day;
+    bool posts;
+  } cases[] = {
+      {false, 8, 7, true}, {false, 8, 6, false}, {false, 7, 7, false}, {false, 12, 40, true},
+      {true, 2, 3, true},  {true, 2, 2, false},  {true, 1, 9, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.vip) + " " + std::to_string(c.day) + (c.pushed ? " pushed" : ""));
+    ChatLimitLists lists;
+    if (c.pushed) lists.GuildGonggaoLimitInfo = ChatLimitRecord{3, 2001, 2, 0};
+    ChatLimitInfo::Set(lists);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, c.vip);
+    OtherData::Instance->open_server_day = c.day;
+    const std::size_t before = h.Sent<CSSetGuildAffiche>().size();
+    Page()->OnAfficheEvent(engine::EditBox::Event::Began);
+    box->SetText("今晚八点集合");
+    Page()->OnAfficheEvent(engine::EditBox::Event::Changed);
+    Page()->OnAfficheEvent(engine::EditBox::Event::Ended);
+    h.Step();
+    const auto sent = h.Sent<CSSetGuildAffiche>();
+    ASSERT_EQ(sent.size(), before + (c.posts ? 1 : 0));
+    if (c.posts) {
+      EXPECT_EQ(sent.back().type(), 1);
+      EXPECT_EQ(sent.back().content(), "今晚八点集合");
+      EXPECT_EQ(Page()->GetShownAffiche(), "今晚八点集合");
+    } else {
+      const auto floated = test_support::FloatedErrorTexts();
+      ASSERT_FALSE(floated.empty());
+      EXPECT_EQ(floated.back(), c.pushed ? "开服第3天且VIP2后才能发布公告" : "开服第7天且VIP8后才能发布公告");
+    }
+  }
+  ChatLimitInfo::Clear();
 }
 
 TEST_F(GuildInfoPageTest, WelfareAndItsDotWaitForTheFifthDayAndTheLevelShowsInDigits) {

@@ -204,6 +204,24 @@ TEST_F(LoginRoadTest, EachLoginStateShowsOnlyItsPartsAndNoControlsOverlap) {
   EXPECT_FALSE(view->GetNode("layout_loading")->IsVisible());
 }
 
+// The typed-account boxes lie on the login sheet's frame, stretched by its centre rectangle.
+TEST_F(LoginRoadTest, TheTypedAccountBoxesStretchTheLoginFrameByItsCentre) {
+  AgentLoginView* account = ctrl().GetAgentLoginView();
+  ASSERT_NE(account, nullptr);
+  for (const char* name : {"edit_user_name", "edit_pass"}) {
+    SCOPED_TRACE(name);
+    auto* box = account->GetNode<engine::EditBox>(name);
+    ASSERT_NE(box, nullptr);
+    auto* frame = dynamic_cast<engine::ImageView*>(box->GetChildByName("edit_frame"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetPath(), ResPath::GetLogin("img9_longin_bg2"));
+    EXPECT_TRUE(frame->IsScale9Enabled());
+    EXPECT_EQ(frame->GetCapInsets(), engine::Rect(18, 15, 15, 13));
+    EXPECT_EQ(frame->GetContentSize(), box->GetContentSize());
+    EXPECT_LT(frame->GetLocalZOrder(), 0) << "drawn behind the text";
+  }
+}
+
 // A touch on a tab shows that tab's servers: the recommended ones under their own tab, every
 // server once in each group it belongs to, and the rows change with the tab.
 TEST_F(LoginRoadTest, GroupTabsSwitchTheGridThroughTouches) {

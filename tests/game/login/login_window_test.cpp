@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/clock.h"
+#include "engine/file_system.h"
 #include "engine/http/sign.h"
 #include "engine/log.h"
 #include "engine/platform/data_cache.h"
 #include "engine/services.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "engine/widgets.h"
+#include "game/common/list_view.h"
 #include "game/login/login_view.h"
+#include "game/role/role_display.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "net/game_net.h"
+#include "game/time/time_ctrl.h"
 #include "login.pb.h"
 #include "config/startup_config.h"
 #include "support/in_game_test.h"
@@ -117,4 +127,89 @@ TEST(LoginSecrets, ThePasswordAndTokenNeverReachALogLine) {
   EXPECT_GT(cap.Count("CSLoginReq"), 0u);  // the request was traced
   for (const char* kept : {"pw-7731", "tok-7731", "sess-7731"}) EXPECT_EQ(cap.Count(kept), 0u) << kept;
   EXPECT_EQ(cap.Count(Sign::Md5Hex("pw-7731")), 0u);
+}
+
+// The healthy-play advice is the one fixed text, shown as one row of the login window's list.
+TEST_F(LoginRoadTest, TheHealthAdviceIsTheFixedTextOnOneRow) {
+  LoginView* view = ctrl().GetLoginView();
+  ASSERT_NE(view, nullptr);
+  ListView* list = view->GetHealthList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 1);
+  const std::string* row = list->GetItemAt(1)->GetDataAs<std::string>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(*row,
+            "抵制不良游戏,拒绝盗版游戏。 注意自我保护,谨防受骗上当。适度游戏益脑,沉迷游戏伤身。 合理安排时间,"
+            "享受健康生活。");
+}
+
+// The role model the login window can show: 30 above its anchor, at the given scale and in
+// front; nothing when the parent, the anchor or the scale is missing.
+TEST_F(LoginRoadTest, TheRoleModelStandsAboveItsAnchorAtItsScaleAndNeedsAllThree) {
+  auto parent = engine::Layout::Create();
+  auto anchor = engine::Layout::Create();
+  anchor->SetPosition(120, 45);
+  parent->AddChild(anchor);
+  EXPECT_EQ(LoginView::CreateAnimDisplay(nullptr, anchor.get(), 1.5, 1001), nullptr);
+  EXPECT_EQ(LoginView::CreateAnimDisplay(parent.get(), nullptr, 1.5, 1001), nullptr);
+  EXPECT_EQ(LoginView::CreateAnimDisplay(parent.get(), anchor.get(), std::nullopt, 1001), nullptr);
+  std::unique_ptr<RoleDisplay> display = LoginView::CreateAnimDisplay(parent.get(), anchor.get(), 1.5, 1001);
+  ASSERT_NE(display, nullptr);
+  engine::Node* view = display->GetView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetParent(), parent.get());
+  EXPECT_EQ(view->GetPosition(), (engine::Vec2{120, 75}));
+  EXPECT_DOUBLE_EQ(view->GetScaleX(), 1.5);
+  EXPECT_EQ(view->GetLocalZOrder(), 999);
+  EXPECT_EQ(display->GetModelId(), 1001);
+}
+
+// The first-login panel's repair button marks the resources for a fresh check and restarts;
+// the switch-account button drops the connection and brings the channel login back.
+TEST_F(LoginRoadTest, RepairRestartsWithTheVersionMarkClearedAndSwitchAccountReturnsToTheChannelLogin) {
+  ctrl().LoginPlatSucc("tester");
+  h.Step(2);
+  LoginView* view = ctrl().GetLoginView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->GetNode("layout_first_logon")->IsVisible());
+  User().plat_account_type = PLAT_ACCOUNT_TYPE_TEST;
+  view->ConfirmServer(Entry(5, 2));
+  ASSERT_TRUE(GameNet::Instance->IsGameServerInAsyncConnect());
+  ASSERT_TRUE(h.Click(view->GetNode("changeuser_btn")));
+  h.Step(2);
+  EXPECT_TRUE(ctrl().AgentLoginViewIsOpen());
+  EXPECT_FALSE(view->GetNode("layout_first_logon")->IsVisible());
+  EXPECT_FALSE(GameNet::Instance->IsGameServerInAsyncConnect());
+  EXPECT_FALSE(GameNet::Instance->IsGameServerConnected());
+
+  ctrl().LoginPlatSucc("tester");
+  h.Step(2);
+  const std::uint64_t restarts = h.app().Restarts();
+  ASSERT_TRUE(h.Click(view->GetNode("xiufu_btn")));
+  engine::FileSystem* fs = engine::Services::Get().files;
+  ASSERT_NE(fs, nullptr);
+  EXPECT_EQ(fs->ReadDataText("version.pkg"), "0");
+  h.Step();
+  EXPECT_EQ(h.app().Restarts(), restarts + 1);
+}
+
+// Too early for an ordinary account: the opening day and time, and no connect.
+TEST_F(LoginRoadTest, AServerNotOpenYetSaysWhenItOpensAndConnectsNothing) {
+  ctrl().LoginPlatSucc("tester");
+  LoginView* view = ctrl().GetLoginView();
+  User().plat_account_type = PLAT_ACCOUNT_TYPE_COMMON;
+  const std::int64_t open = 1700000000 + 3 * 86400;  // three days after the configuration's time
+  view->ConfirmServer(Entry(5, 2, open));
+  EXPECT_FALSE(GameNet::Instance->IsGameServerInAsyncConnect());
+  char month[4], day[4], hour[4], minute[4];
+  const std::time_t t = static_cast<std::time_t>(open);
+  std::tm local{};
+  localtime_r(&t, &local);
+  std::strftime(month, sizeof month, "%m", &local);
+  std::strftime(day, sizeof day, "%d", &local);
+  std::strftime(hour, sizeof hour, "%H", &local);
+  std::strftime(minute, sizeof minute, "%M", &local);
+  const std::string when =
+      std::to_string(std::stoi(month)) + "月" + std::to_string(std::stoi(day)) + "日" + hour + ":" + minute;
+  EXPECT_EQ(LastError(), "服务器将于" + when + "开放");
 }

@@ -58,6 +58,40 @@ TEST_F(NoticeViewTest, ThreePagesMakeThreeTabsAndTheFirstShows) {
   EXPECT_EQ(page->GetPosition().y, scroll->GetInnerContainerSize().height);
 }
 
+// Every page has its tab, however many there are; each toggle stretches its picture by the
+// toggle's centre rectangle.
+TEST_F(NoticeViewTest, EveryPageOfALongNoticeHasItsTabAndTheTogglesStretchByTheirCentre) {
+  std::string note;
+  for (int i = 1; i <= 40; ++i)
+    note += (i > 1 ? "|||" : "") + ("页" + std::to_string(i)) + "@@@内容" + std::to_string(i);
+  engine::DataCacheSet("GAME_UPDATE_NOTE", note);
+  GlobalEventSystem::Fire(GongGaoEvent::NOTICE_GONGGAO);
+  h.Step(6);
+  ASSERT_TRUE(Notice()->IsOpen());
+  ASSERT_NE(Notice()->GetTabbar(), nullptr);
+  ASSERT_EQ(Notice()->GetTabbar()->GetCount(), 40);
+  auto* page = Notice()->GetNode<engine::RichText>("rich_notice_page");
+  for (int tab : {31, 40}) {
+    Notice()->SelectTabCallback(tab);
+    h.Step(2);
+    EXPECT_EQ(Text(page), "内容" + std::to_string(tab));
+    EXPECT_EQ(Notice()->GetShowIndex(), tab);
+    // The frame and the page area stand on the later tabs too.
+    EXPECT_TRUE(Notice()->GetNode("scroll_content")->IsVisible()) << tab;
+  }
+  for (int tab : {1, 40}) {
+    TabbarToggle* toggle = Notice()->GetTabbar()->GetToggleByIndex(tab);
+    ASSERT_NE(toggle, nullptr);
+    auto* frame = dynamic_cast<engine::ImageView*>(toggle->GetChildByName("toggle_frame"));
+    ASSERT_NE(frame, nullptr) << tab;
+    EXPECT_EQ(frame->GetPath(), "res/xui/common/toggle_4.png");
+    EXPECT_TRUE(frame->IsScale9Enabled());
+    EXPECT_EQ(frame->GetCapInsets(), engine::Rect(44, 20, 10, 10));
+    EXPECT_EQ(frame->GetContentSize(), toggle->GetContentSize());
+    EXPECT_EQ(toggle->GetContentSize().height, 60);
+  }
+}
+
 TEST_F(NoticeViewTest, LoginButtonsOpenTheNoticeAndTheAgeText) {
   LogIn();
   h.Step(2);

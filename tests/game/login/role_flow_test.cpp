@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/settings.h"
 #include "engine/services.h"
 #include "game/chat/chat_filter.h"
+#include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/login/combine_select_role_view.h"
@@ -320,4 +322,131 @@ TEST_F(RoleFlowTest, TheDoorOpensIntoBlackThatClearsInHalfASecond) {
   EXPECT_GT(cover->GetOpacity(), 50);
   h.Advance(0.3);
   EXPECT_EQ(ui->GetChildByName("login_door_cover"), nullptr);
+}
+
+namespace {
+std::string Plain(const engine::RichText* r) {
+  std::string out;
+  if (r)
+    for (const auto& seg : r->GetElements()) out += seg.text;
+  return out;
+}
+}  // namespace
+
+// A tap on a create row opens the creation window unless the channel's limit refuses new roles
+// on a server that has been open longer than its days to an account below its level.
+TEST_F(RoleFlowTest, ACreateRowTapOpensCreationUnlessTheChannelsLimitRefuses) {
+  const struct {
+    const char* name;
+    int days, level;
+    std::int64_t open_age;  // seconds the server has been open; -1: no open time
+    bool refused;
+  } cases[] = {
+      {"eight days at level 30 below 60", 7, 60, 8 * 86400, true},
+      {"exactly seven days", 7, 60, 7 * 86400, false},
+      {"no days", 0, 60, 8 * 86400, false},
+      {"no open time", 7, 60, -1, false},
+      {"level reached", 7, 30, 8 * 86400, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ctrl().GetRoleCreateView()->Close();
+    h.Push(RoleList({{11, "s12.one"}}));
+    h.Step(2);
+    CombineSelectRoleView* select = ctrl().GetSelectRoleView();
+    ASSERT_TRUE(select->IsOpen());
+    User().SetCreateRoleLimitInfo({{UserVo::kAnyServer, {c.days, c.level}}});
+    // The server clock of this frame, rounded up, so that "exactly" is not a fraction over.
+    const auto now = static_cast<std::int64_t>(std::ceil(TimeCtrl::ServerNow()));
+    User().open_time = c.open_age < 0 ? 0 : now - c.open_age;
+    BaseRender* create_row = select->GetRoleList()->GetItemAt(2);
+    ASSERT_NE(create_row, nullptr);
+    ASSERT_TRUE(create_row->GetDataAs<SelectRoleRow>()->is_create);
+    ASSERT_TRUE(h.Click(create_row));
+    h.Step(2);
+    EXPECT_EQ(ctrl().GetRoleCreateView()->IsOpen(), !c.refused);
+    EXPECT_EQ(select->IsOpen(), c.refused);
+    Alert* alert = select->GetLimitAlert();
+    EXPECT_EQ(alert && alert->IsOpen(), c.refused);
+    if (c.refused) {
+      EXPECT_EQ(Plain(alert->GetNode<engine::RichText>("rich_alert_content")),
+                Language::Text("Common", "CreateRoleLimitTip"));
+      alert->Close();
+      h.Step();
+    }
+  }
+}
+
+// Each role row names the profession (a changed job of profession 1 is the fourth), the title
+// picture follows the job change, the row's texts wear a black outline, and entering needs a
+// chosen role.
+TEST_F(RoleFlowTest, RoleRowsNameTheProfessionAndTheTitleFollowsTheJobChange) {
+  SCRoleListAck list = RoleList({{11, "s12.甲"}, {12, "s12.乙"}, {13, "s12.丙"}});
+  const struct {
+    int prof, job_lv;
+    const char *prof_name, *title;
+  } rows[] = {{1, 2, "战神", "title_prof1_1"}, {1, 0, "战士", "title_prof1"}, {2, 2, "法师", "title_prof1_2"}};
+  for (int i = 0; i < 3; ++i) {
+    list.mutable_role_list(i)->set_prof(rows[i].prof);
+    list.mutable_role_list(i)->set_job_lv(rows[i].job_lv);
+  }
+  h.Push(list);
+  h.Step(2);
+  CombineSelectRoleView* select = ctrl().GetSelectRoleView();
+  ASSERT_TRUE(select->IsOpen());
+  ASSERT_EQ(select->GetRoleList()->GetCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    BaseRender* row = select->GetRoleList()->GetItemAt(i + 1);
+    ASSERT_NE(row, nullptr);
+    auto* info = dynamic_cast<engine::RichText*>(row->FindDescendantByName("rich_server_name"));
+    auto* name = dynamic_cast<engine::RichText*>(row->FindDescendantByName("rich_role_name"));
+    ASSERT_TRUE(info && name);
+    EXPECT_EQ(Plain(info), std::string(rows[i].prof_name) + " Lv.30");
+    for (const engine::Node* text : {static_cast<engine::Node*>(info), static_cast<engine::Node*>(name),
+                                     row->FindDescendantByName("lbl_create_role")}) {
+      ASSERT_NE(text, nullptr);
+      const std::optional<engine::TextOutline> outline = engine::OutlineOf(*text);
+      ASSERT_TRUE(outline.has_value()) << text->GetName();
+      EXPECT_EQ(outline->color, (engine::Color3B{0, 0, 0}));
+      EXPECT_DOUBLE_EQ(outline->size, 1);
+    }
+    ASSERT_TRUE(h.Click(row));
+    h.Step();
+    auto* title = select->GetNode<engine::ImageView>("role_desc_layout");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetPath(), ResPath::GetRoleCreate(rows[i].title));
+  }
+  // Without a chosen role the enter button only asks for one.
+  select->select_role_vo.reset();
+  ASSERT_TRUE(h.Click(select->GetNode("btn_enter")));
+  h.Step();
+  EXPECT_TRUE(h.Sent<CSLoginRoleReq>().empty());
+  EXPECT_EQ(LastError(), "请选择角色");
+  ASSERT_TRUE(h.Click(select->GetRoleList()->GetItemAt(2)));
+  ASSERT_TRUE(h.Click(select->GetNode("btn_enter")));
+  ASSERT_TRUE(h.Click(select->GetNode("btn_enter")));
+  const auto sent = h.Sent<CSLoginRoleReq>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].role_id(), 12);
+  EXPECT_EQ(engine::Services::Get().data_cache->Get("LAST_SELECT_ROLE"), "12");
+}
+
+// After the last role is deleted every row offers a new role, and the first one, selected
+// again, opens the creation window.
+TEST_F(RoleFlowTest, DeletingTheLastRoleLeavesCreateRowsAndTheFirstOpensCreation) {
+  h.Push(RoleList({{11, "s12.one"}}));
+  h.Step(2);
+  CombineSelectRoleView* select = ctrl().GetSelectRoleView();
+  ASSERT_TRUE(select->IsOpen());
+  SCDelRoleAck del;
+  del.set_role_id(11);
+  h.Push(del);
+  h.Step(2);
+  ASSERT_EQ(select->GetRoleList()->GetCount(), 3);
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(select->GetRoleList()->GetItemAt(i)->GetDataAs<SelectRoleRow>()->is_create);
+  // The rebuilt rows select row 1, whose create rule opens the creation window.
+  h.Step(2);
+  EXPECT_TRUE(ctrl().GetRoleCreateView()->IsOpen());
+  EXPECT_FALSE(select->IsOpen());
 }

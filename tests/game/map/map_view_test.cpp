@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "boss.pb.h"
+#include "cross_activity.pb.h"
 #include "core/render_unit.h"
+#include "core/scene_event_type.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -430,6 +432,82 @@ TEST_F(MapViewTest, TappingTheAreaFlagExplainsTheRuleItShows) {
   EXPECT_EQ(DescTip::Instance->GetTitle(), "区域说明");
   EXPECT_TRUE(view()->IsOpen());
   DescTip::Instance->Close();
+}
+
+// Opening the map in a sponsorship or boss-temple scene asks for its holders, at home the
+// guild sponsorship list and on a cross server the boss-temple map; the labels then name the
+// holder of each place, or say it is free or which team holds it.
+TEST_F(MapViewTest, HeldPlacesNameTheirGuildFromEitherSourceEvenOneTheListLacks) {
+  SCCurServerGuildList guilds;
+  auto* g = guilds.add_list();
+  g->set_guild_id(77);
+  g->set_guild_name("龙");
+  h.Push(guilds);
+  h.Step();
+  const auto reopen = [&](int scene) {
+    view()->Close();
+    h.Step(2);
+    EnterMaplessScene(scene);
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Map));
+    h.Step(3);
+  };
+  const auto label = [&](std::size_t i) {
+    const auto& markers = view()->GetMarkers(MapView::kEscorts);
+    return i < markers.size() && markers[i] ? markers[i]->GetNameText()->GetString() : std::string("<none>");
+  };
+  // At home, scene 172 reads the first row of the sponsorship list.
+  const std::size_t sponsor_asks = h.Sent<CSGuildGuanMingMap>().size();
+  const std::size_t temple_asks = h.Sent<CSCrossServerBossTempleMapReq>().size();
+  reopen(172);
+  EXPECT_EQ(h.Sent<CSGuildGuanMingMap>().size(), sponsor_asks + 1);
+  EXPECT_EQ(h.Sent<CSCrossServerBossTempleMapReq>().size(), temple_asks);
+  const struct {
+    std::int64_t guild;
+    const char* text;
+  } sponsors[] = {{77, "龙占领"}, {55, "占领"}, {0, "暂无占领"}};
+  for (const auto& c : sponsors) {
+    h.Push(test_support::SponsorshipMap({{172, c.guild}}));
+    h.Step();
+    EXPECT_EQ(label(0), c.text) << c.guild;
+  }
+  // On a cross server, scene 167 reads the boss-temple rows in order.
+  Globals().IS_ON_CROSSSERVER = true;
+  reopen(167);
+  EXPECT_EQ(h.Sent<CSCrossServerBossTempleMapReq>().size(), temple_asks + 1);
+  EXPECT_EQ(h.Sent<CSGuildGuanMingMap>().size(), sponsor_asks + 1);
+  CSCrossServerBossTempleMapDataBack temple;
+  for (const auto& [map_info, guild] : std::vector<std::pair<int, std::int64_t>>{{0, 77}, {2, 0}, {0, 0}, {0, 55}}) {
+    auto* row = temple.add_maplist();
+    row->set_mapinfo(map_info);
+    row->set_guild_id(guild);
+  }
+  h.Push(temple);
+  h.Step();
+  EXPECT_EQ(label(0), "龙占领");
+  EXPECT_EQ(label(1), "白虎阵营");
+  EXPECT_EQ(label(2), "暂无占领");
+  EXPECT_EQ(label(3), "占领");
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
+// An area update hides the third flag and the sponsorship line except in the scenes whose map
+// shows a guild's occupation, where it leaves them as they are.
+TEST_F(MapViewTest, TheThirdFlagIsLeftAloneOnlyInTheOccupationScenes) {
+  const struct {
+    int scene;
+    bool kept;
+  } cases[] = {{25, true}, {42, true}, {157, true}, {164, true}, {24, false}, {43, false}, {158, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    EnterMaplessScene(c.scene);
+    engine::ImageView* flag = view()->GetFlagImage(3);
+    ASSERT_NE(flag, nullptr);
+    flag->SetVisible(true);
+    view()->GetOccupyText()->SetVisible(true);
+    GlobalEventSystem::Fire(SceneEventType::SCENE_AREA_ATTR_CHANGE);
+    EXPECT_EQ(flag->IsVisible(), c.kept);
+    EXPECT_EQ(view()->GetOccupyText()->IsVisible(), c.kept);
+  }
 }
 
 // The sponsorship line follows the server's sponsorship list: the scene's first row names the
