@@ -246,7 +246,9 @@ TEST_F(TimeLimitedRowTest, TheChosenActivityShowsItsRewardsAndItsJoinLeadsThereA
     ASSERT_TRUE(h.Click(join));
     h.Step(3);
     EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().size(), asked + (c.bag ? 0 : 1));
-    if (!c.bag) EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), shown->act_id);
+    if (!c.bag) {
+      EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), shown->act_id);
+    }
     EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::Bag), c.bag);
     EXPECT_FALSE(view->IsOpen()) << "the activity window closes either way";
     ViewManager::Instance->Close(ViewName::Bag);

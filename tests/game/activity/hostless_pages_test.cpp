@@ -309,7 +309,9 @@ TEST_F(HostedPageTest, ChoosingAMeritWayTeleportsOrOpensItsWindowAndClosesTheHos
     h.Step(2);
     const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
     ASSERT_EQ(sent.size() - before, c.teleports ? 1u : 0u);
-    if (c.teleports) EXPECT_EQ(sent.back().tele_id(), 1);
+    if (c.teleports) {
+      EXPECT_EQ(sent.back().tele_id(), 1);
+    }
     EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::Bag), !c.teleports);
     EXPECT_FALSE(host_->IsOpen()) << "the host closes either way";
     ViewManager::Instance->Close(ViewName::Bag);
