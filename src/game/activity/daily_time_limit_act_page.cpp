@@ -152,7 +152,8 @@ void DailyTimeLimitActPage::UpdateActList() {
   list_->JumpToTop();
   for (BaseRender* cell : list_->GetAllItems())
     if (cell) cell->SetName("time_limited_row_" + std::to_string(cell->GetIndex()));
-  if (!rows.empty()) list_->SelectIndex(std::clamp(selec_index_, 1, static_cast<int>(rows.size())));
+  // A place past a shrunk list selects nothing: the panel keeps what it showed.
+  list_->SelectIndex(selec_index_);
 }
 
 void DailyTimeLimitActPage::UpdateData(const nlohmann::json& param_t) {

@@ -46,6 +46,7 @@ class DailyTimeLimitActPage : public TabPage {
   ListView* GetList() const { return list_.get(); }
   const ActivityOpenRecord* GetCurActData() const { return cur_act_data_ ? &*cur_act_data_ : nullptr; }
   int GetSelecIndex() const { return selec_index_; }
+  BaseCell* GetCell(std::size_t i) const { return i < cells_.size() ? cells_[i].get() : nullptr; }
 
  private:
   void UpdateActList();

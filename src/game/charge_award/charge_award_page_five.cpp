@@ -42,9 +42,8 @@ engine::RefPtr<T> Add(engine::Node* parent, const char* name, double x, double y
 }
 }  // namespace
 
-ChargeAwardPageFive::Show ChargeAwardPageFive::Rule(int n, int c, int s, bool data) {
+ChargeAwardPageFive::Show ChargeAwardPageFive::Rule(int n, int c, int s) {
   Show out;
-  if (!data) return out;
   out.bought = n < c && s != 1;
   out.buy = n >= c;
   out.buy_grey = n > c;
@@ -133,12 +132,12 @@ void ChargeAwardPageFive::Refresh() {
   if (!view_) return;
   const ChargeAwardData* data = ChargeAwardData::Instance;
   const int c = data ? data->GetDiscountGiftCanBuyIdx() : 0;
-  const bool has = data && data->HasDiscountGiftData();
   for (int n = 1; n <= kGifts; ++n) {
     engine::Node* panel = Panel(n);
     const std::optional<DiscountGift> gift = Gift(n, OpenDay());
     if (!panel) continue;
-    const Show show = Rule(n, c, data ? data->GetDiscountGiftState(n) : 0, has);
+    // Before the first message c is 0: every gift shows a greyed button, which refuses touches.
+    const Show show = Rule(n, c, data ? data->GetDiscountGiftState(n) : 0);
     if (auto* t = dynamic_cast<engine::Text*>(panel->GetChildByName("gift_title")))
       t->SetString(gift ? gift->giftName : std::string(kNoName));
     if (auto* t = dynamic_cast<engine::Text*>(panel->GetChildByName("gold_num")))

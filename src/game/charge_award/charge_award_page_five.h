@@ -25,8 +25,8 @@ class ChargeAwardPageFive : public TabPage {
   static constexpr int kCellsPerGift = 4;
   static constexpr int kDaySeconds = 86400;
 
-  // What gift n's panel shows with c the next gift to buy and s its state; `data` false before
-  // the first message (nothing to buy then).
+  // What gift n's panel shows with c the next gift to buy (0 before the first message) and s
+  // its state.
   struct Show {
     bool bought = false;
     bool buy = false;
@@ -34,7 +34,7 @@ class ChargeAwardPageFive : public TabPage {
     bool get = false;       // with the panel's dot
     bool cond = false;      // the condition text naming gift n - 1
   };
-  static Show Rule(int n, int c, int s, bool data);
+  static Show Rule(int n, int c, int s);
   // Gift n of the table (1-3), nothing outside it.
   static std::optional<DiscountGift> Gift(int n, int open_day);
   // The count-down text at `short_time` seconds past the server's midnight; empty at 0 or less.

@@ -20,6 +20,7 @@ class EveryDayChargeBtnRender : public BaseRender {
   static constexpr double kH = 56;
   const char* Kind() const override { return "EveryDayChargeBtnRender"; }
   void SetSelectedTarget(bool on);
+  bool IsRemindShown() const { return remind_ && remind_->IsVisible(); }
 
  protected:
   void CreateChild() override;
@@ -50,6 +51,9 @@ class ChargeAwardPageOne : public TabPage {
   EveryDayChargeBtnRender* GetButton(int target) const;
   const std::vector<engine::RefPtr<EveryDayChargeBtnRender>>& Buttons() const { return buttons_; }
   std::int64_t GetNeedNum() const { return needNum; }
+  BaseCell* GetCell(int i) const {
+    return i >= 1 && i <= static_cast<int>(cells_.size()) ? cells_[i - 1].get() : nullptr;
+  }
 
   // Diamonds still to recharge for a target, at least 0.
   static std::int64_t NeedNum(std::int64_t gold, std::int64_t gold_num);

@@ -22,6 +22,7 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
+#include "game/guild/guild_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -249,6 +250,7 @@ void ChatView::BuildTabbar(engine::Node* root) {
 void ChatView::BindButtons() {
   XUI::AddClickEventListener(GetNode("btn_close_chat"), [this](engine::Node*) { SlideOut(); });
   XUI::AddClickEventListener(GetNode("btn_help"), [this](engine::Node*) { OnClickHelp(); });
+  XUI::AddClickEventListener(GetNode("btn_guild_transmit"), [this](engine::Node*) { OnClickGuildTransmit(); });
   XUI::AddClickEventListener(GetNode("btn_chat_bag"), [](engine::Node*) {
     if (!ViewManager::Instance) return;
     ViewManager::Instance->Open(ViewName::ChatItem);
@@ -479,6 +481,21 @@ void ChatView::OnClickHelp() {
   help_alert_->Open();
 }
 
+void ChatView::OnClickGuildTransmit() {
+  if (Globals().IS_ON_CROSSSERVER) {
+    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(Language::Text("Common", "OnCrossServerTip"));
+    return;
+  }
+  if (!RoleData::Instance || RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GUILD_ID) <= 0) {
+    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(Language::Text("Chat", "GuildTransmitNoGuild"));
+    return;
+  }
+  if (!guild_transmit_alert_) guild_transmit_alert_ = MakeView<Alert>();
+  guild_transmit_alert_->SetLableString(Language::Text("Chat", "GuildTransmitTip"));
+  guild_transmit_alert_->SetOkFunc([] { GuildCtrl::ReqPersonalGuildTransmit(); });
+  guild_transmit_alert_->Open();
+}
+
 void ChatView::OnHelpConfirmed() {
   if (BossCtrl::Instance) BossCtrl::Instance->BossAsk4HelpReq(input_channel_);
   const std::int64_t gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
@@ -512,6 +529,7 @@ void ChatView::ReleaseCallBack() {
   tabbar_.reset();
   input_.reset();
   help_alert_.reset();
+  guild_transmit_alert_.reset();
   lists_.clear();
   speaker_list_.reset();
   near_list_.reset();

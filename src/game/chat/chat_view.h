@@ -75,6 +75,8 @@ class ChatView : public XuiBaseView {
   void ChangeChannelCallBack(int channel);
   void FlushChatRoleList(int channel, const std::string& name = {});
   void OnClickHelp();
+  // Calls the guild to the role's place: guild members at home only, after a confirmation.
+  void OnClickGuildTransmit();
   void SlideOut();
 
   // For the HUD and tests.
@@ -84,6 +86,7 @@ class ChatView : public XuiBaseView {
   ListView* GetNearList() const { return near_list_.get(); }
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   Alert* GetHelpAlert() const { return help_alert_.get(); }
+  Alert* GetGuildTransmitAlert() const { return guild_transmit_alert_.get(); }
   const std::vector<ChatTabEntry>& GetTabGroup() const { return tab_group_; }
   int GetShowChannel() const { return show_channel_; }
   int GetInputChannel() const { return input_channel_; }
@@ -123,6 +126,7 @@ class ChatView : public XuiBaseView {
   engine::RefPtr<engine::Layout> outside_;
   engine::RefPtr<engine::ImageView> horn_badge_;
   ViewPtr<Alert> help_alert_;
+  ViewPtr<Alert> guild_transmit_alert_;
   TimerHandle help_timer_;
   int show_channel_ = CHANNEL_TYPE::ALL;
   int input_channel_ = CHANNEL_TYPE::ALL;

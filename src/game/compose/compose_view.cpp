@@ -190,6 +190,7 @@ void ComposeView::CreateTabbar(int tab) {
   setup.style.w = 110;
   setup.style.h = 44;
   setup.style.font_size = 20;
+  setup.space = 20;
   setup.hidden = {TabIndex::compose_new_mb};
   if (tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
 }
@@ -242,13 +243,17 @@ void ComposeView::CreateWidgets() {
     bg->SetScale(1.5);
     bg->SetTouchEnabled(true);
   }
-  auto effect = [this](std::string_view node, std::string_view id, int z) {
+  auto effect = [this](std::string_view node, std::string_view id, int z) -> engine::Node* {
     if (engine::Node* n = GetNode(node))
-      if (auto e = HandleRenderUnit::CreateEffect(id, n, z)) effects_.push_back(e);
+      if (auto e = HandleRenderUnit::CreateEffect(id, n, z)) {
+        effects_.push_back(e);
+        return e.get();
+      }
+    return nullptr;
   };
   effect("btn_jump_privcard", "37", -1);
-  effect("btn_juexing", "50", 10);
-  effect("layout_compose_page", "48", 1);
+  juexing_effect_ = effect("btn_juexing", "50", 10);
+  page_effect_ = effect("layout_compose_page", "48", 1);
   if (engine::Node* icon = GetNode("img_step_icon")) {
     if (auto e = HandleRenderUnit::CreateEffect("47", icon, -1)) effects_.push_back(e);
     icon->RunAction(engine::RepeatForever::Create(
@@ -370,6 +375,7 @@ void ComposeView::UpdateLvData(int, bool play_effect) {
   const int step = state->step > 0 ? state->step : 1;
   const int star = state->star;
   Show(*this, "img_step_icon", star > 0);
+  if (page_effect_) page_effect_->SetVisible(star > 0);
   Show(*this, "layout_active", star == 0);
   if (auto* pic = GetNode<engine::ImageView>("img_step"))
     pic->LoadTexture(ResPath::GetCommon("step_" + std::to_string(step)));
@@ -381,6 +387,7 @@ void ComposeView::UpdateLvData(int, bool play_effect) {
   // Awakening.
   const bool awakened = ComposeData::GetIsDoubleAttrByComposeType(show_track_ + 5);
   Show(*this, "img_juexing_effect", awakened);
+  if (juexing_effect_) juexing_effect_->SetVisible(awakened);
   Show(*this, "img_double_attr", awakened);
   Show(*this, "img_juexing_recommend", !awakened);
   const std::string icon = ResPath::GetCompose("compose_icon_" + std::to_string(show_track_));
@@ -688,6 +695,8 @@ void ComposeView::ReleaseCallBack() {
   up_glow_ = nullptr;
   star_effect_ = nullptr;
   effects_.clear();
+  juexing_effect_ = nullptr;
+  page_effect_ = nullptr;
   left_door_x_.reset();
   right_door_x_.reset();
   active_token_ = ClientCommonButtonDic::Token();

@@ -52,6 +52,8 @@ class ComposeView : public XuiBaseView {
   ListView* GetNextAttrList() const { return next_attr_list_.get(); }
   ListView* GetWayList() const { return way_list_.get(); }
   ListView* GetShopList() const { return shop_list_.get(); }
+  engine::Node* GetJueXingEffect() const { return juexing_effect_; }
+  engine::Node* GetPageEffect() const { return page_effect_; }
   ListView* GetGiftList() const { return gift_list_.get(); }
   ListView* GetPreviewList() const { return preview_list_.get(); }
   BaseGrid* GetJueXingGrid() const { return juexing_grid_.get(); }
@@ -107,6 +109,8 @@ class ComposeView : public XuiBaseView {
   engine::RefPtr<NumberBar> power_bar_, juexing_power_bar_, price_bar_;
   engine::RefPtr<engine::AnimSprite> star_effect_, up_glow_;
   std::vector<engine::RefPtr<engine::Node>> effects_;
+  engine::Node* juexing_effect_ = nullptr;  // held by effects_
+  engine::Node* page_effect_ = nullptr;
   std::optional<double> left_door_x_, right_door_x_;
   std::vector<ScopedBinding> bindings_;
   ScopedBinding update_binding_;

@@ -14,6 +14,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/equip_forge/equip_forge_data.h"
 #include "game/equip_forge/equip_forge_event_type.h"
 #include "game/events/guild_event_type.h"
 #include "game/events/other_event_type.h"
@@ -583,9 +584,11 @@ std::optional<std::vector<AttrRecord>> GuildData::GetGuildAttrCfg(int level) {
   return ReadAttrs(LevelRow(LevelRow(record.get(), 1), level));
 }
 
-std::optional<std::vector<AttrRecord>> GuildData::GetGuildZhuFuCfg(int level) {
+std::optional<std::vector<CfgAttr>> GuildData::GetGuildZhuFuCfg(int level) {
   TablePtr record = ServerRecord("attr/GuildSystemAttrsConfig");
-  return ReadAttrs(LevelRow(LevelRow(record.get(), 2), level));
+  const json* list = LevelRow(LevelRow(record.get(), 2), level);
+  if (!list || !list->is_array()) return std::nullopt;
+  return EquipForgeData::ReadAttrList(*list, "GuildSystemAttrsConfig blessing");
 }
 
 std::optional<std::vector<AttrRecord>> GuildData::GetOneGuildParcticeLvAttr(int type, int idx, int lv) {

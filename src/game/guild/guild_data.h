@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/table.h"
+#include "game/common/common_data_manager.h"
 #include "game/common/common_struct.h"
 #include "game/equip_forge/slot_forge_report.h"
 #include "runtime/event_system.h"
@@ -422,7 +423,7 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
   static std::int64_t GetDonateLimit(int level);
   static TablePtr GetUpgradeConsume(int level);
   static std::optional<std::vector<AttrRecord>> GetGuildAttrCfg(int level);
-  static std::optional<std::vector<AttrRecord>> GetGuildZhuFuCfg(int level);
+  static std::optional<std::vector<CfgAttr>> GetGuildZhuFuCfg(int level);
   static std::optional<std::vector<AttrRecord>> GetOneGuildParcticeLvAttr(int type, int idx, int lv);
   // The level row of a practice slot, held with its table rather than copied; null for none.
   static TablePtr GetOneGuildParcticeLvCond(int type, int idx, int lv);

@@ -51,7 +51,9 @@ UpGuildView::UpGuildView() {
   config_tab = {XuiConfigEntry{"guild_ui_cfg", 14, {0}}};
 }
 
-std::string UpGuildView::LevelPicture(int level) { return ResPath::GetGuild("guild_info_bg_" + std::to_string(level)); }
+std::string UpGuildView::LevelPicture(int level) {
+  return ResPath::GetBigPainting("guild_info_bg_" + std::to_string(level));
+}
 
 void UpGuildView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;

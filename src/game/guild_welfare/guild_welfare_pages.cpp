@@ -290,6 +290,7 @@ void GuildPrivilegePage::InitPage(XuiBaseView* view) {
     }
   }
   XUI::RichTextSetCenter(view->GetNode("text_cond"));
+  if (engine::Node* own = view->GetNode("text_cond_2")) own->SetAnchorPoint({own->GetAnchorPoint().x, 0.5});
   bar_ = view->GetNode<engine::LoadingBar>("exp_bar");
   if (bar_) bar_->SetPercent(50);
   guild_cells_ = MakeCells(view->GetNode("pri_item_pane"), kAwardCells, "pri_guild_cell_");
@@ -376,8 +377,10 @@ void GuildPrivilegePage::UpdataPaneData() {
     RichTextUtil::ParseRichText(rich, cond, 22, Str2C3b("ffba39"));
     XUI::RichTextSetCenter(rich);
   }
-  if (auto* rich = view_->GetNode<engine::RichText>("text_cond_2"))
+  if (auto* rich = view_->GetNode<engine::RichText>("text_cond_2")) {
     RichTextUtil::ParseRichText(rich, cond2, 20, Str2C3b("ffba39"));
+    rich->SetAnchorPoint({rich->GetAnchorPoint().x, 0.5});
+  }
   if (has_guild) ShowAwardCells(guild_cells_, (*row)["guildAward"]);
   if (has_person) ShowAwardCells(person_cells_, (*row)["personAward"]);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activity.pb.h"
+#include "game/achieve/achieve_data.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
 #include "game/activity/activity_open_views.h"
@@ -235,6 +236,12 @@ TEST_F(ActivityViewTest, TheCommonNoticeJoinsThroughTheLinkOrTheGuidanceRequest)
   ASSERT_FALSE(h.Sent<CSActiveGuidanceReq>().empty());
   EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), 102);
 
+  // A finished achievement reads as done in place of its count.
+  AchieveData::Instance->SetFinish(r.act_acheveid);
+  ActivityCtrl::Instance->OpenRewardTip(r);
+  h.Step(3);
+  EXPECT_EQ(notice->GetNode<engine::Text>("txt_rest_time")->GetString(), "已完成");
+
   r.act_teleId = 105;  // opens the bag
   ActivityCtrl::Instance->OpenRewardTip(r);
   h.Step(3);
@@ -286,6 +293,27 @@ TEST_F(ActivityViewTest, TheRemindNoticeClosesThirtySecondsAfterItsBuild) {
   h.Step(2);
   EXPECT_FALSE(notice->IsOpen());
   EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), 103);
+}
+
+TEST_F(ActivityViewTest, TheRemindNoticeTakesTheLastRecordOfTheAnnouncedName) {
+  ActivityOpenRemindView* notice = ActivityCtrl::Instance->GetOpenRemindView();
+  // The last record of lists 1 to 3 walked in order, after the one of id 103.
+  ActivityOpenRecord* later = nullptr;
+  bool past = false;
+  for (int list = 1; list <= 3; ++list)
+    for (ActivityOpenRecord* r : ActivityData::Instance->GetTotalShowActCfgs(list)) {
+      if (past && r->act_id != 103) later = r;
+      past = past || r->act_id == 103;
+    }
+  ASSERT_TRUE(past && later);
+  const std::string saved = later->act_name;
+  later->act_name = "夜战比奇";
+  ViewManager::Instance->Open(ViewName::ActivityGuild);
+  ViewManager::Instance->FlushView(ViewName::ActivityGuild, 0, "type", {{"type", "夜战比奇"}});
+  h.Step(3);
+  later->act_name = saved;
+  ASSERT_TRUE(notice->IsOpen());
+  EXPECT_EQ(notice->GetItemId(), later->act_id);
 }
 
 TEST_F(ActivityViewTest, TheEveryDayRowMarksItsGoButtonOnlyWhileSelected) {

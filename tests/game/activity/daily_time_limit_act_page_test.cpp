@@ -2,6 +2,8 @@
 // group, the row stamps and the join button's rule.
 #include <gtest/gtest.h>
 
+#include "activity.pb.h"
+
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,10 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/activity/activity_data.h"
+#include "game/bag/item_data.h"
+#include "engine/widgets.h"
+#include "support/offered_windows.h"
 #include "support/in_game_test.h"
 #include "support/list_lead.h"
 
@@ -168,11 +174,87 @@ TEST_F(TimeLimitedRowTest, AFlushNamingAListedActivitySelectsItAndOnlyTheRelease
                                    {{"activityId", all_day}});
   h.Step(2);
   EXPECT_EQ(page->GetSelecIndex(), count);
+  // A list shrunk below the place selects no row and leaves the panel on its activity.
+  ActivityOpenRecord* dropped = nullptr;
+  for (ActivityOpenRecord* r : ActivityData::Instance->GetTotalShowActCfgs(2))
+    if (!r->is_all_day && r->act_id != last_id) dropped = r;
+  ASSERT_TRUE(dropped);
+  dropped->is_all_day = true;
+  ViewManager::Instance->FlushView(ViewName::Activity, TabIndex::activity_dailytime);
+  h.Step(2);
+  dropped->is_all_day = false;
+  EXPECT_EQ(page->GetList()->GetCount(), count - 1);
+  EXPECT_NE(page->GetList()->GetCurSelectIndex(), count - 1) << "the last row is not chosen in its place";
+  ASSERT_TRUE(page->GetCurActData());
+  EXPECT_EQ(page->GetCurActData()->act_id, last_id);
+  EXPECT_EQ(page->GetSelecIndex(), count);
   view->Close();
   h.Step(2);
   EXPECT_EQ(page->GetSelecIndex(), count) << "closing keeps the place";
   h.Advance(7);
   EXPECT_EQ(page->GetSelecIndex(), 1) << "the release forgets it";
+}
+
+TEST_F(TimeLimitedRowTest, TheChosenActivityShowsItsRewardsAndItsJoinLeadsThereAndCloses) {
+  test_support::OpenEveryWindow();
+  ViewManager::Instance->Open(ViewName::Activity, TabIndex::activity_dailytime);
+  h.Step(3);
+  ActivityView* view = ActivityCtrl::Instance->GetView();
+  ASSERT_TRUE(view);
+  auto* page = dynamic_cast<DailyTimeLimitActPage*>(view->GetPage(TabIndex::activity_dailytime));
+  ASSERT_TRUE(page && page->GetCurActData());
+  ActivityOpenRecord* shown = nullptr;
+  for (ActivityOpenRecord* r : ActivityData::Instance->GetTotalShowActCfgs(2))
+    if (r->act_id == page->GetCurActData()->act_id) shown = r;
+  ASSERT_TRUE(shown);
+  const ActivityOpenRecord saved = *shown;
+  // A currency award shows as its virtual item, one without anything to show hides its cell.
+  auto award = [](int type, int id, int count) {
+    AwardRecord a;
+    a.type = type;
+    a.id = id;
+    a.count = count;
+    return a;
+  };
+  shown->act_showAwards = {award(10, 0, 5), award(0, 2001, 2), award(9999, 0, 1)};
+  shown->is_lev = 1;
+  shown->is_open = 1;
+  shown->is_over = 0;
+  shown->is_open_today = 1;
+  struct Case {
+    int tele;
+    bool bag;
+  } cases[] = {{0, false}, {403, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tele);
+    shown->act_teleId = c.tele;
+    ViewManager::Instance->Open(ViewName::Activity, TabIndex::activity_dailytime);
+    ViewManager::Instance->FlushView(ViewName::Activity, TabIndex::activity_dailytime, "activityId",
+                                     {{"activityId", shown->act_id}});
+    h.Step(3);
+    ASSERT_TRUE(page->GetCurActData() && page->GetCurActData()->act_id == shown->act_id);
+    ASSERT_TRUE(page->GetCell(0) && page->GetCell(0)->IsVisible() && page->GetCell(0)->GetItem());
+    EXPECT_EQ(page->GetCell(0)->GetItem()->item_id, ItemData::GetVirtualItemId(10).value_or(-1));
+    EXPECT_EQ(page->GetCell(0)->GetItem()->num, 5);
+    ASSERT_TRUE(page->GetCell(1)->IsVisible() && page->GetCell(1)->GetItem());
+    EXPECT_EQ(page->GetCell(1)->GetItem()->item_id, 2001);
+    EXPECT_FALSE(page->GetCell(2)->IsVisible());
+    EXPECT_FALSE(page->GetCell(3) && page->GetCell(3)->IsVisible());
+    auto* join = view->GetNode<engine::Button>("btn_time_join");
+    ASSERT_TRUE(join && join->IsEnabled());
+    const std::size_t asked = h.Sent<CSActiveGuidanceReq>().size();
+    ASSERT_TRUE(h.Click(join));
+    h.Step(3);
+    EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().size(), asked + (c.bag ? 0 : 1));
+    if (!c.bag) {
+      EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), shown->act_id);
+    }
+    EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::Bag), c.bag);
+    EXPECT_FALSE(view->IsOpen()) << "the activity window closes either way";
+    ViewManager::Instance->Close(ViewName::Bag);
+    h.Step(2);
+  }
+  *shown = saved;
 }
 
 }  // namespace

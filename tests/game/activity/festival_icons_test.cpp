@@ -6,10 +6,12 @@
 
 #include "activity.pb.h"
 #include "boss.pb.h"
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_icon_view/activity_icon_views.h"
 #include "game/common/activity_ids.h"
+#include "game/common/alert.h"
 #include "game/common/obj_attr.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
@@ -65,6 +67,51 @@ TEST_F(FestivalIconsTest, TheButtonStateOpensTheIconOnceWithOnePulseAndAnotherSt
   EXPECT_EQ(icon->GetEffect(), nullptr);
   Ctrl().GetMoonItemIconView()->Close();  // never opened: nothing happens
   EXPECT_FALSE(Ctrl().GetMoonItemIconView()->IsOpen());
+}
+
+TEST_F(FestivalIconsTest, EachIconStandsAtHalfTheScreenWidthPlusItsOffsetAndItsHeight) {
+  struct Case {
+    XuiBaseView* icon;
+    const char* layout;
+    double x_offset, y;
+  } cases[] = {
+      {Ctrl().GetCaiShenIconView(), "layout_cai_shen_boss", -237, 155},
+      {Ctrl().GetMoonItemIconView(), "layout_moon_item_rain_icon", -237, 205},
+      {Ctrl().GetYearMonsterInspireView(), "layout_boss_inspire", -18, 135},
+  };
+  const engine::Size screen = engine::GameScene::Current()->GetScreenSize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    c.icon->Open();
+    h.Step(3);
+    engine::Node* root = c.icon->GetNode(c.layout);
+    ASSERT_TRUE(root && root->GetParent());
+    const engine::Vec2 at = root->GetParent()->ConvertToWorldSpace(root->GetPosition());
+    EXPECT_NEAR(at.x, screen.width / 2 + c.x_offset, 0.01);
+    EXPECT_NEAR(at.y, c.y, 0.01);
+    c.icon->Close();
+    h.Step();
+  }
+}
+
+TEST_F(FestivalIconsTest, AnUntickedInspirationBuysOnlyAtTheAlertsOk) {
+  YearMonsterInspireView* icon = Ctrl().GetYearMonsterInspireView();
+  icon->Open();
+  h.Step(3);
+  auto buys = [&] {
+    int n = 0;
+    for (const auto& r : h.Sent<CSBossInspireStateReq>()) n += r.type() == 1 ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(h.Click("btn_inspire_boss"));
+  h.Step();
+  Alert* alert = icon->GetAlert();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  EXPECT_EQ(alert->GetLableString(), YearMonsterInspireView::CostText());
+  EXPECT_EQ(buys(), 0);
+  alert->OnClickOk();
+  h.Step();
+  EXPECT_EQ(buys(), 1);
 }
 
 TEST_F(FestivalIconsTest, TheYearMonsterIconTeleportsTo329AndBothMoonIconsTo186) {

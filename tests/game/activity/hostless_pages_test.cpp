@@ -12,12 +12,18 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "exploit.pb.h"
+#include "scene.pb.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_data.h"
 #include "game/activity/activity_achieve_page.h"
 #include "game/activity/activity_daily_limited_view.h"
 #include "game/activity/role_exploit_page.h"
+#include "game/common/list_view.h"
 #include "game/common/obj_attr.h"
+#include "game/events/other_event_type.h"
+#include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/achievement_event_type.h"
@@ -28,7 +34,9 @@
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/list_lead.h"
+#include "support/offered_windows.h"
 #include "support/page_host.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -140,6 +148,62 @@ TEST_F(HostedPageTest, TheLastClaimOfTheSelectedGroupReordersAndSelectsTheFirstB
   EXPECT_EQ(h.Sent<CSAchieveRewardReq>().size(), 1u) << "nothing claimed on a cross server";
 }
 
+// Two achievements in group 1 (ids 0 and 1), one in each of groups 2 and 3 (ids 2 and 3).
+void TwoInGroupOne(AchieveData& d) {
+  d.SetDefinitionReader([](int id) -> std::optional<AchieveConfig> {
+    if (id < 0 || id > 3) return std::nullopt;
+    AchieveConfig c;
+    c.id = id;
+    c.groupId = id < 2 ? 1 : id;
+    c.level = 1;
+    c.conds = {{id, 1}};
+    return c;
+  });
+}
+
+TEST_F(HostedPageTest, APageBuiltBeforeTheStateGetsItsButtonsWithTheFirstState) {
+  TwoInGroupOne(*AchieveData::Instance);
+  Role(OBJ_ATTR::CREATURE_LEVEL, 120);
+  ActivityAchievePage& page = Host<ActivityAchievePage>(13);
+  ASSERT_NE(page.GetBtnList(), nullptr);
+  EXPECT_EQ(page.GetBtnList()->GetCount(), 0) << "no state yet";
+  FullState(h, {{2, {1, 0}}});
+  EXPECT_GT(page.GetBtnList()->GetCount(), 0);
+  EXPECT_EQ(page.GetCurrentType(), 2) << "the group with a claim first";
+}
+
+TEST_F(HostedPageTest, ClaimingOneOfTwoKeepsTheGroupAndTheReminderRedrawsEveryFlag) {
+  TwoInGroupOne(*AchieveData::Instance);
+  Role(OBJ_ATTR::CREATURE_LEVEL, 120);
+  FullState(h, {{0, {1, 0}}, {1, {1, 0}}, {3, {1, 0}}});
+  ActivityAchievePage& page = Host<ActivityAchievePage>(13);
+  host_->Flush();
+  h.Step(2);
+  ListView* btns = page.GetBtnList();
+  ASSERT_TRUE(btns && btns->GetCount() >= 3);
+  ASSERT_EQ(page.GetCurrentType(), 1);
+  SCAchieveRewardResult r;
+  r.set_achieve_id(0);
+  r.set_result(1);
+  h.Push(r);
+  h.Step(2);
+  EXPECT_EQ(page.GetCurrentType(), 1) << "achievement 1 is still to claim";
+  EXPECT_EQ(page.GetCurrentBtnIndex(), 1);
+  // Group 3's claim goes without a rebuild: the reminder's change redraws its button's flag.
+  auto flag = [&](int group) {
+    for (int i = 1; i <= btns->GetCount(); ++i)
+      if (const auto* b = btns->GetItemAt(i)->GetDataAs<AchieveGroupBtn>(); b && b->type == group)
+        return btns->GetItemAt(i)->FindDescendantByName("img_achieve_flag")->IsVisible();
+    return false;
+  };
+  EXPECT_TRUE(flag(3));
+  FullState(h, {{1, {1, 0}}});
+  GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(RemindName::AchieveAchievement), 0);
+  h.Step();
+  EXPECT_FALSE(flag(3));
+  EXPECT_TRUE(flag(1));
+}
+
 // ---- merit: the shipped MeritoriousCfg, rank L costs 100 * L, 21 ranks ----
 
 TEST_F(HostedPageTest, MeritRanksZeroTenElevenAndTheTop) {
@@ -213,6 +277,48 @@ TEST_F(HostedPageTest, TheMeritRaiseIsRefusedOnACrossServerAndWaysFollowTheCircl
   EXPECT_EQ(ways(), (std::vector<int>{990, 991, 992}));
   EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page.GetWayList()), 3) << "the first way sits 3 inside its list";
   EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page.GetAttrList()), 3) << "the first attribute sits 3 inside";
+}
+
+TEST_F(HostedPageTest, ChoosingAMeritWayTeleportsOrOpensItsWindowAndClosesTheHost) {
+  // The daily-task way (991) leads to teleport 1 of the shipped table; a link naming a window
+  // (403: the bag's compose tab) opens that window instead.
+  test_support::OpenEveryWindow();
+  Role(OBJ_ATTR::CREATURE_LEVEL, 80);
+  struct Case {
+    int tele;
+    bool teleports;
+  } cases[] = {{1, true}, {403, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tele);
+    ScopedNamedTable table("MeritoriousCfg");
+    auto doc = std::make_shared<nlohmann::json>(*NamedTables::Get("MeritoriousCfg"));
+    for (auto& way : (*doc)["clientShow"])
+      if (way["achieveId"] == 991) way["teleId"] = c.tele;
+    table.Set(doc);
+    const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+    RoleExploitPage& page = Host<RoleExploitPage>(14);
+    Role(OBJ_ATTR::ACTOR_MERITORIOUS_VALUE, c.tele);  // redraws the ways from the patched table
+    ListView* list = page.GetWayList();
+    ASSERT_TRUE(list);
+    int row = 0;
+    for (int i = 1; i <= list->GetCount(); ++i)
+      if (const ExploitWay* way = list->GetItemAt(i) ? list->GetItemAt(i)->GetDataAs<ExploitWay>() : nullptr)
+        if (way->achieveId == 991) row = i;
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(h.Click(list->GetItemAt(row)));
+    h.Step(2);
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    ASSERT_EQ(sent.size() - before, c.teleports ? 1u : 0u);
+    if (c.teleports) {
+      EXPECT_EQ(sent.back().tele_id(), 1);
+    }
+    EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::Bag), !c.teleports);
+    EXPECT_FALSE(host_->IsOpen()) << "the host closes either way";
+    ViewManager::Instance->Close(ViewName::Bag);
+    h.Step(2);
+    host_.reset();
+    page_.reset();
+  }
 }
 
 // ---- daily limited window ----

@@ -20,6 +20,7 @@
 #include "game/boss/page/boss_seal_page.h"
 #include "game/boss/page/sprite_boss_page.h"
 #include "game/common/tab_index.h"
+#include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/boss/gonggao_view.h"
 #include "game/common/alert.h"
@@ -42,6 +43,7 @@
 #include "runtime/format_text.h"
 #include "runtime/status.h"
 #include "scene.pb.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/list_lead.h"
 #include "support/offered_windows.h"
@@ -634,6 +636,70 @@ TEST_F(BossPagesTest, SealProgressSwitchesToHitPointsOnceBrokenAndOnlyThenTelepo
   PushProg(53002, 200, 10);
   EXPECT_EQ(v->GetNode<engine::Text>("txt_hp_prog")->GetString(), "10/0");
   EXPECT_DOUBLE_EQ(v->GetNode<engine::LoadingBar>("hp_exp_bar")->GetPercent(), 0);
+}
+
+TEST_F(BossPagesTest, SealRowsMarkTheSelectedRowAndASealedGoTellsWhy) {
+  BossView* v = Open(TabIndex::boss_seal);
+  ASSERT_TRUE(v);
+  auto* page = v->GetPageAs<BossSealPage>(TabIndex::boss_seal);
+  ASSERT_TRUE(page && page->GetList() && page->GetList()->GetCount() == 2);
+  auto marked = [&](int i) {
+    engine::Node* bg = page->GetList()->GetItemAt(i)->FindDescendantByName("selectbg");
+    return bg && bg->IsVisible();
+  };
+  EXPECT_TRUE(marked(1));
+  EXPECT_FALSE(marked(2));
+  ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(2)));
+  h.Step(2);
+  EXPECT_EQ(page->GetSelectIndex(), 2);
+  EXPECT_FALSE(marked(1));
+  EXPECT_TRUE(marked(2));
+  auto* explain = v->GetNode<engine::RichText>("explain_text");
+  ASSERT_TRUE(explain);
+  EXPECT_DOUBLE_EQ(explain->GetVerticalSpace(), 5);
+
+  PushProg(53002, 1);
+  const std::size_t floated = test_support::FloatedErrorTexts().size();
+  const std::size_t sent = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click(v->GetNode("page7_goBtn")));
+  h.Step();
+  const auto texts = test_support::FloatedErrorTexts();
+  ASSERT_EQ(texts.size(), floated + 1);
+  EXPECT_EQ(texts.back(), "封印尚未解除，无法前往");
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), sent);
+}
+
+TEST_F(BossPagesTest, TheVariationDayTextGivesWayToTheCountOnItsDayAndAMapLinkTeleports) {
+  BossView* v = Open(TabIndex::boss_seal);
+  ASSERT_TRUE(v);
+  auto* page = v->GetPageAs<BossSealPage>(TabIndex::boss_seal);
+  ASSERT_TRUE(page && page->GetList());
+  // Row 2's variation boss comes out on day 3.
+  ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(2)));
+  h.Step(2);
+  SCVariationBossNumDataBack var;
+  auto* n = var.add_boss_num_list();
+  n->set_row(2);
+  n->set_num(4);
+  auto* m = var.add_boss_map_list();
+  m->set_row(2);
+  m->add_scene_ids(30);
+  for (int day : {2, 3}) {
+    SCOPED_TRACE(day);
+    OtherData::Instance->open_server_day = day;
+    h.Push(var);
+    h.Step(2);
+    EXPECT_EQ(v->GetNode("flush_day_text")->IsVisible(), day < 3);
+    EXPECT_EQ(v->GetNode("variation_boss_title")->IsVisible(), day >= 3);
+    EXPECT_EQ(v->GetNode("variation_boss_num")->IsVisible(), day >= 3);
+  }
+  EXPECT_EQ(v->GetNode<engine::Text>("flush_day_text")->GetString(), "开服第3天出现变异首领");
+  EXPECT_EQ(v->GetNode<engine::Text>("variation_boss_title")->GetString(), "变异首领2数量：");
+  EXPECT_EQ(v->GetNode<engine::Text>("variation_boss_num")->GetString(), "4");
+  ASSERT_TRUE(h.Click(v->GetNode("map_1")));
+  h.Step();
+  ASSERT_FALSE(h.Sent<CSCommonSwitchTransmitScene>().empty());
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().back().tele_id(), 9107) << "the scene's teleport";
 }
 
 TEST_F(BossPagesTest, VariationPartShowsTheNumberFromItsDayAndTheMapsOfTheRow) {

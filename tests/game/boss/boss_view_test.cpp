@@ -43,9 +43,15 @@
 #include "runtime/format_text.h"
 #include "scene.pb.h"
 #include "setting.pb.h"
+#include "game/boss/page/boss_page_util.h"
+#include "support/worn_equipment.h"
+#include "game/common/base_cell.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/rich_plain.h"
+#include "support/scoped_named_table.h"
+#include "support/floated_texts.h"
+#include "runtime/script_globals.h"
 
 namespace {
 
@@ -404,6 +410,71 @@ TEST_F(BossViewTest, HuntPageStampsCountsDownDigsAndGoesByTheBossTeleport) {
   EXPECT_FALSE(v->GetNode("wabaoPane")->IsVisible()) << "the dig window ended";
 }
 
+TEST_F(BossViewTest, AwardCellsShowTheirItemsWithTheBetterPieceArrowAndHideTheRest) {
+  auto parent = engine::Node::Create();
+  std::vector<engine::RefPtr<BaseCell>> cells = boss_ui::MakeItemCells(parent.get(), {0, 0}, 90, 6, 1, "t_award");
+  ASSERT_EQ(cells.size(), 6u);
+  auto item = [](int id) {
+    ItemDataWrapper w;
+    w.item_id = id;
+    w.num = 1;
+    return w;
+  };
+  test_support::WearOnly(1010);
+  boss_ui::ShowItems(cells, {item(1121), item(2001), item(1121)});
+  EXPECT_TRUE(test_support::UpArrowShown(cells[0].get())) << "better than the worn piece";
+  EXPECT_FALSE(test_support::UpArrowShown(cells[1].get())) << "not equipment";
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(cells[k]->IsVisible()) << k;
+  for (std::size_t k = 3; k < 6; ++k) EXPECT_FALSE(cells[k]->IsVisible()) << k;
+  EXPECT_EQ(cells[1]->GetItem()->item_id, 2001);
+  // Fewer items later: the extra cells hide and drop their arrow.
+  boss_ui::ShowItems(cells, {item(2001)});
+  EXPECT_FALSE(cells[2]->IsVisible());
+  EXPECT_FALSE(test_support::UpArrowShown(cells[2].get()));
+  test_support::WearOnly(0);
+}
+
+// Boss 50001: two entry conditions, no digging, one 1001 as its drop; 50002 digs 1001 and 1002.
+TEST_F(BossViewTest, HuntEntryConditionsDropsAndDigCellsFollowTheShownBoss) {
+  PushHunt(0, 30);
+  BossView* v = Open(TabIndex::boss_rare);
+  ASSERT_NE(v, nullptr);
+  h.Advance(0.5);
+  auto* page = v->GetPageAs<BossRarePage>(TabIndex::boss_rare);
+  ASSERT_TRUE(page && page->GetShown());
+  ASSERT_EQ(page->GetShown()->config.bossId, 50001);
+  auto lines = [&] {
+    int n = 1;
+    for (const auto& seg : v->GetNode<engine::RichText>("goNeedlText")->GetElements())
+      n += seg.kind == engine::RichSegment::Kind::NewLine ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(lines(), 2) << "circle and VIP";
+  EXPECT_TRUE(v->GetNode("img_point_2")->IsVisible());
+  EXPECT_FALSE(v->GetNode("img_point_3")->IsVisible());
+  EXPECT_FALSE(page->GetAwardTabbar()->GetToggleByIndex(2)->IsVisible()) << "no dig tab";
+  EXPECT_EQ(page->GetAwardTabbar()->GetCurSelectIndex(), 1);
+  const std::vector<engine::RefPtr<BaseCell>>& cells = page->GetAwardCells();
+  ASSERT_GE(cells.size(), 2u);
+  ASSERT_TRUE(cells[0]->IsVisible() && cells[0]->GetItem());
+  EXPECT_EQ(cells[0]->GetItem()->item_id, 1001);
+  EXPECT_FALSE(cells[1]->IsVisible());
+  // The server's teleport text replaces the conditions.
+  BossData::Instance->SetTeleportMessage(9201, "{wordcolor;ff0000;暂不可前往}");
+  GlobalEventSystem::Fire(BossEventType::CommonTeleportText);
+  h.Step();
+  EXPECT_EQ(test_support::RichPlain(v->GetNode<engine::RichText>("goNeedlText")), "暂不可前往");
+
+  ASSERT_TRUE(h.Click("hunt_boss_50002"));
+  h.Step();
+  EXPECT_TRUE(page->GetAwardTabbar()->GetToggleByIndex(2)->IsVisible());
+  EXPECT_EQ(page->GetAwardTabbar()->GetCurSelectIndex(), 2) << "a dig window open";
+  ASSERT_TRUE(cells[0]->GetItem() && cells[1]->GetItem());
+  EXPECT_EQ(cells[0]->GetItem()->item_id, 1001);
+  EXPECT_EQ(cells[1]->GetItem()->item_id, 1002);
+  EXPECT_FALSE(cells[2]->IsVisible());
+}
+
 TEST_F(BossViewTest, ARecycledHuntCellShowsEachNewRowsNameWithoutItsDigits) {
   auto entry = std::make_shared<HuntBossEntry>();
   entry->config.bossId = 50001;
@@ -741,6 +812,184 @@ TEST_F(BossViewTest, SpritePagePricesBuysAndWarnsWithAFiveSecondConfirm) {
   v->Flush(TabIndex::boss_sprite, "selec_idx", nlohmann::json::array({7}));
   h.Step(2);
   EXPECT_EQ(page->GetFloor()->idx, 2);
+}
+
+// The shipped floors: 1 without a justice minimum, 2 asking 100; five entries, two purchases a
+// day at 50 plus 20 for each one bought.
+TEST_F(BossViewTest, SpriteGoAndBuyButtonsSendTheFloorAndThePurchase) {
+  auto entries = [this](int rest, int bought) {
+    SCSpriteBossInfoIss info;
+    info.mutable_sprite_boss_info()->set_bought_cnt(bought);
+    info.mutable_sprite_boss_info()->set_rest_cnt(rest);
+    info.mutable_sprite_boss_info()->set_rest_max_cnt(5);
+    h.Push(info);
+    h.Step();
+  };
+  entries(3, 0);
+  BossView* v = Open(TabIndex::boss_sprite);
+  ASSERT_NE(v, nullptr);
+  auto* page = v->GetPageAs<SpriteBossPage>(TabIndex::boss_sprite);
+  ASSERT_TRUE(page && page->GetFloor());
+  auto opers = [this] {
+    std::vector<int> out;
+    for (const CSSpriteBossOperReq& r : h.Sent<CSSpriteBossOperReq>()) out.push_back(r.type());
+    return out;
+  };
+  const std::vector<int> opers_before = opers();
+
+  // Floor 1: entered at once with its number.
+  ASSERT_TRUE(h.Click("goBtn5"));
+  h.Step();
+  ASSERT_EQ(h.Sent<CSSpriteBossEnterReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSSpriteBossEnterReq>().back().idx(), 1);
+  // Floor 2 lacks justice: only the warning's OK sends it.
+  v->Flush(TabIndex::boss_sprite, "selec_idx", nlohmann::json::array({2}));
+  h.Step(2);
+  ASSERT_TRUE(h.Click("goBtn5"));
+  h.Step();
+  ASSERT_TRUE(page->GetAlert() && page->GetAlert()->IsOpen());
+  EXPECT_EQ(page->GetAlert()->GetLableString(), Language::Text("Boss", "SpriteBossEnterTip"));
+  EXPECT_EQ(h.Sent<CSSpriteBossEnterReq>().size(), 1u);
+  h.Advance(5.5);
+  page->GetAlert()->OnClickOk();
+  h.Step();
+  ASSERT_EQ(h.Sent<CSSpriteBossEnterReq>().size(), 2u);
+  EXPECT_EQ(h.Sent<CSSpriteBossEnterReq>().back().idx(), 2);
+
+  // No entries left, one purchase bought: go and buy both ask at 70, their OK buys one entry.
+  entries(0, 1);
+  struct Ask {
+    const char* button;
+    int tip;
+  } asks[] = {{"goBtn5", 2}, {"btn_add_enter_cnt_5", 1}};
+  std::vector<int> want = opers_before;
+  for (const Ask& a : asks) {
+    SCOPED_TRACE(a.button);
+    ASSERT_TRUE(h.Click(a.button));
+    h.Step();
+    ASSERT_TRUE(page->GetAlert()->IsOpen());
+    EXPECT_EQ(page->GetAlert()->GetLableString(), FormatText(*Language::Get("Boss", "BuyTip", a.tip), 70));
+    EXPECT_EQ(opers(), want) << "nothing before the OK";
+    page->GetAlert()->OnClickOk();
+    h.Step();
+    want.push_back(1);
+    EXPECT_EQ(opers(), want);
+  }
+  // Both purchases made: the buy button tells so at the top right, the go button is disabled.
+  entries(0, 2);
+  ASSERT_TRUE(h.Click("btn_add_enter_cnt_5"));
+  h.Step();
+  EXPECT_EQ(opers(), want);
+  std::vector<std::string> tops;
+  for (const engine::RichText* t : SysMsgCtrl::Instance->GetTopRightTexts()) tops.push_back(test_support::RichPlain(t));
+  ASSERT_FALSE(tops.empty());
+  EXPECT_EQ(tops.back(), "今日购买次数已用完");
+  EXPECT_FALSE(v->GetNode<engine::Button>("goBtn5")->IsEnabled());
+}
+
+TEST_F(BossViewTest, SpriteReliveSwitchAndCountdownFollowTheSelectedFloor) {
+  BossView* v = Open(TabIndex::boss_sprite);
+  ASSERT_NE(v, nullptr);
+  auto* page = v->GetPageAs<SpriteBossPage>(TabIndex::boss_sprite);
+  ASSERT_TRUE(page && page->GetFloor());
+  engine::Node* tick = v->GetNode("cheackBoxPic5");
+  ASSERT_TRUE(tick);
+  const bool first = SettingCtrl::Instance->GetSpriteBossRevive(1).value_or(false);
+  const bool other = SettingCtrl::Instance->GetSpriteBossRevive(2).value_or(false);
+  EXPECT_EQ(tick->IsVisible(), first);
+  for (bool on : {!first, first}) {
+    ASSERT_TRUE(h.Click("cheackBoxPane5"));
+    h.Step();
+    EXPECT_EQ(tick->IsVisible(), on);
+    EXPECT_EQ(SettingCtrl::Instance->GetSpriteBossRevive(1).value_or(false), on);
+    EXPECT_EQ(SettingCtrl::Instance->GetSpriteBossRevive(2).value_or(false), other) << "only the shown floor's";
+  }
+  ASSERT_TRUE(h.Click("cheackBoxPane5"));
+  h.Step();
+
+  // Floor 1's boss relives in 3 s: the row's state picture and the countdown show, go hides.
+  SCBossRemainTime remain;
+  auto* r = remain.add_boss_remian_time_t();
+  r->set_boss_id(51001);
+  r->set_remain_time(3);  // seconds left
+  h.Push(remain);
+  h.Step(2);
+  ASSERT_EQ(page->GetFloor()->idx, 1);
+  EXPECT_EQ(tick->IsVisible(), !first) << "the stored switch shows again at the reselection";
+  engine::Node* go = v->GetNode("goBtn5");
+  EXPECT_FALSE(go->IsVisible());
+  EXPECT_NE(TextOf(v, "page5_time_text"), "");
+  EXPECT_NE(TextOf(v, "page5_time_text").find("后刷新"), std::string::npos) << TextOf(v, "page5_time_text");
+  auto* row = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(row && row->FindDescendantByName("statePic"));
+  EXPECT_TRUE(row->FindDescendantByName("statePic")->IsVisible());
+  const std::size_t asked = h.Sent<CSReqBossRefreshTime>().size();
+  h.Advance(3.2);
+  EXPECT_EQ(h.Sent<CSReqBossRefreshTime>().size(), asked + 1) << "one ask when the count reaches 0";
+  h.Advance(1.1);
+  EXPECT_EQ(h.Sent<CSReqBossRefreshTime>().size(), asked + 1);
+  EXPECT_TRUE(go->IsVisible()) << "go is back at the next tick";
+  EXPECT_EQ(TextOf(v, "page5_time_text"), "");
+}
+
+TEST_F(BossViewTest, SpriteRowsShowALaterFloorRaisedWithItsOpeningDay) {
+  BossView* v = Open(TabIndex::boss_sprite);
+  ASSERT_NE(v, nullptr);
+  auto* page = v->GetPageAs<SpriteBossPage>(TabIndex::boss_sprite);
+  ASSERT_TRUE(page && page->GetList());
+  ASSERT_EQ(page->GetList()->GetCount(), 3) << "floors 1 and 2 and the preview of floor 3 (day 5)";
+  auto name_y = [&](int i) { return page->GetList()->GetItemAt(i)->FindDescendantByName("bossName")->GetPosition().y; };
+  auto tip = [&](int i) {
+    auto* t = dynamic_cast<engine::Text*>(page->GetList()->GetItemAt(i)->FindDescendantByName("openTip"));
+    return t ? t->GetString() : std::string("<none>");
+  };
+  EXPECT_EQ(tip(1), "");
+  EXPECT_EQ(tip(3), "开服第5天开启");
+  EXPECT_DOUBLE_EQ(name_y(3) - name_y(1), 10);
+  auto* name = dynamic_cast<engine::Text*>(page->GetList()->GetItemAt(3)->FindDescendantByName("bossName"));
+  EXPECT_EQ(name->GetString(), "灵兽三层");
+  EXPECT_FALSE(page->GetList()->GetItemAt(1)->FindDescendantByName("statePic")->IsVisible()) << "no relive entry";
+}
+
+// Floor 1 listing the ways of item type 23: the boss window and an activity are refused.
+TEST_F(BossViewTest, SpriteWayLinksOnACrossServerShowTheErrorTextAfterClosing) {
+  ScopedNamedTable table("AnimaBossConfig");
+  auto doc = std::make_shared<nlohmann::json>(*NamedTables::Get("AnimaBossConfig"));
+  (*doc)["floors"][0]["itemWayTipsType"] = 23;
+  table.Set(doc);
+  Globals().IS_ON_CROSSSERVER = true;
+  struct Case {
+    const char* way;
+    bool shop;
+  } cases[] = {{"击杀首领", false}, {"日常活动", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    BossView* v = Open(TabIndex::boss_sprite);
+    ASSERT_NE(v, nullptr);
+    auto* page = v->GetPageAs<SpriteBossPage>(TabIndex::boss_sprite);
+    ASSERT_TRUE(page && page->GetWayList());
+    engine::Node* link = nullptr;
+    for (BaseRender* cell : page->GetWayList()->GetAllItems()) {
+      auto* desc = cell ? dynamic_cast<engine::Text*>(cell->FindDescendantByName("desc_label")) : nullptr;
+      if (desc && desc->GetString() == c.way) link = cell->FindDescendantByName("link_txt");
+    }
+    ASSERT_TRUE(link);
+    const std::size_t errors = test_support::FloatedErrorTexts().size();
+    ASSERT_TRUE(h.Click(link));
+    h.Step(3);
+    EXPECT_FALSE(v->IsOpen()) << "the boss window closes first";
+    EXPECT_EQ(ViewManager::Instance->IsOpen("Shop"), c.shop);
+    const auto texts = test_support::FloatedErrorTexts();
+    if (c.shop) {
+      EXPECT_EQ(texts.size(), errors);
+    } else {
+      ASSERT_EQ(texts.size(), errors + 1);
+      EXPECT_EQ(texts.back(), "跨服中无法进行此操作");
+    }
+    ViewManager::Instance->Close("Shop");
+    h.Step(2);
+  }
+  Globals().IS_ON_CROSSSERVER = false;
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
+#include "game/common/game_vo_manager.h"
 #include "support/in_game_test.h"
+#include "support/pay_checks.h"
 #include "support/offered_windows.h"
 #include "runtime/fun_open_rules.h"
 #include "first_charge_window_test.h"
@@ -62,6 +64,21 @@ TEST_F(NewChargeFirstTest, OpeningAsksForTheDaysAndNoDayReachedOffersThePayRow) 
     auto* b = dynamic_cast<engine::Button*>(InRow(v, ("btn_" + std::to_string(i)).c_str()));
     ASSERT_TRUE(b);
     EXPECT_EQ(b->GetTitleText(), titles[i - 1]);
+  }
+}
+
+TEST_F(NewChargeFirstTest, EachPayButtonPaysItsAmount) {
+  Push(Free(0, {0, 0, 0, 0}));
+  const std::int64_t yuan[] = {500, 200, 50, 10};
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    GameVoManager::Instance->GetUserVo().real_server_id = 7;
+    NewChargeFirstView* v = Open();
+    ASSERT_TRUE(v);
+    engine::Node* b = InRow(v, ("btn_" + std::to_string(i)).c_str());
+    ASSERT_TRUE(b);
+    test_support::ExpectPaysThenRefusesWithoutServer(
+        h, yuan[i - 1], [&] { ASSERT_TRUE(h.Click(b)); }, [&] { ASSERT_TRUE(h.Click(b)); });
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/common/view_name.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -50,10 +51,16 @@ class ChargeAwardPageFiveTest : public InGameTest {
   }
 };
 
-TEST_F(ChargeAwardPageFiveTest, BeforeTheFirstMessageNothingIsForSale) {
+TEST_F(ChargeAwardPageFiveTest, BeforeTheFirstMessageEveryGiftShowsAGreyedButtonThatPaysNothing) {
   ChargeAwardPageFive* page = Open();
   ASSERT_TRUE(page);
-  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(Shown(page->Panel(n), "buy_btn")) << n;
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(Shown(page->Panel(n), "buy_btn"));
+    EXPECT_FALSE(Buy(page->Panel(n))->IsBright());
+    EXPECT_FALSE(Buy(page->Panel(n))->IsTouchEnabled());
+    EXPECT_FALSE(Shown(page->Panel(n), "buy_state"));
+  }
   engine::logging::Capture cap;
   page->OnBuy(1);
   EXPECT_FALSE(cap.Contains("充值接口调用"));
@@ -107,7 +114,26 @@ TEST(DiscountCountDown, OneSecondBeforeMidnightAndNeverNegative) {
   EXPECT_FALSE(ChargeAwardPageFive::CountDownText(0).empty());
 }
 
-TEST(DiscountGiftTable, AGiftWithoutANameShowsThePlannersPlaceholder) {
+TEST_F(ChargeAwardPageFiveTest, AGiftWithoutANameShowsThePlannersPlaceholderInItsTitleAndTheNextCondition) {
+  ScopedNamedTable table{std::string(ChargeAwardPageFive::kTable)};
+  auto doc = std::make_shared<nlohmann::json>(*NamedTables::Get(ChargeAwardPageFive::kTable));
+  (*doc)["giftCfg"][0].erase("giftName");
+  (*doc)["giftCfg"][1]["giftName"] = "";
+  table.Set(doc);
+  ChargeAwardPageFive* page = Open();
+  ASSERT_TRUE(page);
+  Discount(1, {0, 0, 0});
+  for (int n : {1, 2}) {
+    auto* title = dynamic_cast<engine::Text*>(page->Panel(n)->GetChildByName("gift_title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetString(), "策划配置") << n;
+  }
+  auto* cond = dynamic_cast<engine::Text*>(page->Panel(2)->GetChildByName("buy_cond"));
+  ASSERT_TRUE(cond);
+  EXPECT_NE(cond->GetString().find("策划配置"), std::string::npos) << cond->GetString();
+}
+
+TEST(DiscountGiftTable, AGiftOutsideTheTableIsNone) {
   EXPECT_FALSE(ChargeAwardPageFive::Gift(4, 1).has_value());
   EXPECT_FALSE(ChargeAwardPageFive::Gift(0, 1).has_value());
   EXPECT_TRUE(ChargeAwardPageFive::Gift(1, 0)->awards.empty()) << "no day range holds day 0";

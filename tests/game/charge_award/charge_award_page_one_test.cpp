@@ -14,6 +14,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/other/other_data.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/scoped_named_table.h"
@@ -82,6 +83,41 @@ TEST_F(ChargeAwardPageOneTest, ALowerTargetGreysTheButtonAndItsTouchDoesNothing)
   ASSERT_TRUE(h.Click(btn));
   ASSERT_EQ(h.Sent<CSOpSerLimitDailyChargeFetchAwarReq>().size(), claims + 1);
   EXPECT_EQ(h.Sent<CSOpSerLimitDailyChargeFetchAwarReq>().back().index(), 5) << "the record's target";
+}
+
+TEST_F(ChargeAwardPageOneTest, WithAnAmountLeftTheButtonLeadsToTheShopAndClosesTheWindow) {
+  ChargeAwardPageOne* page = Open();
+  ASSERT_TRUE(page);
+  Record(1, 0, 1, 0);
+  ASSERT_GT(page->GetNeedNum(), 0);
+  const std::size_t claims = h.Sent<CSOpSerLimitDailyChargeFetchAwarReq>().size();
+  ASSERT_TRUE(h.Click(view->GetNode("btn_charge_every_day")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  EXPECT_FALSE(view->IsOpen());
+  EXPECT_EQ(h.Sent<CSOpSerLimitDailyChargeFetchAwarReq>().size(), claims);
+  ViewManager::Instance->Close(ViewName::ChargePlatForm);
+  h.Step();
+}
+
+// Day 1 of the shipped table: target 1 gives three awards; target 2 (3000 diamonds) carries a
+// notice from open-server day 1 to 7.
+TEST_F(ChargeAwardPageOneTest, TheSelectedTargetsAwardsFillTheCellsAndANoticedTargetShowsItsDot) {
+  for (int day : {3, 8}) {
+    SCOPED_TRACE(day);
+    OtherData::Instance->open_server_day = day;
+    ChargeAwardPageOne* page = Open();
+    ASSERT_TRUE(page);
+    Record(1, 0, 1, 0);
+    ASSERT_TRUE(page->GetButton(1) && page->GetButton(2) && page->GetButton(3));
+    EXPECT_FALSE(page->GetButton(1)->IsRemindShown());
+    EXPECT_EQ(page->GetButton(2)->IsRemindShown(), day <= 7);
+    EXPECT_FALSE(page->GetButton(3)->IsRemindShown());
+    for (int i = 1; i <= ChargeAwardPageOne::kCells; ++i) EXPECT_EQ(page->GetCell(i)->IsVisible(), i <= 3) << i;
+    ASSERT_TRUE(page->GetCell(1)->GetItem());
+    EXPECT_EQ(page->GetCell(1)->GetItem()->item_id, 2001);
+    EXPECT_EQ(page->GetCell(1)->GetItem()->num, 1);
+  }
 }
 
 TEST_F(ChargeAwardPageOneTest, TheAmountLeftIsShownInYuanRoundedUp) {

@@ -7,6 +7,7 @@
 
 #include "boss.pb.h"
 #include "chat.pb.h"
+#include "guild.pb.h"
 #include "engine/text.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_item_render.h"
@@ -23,6 +24,8 @@
 #include "game/role/role_data.h"
 #include "game/society/society_data.h"
 #include "game/time/time_ctrl.h"
+#include "runtime/script_globals.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "time.pb.h"
@@ -164,6 +167,40 @@ TEST_F(ChatViewTest, AHelpRequestCoolsDownOnlyWhenTheGoldCoversItsCost) {
   v->OnClickHelp();
   h.Step();
   EXPECT_FALSE(v->GetHelpAlert()->IsOpen());
+}
+
+TEST_F(ChatViewTest, TheGuildCallIsSentOnlyForAGuildMemberAtHomeAfterItsConfirmation) {
+  ChatView* v = OpenChat(ChatViewIndex::Guild);
+  ASSERT_NE(v, nullptr);
+  struct Case {
+    bool cross;
+    std::int64_t guild;
+    const char* refusal;  // null: the confirmation opens
+  } cases[] = {{true, 7, "跨服中无法进行此操作"}, {false, 0, "加入行会后才能召集行会成员"}, {false, 7, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.guild + (c.cross ? 100 : 0));
+    Globals().IS_ON_CROSSSERVER = c.cross;
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, c.guild);
+    h.Step();
+    const std::size_t floated = test_support::FloatedErrorTexts().size();
+    ASSERT_TRUE(h.Click(v->GetNode("btn_guild_transmit")));
+    h.Step();
+    Alert* alert = v->GetGuildTransmitAlert();
+    if (c.refusal) {
+      const auto texts = test_support::FloatedErrorTexts();
+      ASSERT_EQ(texts.size(), floated + 1);
+      EXPECT_EQ(texts.back(), c.refusal);
+      EXPECT_FALSE(alert && alert->IsOpen());
+      continue;
+    }
+    ASSERT_TRUE(alert && alert->IsOpen());
+    EXPECT_EQ(alert->GetLableString(), "是否召集行会成员传送到你的位置？");
+    EXPECT_TRUE(h.Sent<CSPersonalGuildTransmit>().empty()) << "nothing before the confirmation";
+    alert->OnClickOk();
+    h.Step(2);
+    EXPECT_EQ(h.Sent<CSPersonalGuildTransmit>().size(), 1u);
+  }
+  Globals().IS_ON_CROSSSERVER = false;
 }
 
 TEST_F(ChatViewTest, AGuildNoticeWhileOpenSwitchesToTheGuildTabUnlessGuildIsMuted) {

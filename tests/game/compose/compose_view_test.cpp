@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compose.pb.h"
+#include "shop.pb.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "engine/log.h"
@@ -36,6 +37,11 @@
 #include "game/task/task_data.h"
 #include "game/tips/tips_ctrl.h"
 #include "game/unlimit_privcard/unlimit_privcard_data.h"
+#include "game/unlimit_privcard/unlimit_privcard_view.h"
+#include "game/bag/small_gift_data.h"
+#include "game/other/other_data.h"
+#include "game/common/tabbar.h"
+#include "support/scoped_named_table.h"
 #include "runtime/format_text.h"
 #include "support/compose_msgs.h"
 #include "support/floated_texts.h"
@@ -175,6 +181,98 @@ TEST_F(ComposeViewTest, AnUnawakenedTrackListsNoAwakeningShareWhileThePowerCount
   EXPECT_EQ(v->GetPowerBar()->GetNumber(), power);
   EXPECT_FALSE(Visible(v, "btn_juexing_buy"));
   EXPECT_TRUE(Visible(v, "img_juexing_bought"));
+}
+
+TEST_F(ComposeViewTest, TheAwakeningEffectPlaysOnlyOnceAwakenedAndThePageEffectOnlyFromStarOne) {
+  Tracks({{5, 1, 0}});
+  ComposeView* v = Open();
+  ASSERT_TRUE(v);
+  engine::Node* awakening = v->GetJueXingEffect();
+  engine::Node* page = v->GetPageEffect();
+  ASSERT_TRUE(awakening && page);
+  EXPECT_FALSE(awakening->IsVisible()) << "not bought yet";
+  EXPECT_FALSE(page->IsVisible()) << "a track not started";
+  Tracks({{5, 1, 1}});
+  EXPECT_TRUE(page->IsVisible());
+  EXPECT_FALSE(awakening->IsVisible());
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_RIDE_EXPIRED_TIME, std::int64_t{1} << 10);
+  h.Step();
+  EXPECT_TRUE(awakening->IsVisible());
+}
+
+TEST_F(ComposeViewTest, TheTabsStandTwentyApart) {
+  Tracks({{5, 1, 1}});
+  ComposeView* v = Open();
+  ASSERT_TRUE(v && v->GetTabbar());
+  const TabbarToggle* first = v->GetTabbar()->GetToggleByIndex(1);
+  const TabbarToggle* second = v->GetTabbar()->GetToggleByIndex(2);
+  ASSERT_TRUE(first && second);
+  EXPECT_DOUBLE_EQ(second->GetPosition().x - first->GetPosition().x, 110 + 20);
+}
+
+TEST_F(ComposeViewTest, TheQuickBuyListShowsItsSoldOutTextOnlyWhileEmpty) {
+  Tracks({{5, 1, 1}});
+  ComposeView* v = Open();
+  ASSERT_TRUE(v && v->GetShopList());
+  EXPECT_TRUE(Visible(v, "txt_shop_sold_out"));
+  const std::optional<int> type = ComposeData::TypeToFastShopType(5);
+  ASSERT_TRUE(type);
+  SCQuickBuyList list;
+  list.set_type(*type);
+  QuickBuyEntry* e = list.add_entries();
+  e->set_id(1);
+  e->set_item(2001);
+  e->set_buyoncecount(1);
+  e->set_daylimitcount(5);
+  h.Push(list);
+  h.Step(2);
+  EXPECT_FALSE(Visible(v, "txt_shop_sold_out"));
+  EXPECT_EQ(v->GetShopList()->GetCount(), 1);
+  list.clear_entries();
+  h.Push(list);
+  h.Step(2);
+  EXPECT_TRUE(Visible(v, "txt_shop_sold_out"));
+}
+
+TEST_F(ComposeViewTest, TheSmallGiftShowsByItsDeleteFlagAndSellsFromItsOpeningDay) {
+  Tracks({{5, 1, 1}});
+  OtherData::Instance->open_server_day = 3;
+  struct Case {
+    bool deleted;
+    int openday;
+    bool pane, advert;
+    int offers;
+  } cases[] = {{true, 1, false, false, 0}, {false, 3, true, false, 1}, {false, 4, true, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.openday + (c.deleted ? 100 : 0));
+    ScopedNamedTable table{std::string(SmallGiftData::kTable)};
+    auto doc = std::make_shared<nlohmann::json>(*NamedTables::Get(SmallGiftData::kTable));
+    (*doc)["isDelete"] = c.deleted;
+    (*doc)["openday"] = c.openday;
+    table.Set(doc);
+    ComposeView* v = Open();
+    ASSERT_TRUE(v && v->GetGiftList());
+    EXPECT_EQ(Visible(v, "layout_compose_gift"), c.pane);
+    if (c.pane) {
+      EXPECT_EQ(Visible(v, "img_gift_advert"), c.advert);
+      EXPECT_EQ(v->GetGiftList()->GetCount(), c.offers);
+    }
+    ViewManager::Instance->Close(ViewName::Compose);
+    h.Step(2);
+  }
+}
+
+TEST_F(ComposeViewTest, ThePrivilegeButtonOpensTheTracksCard) {
+  Tracks({{6, 1, 1}});
+  ComposeView* v = Open(TabIndex::compose_new_hd);
+  ASSERT_TRUE(v);
+  const std::optional<UnlimitPrivcardData::JumpCard> card = UnlimitPrivcardData::GetJumpCard(6 - 2);
+  ASSERT_TRUE(card);
+  ASSERT_TRUE(h.Click(v->GetNode("btn_jump_privcard")));
+  h.Step(8);
+  auto* cards = h.Window<UnlimitPrivcardView>(ViewName::UnlimitPrivcardView);
+  ASSERT_TRUE(cards && cards->IsOpen());
+  EXPECT_EQ(cards->GetSelectIndex(), card->index);
 }
 
 TEST_F(ComposeViewTest, TheAwakeningPanelShowsTheFullPowerOfItsGiftInSmallerDigits) {

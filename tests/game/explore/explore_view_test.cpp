@@ -23,6 +23,7 @@
 #include "game/role/role_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
+#include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/other/other_data.h"
 #include "game/time/time_ctrl.h"
@@ -367,6 +368,38 @@ TEST_F(ExploreViewTest, TheSevenDayPanelCountsWhatIsLeftAndShowsTheWindowsLastDa
   ASSERT_TRUE(localtime_r(&t, &tm));
   EXPECT_EQ(Text(v, "txt_explore_7day_1"),
             FormatText(Language::Text("Explore", "SevenDayTitle2"), tm.tm_mon + 1, tm.tm_mday));
+}
+
+TEST_F(ExploreViewTest, ASevenDayStepShowsItsButtonOnceReachedAndReadsTakenAfter) {
+  OtherData::Instance->create_role_day = 3;
+  ExploreData::Instance->CheckSevenDayShowCfg();
+  ASSERT_TRUE(ExploreData::Instance->GetExploreSevenDayShowCfg());
+  SCExploreSevenDayDataIss state;
+  state.set_type(1);
+  state.set_sevenday_explore_count(35);
+  for (int s : {2, 1, 0, 0}) state.add_sevenday_state_list(s);
+  h.Push(state);
+  h.Step(2);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ViewManager::Instance->FlushView(ViewName::Explore, TabIndex::explore_treasure);
+  h.Step(2);
+  ListView* steps = v->GetTreasurePage()->GetSevenDayList();
+  ASSERT_TRUE(steps && steps->GetCount() >= 3);
+  auto node = [&](int row, const char* name) { return steps->GetItemAt(row)->FindDescendantByName(name); };
+  // Row 1 taken: no button, the taken mark.
+  EXPECT_FALSE(node(1, "btn_oper")->IsVisible());
+  EXPECT_TRUE(node(1, "txt_tip3")->IsVisible());
+  // Row 2 reached: an enabled button, the claim text in green.
+  auto* oper = dynamic_cast<engine::Button*>(node(2, "btn_oper"));
+  ASSERT_TRUE(oper && oper->IsVisible() && oper->IsEnabled());
+  EXPECT_FALSE(node(2, "txt_tip3")->IsVisible());
+  auto* tip2 = dynamic_cast<engine::Text*>(node(2, "txt_tip2"));
+  ASSERT_TRUE(tip2);
+  EXPECT_EQ(tip2->GetString(), "可领取");
+  EXPECT_EQ(tip2->GetTextColor(), (engine::Color3B{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b}));
+  // Row 3 not reached: disabled.
+  EXPECT_FALSE(dynamic_cast<engine::Button*>(node(3, "btn_oper"))->IsEnabled());
 }
 
 TEST_F(ExploreViewTest, OnDayTwoTheLaterMapsAreClosedWithTheirOpeningDay) {

@@ -18,6 +18,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -28,12 +29,15 @@
 #include "game/guild/guild_view.h"
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_fb_act_guide.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_multi_layout.h"
+#include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "guild.pb.h"
 #include "runtime/format_text.h"
+#include "net/protocol_pool.h"
 #include "runtime/script_globals.h"
 #include "support/guild_msgs.h"
 #include "support/in_game_test.h"
@@ -315,6 +319,50 @@ TEST_F(GuildCtrlTest, AnEnvelopeFromNobodyLightsTheMergeButtonAndLeavesTheTip) {
   EXPECT_EQ(GuildData::Instance->GetRedEnvelopeList().size(), 2u) << "held like any other";
 }
 
+TEST_F(GuildCtrlTest, ATakenEnvelopeLeavesTheTipCountAndTheDotAndAStoredItemAsksForTheStorage) {
+  SetGuildId(1001);
+  SCGuildRedEnvelopeData bags;
+  for (int pos : {1, 2}) {
+    auto* bag = bags.add_red_envelope_list();
+    bag->set_role_id(9);
+    bag->set_red_envelope_pos(pos);
+    bag->set_remind_time(30);
+    bag->set_remind_num(1);
+  }
+  Push(bags);
+  ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::GUILD_REDBAG));
+  EXPECT_EQ(Tip(MAINUI_TIP_TYPE::GUILD_REDBAG)->GetRemindNumTxt(), 2);
+  RemindManager::Instance->RegisterCheckRemind([](std::string_view) { return 0; }, RemindName::GuildRedEnvelope);
+  SCHadGetRedEnvelope taken;
+  taken.set_redenvelope_pos(1);
+  Push(taken);
+  ASSERT_EQ(GuildData::Instance->GetRedEnvelopeList().size(), 1u);
+  EXPECT_EQ(GuildData::Instance->GetRedEnvelopeList()[0].red_envelope_pos, 2);
+  EXPECT_EQ(Tip(MAINUI_TIP_TYPE::GUILD_REDBAG)->GetRemindNumTxt(), 1) << "the tip counts what is left";
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::GuildRedEnvelope), 0) << "the dot is asked again";
+
+  const std::size_t storage = h.Sent<CSGetGuildStorageList>().size();
+  Push(SCMoveToGuildStorageFromBag());
+  EXPECT_EQ(h.Sent<CSGetGuildStorageList>().size(), storage + 1);
+}
+
+TEST_F(GuildCtrlTest, TheSecretRealmGuideButtonsAskTheServerBehindTheClickCoolDown) {
+  MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  ASSERT_TRUE(hud && hud->GetFbActGuide());
+  MainuiFbActGuide* guide = hud->GetFbActGuide();
+  auto types = [this] {
+    std::vector<int> out;
+    for (const CSGuildMiJingActivity& m : h.Sent<CSGuildMiJingActivity>()) out.push_back(m.select_type());
+    return out;
+  };
+  const ActivityGuideButton realm{MainuiFbActGuide::kGuildSecretRealmBtn, 0};
+  guide->OnClickGuideButton(realm);
+  guide->OnClickGuideButton(realm);  // inside the cool-down
+  guide->OnClickGuideButton({13, 0});
+  h.Step();
+  EXPECT_EQ(types(), (std::vector<int>{1, 2}));
+}
+
 TEST_F(GuildCtrlTest, OnACrossServerEveryGuildDotIsZero) {
   SetGuildId(1001);
   Posts(SOCIAL_MASK_DEF::GUILD_LEADER);
@@ -377,17 +425,102 @@ TEST_F(GuildCtrlTest, HandlerEdgesOfTheMessageTables) {
   // The personal transmit line escapes the sender and keeps the server's own markup.
   SCPersonalGetGuildInfo transmit;
   transmit.set_scene_id(3);
-  transmit.set_pos_x(40);
-  transmit.set_pos_y(52);
-  transmit.set_guild_transmit_id(17);
+  transmit.set_pos_x(41);
+  transmit.set_pos_y(-2);
+  transmit.set_guild_transmit_id(88);
   transmit.set_sender_name("{openlink;9}x");
-  const std::deque<ChatMsgPtr>& guild = ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::GUILD);
-  const std::size_t lines = guild.size();
+  const std::size_t lines = ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::GUILD).size();
   Push(transmit);
-  ASSERT_EQ(guild.size(), lines + 1);
+  const auto& guild = ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::GUILD);
+  ASSERT_EQ(guild.size(), lines + 1) << "one guild chat line";
   EXPECT_EQ(guild.back()->content,
-            FormatText(Language::Text("Guild", "GuildInfo"), 3, 40, 52, 17, RichTextUtil::Escape("{openlink;9}x")));
-  EXPECT_NE(guild.back()->content.find("{wordcolor;00ff00;3}"), std::string::npos);
+            "{wordcolor;00ff00;3}号地图（41,-2）传送令88由" + RichTextUtil::Escape("{openlink;9}x") + "发出");
+}
+
+TEST_F(GuildCtrlTest, MembershipAnswersAskForWhatChangedAndRaiseTheirDots) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 7);
+  h.Step(2);
+  auto ids_after = [this](const google::protobuf::Message& m) {
+    const std::size_t before = h.SentIds().size();
+    Push(m);
+    const std::vector<int> all = h.SentIds();
+    return std::vector<int>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+  };
+  const int detail = ProtocolPool::Instance->Register<CSGetGuildDetailedInfoReq>();
+  const int list = ProtocolPool::Instance->Register<CSGetGuildList>();
+  const int joins = ProtocolPool::Instance->Register<CSJoinGuildReqInfo>();
+  EXPECT_EQ(ids_after(SCUpdateGuildInfo()), (std::vector<int>{detail}));
+  EXPECT_EQ(ids_after(SCGuildListUpdate()), (std::vector<int>{list}));
+  EXPECT_EQ(ids_after(SCFeedbackSomebodyReqJoinGuild()), (std::vector<int>{joins}));
+  SCGuildChangeNameResult renamed;
+  renamed.set_change_name_cd(4321);
+  const int siege_asks = WangChengZhengBaCtrl::gong_cheng_list_asks;
+  EXPECT_EQ(ids_after(renamed), (std::vector<int>{detail, list}));
+  EXPECT_EQ(WangChengZhengBaCtrl::gong_cheng_list_asks, siege_asks + 1) << "and the siege's guild list";
+  EXPECT_EQ(GuildData::Instance->GetGuildChangeNameCd(), 4321);
+
+  // The dots are asked again: a check that answers 1 shows at once.
+  for (std::string_view name : {RemindName::GuildMember, RemindName::GuildPractice})
+    RemindManager::Instance->RegisterCheckRemind([](std::string_view) { return 1; }, name);
+  Push(SCFeedbackSomebodyReqJoinGuild());
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::GuildMember), 1);
+  ViewManager::Instance->Open(ViewName::GuildCreate);
+  h.Step(3);
+  Push(SCCreateGuildResult());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::GuildCreate)) << "the create pop-up closes";
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::GuildPractice), 1);
+}
+
+TEST_F(GuildCtrlTest, WarStatesPostsAndDismissalsChangeTheStoredLists) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 7);
+  h.Step(2);
+  SCCurServerGuildList guilds;
+  for (auto [id, name] : {std::pair{1, "龙门"}, std::pair{2, "虎穴"}}) {
+    auto* g = guilds.add_list();
+    g->set_guild_id(id);
+    g->set_guild_name(name);
+  }
+  Push(guilds);
+  SCOnWarGuildList war;
+  auto* w = war.add_on_war_list();
+  w->set_guild_name("虎穴");
+  w->set_relationship(GUILD_RELATIONSHIP::ENEMY);
+  w->set_war_left_time(600);
+  Push(war);
+  bool found = false;
+  for (const GuildListEntry& g : GuildData::Instance->GetGuildList())
+    if (g.guild_name == "虎穴") {
+      found = true;
+      EXPECT_EQ(g.relationship, GUILD_RELATIONSHIP::ENEMY);
+      EXPECT_EQ(g.war_left_time, 600);
+    } else {
+      EXPECT_EQ(g.relationship, GUILD_RELATIONSHIP::NONE) << g.guild_name;
+    }
+  EXPECT_TRUE(found);
+
+  SCGuildMemberList members;
+  for (int id : {11, 12}) {
+    auto* m = members.add_list();
+    m->set_role_id(id);
+    m->set_position(SOCIAL_MASK_DEF::GUILD_COMMON);
+  }
+  Push(members);
+  SCGuildPositionChange post;
+  post.set_role_id(12);
+  post.set_position(SOCIAL_MASK_DEF::GUILD_OFFICE);
+  Push(post);
+  auto position_of = [](std::int64_t id) {
+    for (const GuildMember& m : GuildData::Instance->GetGuildMemberList())
+      if (m.role_id == id) return m.position;
+    return -1;
+  };
+  EXPECT_EQ(position_of(12), SOCIAL_MASK_DEF::GUILD_OFFICE);
+  EXPECT_EQ(position_of(11), SOCIAL_MASK_DEF::GUILD_COMMON);
+  SCFireSomeMemberResult fired;
+  fired.set_role_id(11);
+  Push(fired);
+  EXPECT_EQ(position_of(11), -1) << "the dismissed member leaves the list";
+  EXPECT_EQ(GuildData::Instance->GetGuildMemberList().size(), 1u);
 }
 
 TEST_F(GuildCtrlTest, AnInfoWithoutFieldsIsTheDefaultRecordAndTheScenesFirstSponsorHoldsIt) {

@@ -17,12 +17,15 @@
 #include "game/guild/guild_view.h"
 #include "game/guild/up_guild_view.h"
 #include "game/other/other_data.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tumota/tumota_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "guild.pb.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 #include "support/offered_windows.h"
 
 namespace {
@@ -205,6 +208,49 @@ TEST_F(GuildViewTest, TheMemberTabListsTheMembersAndFollowsChanges) {
   EXPECT_EQ(page->GetMemberList()->GetCount(), 3);
 }
 
+TEST_F(GuildViewTest, EachGuildReminderLightsItsOwnTab) {
+  Member(true);
+  Level(3);
+  OtherData::Instance->open_server_day = 5;
+  Open(TabIndex::guild_info);
+  ASSERT_TRUE(View()->GetTabbar());
+  struct Case {
+    int tab;
+    std::string_view remind;
+  } cases[] = {{TabIndex::guild_rob_red_envelope, RemindName::GuildRedEnvelope},
+               {TabIndex::guild_info, RemindName::GuildInfoWarn},
+               {TabIndex::guild_member, RemindName::GuildMember},
+               {TabIndex::guild_activity, RemindName::GuildBoss},
+               {TabIndex::guild_practice, RemindName::GuildPractice}};
+  auto dot = [this](int tab) {
+    TabbarToggle* t = View()->GetTabbar()->GetToggle(GuildView::PositionOf(tab));
+    return t && t->GetRemind();
+  };
+  for (const Case& lit : cases) {
+    SCOPED_TRACE(lit.tab);
+    for (const Case& c : cases) {
+      const int on = c.tab == lit.tab ? 1 : 0;
+      RemindManager::Instance->RegisterCheckRemind([on](std::string_view) { return on; }, c.remind);
+      RemindManager::Instance->DoRemind(c.remind);
+    }
+    h.Step(2);
+    for (const Case& c : cases) EXPECT_EQ(dot(c.tab), c.tab == lit.tab) << c.tab;
+  }
+}
+
+TEST_F(GuildViewTest, TheFrameHidesOnlyOnTheActivityTab) {
+  Member(true);
+  Level(3);
+  OtherData::Instance->open_server_day = 5;
+  for (int tab : {TabIndex::guild_info, TabIndex::guild_activity, TabIndex::guild_member}) {
+    SCOPED_TRACE(tab);
+    Open(tab);
+    engine::Node* frame = View()->GetNode("frame_window");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->IsVisible(), tab != TabIndex::guild_activity);
+  }
+}
+
 class UpGuildViewTest : public GuildViewTest {
  protected:
   UpGuildView* Up() { return GuildCtrl::Instance->GetUpGuildView(); }
@@ -230,8 +276,8 @@ TEST_F(UpGuildViewTest, LevelZeroShowsTheFirstPictureAndTheTopLevelHidesTheNext)
   EXPECT_EQ(TextOf("txt_cur_guild_level"), "0级");
   EXPECT_EQ(TextOf("txt_guild_next_level"), "1级");
   ASSERT_TRUE(Picture("guild_bg_1"));
-  EXPECT_EQ(Picture("guild_bg_1")->GetPath(), UpGuildView::LevelPicture(1));
-  EXPECT_EQ(Picture("guild_bg_2")->GetPath(), UpGuildView::LevelPicture(1));
+  EXPECT_EQ(Picture("guild_bg_1")->GetPath(), "res/xui/painting/guild_info_bg_1.png") << "a big painting";
+  EXPECT_EQ(Picture("guild_bg_2")->GetPath(), "res/xui/painting/guild_info_bg_1.png");
 
   Level(10);
   SCGuildShengjiResult up;  // the model's event refreshes the open pop-up
@@ -240,7 +286,7 @@ TEST_F(UpGuildViewTest, LevelZeroShowsTheFirstPictureAndTheTopLevelHidesTheNext)
   EXPECT_EQ(TextOf("txt_consume"), "已满级");
   EXPECT_EQ(TextOf("txt_guild_next_level"), "");
   EXPECT_FALSE(Picture("guild_bg_2")->IsVisible());
-  EXPECT_EQ(Picture("guild_bg_1")->GetPath(), UpGuildView::LevelPicture(10));
+  EXPECT_EQ(Picture("guild_bg_1")->GetPath(), "res/xui/painting/guild_info_bg_10.png");
 
   ASSERT_TRUE(h.Click("btn_up_guild_lv"));
   h.Step(2);

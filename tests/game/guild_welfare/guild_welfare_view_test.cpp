@@ -235,6 +235,39 @@ TEST_F(GuildWelfareViewTest, PrivilegeConditionsButtonsAndStampsFollowTheStates)
   EXPECT_NE(stamp->GetPath().find("stamp_67"), std::string::npos);
 }
 
+TEST_F(GuildWelfareViewTest, TheGuildAwardClaimsTheShownTaskAndAnyTaskMovesItsOwnTabDot) {
+  Privilege(2, 1, 0, 0);
+  GuildWelfareView* v = Open(TabIndex::guild_welfare_privilege);
+  auto* page = PageOf<GuildPrivilegePage>(v, TabIndex::guild_welfare_privilege);
+  ASSERT_TRUE(page && page->GetTabbar());
+  page->SelectTabCallback(2);
+  auto* btn = v->GetNode<engine::Button>("btn_1");
+  ASSERT_TRUE(btn && btn->IsVisible());
+  EXPECT_EQ(btn->GetTitleText(), "未达成");
+  EXPECT_FALSE(btn->IsBright()) << "grey while unreached";
+  auto* own = v->GetNode("text_cond_2");
+  ASSERT_TRUE(own);
+  EXPECT_DOUBLE_EQ(own->GetAnchorPoint().y, 0.5) << "the player's line is centred on its height";
+  Privilege(2, 5, 0, 1);
+  EXPECT_EQ(btn->GetTitleText(), "领取");
+  EXPECT_TRUE(btn->IsBright());
+  ASSERT_TRUE(h.Click(btn));
+  h.Step(2);
+  const std::vector<CSGuildPrivilegeGetAwardReq> sent = h.Sent<CSGuildPrivilegeGetAwardReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].task_type(), 2);
+  EXPECT_EQ(sent[0].award_type(), 2);
+  // Task 1 changes while task 2 is shown: its tab's dot follows, the pane stays on task 2.
+  TabbarToggle* first = page->GetTabbar()->GetToggle(1);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->GetRemind());
+  Privilege(1, 12, 1, 0);
+  EXPECT_TRUE(first->GetRemind());
+  Privilege(1, 12, 2, 0);
+  EXPECT_FALSE(first->GetRemind());
+  EXPECT_EQ(page->GetShownType(), 2);
+}
+
 TEST_F(GuildWelfareViewTest, TheTeleportLinkLeadsUntilThePersonalAwardIsReachedThenClaims) {
   Privilege(2, 1, 0, 0);
   GuildWelfareView* v = Open(TabIndex::guild_welfare_privilege);

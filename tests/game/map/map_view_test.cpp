@@ -353,6 +353,26 @@ TEST_F(MapViewTest, EscortLabelsSitAtTheirTilesInScene156AndShowTheCartsState) {
   CrossServiceEscortData::Instance->SetMapInfo({});
 }
 
+TEST_F(MapViewTest, OpeningOnAnEscortSceneAtHomeAsksForTheGuildSponsorships) {
+  struct Case {
+    int scene;
+    bool cross;
+    bool asks;
+  } cases[] = {{156, false, true}, {157, false, false}, {156, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene + (c.cross ? 1000 : 0));
+    EnterMaplessScene(c.scene);
+    Globals().IS_ON_CROSSSERVER = c.cross;
+    ViewManager::Instance->Close(ViewName::Map);
+    h.Step(2);
+    const std::size_t asked = h.Sent<CSGuildGuanMingMap>().size();
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Map));
+    h.Step(3);
+    EXPECT_EQ(h.Sent<CSGuildGuanMingMap>().size(), asked + (c.asks ? 1 : 0));
+  }
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
 TEST_F(MapViewTest, AnNpcThatHidesItsNameShowsItOnlyWhereNamesAlwaysShow) {
   // StdNpc's row 8001 sets noshow; 8002 does not.
   TablePtr kept = NamedTables::Get("StdNpc");

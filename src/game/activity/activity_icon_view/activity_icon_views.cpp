@@ -5,6 +5,7 @@
 
 #include "config/server_tables.h"
 #include "config/table.h"
+#include "engine/game_scene.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "game/activity/activity_ctrl.h"
@@ -25,11 +26,14 @@ namespace {
 
 constexpr int kIconZ = -1;
 
+// The icon's root at x = half the screen width plus the offset and at y on the screen; the
+// window's holder stands at the screen's centre.
 void Place(XuiBaseView& view, std::string_view layout, double x_offset, double y) {
-  if (engine::Node* area = view.GetNode(layout)) {
-    const engine::Size s = area->GetContentSize();
-    area->SetPosition(x_offset - s.width / 2, y - s.height / 2);
-  }
+  engine::Node* area = view.GetNode(layout);
+  engine::GameScene* scene = engine::GameScene::Current();
+  if (!area || !area->GetParent() || !scene) return;
+  const engine::Size screen = scene->GetScreenSize();
+  area->SetPosition(area->GetParent()->ConvertToNodeSpace({screen.width / 2 + x_offset, y}));
 }
 
 }  // namespace

@@ -275,7 +275,7 @@ void SpriteBossWayItem::OnClickLink() {
   if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::Boss);
   const bool cross = Globals().IS_ON_CROSSSERVER;
   auto cross_tip = [] {
-    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->FloatingTopRightText(Language::Text("Common", "OnCrossServerTip"));
+    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(Language::Text("Common", "OnCrossServerTip"));
   };
   if (way.activityId) {
     if (cross) return cross_tip();

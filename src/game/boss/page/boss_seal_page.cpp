@@ -9,6 +9,7 @@
 #include "engine/widgets.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_tables.h"
+#include "game/boss/cell/boss_cells.h"
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -32,24 +33,6 @@ constexpr double kEffectX = 52, kEffectY = 25;
 engine::Color3B C3(COLOR3B c) { return engine::Color3B{c.r, c.g, c.b}; }
 }  // namespace
 
-void BossSealBtnCell::CreateChild() {
-  BuildFromLayout();
-  name_ = FindNode<engine::Text>("seal_cell_name");
-  remind_ = FindNode("seal_cell_remind");
-}
-
-void BossSealBtnCell::OnFlush() {
-  const BossBtnRow* row = GetDataAs<BossBtnRow>();
-  if (!row) return;
-  if (name_) name_->SetString(DelNumByString(row->name));
-  if (remind_) remind_->SetVisible(row->remindTips.value_or(0) == 1);
-  OnSelectChange(IsSelect());
-}
-
-void BossSealBtnCell::OnSelectChange(bool selected) {
-  if (name_) name_->SetTextColor(C3(Str2C3b(selected ? boss_ui::kSelectedName : boss_ui::kNormalName)));
-}
-
 double BossSealPage::ProgPercent(int prog, int progress) { return FillPercent(prog, progress); }
 
 std::int64_t BossSealPage::MaxHp(const MonsterRecord& m) {
@@ -64,7 +47,7 @@ void BossSealPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view_) return;
   engine::Node* root = view_->GetNode("page7");
-  list_ = MakeLayoutList<BossSealBtnCell>(*view_, root, "page7_btnPane", "page7_btn_cell", {.interval = 10});
+  list_ = MakeLayoutList<BossBtnCell>(*view_, root, "page7_btnPane", "page7_btn_cell", {.interval = 10});
   if (list_) list_->SetSelectCallBack([this](BaseRender*, int index) { SelectRow(index); });
   model_ = boss_ui::MakeMonsterModel(view_->GetNode("page7_bossEffPane"), GameMath::DirDownLeft);
   if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("page7_cell_wild"))
@@ -124,6 +107,7 @@ void BossSealPage::FlushList() {
   }
   if (list_) {
     list_->SetDataList(list);
+    list_->JumpToTop();
     if (first_fill_ && !list.empty()) {
       first_fill_ = false;
       list_->SelectIndex(1);
@@ -147,9 +131,11 @@ void BossSealPage::SelectRow(int row_number) {
     const std::optional<TeleportCheck> check = BossData::Instance->CheckWorldBossCanGo(c->teleId, "\n", "{flag;100;}");
     RichTextUtil::ParseRichText(need, check ? check->joined : std::string(), 20, COLOR3B::WHITE);
   }
-  if (auto* explain = view_->GetNode<engine::RichText>("explain_text"))
+  if (auto* explain = view_->GetNode<engine::RichText>("explain_text")) {
+    explain->SetVerticalSpace(kExplainLineSpace);
     RichTextUtil::ParseRichText(explain, Language::Get("Boss", "SealBossGetProgDesc", row_number).value_or(""), 18,
                                 COLOR3B::YELLOW);
+  }
   if (level_) level_->SetNumber(m ? m->level : 0);
   if (BossCtrl::Instance) {
     BossCtrl::Instance->CSGetSealBossProgReq(m ? m->entityid : c->boss_id);

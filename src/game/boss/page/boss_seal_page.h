@@ -16,27 +16,11 @@
 #include "game/common/tab_page.h"
 #include "runtime/event_system.h"
 
-class BossSealBtnCell : public LayoutCell {
- public:
-  explicit BossSealBtnCell(nlohmann::json layout) : LayoutCell(std::move(layout), {220, 70}) {}
-  const char* Kind() const override { return "BossSealBtnCell"; }
-  bool IsRemindShown() const { return remind_ && remind_->IsVisible(); }
-
- protected:
-  void CreateChild() override;
-  void OnFlush() override;
-  void OnSelectChange(bool selected) override;
-  void CreateSelectEffect() override {}
-
- private:
-  engine::Text* name_ = nullptr;
-  engine::Node* remind_ = nullptr;
-};
-
 class BossSealPage : public TabPage {
  public:
   static constexpr int kAwardCells = 6;
   static constexpr double kCellStep = 100;
+  static constexpr double kExplainLineSpace = 5;
   static constexpr int kGoEffect = 11;
   static constexpr int kPageIndex = 6;
 

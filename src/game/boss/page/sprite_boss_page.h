@@ -38,6 +38,7 @@ class SpriteBossPage : public TabPage {
   void OnClickReliveBox();
 
   ListView* GetList() const { return list_.get(); }
+  ListView* GetWayList() const { return way_list_.get(); }
   const std::optional<SpriteBossFloorCfg>& GetFloor() const { return floor_; }
   std::optional<int> GetSelectIdx() const { return select_idx_; }
   Alert* GetAlert() const { return alert_.get(); }

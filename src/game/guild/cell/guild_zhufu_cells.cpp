@@ -5,10 +5,11 @@
 #include "game/role/role_data.h"
 #include "runtime/format_text.h"
 
-std::vector<GuildZhuFuAttrLine> GuildZhuFuAttrLines(const std::vector<AttrRecord>* attrs, int /*prof*/, bool up) {
+std::vector<GuildZhuFuAttrLine> GuildZhuFuAttrLines(const std::vector<CfgAttr>* attrs, int prof, bool up) {
   std::vector<GuildZhuFuAttrLine> out;
   if (!attrs) return out;
-  for (const RoleData::AttrStr& s : RoleData::FormatRoleAttrStr(*attrs)) out.push_back({s.type_str, s.value_str, up});
+  for (JobAttrStr& s : CommonDataManager::setMyJobAttrByAttr(*attrs, prof, up))
+    out.push_back({std::move(s.type_str), std::move(s.value_str), s.raised});
   return out;
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/text.h"
 #include "game/common/base_render.h"
-#include "game/common/common_struct.h"
+#include "game/common/common_data_manager.h"
 
 struct GuildZhuFuAttrLine {
   std::string type_str;
@@ -13,9 +13,9 @@ struct GuildZhuFuAttrLine {
   bool isShowUp = false;
 };
 
-// The lines of an attribute list for a profession; the blessing tables hold no profession of
-// their own, so every attribute applies. Empty for a missing list.
-std::vector<GuildZhuFuAttrLine> GuildZhuFuAttrLines(const std::vector<AttrRecord>* attrs, int prof, bool up);
+// The lines of the attributes of a list that apply to a profession (those of no profession and
+// those of it). Empty for a missing list.
+std::vector<GuildZhuFuAttrLine> GuildZhuFuAttrLines(const std::vector<CfgAttr>* attrs, int prof, bool up);
 
 class GuildZhuFuAttrCell : public BaseRender {
  public:

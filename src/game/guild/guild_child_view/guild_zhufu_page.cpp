@@ -143,10 +143,12 @@ void GuildZhuFuPage::OnFlushZhuFuView() {
   const int prof = static_cast<int>(Attr(OBJ_ATTR::ACTOR_PROF));
   SetText(view_, "txt_had_gongxian", std::to_string(contribution));
 
-  const std::optional<std::vector<AttrRecord>> now = GuildData::GetGuildZhuFuCfg(level);
+  const std::optional<std::vector<CfgAttr>> now = GuildData::GetGuildZhuFuCfg(level);
   const std::vector<GuildZhuFuAttrLine> now_lines = GuildZhuFuAttrLines(now ? &*now : nullptr, prof, false);
   if (role_cap_) {
-    const double power = now && EquipData::Instance ? EquipData::Instance->GetFightNumByAttrs(prof, *now) : 0;
+    const double power = now && EquipData::Instance
+                             ? EquipData::Instance->GetFightNumByAttrs(prof, CommonDataManager::ToAttrRecords(*now))
+                             : 0;
     role_cap_->SetNumber(static_cast<std::int64_t>(power));
   }
   if (now_attr_list_) {
@@ -159,8 +161,7 @@ void GuildZhuFuPage::OnFlushZhuFuView() {
   Show(view_, blessed ? "callNumText" : "notText", true);
 
   const std::optional<int> next_level = NextLevel(level);
-  const std::optional<std::vector<AttrRecord>> next =
-      next_level ? GuildData::GetGuildZhuFuCfg(*next_level) : std::nullopt;
+  const std::optional<std::vector<CfgAttr>> next = next_level ? GuildData::GetGuildZhuFuCfg(*next_level) : std::nullopt;
   if (next) {
     if (next_attr_list_) {
       next_attr_list_->SetDataList(GuildZhuFuAttrLines(&*next, prof, true));
