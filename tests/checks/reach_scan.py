@@ -177,3 +177,18 @@ def read_kept(path):
             else:
                 kept[m.group(1)] = n
     return kept, problems
+
+
+def report(found, kept, kept_path, problems, finding, gone, heading):
+    """Names each finding outside the kept list and each kept line that is no finding any more;
+    returns the exit code (1 when anything is named)."""
+    for key, where in found.items():
+        if key not in kept:
+            problems.append(f"{key} ({where}): {finding}")
+    for key, n in kept.items():
+        if key not in found:
+            problems.append(f"{kept_path}:{n}: {key} is no longer a finding ({gone}, or gone); drop its line")
+    if problems:
+        print(heading + ":\n  " + "\n  ".join(problems))
+        return 1
+    return 0

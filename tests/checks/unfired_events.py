@@ -92,16 +92,8 @@ def main():
     for (scope, name), u in sorted(uses.items()):
         if u["bind"] and not u["fire"]:
             found[f"{scope}::{name}"] = u["bind"][0]
-    for key, where in found.items():
-        if key not in kept:
-            problems.append(f"{key} ({where}): bound, and nothing fires it")
-    for key, n in kept.items():
-        if key not in found:
-            problems.append(f"{a.kept}:{n}: {key} is no longer a finding (fired now, or gone); drop its line")
-    if problems:
-        print("events bound that nothing fires:\n  " + "\n  ".join(problems))
-        return 1
-    return 0
+    return scan.report(found, kept, a.kept, problems, "bound, and nothing fires it", "fired now",
+                       "events bound that nothing fires")
 
 
 if __name__ == "__main__":

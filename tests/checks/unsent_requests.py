@@ -133,16 +133,8 @@ def main():
     kept, bad = scan.read_kept(a.kept)
     problems += bad
     found = {k: v[2].where(v[3]) for k, v in sorted(senders.items()) if k not in called}
-    for key, where in found.items():
-        if key not in kept:
-            problems.append(f"{key} ({where}): sends a request, and nothing calls it")
-    for key, n in kept.items():
-        if key not in found:
-            problems.append(f"{a.kept}:{n}: {key} is no longer a finding (called now, or gone); drop its line")
-    if problems:
-        print("request senders nothing calls:\n  " + "\n  ".join(problems))
-        return 1
-    return 0
+    return scan.report(found, kept, a.kept, problems, "sends a request, and nothing calls it", "called now",
+                       "request senders nothing calls")
 
 
 if __name__ == "__main__":

@@ -31,6 +31,7 @@
 #include "game/role/role_data.h"
 #include "runtime/event_system.h"
 #include "runtime/script_globals.h"
+#include "support/merit_way_tele.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/list_lead.h"
@@ -290,11 +291,7 @@ TEST_F(HostedPageTest, ChoosingAMeritWayTeleportsOrOpensItsWindowAndClosesTheHos
   } cases[] = {{1, true}, {403, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tele);
-    ScopedNamedTable table("MeritoriousCfg");
-    auto doc = std::make_shared<nlohmann::json>(*NamedTables::Get("MeritoriousCfg"));
-    for (auto& way : (*doc)["clientShow"])
-      if (way["achieveId"] == 991) way["teleId"] = c.tele;
-    table.Set(doc);
+    const test_support::MeritWayTele patched(c.tele);
     const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
     RoleExploitPage& page = Host<RoleExploitPage>(14);
     Role(OBJ_ATTR::ACTOR_MERITORIOUS_VALUE, c.tele);  // redraws the ways from the patched table

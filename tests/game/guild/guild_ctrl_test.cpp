@@ -36,6 +36,7 @@
 #include "game/role/role_data.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "guild.pb.h"
+#include "wangchengzhengba.pb.h"
 #include "runtime/format_text.h"
 #include "net/protocol_pool.h"
 #include "runtime/script_globals.h"
@@ -454,9 +455,8 @@ TEST_F(GuildCtrlTest, MembershipAnswersAskForWhatChangedAndRaiseTheirDots) {
   EXPECT_EQ(ids_after(SCFeedbackSomebodyReqJoinGuild()), (std::vector<int>{joins}));
   SCGuildChangeNameResult renamed;
   renamed.set_change_name_cd(4321);
-  const int siege_asks = WangChengZhengBaCtrl::gong_cheng_list_asks;
-  EXPECT_EQ(ids_after(renamed), (std::vector<int>{detail, list}));
-  EXPECT_EQ(WangChengZhengBaCtrl::gong_cheng_list_asks, siege_asks + 1) << "and the siege's guild list";
+  const int siege = ProtocolPool::Instance->Register<CSGetGongChengGuildList>();
+  EXPECT_EQ(ids_after(renamed), (std::vector<int>{detail, list, siege})) << "and the siege's guild list";
   EXPECT_EQ(GuildData::Instance->GetGuildChangeNameCd(), 4321);
 
   // The dots are asked again: a check that answers 1 shows at once.
