@@ -218,6 +218,7 @@ TEST_F(NationalPagesTest, TheRocketPageListsItsTasksAndReordersThemWhenAnAchieve
   SCFinishOneAchieve done;
   done.set_achieve_id(9202);
   h.Push(done);
+  h.Step(2);
   EXPECT_EQ(order(), (std::vector<int>{9202, 9201}));
 }
 

@@ -106,7 +106,7 @@ TEST_F(BagViewTest, OpeningOnTheWarehouseTabShowsItWithoutItsGate) {
   // The privilege tip names the warehouse in the privilege's own words.
   ASSERT_NE(TipsCtrl::Instance, nullptr);
   ASSERT_NE(TipsCtrl::Instance->GetVipAlert(), nullptr);
-  EXPECT_EQ(TipsCtrl::Instance->GetVipAlert()->GetLableString(), "开通白银特权即可随时使用{color;00ff00;随身仓库}");
+  EXPECT_EQ(TipsCtrl::Instance->GetVipAlert()->GetLableString(), "开通白银特权即可随时使用随身仓库");
 }
 
 TEST_F(BagViewTest, CrossServerTabClickPutsTheBarOnTheBagTabAndKeepsThePage) {

@@ -28,7 +28,9 @@
 #include "game/openserviceacitivity/open_service_acitivity_pages.h"
 #include "game/openserviceacitivity/open_service_acitivity_view.h"
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
+#include "game/level_refine/level_refine_ctrl.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
 #include "browse.pb.h"
 #include "level_refine.pb.h"
 #include "msg_options.pb.h"
@@ -1239,7 +1241,10 @@ TEST_F(OpenServerCtrlTest, TheRaceGiftListsItsAwardsTheBuyNamesItsRaceAndStepAnd
   RefineBand* band = refine.add_level_list();
   band->set_band(1);
   band->set_has_level_index(0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 12);
   h.Push(refine);
+  h.Step(2);
+  ASSERT_TRUE(LevelRefineCtrl::Instance && LevelRefineCtrl::Instance->GetLevelUpFunIsOpen());
   OpenServiceAcitivityView* view = OpenWindow(T::openserveract_wing_ath);
   ASSERT_TRUE(view && view->IsOpen());
   auto* page = dynamic_cast<OpenServiceLevelAthleticPage*>(view->GetPage(T::openserveract_wing_ath));
