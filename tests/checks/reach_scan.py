@@ -1,5 +1,6 @@
 """Shared reading of the C++ sources for the reachability checks: comments and string contents
 blanked (offsets kept), the named scope at each brace, qualified names and enclosing calls."""
+import argparse
 import bisect
 import os
 import re
@@ -192,3 +193,13 @@ def report(found, kept, kept_path, problems, finding, gone, heading):
         print(heading + ":\n  " + "\n  ".join(problems))
         return 1
     return 0
+
+
+def command_line():
+    """The two reach checks' command line, `--src DIR... --kept FILE`: its arguments and the
+    sources read."""
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--src", action="append", required=True)
+    ap.add_argument("--kept", required=True)
+    a = ap.parse_args()
+    return a, [Source(p, a.src[0]) for p in sources(a.src)]

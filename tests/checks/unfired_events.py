@@ -9,7 +9,6 @@ An event with a binding and no fire is a finding, `Namespace::NAME` with its fil
 kept list beside this script holds the findings kept, one `Namespace::NAME: reason` a line. A
 finding outside the list, or a kept line that matches no finding, fails.
   python3 unfired_events.py --src <dir> [--src <dir>] --kept <file>"""
-import argparse
 import collections
 import re
 import sys
@@ -78,11 +77,7 @@ def references(srcs, decls, problems):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--src", action="append", required=True)
-    ap.add_argument("--kept", required=True)
-    a = ap.parse_args()
-    srcs = [scan.Source(p, a.src[0]) for p in scan.sources(a.src)]
+    a, srcs = scan.command_line()
     problems = []
     decls = declarations(srcs, problems)
     uses = references(srcs, decls, problems)

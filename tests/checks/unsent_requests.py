@@ -8,7 +8,6 @@ its own body (a call, a pointer `&Class::Name`) is a finding, `Class::Name` (a f
 fails. A call through an object whose class the scan cannot tell counts for every sender of that
 name.
   python3 unsent_requests.py --src <dir> [--src <dir>] --kept <file>"""
-import argparse
 import collections
 import re
 import sys
@@ -50,11 +49,7 @@ def functions(s):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--src", action="append", required=True)
-    ap.add_argument("--kept", required=True)
-    a = ap.parse_args()
-    srcs = [scan.Source(p, a.src[0]) for p in scan.sources(a.src)]
+    a, srcs = scan.command_line()
     problems = []
     senders = {}  # key -> (cls, name, Source, header pos, body start, body end)
     relays = []
