@@ -6,6 +6,8 @@ outside the list fails its check, and so does a kept line that matches no findin
 carries no reason.
 """
 
+import argparse
+import bisect
 import os
 import re
 import sys
@@ -182,3 +184,150 @@ def report(title, findings, kept, unreadable):
         print(f"(reach each finding, or keep it in {kept.path} with the reason)", file=sys.stderr)
         return 1
     return 0
+
+
+# The reach checks read a tree whose string contents are blanked too, and follow its scopes.
+IDENT = r"[A-Za-z_]\w*"
+
+_LITERAL = re.compile(r"//[^\n]*|/\*.*?\*/"
+                      r"|(?<![A-Za-z0-9_])R\"([^(\s\"\\]*)\(.*?\)\1\""
+                      r"|\"(?:\\.|[^\"\\\n])*\"?|'(?:\\.|[^'\\\n])*'?", re.S)
+_NOT_NEWLINE = re.compile(r"[^\n]")
+
+
+def _blank_one(m):
+    s = m.group(0)
+    if s.startswith(("//", "/*")):
+        return _NOT_NEWLINE.sub(" ", s)
+    # A literal keeps its quotes, so a call on it still reads as a call.
+    head = s.index('"') + 1 if s.startswith("R") else 1
+    tail = 1 if len(s) > head and s[-1] in "\"'" else 0
+    return s[:head] + _NOT_NEWLINE.sub(" ", s[head:len(s) - tail]) + s[len(s) - tail:]
+
+
+def blank(text):
+    """The text with comments and the insides of string and character literals turned into
+    spaces (newlines kept), so offsets and line numbers stay those of the file."""
+    # A digit separator (1'000) opens no character literal.
+    text_q = re.sub(r"(?<=[0-9])'(?=[0-9])", " ", text)
+    out = _LITERAL.sub(_blank_one, text_q)
+    assert len(out) == len(text)
+    return out
+
+
+class Source:
+    def __init__(self, path, base):
+        self.path = path
+        self.rel = os.path.relpath(path, base)
+        with open(path, encoding="utf-8") as f:
+            self.raw = f.read()
+        self.text = blank(self.raw)
+        self._lines = None
+        self._scopes = None
+        self._sorted = None
+
+    def line(self, pos):
+        return self.raw.count("\n", 0, pos) + 1
+
+    def where(self, pos):
+        return f"{self.rel}:{self.line(pos)}"
+
+    def scopes(self):
+        """(start, end, name) of every brace pair; name is the namespace, struct, class or enum
+        the brace opens ("" for an unnamed one), or None for a body or a list."""
+        if self._scopes is None:
+            out, stack = [], []
+            head = re.compile(r"(?:namespace|struct|class|union|enum(?:\s+class)?)\s+(" + IDENT +
+                              r")(?:\s+final)?\s*(?::[^;{}()]*)?$")
+            # An unnamed namespace or enum, an extern block: a scope without a name ("").
+            bare = re.compile(r"(?:\bnamespace|\benum|\bextern\s+\"\s*\")\s*$")
+            for b in re.finditer(r"[{}]", self.text):
+                i, c = b.start(), b.group(0)
+                if c == "{":
+                    before = self.text[max(0, i - 200):i]
+                    m = head.search(before)
+                    stack.append((i, m.group(1) if m else "" if bare.search(before) else None))
+                elif c == "}" and stack:
+                    s, name = stack.pop()
+                    out.append((s, i, name))
+            self._scopes = out
+        return self._scopes
+
+    def around(self, pos):
+        """The brace pairs around pos, innermost first."""
+        if self._sorted is None:
+            self._sorted = sorted(self.scopes())
+            self._starts = [s for s, _, _ in self._sorted]
+            # Each pair's parent: the nearest earlier pair that still holds it.
+            self._parent, stack = [], []
+            for i, (s, e, _) in enumerate(self._sorted):
+                while stack and self._sorted[stack[-1]][1] < s:
+                    stack.pop()
+                self._parent.append(stack[-1] if stack else -1)
+                stack.append(i)
+        # The last pair opened before pos holds it, or one of that pair's ancestors does.
+        i = bisect.bisect_left(self._starts, pos) - 1
+        while i >= 0 and self._sorted[i][1] <= pos:
+            i = self._parent[i]
+        out = []
+        while i >= 0:
+            out.append(self._sorted[i])
+            i = self._parent[i]
+        return out
+
+    def scope_names(self, pos):
+        """The named scopes around pos, outermost first."""
+        return [name for _, _, name in reversed(self.around(pos)) if name]
+
+    def aliases(self):
+        """`namespace A = B::C;` of the file: A -> C."""
+        return {m.group(1): m.group(2) for m in
+                re.finditer(r"namespace\s+(" + IDENT + r")\s*=\s*(?:" + IDENT + r"::)*(" + IDENT + r")\s*;",
+                            self.text)}
+
+    def used_namespaces(self):
+        return {m.group(1) for m in re.finditer(r"using\s+namespace\s+(?:" + IDENT + r"::)*(" + IDENT + r")\s*;",
+                                                self.text)}
+
+    def qualifier(self, pos):
+        """The last qualifier before the name at pos ('' for none), or None when the name is a
+        member reached through `.` or `->`."""
+        pre = self.text[max(0, pos - 160):pos]
+        if re.search(r"(\.|->)\s*$", pre):
+            return None
+        m = re.search(r"(" + IDENT + r")\s*::\s*$", pre)
+        if m:
+            return m.group(1)
+        if re.search(r"::\s*$", pre):
+            return ""
+        return ""
+
+    def enclosing_call(self, pos):
+        """The name of the call whose parentheses hold pos, '{' for a brace list, or None."""
+        depth, i = 0, pos - 1
+        t = self.text
+        while i >= 0:
+            c = t[i]
+            if c in ")]}":
+                depth += 1
+            elif c in "([{":
+                if depth == 0:
+                    if c != "(":
+                        return c
+                    m = re.search(r"(" + IDENT + r")\s*(?:<[^()<>]*(?:<[^()<>]*>[^()<>]*)*>)?\s*$", t[max(0, i - 200):i])
+                    return m.group(1) if m else "("
+                depth -= 1
+            elif c == ";" and depth == 0:
+                return None
+            i -= 1
+        return None
+
+
+def tree_command_line():
+    """The reach checks' command line, `--src DIR... --kept FILE`: its arguments, the sources
+    read (named relative to the first root) and the kept list."""
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--src", action="append", required=True)
+    ap.add_argument("--kept", required=True)
+    a = ap.parse_args()
+    return [Source(p, a.src[0]) for p in source_files(a.src)], KeptList(a.kept)

@@ -13,7 +13,7 @@ import collections
 import re
 import sys
 
-import reach_scan as scan
+import source_scan as scan
 
 DECL = re.compile(r"\bconstexpr\s+EventId\s*<[^;{}]*?>\s+(" + scan.IDENT + r")\s*\{\s*\"")
 
@@ -77,18 +77,15 @@ def references(srcs, decls, problems):
 
 
 def main():
-    a, srcs = scan.command_line()
+    srcs, kept = scan.tree_command_line()
     problems = []
     decls = declarations(srcs, problems)
     uses = references(srcs, decls, problems)
-    kept, bad = scan.read_kept(a.kept)
-    problems += bad
     found = {}
     for (scope, name), u in sorted(uses.items()):
         if u["bind"] and not u["fire"]:
-            found[f"{scope}::{name}"] = u["bind"][0]
-    return scan.report(found, kept, a.kept, problems, "bound, and nothing fires it", "fired now",
-                       "events bound that nothing fires")
+            found[f"{scope}::{name}"] = (u["bind"][0], "bound, and nothing fires it")
+    return scan.report("events bound that nothing fires", found, kept, problems)
 
 
 if __name__ == "__main__":

@@ -49,16 +49,16 @@ dirty["bag/bag_ctrl.cpp"] = ("namespace E = BagEvent;\n"
                              "}\n")
 dirty["shop/shop_view.cpp"] = "namespace E = ShopEvent;\nvoid ShopView::Load() { Bind(E::ITEM_CHANGE, [] {}); }\n"
 expect("dirty", check, work, dirty, "", False,
-       ["BagEvent::ITEM_CHANGE (bag/bag_view.cpp:2): bound, and nothing fires it",
-        "BagEvent::LATER (bag/bag_view.cpp:3)"])
+       ["bag/bag_view.cpp:2: BagEvent::ITEM_CHANGE (bound, and nothing fires it)",
+        "bag/bag_view.cpp:3: BagEvent::LATER ("])
 # Kept with a reason, the finding passes; a kept line that matches nothing fails.
 expect("kept", check, work, dirty,
        "# kept\nBagEvent::ITEM_CHANGE: no server message carries it\nBagEvent::LATER: no window of the game offers it\n",
        True)
 expect("stale", check, work, clean, "BagEvent::ITEM_CHANGE: no server message carries it\n", False,
-       ["BagEvent::ITEM_CHANGE is no longer a finding"])
+       ["BagEvent::ITEM_CHANGE is no longer found"])
 expect("no reason", check, work, dirty, "BagEvent::ITEM_CHANGE\nBagEvent::LATER: x\n", False,
-       ["not 'name: reason'"])
+       ["not 'finding: reason'"])
 # What the scan cannot follow is refused by file and line, not passed.
 odd = dict(clean)
 odd["bag/macros.h"] = "#define FIRE_BAG(x) GlobalEventSystem::Fire(BagEvent::x)\n"

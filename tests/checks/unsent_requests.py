@@ -12,7 +12,7 @@ import collections
 import re
 import sys
 
-import reach_scan as scan
+import source_scan as scan
 
 ID = scan.IDENT
 MESSAGE = re.compile(r"\bCS[A-Z]\w*")
@@ -49,7 +49,7 @@ def functions(s):
 
 
 def main():
-    a, srcs = scan.command_line()
+    srcs, kept = scan.tree_command_line()
     problems = []
     senders = {}  # key -> (cls, name, Source, header pos, body start, body end)
     relays = []
@@ -125,11 +125,9 @@ def main():
                     if ks is s and b0 < pos < b1:
                         continue  # its own body
                     called.add(k)
-    kept, bad = scan.read_kept(a.kept)
-    problems += bad
-    found = {k: v[2].where(v[3]) for k, v in sorted(senders.items()) if k not in called}
-    return scan.report(found, kept, a.kept, problems, "sends a request, and nothing calls it", "called now",
-                       "request senders nothing calls")
+    found = {k: (v[2].where(v[3]), "sends a request, and nothing calls it")
+             for k, v in sorted(senders.items()) if k not in called}
+    return scan.report("request senders nothing calls", found, kept, problems)
 
 
 if __name__ == "__main__":

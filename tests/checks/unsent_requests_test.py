@@ -53,25 +53,25 @@ dirty["bag/bag_view.cpp"] = ("void BagView::OnClickSplit() {\n"
                              "  ShopCtrl::Instance->SendSplitItem(serial_, 1);\n"
                              "}\n")
 expect("dirty", check, work, dirty, "", False,
-       ["BagCtrl::SendBagInfoReq (bag/bag_ctrl.cpp:1): sends a request, and nothing calls it",
-        "BagCtrl::SendSplitItem (bag/bag_ctrl.cpp:5)", "BagCtrl::SendSortReq (bag/bag_ctrl.h:5)"])
+       ["bag/bag_ctrl.cpp:1: BagCtrl::SendBagInfoReq (sends a request, and nothing calls it)",
+        "bag/bag_ctrl.cpp:5: BagCtrl::SendSplitItem (", "bag/bag_ctrl.h:5: BagCtrl::SendSortReq ("])
 # A sender that calls only itself is no caller of its own.
 selfish = dict(clean)
 selfish["bag/bag_ctrl.cpp"] = ctrl.replace("  SendProtocol(req);\n}\nvoid BagCtrl::SendSplitItem",
                                            "  SendProtocol(req);\n  if (again) SendBagInfoReq();\n}\n"
                                            "void BagCtrl::SendSplitItem")
 selfish["bag/bag_view.cpp"] = clean["bag/bag_view.cpp"].replace("const auto kOpen = &BagCtrl::SendBagInfoReq;\n", "")
-expect("recursion", check, work, selfish, "", False, ["BagCtrl::SendBagInfoReq (bag/bag_ctrl.cpp:1)"])
+expect("recursion", check, work, selfish, "", False, ["bag/bag_ctrl.cpp:1: BagCtrl::SendBagInfoReq ("])
 # A Req… that only calls a sender sends too; an uncalled one is named.
 relay = dict(clean)
 relay["bag/bag_relay.cpp"] = ("void BagCtrl::ReqAllPages() {\n  for (int p : pages_) SendSplitItem(p, 0);\n}\n"
                               "void BagCtrl::FlushAll() { SendSplitItem(0, 0); }\n")
-expect("relay", check, work, relay, "", False, ["BagCtrl::ReqAllPages (bag/bag_relay.cpp:1)"])
+expect("relay", check, work, relay, "", False, ["bag/bag_relay.cpp:1: BagCtrl::ReqAllPages ("])
 expect("kept", check, work, dirty,
        "BagCtrl::SendBagInfoReq: the server opens it by a message of its own\n"
        "BagCtrl::SendSplitItem: no window of the game offers it\nBagCtrl::SendSortReq: no window offers it\n", True)
 expect("stale", check, work, clean, "BagCtrl::SendSplitItem: no window of the game offers it\n", False,
-       ["BagCtrl::SendSplitItem is no longer a finding"])
+       ["BagCtrl::SendSplitItem is no longer found"])
 odd = dict(clean)
 odd["bag/macros.h"] = "#define SEND_REQ(T) SendProtocol(NewProtocol<T>())\n"
 odd["bag/odd.cpp"] = "namespace {\nconst auto kAsk = [] {\n  SendProtocol(NewProtocol<CSBagAskReq>());\n};\n}\n"
