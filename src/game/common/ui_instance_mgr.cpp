@@ -86,7 +86,8 @@ void UiInstanceMgr::OpenCustomMenu(const std::vector<CustomMenuEntry>& entries, 
   CloseCustomMenu();
   std::vector<std::pair<int, std::string>> labelled;
   for (const CustomMenuEntry& e : entries) {
-    std::optional<std::string> label = Language::Get("Common", "CustomMenuList", std::int64_t{e.menu_index} + 1);
+    std::optional<std::string> label =
+        e.label.empty() ? Language::Get("Common", "CustomMenuList", std::int64_t{e.menu_index} + 1) : e.label;
     if (!label || label->empty()) {
       if (engine::logging::FirstTime("CustomMenuList:" + std::to_string(e.menu_index)))
         Log("UiInstanceMgr:OpenCustomMenu no label for menu index ", e.menu_index);

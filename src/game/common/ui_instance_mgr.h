@@ -3,7 +3,8 @@
 //
 // The circling highlight is a child of the highlighted node: a light turning around the node's
 // centre, gone with the node or with DelCircleEffect. The menu shows one button per entry,
-// labelled by entry n of the `Common` text list `CustomMenuList` (menu index 0 is entry 1); a
+// labelled by entry n of the `Common` text list `CustomMenuList` (menu index 0 is entry 1) unless
+// the entry brings its own caption; a
 // tap closes the menu and runs the action the owning feature registered for that index.
 #include <any>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -21,7 +23,10 @@
 #include "runtime/singleton_slot.h"
 
 struct CustomMenuEntry {
-  int menu_index = 0;
+  CustomMenuEntry(int index = 0, std::string caption = {})  // NOLINT: a bare index is an entry
+      : menu_index(index), label(std::move(caption)) {}
+  int menu_index;
+  std::string label;  // its own caption; empty takes the list's entry
 };
 
 class UiInstanceMgr : public Singleton<UiInstanceMgr, SingletonPolicy::ReplaceFirst> {

@@ -24,6 +24,7 @@
 #include "game/events/other_event_type.h"
 #include "game/fuben/fuben_view/fuben_inspire_views.h"
 #include "game/guild/guild_child_view/guild_boss_views.h"
+#include "game/guild/guild_page_util.h"
 #include "game/guild/guild_popups.h"
 #include "game/guild/guild_view.h"
 #include "game/guild/up_guild_view.h"
@@ -155,7 +156,7 @@ GuildCtrl::GuildCtrl() {
   remind_updata_evt_ = ScopedBinding(GlobalEventSystem::Bind(
       OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string& group, int n) { RemindGroupChange(group, n); }));
   // The player menu a member row opens: its expel entry removes that member.
-  if (UiInstanceMgr::Instance)
+  if (UiInstanceMgr::Instance) {
     expel_menu_ = UiInstanceMgr::Instance->RegisterCustomMenuAction(kExpelMenuIndex, [](const std::any& record) {
       if (const auto* m = std::any_cast<GuildMember>(&record)) {
         GuildExpelMember(m->role_id);
@@ -163,6 +164,23 @@ GuildCtrl::GuildCtrl() {
         Log("[GuildCtrl] the expel entry's menu holds no guild member");
       }
     });
+    appoint_menu_ =
+        UiInstanceMgr::Instance->RegisterCustomMenuAction(kAppointMenuIndex, [this](const std::any& record) {
+          if (const auto* m = std::any_cast<GuildMember>(&record)) OpenPostMenu(*m);
+        });
+    for (int post : {SOCIAL_MASK_DEF::GUILD_COMMON, SOCIAL_MASK_DEF::GUILD_OFFICE, SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER,
+                     SOCIAL_MASK_DEF::GUILD_LEADER})
+      post_menus_.push_back(
+          UiInstanceMgr::Instance->RegisterCustomMenuAction(kPostMenuBase + post, [this, post](const std::any& record) {
+            const auto* m = std::any_cast<GuildMember>(&record);
+            if (!m) return;
+            if (post == SOCIAL_MASK_DEF::GUILD_LEADER) {
+              AskYield(*m);
+            } else {
+              GuildPositionChange(m->role_id, post);
+            }
+          }));
+  }
 }
 
 GuildCtrl::~GuildCtrl() = default;
@@ -548,6 +566,38 @@ void GuildCtrl::GuildLeaderYield(std::int64_t role_id) {
   auto& req = New<CSGuildLeaderYield>();
   req.set_role_id(role_id);
   Send(req);
+}
+
+std::vector<int> GuildCtrl::AppointablePosts(const GuildMember& member) {
+  auto has = [](int post) { return RoleData::Instance && RoleData::Instance->IsSocialMask(post); };
+  const int own = has(SOCIAL_MASK_DEF::GUILD_LEADER)          ? SOCIAL_MASK_DEF::GUILD_LEADER
+                  : has(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER) ? SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER
+                                                              : 0;
+  std::vector<int> posts;
+  if (own == SOCIAL_MASK_DEF::GUILD_LEADER) posts.push_back(SOCIAL_MASK_DEF::GUILD_LEADER);
+  for (int post = own - 1; post >= SOCIAL_MASK_DEF::GUILD_COMMON; --post)
+    if (post != member.position) posts.push_back(post);
+  return posts;
+}
+
+void GuildCtrl::OpenPostMenu(const GuildMember& member) {
+  std::vector<CustomMenuEntry> entries;
+  for (int post : AppointablePosts(member)) {
+    std::string label = post == SOCIAL_MASK_DEF::GUILD_LEADER ? Language::Text("Guild", "YieldLeader")
+                                                              : GuildData::GetGuildPosition(post);
+    entries.push_back({kPostMenuBase + post, std::move(label)});
+  }
+  // The first menu has closed before its action runs, so this one takes its place.
+  if (!entries.empty() && UiInstanceMgr::Instance) UiInstanceMgr::Instance->OpenCustomMenu(entries, member);
+}
+
+void GuildCtrl::AskYield(const GuildMember& member) {
+  if (!yield_alert_) yield_alert_ = MakeView<GuildAlert>();
+  yield_alert_->SetLableString(
+      FormatText(Language::Text("Guild", "YieldLeaderTip"), RichTextUtil::Escape(guild_ui::PlayerText(member.name))));
+  const std::int64_t role_id = member.role_id;
+  yield_alert_->SetOkFunc([role_id] { GuildLeaderYield(role_id); });
+  yield_alert_->Open();
 }
 
 void GuildCtrl::SendImpeachSocietyLeader() { SendEmpty<CSImpeachSocietyLeaderReq>(); }

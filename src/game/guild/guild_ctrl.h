@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/common/alert.h"
 #include "game/common/base_controller.h"
@@ -133,6 +134,15 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl, SingletonPo
   static void DeleteGuildReq();
   // The player menu's entry that expels the member of its record (a member row's menu).
   static constexpr int kExpelMenuIndex = 35;
+  // Its appoint entry opens a second menu of the posts the player may give that member: entry
+  // kPostMenuBase + post sets the post, the leader's post (kYieldMenuIndex) hands over the lead.
+  static constexpr int kAppointMenuIndex = 36;
+  static constexpr int kPostMenuBase = 1000;
+  static constexpr int kYieldMenuIndex = kPostMenuBase + SOCIAL_MASK_DEF::GUILD_LEADER;
+  // The posts offered to appoint `member`, highest first: those below the player's own, other
+  // than the member's; a leader also offers the lead (GUILD_LEADER).
+  static std::vector<int> AppointablePosts(const GuildMember& member);
+  Alert* GetYieldAlert() const { return yield_alert_.get(); }
   static void GuildExpelMember(std::int64_t role_id);
   static void GuildPositionChange(std::int64_t role_id, int position);
   static void GuildLeaderYield(std::int64_t role_id);
@@ -243,7 +253,11 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl, SingletonPo
   ViewPtr<GuildRobRedView> red_envelope_;
   ViewPtr<Alert> invite_alert_, black_alert_window_, call_alert_, league_req_alert_, jiemeng_alert_;
   ScopedNotify role_data_event_;
-  ScopedNotify expel_menu_;
+  ScopedNotify expel_menu_, appoint_menu_;
+  std::vector<ScopedNotify> post_menus_;
+  ViewPtr<Alert> yield_alert_;
+  void OpenPostMenu(const GuildMember& member);
+  void AskYield(const GuildMember& member);
   std::set<int> guildBossMap;
   ScopedBinding remind_updata_evt_;
   bool isShowBlessTips = false;

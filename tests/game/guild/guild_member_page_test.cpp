@@ -184,6 +184,69 @@ TEST_F(GuildMemberPageTest, TheMenusExpelEntryExpelsTheRowsMemberForAManagerOnly
   EXPECT_FALSE(UiInstanceMgr::Instance->GetCustomMenuButton(GuildCtrl::kExpelMenuIndex));
 }
 
+TEST_F(GuildMemberPageTest, TheAppointEntryOffersThePostsBelowTheOwnAndSendsTheChosenOne) {
+  Members({{31, "s1.甲", 1}, {32, "s1.乙{face;1}", 0, SOCIAL_MASK_DEF::GUILD_OFFICE}});
+  Open();
+  ASSERT_TRUE(Row(2));
+  auto appoint = [&] {
+    UiInstanceMgr::Instance->CloseCustomMenu();
+    h.Click(Row(2)->GetChildByName("layout_member_touch"));
+    h.Step();
+    engine::Node* entry = UiInstanceMgr::Instance->GetCustomMenuButton(GuildCtrl::kAppointMenuIndex);
+    if (!entry || !h.Click(entry)) return false;
+    h.Step();
+    return true;
+  };
+  auto button = [](int post) {
+    return dynamic_cast<engine::Button*>(UiInstanceMgr::Instance->GetCustomMenuButton(GuildCtrl::kPostMenuBase + post));
+  };
+
+  // A leader offers the lead and every post below it but the member's own.
+  ASSERT_TRUE(appoint());
+  ASSERT_TRUE(button(SOCIAL_MASK_DEF::GUILD_LEADER));
+  EXPECT_EQ(button(SOCIAL_MASK_DEF::GUILD_LEADER)->GetTitleText(), Language::Text("Guild", "YieldLeader"));
+  ASSERT_TRUE(button(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER));
+  EXPECT_EQ(button(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER)->GetTitleText(), "副会长");
+  EXPECT_FALSE(button(SOCIAL_MASK_DEF::GUILD_OFFICE)) << "the member holds it already";
+  ASSERT_TRUE(button(SOCIAL_MASK_DEF::GUILD_COMMON));
+  EXPECT_EQ(button(SOCIAL_MASK_DEF::GUILD_COMMON)->GetTitleText(), "成员");
+  ASSERT_TRUE(h.Click(button(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER)));
+  h.Step();
+  auto changes = h.Sent<CSGuildPositionChange>();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].role_id(), 32);
+  EXPECT_EQ(changes[0].position(), SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER);
+  EXPECT_FALSE(UiInstanceMgr::Instance->GetCustomMenu());
+
+  // Handing over the lead asks first, naming the member as plain text; cancel sends nothing.
+  ASSERT_TRUE(appoint());
+  ASSERT_TRUE(h.Click(button(SOCIAL_MASK_DEF::GUILD_LEADER)));
+  h.Step(2);
+  Alert* ask = GuildCtrl::Instance->GetYieldAlert();
+  ASSERT_TRUE(ask && ask->IsOpen());
+  EXPECT_EQ(ask->GetLableString(),
+            FormatText(Language::Text("Guild", "YieldLeaderTip"), RichTextUtil::Escape("s1.乙(face;1)")));
+  ASSERT_TRUE(h.Click("btn_alert_cancel"));
+  h.Step(2);
+  EXPECT_TRUE(h.Sent<CSGuildLeaderYield>().empty());
+  ASSERT_TRUE(appoint());
+  ASSERT_TRUE(h.Click(button(SOCIAL_MASK_DEF::GUILD_LEADER)));
+  h.Step(2);
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  const auto yields = h.Sent<CSGuildLeaderYield>();
+  ASSERT_EQ(yields.size(), 1u);
+  EXPECT_EQ(yields[0].role_id(), 32);
+
+  // A vice leader offers only the posts below its own, and no lead.
+  Post(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER);
+  ASSERT_TRUE(appoint());
+  EXPECT_FALSE(button(SOCIAL_MASK_DEF::GUILD_LEADER));
+  EXPECT_FALSE(button(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER));
+  EXPECT_TRUE(button(SOCIAL_MASK_DEF::GUILD_COMMON));
+  EXPECT_EQ(h.Sent<CSGuildPositionChange>().size(), 1u) << "opening the choice sends nothing";
+}
+
 TEST_F(GuildMemberPageTest, TheApplicationsAreaFollowsThePostAndTheFlagTheApplications) {
   Members({{31, "s1.甲", 1}});
   struct Case {
