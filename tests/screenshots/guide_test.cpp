@@ -127,6 +127,12 @@ TEST_F(GuideShotTest, TheTaskTipOfAHeldTask) {
   ExpectWindowScreenshot(ViewName::FuncTaskTip, std::nullopt, "func_task_tip");
 }
 
+TEST_F(GuideShotTest, TheLevelUpWaysOfABand) {
+  test_support::OpenEveryWindow();
+  Level(300);
+  ExpectWindowScreenshot(ViewName::UpLvGuideWayView, std::nullopt, "up_lv_guide_ways");
+}
+
 TEST_F(GuideShotTest, TheHudFunctionNotice) {
   Level(250);
   MainuiFuncNoteView* part = MainuiCtrl::Instance->GetView()->GetFuncNoteView();

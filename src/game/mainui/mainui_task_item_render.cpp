@@ -490,8 +490,13 @@ void MainuiSubTaskItemReander::OnRowClick() {
       ViewManager::Instance->FlushView(ViewName::Welfare, link->view_index, "start_hang");
     return;
   }
-  if (e->guide.gtype == 3 && ViewManager::Instance && ViewManager::Instance->Open(ViewName::UpLvGuideWayView))
-    ViewManager::Instance->FlushView(ViewName::UpLvGuideWayView, 0, "adjust_pos", nlohmann::json{{"node", GetName()}});
+  if (e->guide.gtype == 3 && ViewManager::Instance && ViewManager::Instance->Open(ViewName::UpLvGuideWayView)) {
+    // The panel stands beside this row: its box on the screen.
+    const engine::Rect box = GetBoundingBoxInWorld();
+    ViewManager::Instance->FlushView(
+        ViewName::UpLvGuideWayView, 0, "adjust_pos",
+        nlohmann::json{{"x", box.MinX()}, {"y", box.MinY()}, {"w", box.size.width}, {"h", box.size.height}});
+  }
 }
 
 // ---- fight-position cell ----

@@ -9,6 +9,8 @@
 #include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 #include "task.pb.h"
+#include "game/common/view_ptr.h"
+#include "game/task/up_lv_guide_way_view.h"
 
 // The fly types of CSQuicklyTransport.
 namespace FlyType {
@@ -53,4 +55,5 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl, SingletonPoli
   int walk_task_state_ = TaskState::Accept;
   QuestHandle talk_timer_ = 0;
   ScopedNotify auto_token_;
+  ViewPtr<UpLvGuideWayView> ways_view_;
 };

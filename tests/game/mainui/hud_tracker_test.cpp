@@ -38,6 +38,7 @@
 #include "game/scene/scene.h"
 #include "game/task/task_data.h"
 #include "game/task/task_target.h"
+#include "game/task/up_lv_guide_way_view.h"
 #include "game/team/team_data.h"
 #include "game/time/time_ctrl.h"
 #include "misc.pb.h"
@@ -309,6 +310,61 @@ TEST_F(HudTrackerTest, GuideRowsFollowTheLevelAndTheReviewBuildShowsNone) {
   task()->OnTaskChange();
   EXPECT_EQ(SideTexts(), (std::vector<std::string>{"task 501"}));
   Globals().IS_AUDIT_VERSION = false;
+}
+
+TEST_F(HudTrackerTest, TheLevelUpRowOpensItsBandsWaysBesideItAndAWayRunsItsTeleport) {
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete)});
+  // The ways of each band, and none past the last one.
+  auto names = [](int level) {
+    std::vector<std::string> out;
+    for (const UpLvGuideWayView::Way& w : UpLvGuideWayView::WaysForLevel(level)) out.push_back(w.name);
+    return out;
+  };
+  EXPECT_EQ(names(200), (std::vector<std::string>{"主线任务", "日常除魔"}));
+  EXPECT_EQ(names(201).size(), 4u);
+  EXPECT_EQ(names(9999), (std::vector<std::string>{"经验副本", "野外挂机", "日常除魔"}));
+  EXPECT_TRUE(names(10000).empty());
+
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 200);
+  ::ListView* list = task()->GetSubList();
+  MainuiSubTaskItemReander* row = nullptr;
+  for (int i = 0; i < static_cast<int>(task()->GetSubEntries().size()) && !row; ++i)
+    if (!task()->GetSubEntries()[static_cast<std::size_t>(i)].task &&
+        task()->GetSubEntries()[static_cast<std::size_t>(i)].guide.gtype == 3)
+      row = dynamic_cast<MainuiSubTaskItemReander*>(list->GetItemAt(i + 1));
+  ASSERT_NE(row, nullptr);
+  row->OnRowClick();
+  h.Step(3);
+  auto* panel = dynamic_cast<UpLvGuideWayView*>(ViewManager::Instance->GetView(ViewName::UpLvGuideWayView));
+  ASSERT_TRUE(panel && panel->IsOpen());
+  ASSERT_TRUE(panel->GetWayButton(0) && panel->GetWayButton(1));
+  EXPECT_FALSE(panel->GetWayButton(2));
+  EXPECT_EQ(panel->GetWayButton(0)->GetTitleText(), "主线任务");
+  EXPECT_EQ(panel->GetWayButton(1)->GetTitleText(), "日常除魔");
+  // Beside the row, on its right.
+  const engine::Rect r = row->GetBoundingBoxInWorld(), p = panel->GetRootNode()->GetBoundingBoxInWorld();
+  EXPECT_GE(p.MinX(), r.MaxX());
+  EXPECT_LE(p.MinY(), r.MaxY());
+  EXPECT_GE(p.MaxY(), r.MinY());
+
+  // A way runs its link (a window it names, or the server's teleport) and the panel closes.
+  std::vector<std::string> asked;
+  ViewManager::Instance->RegisterCheckFunOpen([&](std::string_view view, std::optional<int>) {
+    asked.emplace_back(view);
+    return ViewManager::FunOpenAnswer{false, ""};
+  });
+  const std::size_t sent = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click(panel->GetWayButton(1)));
+  h.Step(2);
+  const auto moves = h.Sent<CSCommonSwitchTransmitScene>();
+  if (ActivityData::IsSwitchToOtherView(81).value_or(false)) {
+    EXPECT_FALSE(asked.empty()) << "link 81 opens a window";
+  } else {
+    ASSERT_EQ(moves.size(), sent + 1);
+    EXPECT_EQ(moves.back().tele_id(), 81);
+  }
+  EXPECT_FALSE(panel->IsOpen());
+  ViewManager::Instance->RegisterCheckFunOpen(nullptr);
 }
 
 TEST_F(HudTrackerTest, GuideRowsFollowTheirTeleportTheirOpenLinkOrTheLevelUpWays) {
