@@ -145,7 +145,7 @@ engine::AnimSprite* DrawObj::ChangeLayerResFrameAnim(const LayerAnimRequest& req
     }
     if (opacity_ != DEF_OPACITY && CanOpacity(group, inner)) made->SetOpacity(opacity_);
     if ((scale_ != DEF_SCALE || factor != 1) && !NotScaleLayer::Has(inner)) made->SetScale(scale_ * factor);
-    if (!(color_ == engine::Color3B{}) && CanSetColor(group, inner)) made->SetColor(color_);
+    if (!(color_ == kNoTint) && CanSetColor(group, inner)) made->SetColor(color_);
     if (HasHeightOffset(group)) made->SetPositionY(height_offset_);
     if (it != layers.end()) it->second->RemoveFromParent();  // a plain node kept on that layer
     core->AddChild(made, req.layer, req.layer);
@@ -286,9 +286,11 @@ void DrawObj::SetRotation(double angle) {
 void DrawObj::SetColor(engine::Color3B colour) {
   if (colour == color_) return;
   color_ = colour;
+  // Back to no tint draws the layers in their own colours.
+  const engine::Color3B applied = colour == kNoTint ? engine::Color3B{} : colour;
   for (auto& [group, layers] : render_group_child_)
     for (auto& [layer, node] : layers)
-      if (CanSetColor(group, layer)) node->SetColor(colour);
+      if (CanSetColor(group, layer)) node->SetColor(applied);
 }
 
 void DrawObj::SetHeightOffset(double pixels) {

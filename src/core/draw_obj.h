@@ -44,6 +44,8 @@ struct LayerAnimRequest {
 
 class DrawObj {
  public:
+  // The palette's white (a warm off-white): the colour of an object that is not tinted.
+  static constexpr engine::Color3B kNoTint{254, 255, 230};
   static constexpr double DEF_SCALE = 1;
   static constexpr double DEF_ROTATION = 0;
   static constexpr int DEF_OPACITY = 255;
@@ -150,7 +152,7 @@ class DrawObj {
   double rotation_ = DEF_ROTATION;
   int opacity_ = DEF_OPACITY;
   bool visible_ = DEF_VISIBLE;
-  engine::Color3B color_;  // white: no tint
+  engine::Color3B color_ = kNoTint;
   double height_offset_ = 0;
   int zorder_offest_ = 0;
   int base_zorder_ = 0;

@@ -335,6 +335,13 @@ TEST_F(ExploreDataTest, TheWeaponGroupIsAnUpgradeChainOfSixteenRows) {
     EXPECT_EQ(consume[0]["id"], rows[i - 1].data["award"][0]["id"]);
     EXPECT_EQ(consume[0]["count"], 1);
   }
+  // The last row takes item 2691 for item 401, which carries no smith attributes.
+  const nlohmann::json& last = rows.back().data;
+  ASSERT_TRUE(last["consume"].is_array() && !last["consume"].empty());
+  EXPECT_EQ(last["consume"][0]["id"], 2691);
+  ASSERT_TRUE(last["award"].is_array() && !last["award"].empty());
+  EXPECT_EQ(last["award"][0]["id"], 401);
+  EXPECT_FALSE(last["award"][0].contains("attrSmith"));
 }
 
 TEST(ExploreMapTable, TheTwoListsHoldTheFourMultiplierMapsAsShipped) {
