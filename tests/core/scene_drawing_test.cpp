@@ -464,7 +464,8 @@ TEST_F(DrawObjTest, TintOpacityAndScaleFollowTheLayerRules) {
   engine::AnimSprite* body = obj.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, kBody, "stand");
   // The palette's white is no tint: on a fresh object it changes nothing.
   obj.SetColor(DrawObj::kNoTint);
-  for (auto& [place, node] : nodes) EXPECT_EQ(node->GetColor(), engine::Color3B{}) << place.first << "/" << place.second;
+  for (auto& [place, node] : nodes)
+    EXPECT_EQ(node->GetColor(), engine::Color3B{}) << place.first << "/" << place.second;
   const engine::Color3B green{0, 255, 0};
   obj.SetColor(green);
   EXPECT_EQ(body->GetColor(), green);
