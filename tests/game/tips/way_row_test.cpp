@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activity.pb.h"
+#include "config/server_tables.h"
 #include "game/bag/compose/compose_item_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/common/client_common_button_dic.h"
@@ -94,6 +95,28 @@ TEST_F(WayRowTest, ActivityAndWindowRowsAreRefusedOnACrossServerButTeleportAndSh
   Go(activity);
   ASSERT_EQ(h.Sent<CSActiveGuidanceReq>().size(), 1u);
   EXPECT_EQ(h.Sent<CSActiveGuidanceReq>()[0].act_id(), 12);
+}
+
+// A window row of the shipped table that names no window does nothing when pressed.
+TEST_F(WayRowTest, EveryShippedWindowRowNamesAWindowOfTheGame) {
+  TablePtr table = GetServerTable("ItemWayTipsConfig");
+  ASSERT_TRUE(table);
+  int rows = 0;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& v) {
+    if (v.is_object()) {
+      const auto fun = v.find("fun");
+      if (fun != v.end() && fun->is_array() && !fun->empty() && (*fun)[0].is_string()) {
+        const std::string view = (*fun)[0].get<std::string>();
+        EXPECT_TRUE(ViewName::IsKnown(view) || view == "GuideView2") << v.value("name", "") << ": " << view;
+        ++rows;
+      }
+      for (const auto& [k, x] : v.items()) walk(x);
+    } else if (v.is_array()) {
+      for (const nlohmann::json& x : v) walk(x);
+    }
+  };
+  walk(*table);
+  EXPECT_GT(rows, 0);
 }
 
 TEST_F(WayRowTest, WindowRowsOpenOnTheirTabAndPassTheirValue) {
