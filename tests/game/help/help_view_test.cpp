@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,27 @@ TEST(HelpTable, FiveTopicsAndTheirRowsInTableOrder) {
   }
   EXPECT_EQ(teleports, 23);
   EXPECT_TRUE(HelpData::GetHelpListByType(6).empty());
+}
+
+// A row whose window or tab the game does not know opens nothing, or the window's default tab.
+TEST(HelpTable, EveryWindowRowNamesAWindowAndTabOfTheGame) {
+  test_support::Harness h;
+  ASSERT_TRUE(h.WaitStarted());
+  // Rows for windows the game does not build (the README lists them), kept as shipped.
+  const std::set<std::string> kept = {"JiFenEquipment", "Zhanjiang", "EqCompose#tz", "Role#role_inner",
+                                      "Role#role_ls_title"};
+  int checked = 0;
+  for (int type = 1; type <= 5; ++type)
+    for (const HelpRow& r : HelpData::GetHelpListByType(type)) {
+      if (r.open_view.empty() || kept.count(r.open_view)) continue;
+      const std::size_t hash = r.open_view.find('#');
+      const std::string view = r.open_view.substr(0, hash);
+      EXPECT_TRUE(ViewName::IsKnown(view)) << r.title << ": " << r.open_view;
+      if (hash != std::string::npos)
+        EXPECT_TRUE(TabIndex::IsKnown(r.open_view.substr(hash + 1))) << r.title << ": " << r.open_view;
+      ++checked;
+    }
+  EXPECT_GT(checked, 10);
 }
 
 TEST_F(HelpTest, TabListsItsTopicsRowsWithAlternatingBackgroundsAndStars) {
