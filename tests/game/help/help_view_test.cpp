@@ -101,8 +101,9 @@ TEST(HelpTable, EveryWindowRowNamesAWindowAndTabOfTheGame) {
       const std::size_t hash = r.open_view.find('#');
       const std::string view = r.open_view.substr(0, hash);
       EXPECT_TRUE(ViewName::IsKnown(view)) << r.title << ": " << r.open_view;
-      if (hash != std::string::npos)
+      if (hash != std::string::npos) {
         EXPECT_TRUE(TabIndex::IsKnown(r.open_view.substr(hash + 1))) << r.title << ": " << r.open_view;
+      }
       ++checked;
     }
   EXPECT_GT(checked, 10);
