@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_system.h"
+#include "engine/services.h"
 #include "engine/text.h"
 #include "game/bag/bag_tip_calls.h"
 #include "game/browse/browse_data.h"
@@ -174,12 +176,15 @@ TEST_F(LongDunTipsCellTest, TheHeaderShowsNameTierQualityAndTheInspectedRolesPow
     bool shown;
     std::string path;
   };
-  for (const Case& c : {Case{0, false, ""}, Case{9, false, ""}, Case{35, true, "res/xui/common/tips_bg_103.png"}}) {
+  for (const Case& c :
+       {Case{0, false, ""}, Case{9, false, ""}, Case{35, true, "res/xui/common/tips_bg_103.png"},
+        Case{25, true, "res/xui/common/tips_bg_102.png"}, Case{55, true, "res/xui/common/tips_bg_105.png"}}) {
     SCOPED_TRACE(c.bgquality);
     auto tip = Host(Shield().Quality(c.bgquality));
     EXPECT_EQ(tip->GetQualityPic()->IsVisible(), c.shown);
     if (c.shown) {
       EXPECT_EQ(tip->GetQualityPic()->GetImage().path, c.path);
+      EXPECT_TRUE(engine::Services::Get().files->Exists(c.path)) << "the picture ships";
     }
   }
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
