@@ -11,6 +11,7 @@
 #include "engine/audio.h"
 #include "engine/game_scene.h"
 #include "engine/text.h"
+#include "game/common/client_common_button_dic.h"
 #include "game/common/language.h"
 #include "fuben.pb.h"
 #include "game/bag/item_data.h"
@@ -86,6 +87,19 @@ class MaterialFbListTest : public InGameTest {
   GuideTaskWndView* Arrow() { return GuideCtrl::Instance ? GuideCtrl::Instance->GetGuideTaskWndView() : nullptr; }
   bool ArrowShown() { return Arrow() && Arrow()->IsOpen() && Arrow()->GetRoot() && Arrow()->GetRoot()->IsVisible(); }
 };
+
+// The dungeon guide's second step frames a row of this list, found by its place.
+TEST_F(MaterialFbListTest, TheTutorialFindsADungeonsRowByItsPlaceWhileTheListIsOpen) {
+  MaterialFbListView* view = OpenList();
+  ASSERT_TRUE(view && view->GetList());
+  const ClientCommonButtonDic::Entry* entry = ClientCommonButtonDic::Get(CommonButtonType::MATERIAL_FB_GRID);
+  ASSERT_TRUE(entry && entry->element);
+  EXPECT_EQ(entry->element->GetGuideNodeByData(1), view->GetList()->GetItemAt(1));
+  EXPECT_EQ(entry->element->GetGuideNodeByData(2), view->GetList()->GetItemAt(2));
+  EXPECT_NE(entry->element->GetGuideNodeByData(1), nullptr);
+  EXPECT_EQ(entry->element->GetGuideNodeByData("1"), nullptr) << "a place is a number";
+  EXPECT_EQ(entry->element->GetGuideNodeByData(99), nullptr);
+}
 
 TEST_F(MaterialFbListTest, AHeldGuidedTaskPreselectsItsDungeonWithTheArrowAndTheFirstEntryWins) {
   HoldTasks({31});

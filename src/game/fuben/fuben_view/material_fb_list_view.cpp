@@ -134,6 +134,8 @@ void MaterialFbListView::LoadCallBack(int /*tab*/, int loaded_times) {
     Close();
   });
   enter_token_ = ClientCommonButtonDic::Set(CommonButtonType::MATERIAL_FB_ENTER_BTN, GetNode("btn_enter"));
+  row_guide_.list = list_.get();
+  grid_token_ = ClientCommonButtonDic::Set(CommonButtonType::MATERIAL_FB_GRID, &row_guide_);
   data_binding_ =
       ScopedBinding(GlobalEventSystem::Bind(MaterialFbEventType::MATERIAL_FB_DATA_CHANGE, [this] { FlushRight(); }));
   bag_binding_ = ScopedBinding(GlobalEventSystem::Bind(BagItemEventType::DATA_CHANGE, [this](const BagItemChange& c) {
@@ -251,6 +253,13 @@ void MaterialFbListView::CloseCallBack() {
   if (GoddessBlessingData::Instance) GoddessBlessingData::Instance->is_need_show_qipao = 0;
 }
 
+engine::Node* MaterialFbListView::RowGuide::GetView() { return list ? list->GetView() : nullptr; }
+
+engine::Node* MaterialFbListView::RowGuide::GetGuideNodeByData(const nlohmann::json& data) {
+  if (!list || !data.is_number_integer()) return nullptr;
+  return list->GetItemAt(data.get<int>());
+}
+
 void MaterialFbListView::ReleaseCallBack() {
   task_index_ = 0;
   index_ = 1;
@@ -260,4 +269,6 @@ void MaterialFbListView::ReleaseCallBack() {
   list_.reset();
   cells_t_.clear();
   enter_token_.Reset();
+  grid_token_.Reset();
+  row_guide_.list = nullptr;
 }

@@ -62,6 +62,14 @@ class MaterialFbListView : public XuiBaseView {
   std::unique_ptr<ListView> list_;
   std::vector<engine::RefPtr<BaseCell>> cells_t_;
   ClientCommonButtonDic::Token enter_token_;
+  // The tutorial finds a dungeon's row by its place in the list (from 1).
+  struct RowGuide : GuideElement {
+    ListView* list = nullptr;
+    engine::Node* GetView() override;
+    engine::Node* GetGuideNodeByData(const nlohmann::json& data) override;
+  };
+  RowGuide row_guide_;
+  ClientCommonButtonDic::Token grid_token_;
   ScopedBinding data_binding_;
   ScopedBinding bag_binding_;
 };
