@@ -12,6 +12,8 @@
 #include "core/scene_event_type.h"
 #include "core/setting_event_type.h"
 #include "engine/game_scene.h"
+#include "engine/file_system.h"
+#include "engine/services.h"
 #include "game/activity/activity_event_type.h"
 #include "game/common/obj_attr.h"
 #include "game/events/main_ui_event_type.h"
@@ -165,6 +167,7 @@ TEST_F(RoleRangeTest, TheMaskFollowsTheScenesFlagAndRange) {
   ASSERT_NE(range().GetCenter(), nullptr);
   EXPECT_EQ(range().GetCenter()->GetContentSize(), (engine::Size{960, 480}));
   EXPECT_TRUE(range().HasRoleBindings());
+  EXPECT_TRUE(engine::Services::Get().files->Exists(range().GetCenter()->GetPath())) << "the window painting ships";
   const engine::ImageView* first = range().GetCenter();
 
   EnterScene(true, 2);
@@ -348,6 +351,12 @@ TEST_F(ParticleTest, AMoneyRainEmitsEveryTenthAndASecondRequestExtendsIt) {
   EXPECT_EQ(rain->emitted, emitted);
   // Pooled: never more nodes than ever flew at once.
   EXPECT_LE(rain->ParticleCount(), static_cast<std::size_t>(emitted));
+  // Each coin is a shipped picture.
+  for (const auto& p : rain->Particles()) {
+    const auto* coin = dynamic_cast<const engine::ImageView*>(p.get());
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(engine::Services::Get().files->Exists(coin->GetPath())) << coin->GetPath();
+  }
   h.Advance(10);
   EXPECT_EQ(fx().GetEmitter(MainuiParticleEffectType::MoneyRain), nullptr);
   EXPECT_FALSE(RunnerHas(&fx()));
