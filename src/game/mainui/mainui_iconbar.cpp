@@ -115,7 +115,6 @@ void MainUiIconbar::DeleteMe() {
   tokens_.clear();
   view_name_icon_cfg_list_.reset();
   group_icons_.clear();
-  extra_icons_.clear();
   icons_.clear();
   icon_toggle_.reset();
   for (Area& a : areas_) a.icons.clear();
@@ -680,18 +679,15 @@ constexpr int kArrowHiddenScene = 164;
 MainUiIcon* MainUiIconbar::GetIconByNodeName(std::string_view node_name) const {
   engine::Node* node = ClientCommonButtonDic::GetNode(node_name);
   if (!node) return nullptr;
-  auto holds = [node](MainUiIcon* icon) { return icon && icon->GetView()->TextureLayout() == node; };
+  auto holds = [node](MainUiIcon* icon) { return icon && icon->GetView() && icon->GetView()->TextureLayout() == node; };
   for (const auto& icon : icons_)
     if (holds(icon.get())) return icon.get();
   for (const auto& icon : group_icons_)
     if (holds(icon.get())) return icon.get();
-  for (MainUiIcon* icon : extra_icons_)
-    if (holds(icon)) return icon;
+  // The icons made outside the table: the guild red envelope and the dragon haul.
+  if (state_icons_ && holds(state_icons_->GetGuildIcon())) return state_icons_->GetGuildIcon();
+  if (timed_icons_ && holds(timed_icons_->GetDragonHaulIcon())) return timed_icons_->GetDragonHaulIcon();
   return nullptr;
-}
-
-void MainUiIconbar::AddExtraIcon(MainUiIcon* icon) {
-  if (icon) extra_icons_.push_back(icon);
 }
 
 void MainUiIconbar::OnClickIcon(MainUiIcon* icon) {
@@ -704,8 +700,12 @@ void MainUiIconbar::OnClickIcon(MainUiIcon* icon) {
     return;
   }
   if (d->click_no_eff) icon->RemoveIconEffect();
+  // Any guild icon hides the red envelope, and the icon that gave way takes its place back.
   if (d->view_name == ViewName::Guild)
-    if (MainUiIcon* red = GetIconByNodeName(CommonButtonType::NAV_GUILD_REDPACK_BTN)) red->SetVisible(false);
+    if (MainUiIcon* red = GetIconByNodeName(CommonButtonType::NAV_GUILD_REDPACK_BTN); red && red->IsVisible()) {
+      red->SetVisible(false);
+      OnFixedIconShown();
+    }
   if (d->teleid) {
     ActivityCtrl::DoTelActionByTelId(*d->teleid);
     return;
@@ -748,11 +748,7 @@ void MainUiIconbar::OnClickIcon(MainUiIcon* icon) {
     return OpenView(ViewName::ChargeAwardView, WelfareCheckTabIndex[static_cast<std::size_t>(page - 1)]);
   }
   OpenView(view, d->view_index);
-  if (view == ViewName::Guild && d->view_index == TabIndex::guild_rob_red_envelope)
-    if (MainUiIcon* red = GetIconByNodeName(CommonButtonType::NAV_GUILD_REDPACK_BTN)) {
-      red->SetVisible(false);
-      red->RemoveIconEffect();
-    }
+  if (state_icons_) state_icons_->CloseGuildRedPackBtn(view, d->view_index);
 }
 
 void MainUiIconbar::FindNpcByInfo(const std::optional<NpcLocator>& npc) {

@@ -144,10 +144,9 @@ class MainUiIconbar : public MainuiPart {
   XuiUiNode OnGetUiNode(std::string_view name);
   // Shows or hides the top-right area alone; ignored in simple mode.
   void SetShowIconbar(bool show);
-  // The bar's icon under the node name while the registry still holds it.
+  // The bar's icon under the node name while the registry still holds it, the icons made outside
+  // the table (guild red envelope, dragon haul) included.
   MainUiIcon* GetIconByNodeName(std::string_view node_name) const;
-  // An icon made outside the table (guild red envelope, dragon haul) that node-name lookups find.
-  void AddExtraIcon(MainUiIcon* icon);
 
   // From this level the welfare group icon shows the welfare window's pictures.
   static constexpr std::int64_t kWelfareLevel = 101;
@@ -278,6 +277,5 @@ class MainUiIconbar : public MainuiPart {
   int top2_placed_ = 0;                // icons the last top2 layout placed in its rows
   bool top2_last_tagged_ = false;      // the last of them carries a corner tag
   bool top1_first_row_short_ = false;  // a fixed icon stands on the first row's leftmost slot
-  std::vector<MainUiIcon*> extra_icons_;
   TimerHandle achieve_change_timer_;
 };

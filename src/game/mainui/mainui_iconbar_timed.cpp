@@ -118,21 +118,7 @@ void WireIconbarSources(MainUiIconbar& bar) {
 
 }  // namespace
 
-MainUiIcon* FindRegisteredIcon(const MainUiIconbar& bar, std::string_view key) {
-  engine::Node* node = ClientCommonButtonDic::GetNode(key);
-  if (!node) return nullptr;
-  auto holds = [node](MainUiIcon* icon) { return icon && icon->GetView() && icon->GetView()->TextureLayout() == node; };
-  for (std::string_view area : kFunIconAreas)
-    for (MainUiIcon* icon : bar.GetAreaList(area))
-      if (holds(icon)) return icon;
-  for (const std::unique_ptr<MainUiIcon>& icon : bar.GetGroupIcons())
-    if (holds(icon.get())) return icon.get();
-  if (MainUiIconbarState* state = bar.GetStateIcons())
-    if (holds(state->GetGuildIcon())) return state->GetGuildIcon();
-  if (MainUiIconbarTimed* timed = bar.GetTimedIcons())
-    if (holds(timed->GetDragonHaulIcon())) return timed->GetDragonHaulIcon();
-  return nullptr;
-}
+MainUiIcon* FindRegisteredIcon(const MainUiIconbar& bar, std::string_view key) { return bar.GetIconByNodeName(key); }
 
 void ShowIconText(MainUiIcon* icon, const std::string& text, COLOR3B colour) {
   if (!icon) return;

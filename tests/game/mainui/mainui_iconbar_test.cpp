@@ -132,6 +132,17 @@ TEST_F(IconbarTest, TheRowAboveTheRoleGivesWayToTheGuildEnvelope) {
   state.CloseGuildRedPackBtn(ViewName::Guild, TabIndex::guild_rob_red_envelope);
   EXPECT_TRUE(on_its_place->IsVisible());
   EXPECT_EQ(on_its_place->GetPosition(), (engine::Vec2{230, -7}));
+
+  // Pressing the envelope opens the guild's envelopes, hides it, stops its effect and gives the
+  // place back.
+  state.OnGuildRedPackBtn();
+  ASSERT_TRUE(envelope->IsVisible() && envelope->GetIconEffect());
+  Bar().OnClickIcon(envelope);
+  h.Step(2);
+  EXPECT_FALSE(envelope->IsVisible());
+  EXPECT_FALSE(envelope->GetIconEffect());
+  EXPECT_TRUE(on_its_place->IsVisible());
+  EXPECT_EQ(on_its_place->GetPosition(), (engine::Vec2{230, -7}));
 }
 
 // The welfare group's panel lines up the icons whose windows may show and widens its frame for
