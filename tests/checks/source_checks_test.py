@@ -3,7 +3,7 @@
 file and line, a kept line lets its finding pass, a stale or reasonless kept line fails, and a
 source the scan cannot read fails naming the file.
 
-    source_checks_test.py TextLookups|UnreadTables|TestOnlyHooks
+    source_checks_test.py TextLookups|UnreadTables|TestOnlyHooks|SharedTypeNames
 """
 
 import json
@@ -206,6 +206,35 @@ class TestOnlyHooks(CheckCase):
     def test_a_source_it_cannot_read_is_named(self):
         write(self.root, "src/odd.h", 'const char* s = "never closed;\n')
         self.assertFailsNaming(self.args, "odd.h", "does not end")
+
+
+class SharedTypeNames(CheckCase):
+    script = "shared_type_names.py"
+
+    def setUp(self):
+        super().setUp()
+        self.args = ["--src", os.path.join(self.root, "src")]
+        write(self.root, "src/a/panel.h", "namespace ui {\nstruct Panel {\n  int w = 0;\n};\n}  // namespace ui\n")
+
+    def test_one_definition_per_name_passes(self):
+        # Another namespace, an unnamed namespace, a nested class, an out-of-line nested
+        # definition and a forward declaration are no second definition.
+        write(self.root, "src/b/other.cpp",
+              "namespace game {\nstruct Panel {};\n}\n"
+              "namespace {\nstruct Panel {};\n}\n"
+              "struct Holder {\n  struct Panel {};\n};\n"
+              "struct Holder::Inner : ui::Panel {};\n"
+              "namespace ui {\nstruct Panel;\n}\n"
+              "void F() { struct Panel {}; }\n")
+        self.assertPasses(*self.args)
+
+    def test_a_second_definition_is_named_with_both_places_and_a_kept_one_passes(self):
+        write(self.root, "src/b/panel.h", "namespace ui {\n\nclass Panel final : public Base {\n};\n}\n")
+        self.assertFailsNaming(self.args, "ui::Panel", "a/panel.h:2", "b/panel.h:3")
+        self.keep("ui::Panel: two programs that are never linked together")
+        self.assertPasses(*self.args)
+        write(self.root, "src/b/panel.h", "namespace ui {\nclass Other {};\n}\n")
+        self.assertFailsNaming(self.args, "ui::Panel is no longer found")
 
 
 if __name__ == "__main__":

@@ -382,7 +382,7 @@ void FubenCtrl::OnSweepFubenSucc(const SCSweepFubenSuccIss& msg) {
 template <class Msg>
 void FubenCtrl::OnRotate(const Msg& msg) {
   data_->SetMaterialFbRotateOwnCnt(msg);
-  RotatePanelData d;
+  MaterialRotatePanelData d;
   d.cur_cnt = msg.cur_cnt();
   if (msg.has_awar_pos()) d.awar_pos = msg.awar_pos();
   d.update_show_pool = msg.has_awards_idx();

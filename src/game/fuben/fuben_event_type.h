@@ -16,7 +16,7 @@ inline constexpr EventId<std::vector<int>> STORY_CAN_USE_SKILL{"STORY_CAN_USE_SK
 inline constexpr EventId<> MOUNT_FB_BOSS_CHANGE{"MOUNT_FB_BOSS_CHANGE"};
 }  // namespace OtherEventType
 
-struct RotatePanelData {
+struct MaterialRotatePanelData {
   int cur_cnt = 0;
   std::optional<int> awar_pos;  // the slot a turn stops at
   bool update_show_pool = false;
@@ -24,7 +24,7 @@ struct RotatePanelData {
 
 namespace MaterialFbEventType {
 inline constexpr EventId<> MATERIAL_FB_DATA_CHANGE{"MATERIAL_FB_DATA_CHANGE"};
-inline constexpr EventId<RotatePanelData> ROTATE_PANEL_DATA{"ROTATE_PANEL_DATA"};
+inline constexpr EventId<MaterialRotatePanelData> ROTATE_PANEL_DATA{"ROTATE_PANEL_DATA"};
 }  // namespace MaterialFbEventType
 
 namespace FumoEventType {

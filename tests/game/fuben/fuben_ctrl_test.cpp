@@ -274,9 +274,9 @@ TEST_F(FubenPanelTest, ACloseWithoutAPanelStillClosesAndAMountClearOnlyCountsWhe
 }
 
 TEST_F(FubenPanelTest, DialMessagesWithoutIndexesKeepTheEarlierOnesAndSayWhetherThePoolChanged) {
-  std::vector<RotatePanelData> fired;
+  std::vector<MaterialRotatePanelData> fired;
   ScopedBinding b(GlobalEventSystem::Bind(MaterialFbEventType::ROTATE_PANEL_DATA,
-                                          [&](const RotatePanelData& d) { fired.push_back(d); }));
+                                          [&](const MaterialRotatePanelData& d) { fired.push_back(d); }));
   SCMaterialFbRotateDataIss data;
   data.set_cur_cnt(2);
   for (int i : {1, 2, 1}) data.mutable_awards_idx()->add_values(i);

@@ -51,7 +51,7 @@ void MaterialFbRotatePanelView::LoadCallBack(int /*tab*/, int loaded_times) {
     ShowCancelTick();
   });
   data_binding_ = ScopedBinding(GlobalEventSystem::Bind(MaterialFbEventType::ROTATE_PANEL_DATA,
-                                                        [this](const RotatePanelData& d) { OnPanelData(d); }));
+                                                        [this](const MaterialRotatePanelData& d) { OnPanelData(d); }));
   ShowCount();
 }
 
@@ -105,7 +105,7 @@ void MaterialFbRotatePanelView::OnTurn() {
   ctrl->MaterialFbRotateOperReq(1);
 }
 
-void MaterialFbRotatePanelView::OnPanelData(const RotatePanelData& d) {
+void MaterialFbRotatePanelView::OnPanelData(const MaterialRotatePanelData& d) {
   if (d.awar_pos) {
     SpinTo(*d.awar_pos);
   } else if (d.update_show_pool) {

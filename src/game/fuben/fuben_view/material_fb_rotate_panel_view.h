@@ -7,7 +7,7 @@
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 
-struct RotatePanelData;
+struct MaterialRotatePanelData;
 
 class MaterialFbRotatePanelView : public XuiBaseView {
  public:
@@ -28,7 +28,7 @@ class MaterialFbRotatePanelView : public XuiBaseView {
 
  private:
   void OnTurn();
-  void OnPanelData(const RotatePanelData& d);
+  void OnPanelData(const MaterialRotatePanelData& d);
   void SpinTo(int pos);
   void FillCells();
   void ShowCount();
