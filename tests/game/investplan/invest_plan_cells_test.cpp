@@ -180,6 +180,26 @@ TEST_F(InvestPlanCellsTest, ThePlanWindowOnAHostListsTheTableAndFollowsTheBuySta
   ASSERT_TRUE(h.Click(day2->GetChildByName("btn1")));
   EXPECT_EQ(h.Sent<CSGetInvestPlanGiftReq>().back().type(), 1);
   EXPECT_EQ(h.Sent<CSGetInvestPlanGiftReq>().back().index(), 2);
+
+  // A row's VIP gift and a power row's gift claim their own kinds, with the row's index.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 15);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER, 999'999'999);
+  h.Push(msg);
+  h.Step();
+  BaseRender* vip_row = nullptr;
+  for (BaseRender* row : view->GetDayList()->GetAllItems())
+    if (engine::Node* pane = row->GetChildByName("vipPane"); !vip_row && pane && pane->IsVisible()) vip_row = row;
+  ASSERT_NE(vip_row, nullptr) << "a day row carries a VIP gift";
+  engine::Node* vip_pane = vip_row->GetChildByName("vipPane");
+  ASSERT_EQ(State(vip_pane, "btn2", "getPic2"), "on");
+  ASSERT_TRUE(h.Click(vip_pane->GetChildByName("btn2")));
+  EXPECT_EQ(h.Sent<CSGetInvestPlanGiftReq>().back().type(), 2);
+  EXPECT_EQ(h.Sent<CSGetInvestPlanGiftReq>().back().index(), vip_row->GetDataAs<InvestPlanDayRow>()->index);
+  BaseRender* power_row = view->GetFightList()->GetAllItems()[2];
+  ASSERT_EQ(State(power_row, "btn", "getPic"), "on");
+  ASSERT_TRUE(h.Click(power_row->GetChildByName("btn")));
+  EXPECT_EQ(h.Sent<CSGetInvestPlanGiftReq>().back().type(), 3);
+  EXPECT_EQ(h.Sent<CSGetInvestPlanGiftReq>().back().index(), power_row->GetDataAs<InvestPlanFightRow>()->index);
   view->Close();
 }
 
