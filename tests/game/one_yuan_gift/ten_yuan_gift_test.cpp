@@ -10,9 +10,13 @@
 #include "game/one_yuan_gift/one_yuan_gift_ctrl.h"
 #include "game/one_yuan_gift/one_yuan_gift_data.h"
 #include "game/one_yuan_gift/ten_yuan_gift_view.h"
+#include "game/events/welfare_event_type.h"
 #include "game/role/role_data.h"
 #include "one_yuan_gift.pb.h"
 #include "support/in_game_test.h"
+#include "runtime/event_system.h"
+#include "support/pay_checks.h"
+#include "game/common/game_vo_manager.h"
 
 namespace {
 
@@ -61,6 +65,23 @@ TEST_F(TenYuanGiftTest, TheBuyStateShowsExactlyOneControl) {
   ASSERT_TRUE(h.Click(V()->GetNode("btn_get")));
   ASSERT_FALSE(h.Sent<CSTenYuanGiftOpReq>().empty());
   EXPECT_EQ(h.Sent<CSTenYuanGiftOpReq>().back().op_type(), 1);
+}
+
+TEST_F(TenYuanGiftTest, TheBuyButtonPaysTheGiftsPriceAndAStateChangeRedrawsTheControls) {
+  GameVoManager::Instance->GetUserVo().real_server_id = 7;
+  ASSERT_TRUE(Opened()->IsLoaded());
+  ASSERT_TRUE(Visible("btn_buy"));
+  const int price = GetOneYuanGiftConfig().tenGiftCfg.rmb;
+  ASSERT_GT(price, 0);
+  test_support::ExpectPaysThenRefusesWithoutServer(
+      h, price, [&] { ASSERT_TRUE(h.Click(V()->GetNode("btn_buy"))); },
+      [&] { ASSERT_TRUE(h.Click(V()->GetNode("btn_buy"))); });
+  // The server's answer redraws the open window: the claim replaces the purchase.
+  OneYuanGiftData::Instance->SetTenYuanGiftData(1);
+  GlobalEventSystem::Fire(WelfareEventType::TEN_YUAN_GIFT_CHANGE);
+  h.Step();
+  EXPECT_FALSE(Visible("btn_buy"));
+  EXPECT_TRUE(Visible("btn_get"));
 }
 
 TEST_F(TenYuanGiftTest, ThreeAttributesGiveThreeLinesAndTheSpecialOneIsWhollyOrange) {
