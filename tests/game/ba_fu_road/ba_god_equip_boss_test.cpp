@@ -96,10 +96,15 @@ TEST_F(GodEquipBossTest, TheListedFloorsFollowTheDayAndCircleAndEnterNamesTheRow
   ASSERT_FALSE(h.Sent<CSBaFuGodEquipBossEnterReq>().empty());
   EXPECT_EQ(h.Sent<CSBaFuGodEquipBossEnterReq>().back().boss_type(), 1);
   EXPECT_EQ(h.Sent<CSBaFuGodEquipBossEnterReq>().back().floor(), 3);
-  // The second type's tab lists its own floors.
-  page->SelectType(2);
+  // The second type's tab lists its own floors, and entering names that type.
+  ASSERT_TRUE(h.Click("god_boss_tab_2"));
+  h.Step();
   EXPECT_EQ(page->GetType(), 2);
   EXPECT_EQ(page->GetFloor(), 1);
+  ASSERT_TRUE(h.Click(view_->GetNode("btn_enter")));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSBaFuGodEquipBossEnterReq>().back().boss_type(), 2);
+  EXPECT_EQ(h.Sent<CSBaFuGodEquipBossEnterReq>().back().floor(), 1);
 }
 
 TEST_F(GodEquipBossTest, TheRechargeLineComparesTodaysYuanWithTheBossAndFollowsARecharge) {
