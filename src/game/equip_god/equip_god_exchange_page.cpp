@@ -61,10 +61,20 @@ void EquipGodExchangeItem::CreateChild() {
   btn_->SetPosition(230, 26);
   AddChild(btn_, 3);
   XUI::AddClickEventListener(btn_.get(), [this](engine::Node*) { OnClickBtn(); });
+  ShowRecipe(false);
+}
+
+// A place of the page without a recipe shows nothing, not a button that does nothing.
+void EquipGodExchangeItem::ShowRecipe(bool shown) {
+  for (engine::Node* n : {static_cast<engine::Node*>(btn_.get()), static_cast<engine::Node*>(hint_.get()),
+                          static_cast<engine::Node*>(name_.get()), static_cast<engine::Node*>(cost_.get()),
+                          static_cast<engine::Node*>(cost_icon_.get())})
+    if (n) n->SetVisible(shown);
 }
 
 void EquipGodExchangeItem::OnFlush() {
   ComposeRecipePtr r = Recipe();
+  ShowRecipe(r != nullptr);
   if (!r) return;
   AwardRecord award;
   award.type = r->award_type;

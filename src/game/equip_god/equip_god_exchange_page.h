@@ -40,6 +40,8 @@ class EquipGodExchangeItem : public BaseRender {
 
  private:
   engine::RefPtr<BaseCell> cell_;
+  void ShowRecipe(bool shown);
+
   engine::RefPtr<engine::Text> name_, cost_, hint_;
   engine::RefPtr<engine::ImageView> cost_icon_;
   engine::RefPtr<engine::Button> btn_;

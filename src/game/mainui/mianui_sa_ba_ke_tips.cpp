@@ -47,7 +47,7 @@ void MianuiSaBaKeTips::Init(engine::Node* text_layer) {
   msg_->SetPosition(kSize.width / 2, kSize.height / 2);
   content_->AddChild(msg_, 1);
   SetText(Language::Get("Pet", "BuyPetText").value_or(""));
-  close_btn_ = engine::Button::Create(ResPath::GetCommon("btn_1"));
+  close_btn_ = engine::Button::Create(ResPath::GetCommon("btn_close"));
   close_btn_->SetName("sbk_baoming_tips_close");
   close_btn_->SetScale(0.8);
   close_btn_->SetPosition(kSize.width - 12, kSize.height - 12);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdint>
 #include <sstream>
 #include <unordered_set>
@@ -97,6 +98,53 @@ bool EachPixel(const std::filesystem::path& png, engine::Rect region, Visit visi
   return true;
 }
 
+// Whether a node below `n` (n itself excluded) shows words or a picture of its own.
+bool ShowsSomething(const engine::Node& n) {
+  for (const auto& c : n.GetChildren()) {
+    if (!c || !c->IsVisible()) continue;
+    if (const auto* t = dynamic_cast<const engine::Text*>(c.get()); t && !t->GetString().empty()) return true;
+    if (const auto* r = dynamic_cast<const engine::RichText*>(c.get()); r && !r->GetElements().empty()) return true;
+    if (const auto* i = dynamic_cast<const engine::ImageView*>(c.get()); i && !i->GetPath().empty()) return true;
+    if (const auto* sp = dynamic_cast<const engine::Sprite*>(c.get()); sp && !sp->GetPath().empty()) return true;
+    if (ShowsSomething(*c)) return true;
+  }
+  return false;
+}
+
+// A shared numbered button picture ("btn_105") says nothing of what its button does.
+bool PlainButtonPicture(const std::string& path) {
+  const std::string base = std::filesystem::path(path).stem().string();
+  if (path.empty()) return true;
+  if (base.rfind("btn_", 0) != 0 || base.size() == 4) return false;
+  return std::all_of(base.begin() + 4, base.end(),
+                     [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+}
+
+engine::Vec2 Centre(const engine::Rect& r) { return {(r.MinX() + r.MaxX()) / 2, (r.MinY() + r.MaxY()) / 2}; }
+
+// The boxes of the words the window shows, so that a caption laid over a button counts as its title.
+void Words(const engine::Node& n, std::vector<engine::Rect>& out) {
+  if (!n.IsVisible()) return;
+  const auto* t = dynamic_cast<const engine::Text*>(&n);
+  const auto* r = dynamic_cast<const engine::RichText*>(&n);
+  if ((t && !t->GetString().empty()) || (r && !r->GetElements().empty())) out.push_back(n.GetBoundingBoxInWorld());
+  for (const auto& c : n.GetChildren())
+    if (c) Words(*c, out);
+}
+
+void BlankButtons(const engine::Node& n, const std::vector<engine::Rect>& words, std::vector<std::string>& out) {
+  if (!n.IsVisible()) return;
+  if (const auto* b = dynamic_cast<const engine::Button*>(&n)) {
+    const engine::Vec2 c = Centre(b->GetBoundingBoxInWorld());
+    const bool captioned =
+        std::any_of(words.begin(), words.end(), [&](const engine::Rect& w) { return w.Contains(c); });
+    if (b->GetTitleText().empty() && !captioned && !ShowsSomething(n) && PlainButtonPicture(b->GetNormalPath()))
+      out.push_back(b->GetName() + " (" + b->GetNormalPath() + ")");
+  }
+  for (const auto& c : n.GetChildren())
+    if (c) BlankButtons(*c, words, out);
+}
+
 }  // namespace
 
 std::optional<std::size_t> test_support::DistinctColours(const std::filesystem::path& png, engine::Rect region) {
@@ -183,6 +231,11 @@ WindowShot WindowScreenshotTest::ShootNode(engine::Node& keep, engine::Node& bou
   }
   window_->RenderFrame();
   shot.file = test_support::ScreenshotDir() / (name + ".png");
+  {
+    std::vector<engine::Rect> words;
+    Words(keep, words);
+    BlankButtons(keep, words, shot.blank_buttons);
+  }
   std::error_code ec;
   std::filesystem::create_directories(shot.file.parent_path(), ec);
   if (!window_->SaveScreenshot(shot.file)) shot.problem = "the screenshot " + shot.file.string() + " was not written";
@@ -198,6 +251,12 @@ void WindowScreenshotTest::Judge(const WindowShot& shot, std::string_view what) 
     ADD_FAILURE() << what << " is blank: " << shot.colours << " distinct colours in its region "
                   << RectText(shot.region) << ", at least " << test_support::kMinWindowColours << " wanted ("
                   << shot.file.string() << ")";
+  if (!shot.blank_buttons.empty()) {
+    std::string names;
+    for (const std::string& n : shot.blank_buttons) names += (names.empty() ? "" : ", ") + n;
+    ADD_FAILURE() << what << " shows buttons with neither a title nor a picture that says what they do: " << names
+                  << " (" << shot.file.string() << ")";
+  }
   if (!shot.missing_art.empty()) {
     std::string names;
     for (const std::string& n : shot.missing_art) names += (names.empty() ? "" : ", ") + n;

@@ -4,7 +4,8 @@
 // until it is built, drawn in a real SDL window (the program runs under Xvfb) and written to
 // <build dir>/screenshots/<name>.png for people to look at. The checks look at the window alone:
 // drawn once more with everything else hidden, its region must show at least kMinWindowColours
-// distinct colours and the window must draw no missing-art box.
+// distinct colours, the window must draw no missing-art box and show no button that says
+// nothing of what it does (no title, no caption over it, only a shared plain picture).
 //
 //   TEST_F(WindowScreenshotTest, Bag) { ExpectWindowScreenshot(ViewName::Bag, TabIndex::bag_bag, "bag"); }
 #include <cstddef>
@@ -32,6 +33,8 @@ struct WindowShot {
   engine::Rect region;                   // the window's region on screen (y up)
   std::size_t colours = 0;               // distinct colours the window alone shows in its region
   std::vector<std::string> missing_art;  // pictures the window drew as missing-art boxes, each once
+  // Shown buttons with no title, no caption over them and only a shared plain picture.
+  std::vector<std::string> blank_buttons;
 };
 
 // The share of a PNG's pixels inside a screen region (y up) whose brightest channel reaches
