@@ -142,6 +142,11 @@ TEST_F(ShippedStartup, EveryListedSceneHasAName) {
     }
   }
   EXPECT_EQ(FindSceneListRow(1)->name, "新手村");
+  // The scenes of cross-server features carry the feature's name, not a dungeon's.
+  for (auto [id, word] : std::vector<std::pair<int, std::string>>{
+           {167, "神殿"}, {255, "大雁塔"}, {257, "大雁塔"}, {259, "大雁塔五层"}, {276, "竞技大厅"}}) {
+    EXPECT_NE(FindSceneListRow(id)->name.find(word), std::string::npos) << id << " " << FindSceneListRow(id)->name;
+  }
 }
 
 TEST_F(ShippedStartup, ShippedScenesMatchTheirRows) {

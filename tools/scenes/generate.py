@@ -30,8 +30,11 @@ KNOWN = {
 }
 ROWS_WITHOUT_FILE = {500: ("跨服大陆", 500)}
 # Scenes of a family renamed for the feature held there, keeping their map art: the cross secret
-# land's four floors, land-war scenes that hide the land-war pane.
-RENAMED = {154: "神秘之境一层", 155: "神秘之境二层", 156: "神秘之境三层", 164: "神秘之境四层"}
+# land's four floors, land-war scenes that hide the land-war pane, the cross boss temple and the
+# cross tower's five floors.
+RENAMED = {154: "神秘之境一层", 155: "神秘之境二层", 156: "神秘之境三层", 164: "神秘之境四层",
+           167: "跨服BOSS神殿", 255: "跨服大雁塔一层", 256: "跨服大雁塔二层", 257: "跨服大雁塔三层",
+           258: "跨服大雁塔四层", 259: "跨服大雁塔五层"}
 
 # Sizes of the known art (the scene files' sizes so far; the map files of 213, 277 and the 3v3
 # arena's 282 keep their own, which no reader of the descriptor compares).
