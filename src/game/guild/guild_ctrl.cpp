@@ -328,7 +328,9 @@ void GuildCtrl::OpenInviteAlert() {
   invite_alert_->SetCancelFunc(refuse);
   invite_alert_->SetCloseFunc(refuse);
   invite_alert_->SetBtnConsiderVisible(true);
-  invite_alert_->SetMidBtnText(Language::Get("Common", "CustomMenuList", 19).value_or(""));
+  // The player menu's blacklist entry names the button, as its question is the blacklist's.
+  invite_alert_->SetMidBtnText(
+      Language::Get("Common", "CustomMenuList", std::int64_t{kBlacklistMenuIndex} + 1).value_or(""));
   invite_alert_->SetConsiderFunc([this, invite] {
     if (!black_alert_window_) black_alert_window_ = MakeView<GuildAlert>();
     black_alert_window_->SetLableString(

@@ -134,6 +134,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl, SingletonPo
   static void DeleteGuildReq();
   // The player menu's entry that expels the member of its record (a member row's menu).
   static constexpr int kExpelMenuIndex = 35;
+  // The player menu's blacklist entry, whose label the invitation's middle button takes.
+  static constexpr int kBlacklistMenuIndex = 9;
   // Its appoint entry opens a second menu of the posts the player may give that member: entry
   // kPostMenuBase + post sets the post, the leader's post (kYieldMenuIndex) hands over the lead.
   static constexpr int kAppointMenuIndex = 36;

@@ -10,6 +10,7 @@
 #include <google/protobuf/message.h>
 
 #include "engine/log.h"
+#include "engine/widgets.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/combine_server/combine_server_activi_type.h"
@@ -203,6 +204,9 @@ TEST_F(GuildCtrlTest, ThreeInvitationsAreAnsweredOldestFirstAndTheTipGoesAfterTh
   h.Step(2);
   Alert* alert = GuildCtrl::Instance->GetInviteAlert();
   ASSERT_TRUE(alert && alert->IsOpen());
+  auto* consider = dynamic_cast<engine::Button*>(alert->GetNode("btn_alert_consider"));
+  ASSERT_TRUE(consider && consider->IsVisible());
+  EXPECT_EQ(consider->GetTitleText(), "加入黑名单") << "its question is the blacklist's";
   ASSERT_TRUE(h.Click("btn_alert_ok"));
   h.Step(2);
   GuildCtrl::Instance->OpenInviteAlert();
