@@ -137,7 +137,9 @@ TEST_F(IconbarTest, TheRowAboveTheRoleGivesWayToTheGuildEnvelope) {
   // place back.
   state.OnGuildRedPackBtn();
   ASSERT_TRUE(envelope->IsVisible() && envelope->GetIconEffect());
-  Bar().OnClickIcon(envelope);
+  ViewManager::Instance->CloseAllView();  // nothing stands over the HUD
+  h.Step(2);
+  ASSERT_TRUE(h.Click("icon_guild_redpack"));
   h.Step(2);
   EXPECT_FALSE(envelope->IsVisible());
   EXPECT_FALSE(envelope->GetIconEffect());
