@@ -3,6 +3,7 @@
 // rankings with their own lines, band holders, time line and tab locks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "game/common/language.h"
 #include "game/common/number_bar.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/view_name.h"
+#include "game/common/view_manager.h"
 #include "game/openserviceacitivity/open_server_rank_pages.h"
 #include "game/openserviceacitivity/open_server_tier_pages.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
@@ -94,6 +97,35 @@ class OpenServerUnlistedPagesTest : public InGameTest {
   ScopedNamedTable cfg_{"OpenServerCfg"};
   const test_support::ZoneScope zone_{"UTC"};
 };
+
+// ---- the recharge buttons ----
+
+TEST_F(OpenServerUnlistedPagesTest, EachRechargeButtonOpensTheRechargeWindow) {
+  std::vector<std::string> asked;
+  ViewManager::Instance->RegisterCheckFunOpen([&](std::string_view view, std::optional<int>) {
+    asked.emplace_back(view);
+    return ViewManager::FunOpenAnswer{false, ""};
+  });
+  const struct {
+    const char* what;
+    std::function<ViewPtr<PageHostView>()> host;
+  } cases[] = {
+      {"accumulated charge", [&] { return Host<OpenServiceChargeAddPage>(kChargeAddEntry); }},
+      {"recharge ranking", [&] { return Host<OpenServerAddChange>(kChargeRankEntry); }},
+      {"spend ranking", [&] { return Host<OpenServerAddConsume>(kSpendRankEntry); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ViewPtr<PageHostView> host = c.host();
+    asked.clear();
+    ASSERT_TRUE(h.Click(host->GetNode("btn_charge")));
+    h.Step();
+    EXPECT_EQ(asked, std::vector<std::string>{std::string(ViewName::ChargePlatForm)});
+    host->Close();
+    h.Step();
+  }
+  ViewManager::Instance->RegisterCheckFunOpen(nullptr);
+}
 
 // ---- accumulated charge ----
 
