@@ -152,6 +152,28 @@ TEST_F(KeyCardTest, TwoBetterItemsOfferTheHigherScoreFirstAndTheOtherHalfASecond
   EXPECT_FALSE(equip().IsOpen());
 }
 
+// A better item whose circle or open-day condition is not reached is dropped alone: the next
+// lower-scored one is judged in the same pass and offered.
+TEST_F(KeyCardTest, ABetterItemWhoseConditionIsNotReachedGivesWayToTheNextOne) {
+  for (int cond : {UseCondition::ucMinCircle, UseCondition::ucOpenDay}) {
+    SCOPED_TRACE(cond);
+    constexpr int kLocked = 9101;
+    AddConfig(kLocked, ItemData::Config(kWeapon)->type, false);
+    auto cfg = std::make_shared<ItemConfig>(*ItemData::Config(kLocked));
+    cfg->conds = {UseCondRecord{cond, 99}};
+    ItemData::Instance->item_config_list[kLocked] = cfg;
+    GiveList({Record(kWeapon, 11, 10), Record(kLocked, 12, 30)});
+    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 2 + cond);  // a level change scans the bag
+    h.Step();
+    ASSERT_TRUE(equip().IsOpen());
+    ASSERT_TRUE(equip().GetItem().series);
+    EXPECT_EQ(equip().GetItem().series->code(), 11u);
+    ASSERT_TRUE(h.Click(equip().GetNode("btn_close_window")));
+    h.Advance(2);
+    EXPECT_FALSE(equip().IsOpen());
+  }
+}
+
 TEST_F(KeyCardTest, ATapOnTheCardOrItsButtonPutsTheItemOnAndAnyOtherCloseDoesToo) {
   struct Case {
     const char* how;

@@ -8,6 +8,7 @@
 #include "game/common/tab_index.h"
 #include "game/role/changejob/first_job_change_tip_effect_view.h"
 #include "runtime/status.h"
+#include "scene.pb.h"
 #include "support/harness.h"
 #include "change_job_fixture.h"
 
@@ -149,6 +150,24 @@ TEST_F(FirstChangeJobTest, FinishedTasksSinkInListOrderAndTheDungeonCountsDown) 
   ASSERT_TRUE(h.Click(InCell(fuben, "btn_operate")));
   h.Step(2);
   EXPECT_EQ(h.Sent<CSEnterChangeJobFubenReq>().size(), 1u);
+  EXPECT_FALSE(view->IsOpen());
+}
+
+// An ordinary task's go button runs its teleport and closes the window.
+TEST_F(FirstChangeJobTest, AnOrdinaryTasksGoButtonTeleportsAndCloses) {
+  Day(4);
+  JobData(1, 2);
+  FirstChangeJobView* view = OpenChangeJob();
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->GetShowIndex(), kPageThree);
+  BaseRender* task = Task(view, 1);
+  ASSERT_NE(task, nullptr);
+  ASSERT_EQ(task->GetName(), "task_885");
+  ASSERT_TRUE(h.Click(InCell(task, "btn_operate")));
+  h.Step(2);
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].tele_id(), 1);  // the task's link
   EXPECT_FALSE(view->IsOpen());
 }
 
