@@ -133,17 +133,28 @@ TEST_F(MyDicTest, TopicsShowPagesOrAdviceAndAFlushCanAskForTheMapTopic) {
   EXPECT_EQ(view->Page1().GetTopicList()->GetCurSelectIndex(), 6);
 }
 
-// The buttons that lead out: tab two's get button runs the entry's teleport and closes the
-// window; the header's recharge button opens the recharge window.
-TEST_F(MyDicTest, TheGetAndRechargeButtonsLeadOutOfTheWindow) {
+// The buttons that lead out: an advice row's go button and tab two's get button run the row's
+// teleport and close the window; the header's recharge button opens the recharge window.
+TEST_F(MyDicTest, TheGoGetAndRechargeButtonsLeadOutOfTheWindow) {
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 99);
   auto teleported = [this](std::size_t before) {
     const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
     return sent.size() == before + 1 ? sent.back().tele_id() : -1;
   };
-  MyDicView* view = Open(TabIndex::my_dic_2);
+  MyDicView* view = Open();
   ASSERT_NE(view, nullptr);
-  const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click(Topic(view, 4)));
+  auto* row = dynamic_cast<MyDicBeStrongDescCell*>(view->Page1().GetAdviceList()->GetItemAt(1));
+  ASSERT_TRUE(row && row->GetGoBtn()->IsEnabled());
+  std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click(row->GetGoBtn()));
+  h.Step();
+  EXPECT_EQ(teleported(before), 5);
+  EXPECT_FALSE(view->IsOpen());
+
+  view = Open(TabIndex::my_dic_2);
+  ASSERT_NE(view, nullptr);
+  before = h.Sent<CSCommonSwitchTransmitScene>().size();
   ASSERT_TRUE(h.Click(view->GetNode("btn_get")));  // section 1, entry 1
   h.Step();
   EXPECT_EQ(teleported(before), 5);
