@@ -62,7 +62,7 @@ class AgentAdapter {
   // Hands an adapter to the running layer, replacing (and destroying) the one it had.
   static void SetCurrent(std::unique_ptr<AgentAdapter> adapter);
 
-  // The channel directory: the build's own pictures lie under "agentres/" + Dir() + "/".
+  // The channel directory (its adapter and login window); its pictures are packed flat in agentres/.
   virtual std::string_view Dir() const = 0;
 
   // The build's channel code; per-channel tables are keyed by it.

@@ -11,6 +11,7 @@
 #include "core/render_unit.h"
 #include "core/ui_drag.h"
 #include "game/common/language.h"
+#include "game/common/lend_stage_paths.h"
 #include "game/common/xui_base_view.h"
 #include "engine/platform/settings.h"
 #include "engine/services.h"
@@ -65,6 +66,8 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // Something to look at while the configuration travels and the controllers come up.
   loader_ = std::make_unique<MainLoader>(*render_unit_);
   drag_ = std::make_unique<UiDragMgr>(render_unit_.get());
+  // The stage's pictures and effects follow the game's path rules (review variants).
+  LendStagePaths();
   // Windows use the stage's effects, and live under its UI root once input starts.
   XuiBaseView::SetEffectFactory([](int effect, engine::Node* parent, int z, double x, double y) {
     return engine::RefPtr<engine::Node>(

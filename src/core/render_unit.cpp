@@ -9,6 +9,7 @@
 #include "core/login_event_type.h"
 #include "core/render_group.h"
 #include "core/stage_consts.h"
+#include "core/stage_paths.h"
 #include "engine/file_system.h"
 #include "engine/log.h"
 #include "engine/platform/res_manager.h"
@@ -210,11 +211,11 @@ void HandleRenderUnit::OpenShengdian() {
   if (shengdian_text_) return;  // already open: the elapsed time goes on
   engine::Size s = ui_up_event_panel_->GetContentSize();
   engine::Vec2 centre{s.width * 0.5, s.height * 0.5};
-  shengdian_image1_ = engine::ImageView::Create("res/xui/painting/guaji_1.png");
+  shengdian_image1_ = engine::ImageView::Create(StagePaths::BigPainting("guaji_1"));
   shengdian_image1_->SetAnchorPoint({0.5, 0.5});
   shengdian_image1_->SetPosition(centre);
   ui_up_event_panel_->AddChild(shengdian_image1_);
-  shengdian_image2_ = engine::ImageView::Create("res/xui/painting/guaji_2.png");
+  shengdian_image2_ = engine::ImageView::Create(StagePaths::BigPainting("guaji_2"));
   shengdian_image2_->SetAnchorPoint({0.5, 0.5});
   shengdian_image2_->SetPosition(centre.x, centre.y + 200);
   ui_up_event_panel_->AddChild(shengdian_image2_);
@@ -254,8 +255,23 @@ void HandleRenderUnit::CloseShengdian() {
   ui_up_event_panel_->SetSwallowTouches(false);
 }
 
+namespace {
+StagePaths& LentPaths() {
+  static StagePaths source;
+  return source;
+}
+}  // namespace
+
+void StagePaths::Lend(StagePaths source) { LentPaths() = std::move(source); }
+
+std::string StagePaths::BigPainting(std::string_view name) {
+  if (LentPaths().big_painting) return LentPaths().big_painting(name);
+  return "res/xui/painting/" + std::string(name) + ".png";
+}
+
 HandleRenderUnit::AnimPath HandleRenderUnit::EffectUiAnimPath(std::string_view effect_id) {
   if (effect_id.empty()) return {};
+  if (LentPaths().effect_ui) return LentPaths().effect_ui(effect_id);
   std::string id(effect_id);
   AnimPath out{"res/effect_ui/" + id + ".png", "effect_ui_" + id};
   if (Globals().IS_AUDIT_VERSION) {

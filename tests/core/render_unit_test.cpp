@@ -5,6 +5,7 @@
 
 #include "core/render_group.h"
 #include "core/stage_consts.h"
+#include "core/stage_paths.h"
 #include "engine/platform/res_manager.h"
 #include "engine/services.h"
 #include "runtime/script_globals.h"
@@ -274,6 +275,19 @@ TEST_F(StageTest, EffectMissingFromThePackageIsEmptyOutsideDebugBuilds) {
   engine::Services::Get().res = nullptr;
 }
 
+// The paintings come through the path rules the game lends the stage.
+TEST_F(StageTest, PowerSavingPaintingsFollowTheLentPathRules) {
+  HandleRenderUnit& stage = MakeStage();
+  stage.InitEvent();
+  StagePaths::Lend({[](std::string_view name) { return "lent/" + std::string(name) + ".png"; }, {}});
+  stage.OpenShengdian();
+  const auto& shown = stage.GetUiUpEventPanel()->GetChildren();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(static_cast<engine::ImageView*>(shown[0].get())->GetPath(), "lent/guaji_1.png");
+  EXPECT_EQ(static_cast<engine::ImageView*>(shown[1].get())->GetPath(), "lent/guaji_2.png");
+  StagePaths::Lend({});
+}
+
 TEST_F(StageTest, PowerSavingScreenKeepsItsStartTimeAndBlocksTouchesBelow) {
   HandleRenderUnit& stage = MakeStage();
   stage.InitEvent();
@@ -290,6 +304,10 @@ TEST_F(StageTest, PowerSavingScreenKeepsItsStartTimeAndBlocksTouchesBelow) {
   stage.OpenShengdian();
   EXPECT_EQ(stage.GetShengdianStartTime(), 50);
   EXPECT_EQ(stage.GetShengdianText()->GetString(), TimeUtil::FormatSecond(2, 3));
+  const auto& shown = stage.GetUiUpEventPanel()->GetChildren();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(static_cast<engine::ImageView*>(shown[0].get())->GetPath(), "res/xui/painting/guaji_1.png");
+  EXPECT_EQ(static_cast<engine::ImageView*>(shown[1].get())->GetPath(), "res/xui/painting/guaji_2.png");
 
   backend_.Tap({500, 300});
   EXPECT_EQ(events_, std::vector<std::string>{"SCREEN_CLICK"});

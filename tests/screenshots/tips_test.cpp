@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/bag/bag_ctrl.h"
+#include "game/common/colours.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
 #include "game/common/view_manager.h"
@@ -31,6 +32,7 @@
 #include "game/tips/tips_ctrl.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "openserviceacitivity.pb.h"
+#include "welfare.pb.h"
 #include "support/open_server_page_host.h"
 #include "support/scoped_named_table.h"
 #include "support/sdl/window_screenshot.h"
@@ -110,6 +112,14 @@ TEST_F(TipsScreenshotTest, OfflineRewardTip) {
   auto* tip = h.Window<ItemOfflineReawrdTipsView>(ViewName::OfflineItem);
   ASSERT_TRUE(tip && tip->IsOpen());
   ExpectWindowScreenshot(*tip, std::nullopt, "offline_reward_tip");
+  // The get button fetches the flushed count at the first rate and closes the tip.
+  ASSERT_TRUE(h.Click(tip->GetNode("btn_offline_getaward")));
+  h.Step();
+  const auto sent = h.Sent<CSFetchOfflineAwardReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].num(), 2);
+  EXPECT_EQ(sent[0].type(), 1);
+  EXPECT_FALSE(tip->IsOpen());
 }
 
 // A full experience ball raises the HUD's tip; its tap opens the bag and the experience tip.
@@ -191,9 +201,32 @@ TEST_F(TipsScreenshotTest, SpecialShortageTip) {
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->IsVisible());
   EXPECT_EQ(button->GetTitleText(), "买第二档");
-  // The row's name reaches the screen as written, its braces no markup.
-  EXPECT_EQ(plain("rich_activity_name"), "开服{color;ff0000;豪华}礼包");
+  // The row's colour segment is markup: its text in its colour, no brace left.
+  EXPECT_EQ(plain("rich_activity_name"), "开服豪华礼包");
   EXPECT_EQ(plain("rich_content"), "购买开服礼包，立得大量元宝");
+  auto* name = tip->GetNode<engine::RichText>("rich_activity_name");
+  ASSERT_NE(name, nullptr);
+  const engine::Color3B blue{COLOR3B::LIGHT_BLUE.r, COLOR3B::LIGHT_BLUE.g, COLOR3B::LIGHT_BLUE.b};
+  bool red = false;
+  for (const auto& seg : name->GetElements()) {
+    if (seg.text == "豪华") {
+      red = seg.color == engine::Color3B{0xff, 0, 0};
+    } else if (!seg.text.empty()) {
+      EXPECT_EQ(seg.color, blue) << seg.text;
+    }
+  }
+  EXPECT_TRUE(red);
+
+  // The button opens the row's window on its tab, asks it for the ladder's entry, and closes.
+  ASSERT_TRUE(h.Click(button));
+  XuiBaseView* target = ViewManager::Instance->GetView(ViewName::OpenServiceAcitivity);
+  ASSERT_NE(target, nullptr);
+  EXPECT_TRUE(target->IsOpen());
+  const nlohmann::json* pending = target->GetPendingFlush(1);
+  ASSERT_NE(pending, nullptr);
+  ASSERT_TRUE(pending->contains("SelectData")) << pending->dump();
+  EXPECT_EQ((*pending)["SelectData"], (json{{"key", OpenServiceAcitivityData::Instance->GetIndexByType(2)}}));
+  EXPECT_FALSE(tip->IsOpen());
 }
 
 }  // namespace

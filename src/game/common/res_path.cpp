@@ -243,12 +243,8 @@ std::string ResPath::GetLoadingBgPath() {
 
 std::string ResPath::GetAgentRes(const ResArg& name) {
   if (Refused("GetAgentRes", name)) return {};
-  std::string out = "agentres/";
-  if (const AgentAdapter* agent = AgentAdapter::Current()) {
-    out += agent->Dir();
-    out += '/';
-  }
-  return out + name.Text();
+  // Each channel build packs its own agentres/, so the folder is flat, like the adapter's logo.
+  return "agentres/" + name.Text();
 }
 
 AnimPath ResPath::GetRoleAnimPath(int model, std::string_view action, int dir, int) {

@@ -138,8 +138,8 @@ class ResPath {
   // The loading-screen picture: the channel's own, the review picture, one of the channel's
   // "loadings_bg_<1..3>.jpg" that exist, or "res/xui/login/loading_bg_<1..6>.jpg", in that order.
   static std::string GetLoadingBgPath();
-  // A picture of the channel build: "agentres/<channel dir>/<name>" ("agentres/<name>" when no
-  // adapter is chosen yet). Checked like every name, but the name may carry its extension.
+  // A picture of the channel build: "agentres/<name>" (each channel build packs its own folder).
+  // Checked like every name, but the name may carry its extension.
   static std::string GetAgentRes(const ResArg& name);
 
   // ---- Model frame sheets: (model, action, direction[, variant]) ----

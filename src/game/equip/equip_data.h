@@ -102,7 +102,7 @@ class EquipData : public Singleton<EquipData, SingletonPolicy::ReplaceFirst> {
   static const std::vector<int>* GetPosByItemType(int item_type);
   // The suit family of the type's first slot; nothing for a type without a slot.
   static std::optional<int> GetSuitFamilyByItemType(int item_type);
-  // The n-th slot (from 1) of the type; -1 for none.
+  // The n-th slot (from 1) of the type; -1 for none (0 is the weapon's slot).
   static int GetEquipIndexByType(int item_type, int n = 1);
 
   // Packed attribute lines: type in bits 0-7, sign byte 8-15 (exactly 1 negates), raw

@@ -93,6 +93,8 @@ void MapNpcBtnCell::OnFlush() {
   title_->SetString(row->name);
   title_->SetTextColor(C3(Str2C3b("ffe38c")));
   if (triangle_) triangle_->SetVisible(!IsChild());
+  // A shortcut row reads as a link; a reused cell may have been one.
+  title_->SetUnderline(IsChild());
   if (IsChild()) {
     if (bg_normal_) bg_normal_->LoadTexture(ResPath::GetCommon("bg_12"));
     title_->SetTextColor(C3(Str2C3b("00ff00")));

@@ -277,6 +277,8 @@ void MyDicPage1::ShowTopic(int n) {
   if (!view_) return;
   const json* topic = Topic(1, n);
   const json* sub = ListField(topic, "subTypeList");
+  // The text page's list lies over the advice rows: hidden with its page, it takes no taps.
+  if (content_) Show(content_->GetView(), n <= 3);
   if (n <= 3) {
     Show(view_->GetNode("mainContent"), true);
     std::vector<std::any> rows;

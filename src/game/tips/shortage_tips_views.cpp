@@ -171,10 +171,11 @@ void ItemSpecialShortageTipsView::OnFlush(const nlohmann::json&, int) {
   const std::optional<SpecialShortageTipData> data = TipsBagBridge::GetSpecialShortage();
   if (!data) return;
   if (engine::Button* b = GetNode<engine::Button>("btn_check_activity")) b->SetTitleText(data->btn_name);
+  // The name and text are the shipped table's own, colour segments included.
   if (engine::RichText* name = GetNode<engine::RichText>("rich_activity_name"))
-    RichTextUtil::ParseRichText(name, RichTextUtil::Escape(data->name), 22, COLOR3B::LIGHT_BLUE);
+    RichTextUtil::ParseRichText(name, data->name, 22, COLOR3B::LIGHT_BLUE);
   if (engine::RichText* content = GetNode<engine::RichText>("rich_content")) {
-    RichTextUtil::ParseRichText(content, RichTextUtil::Escape(data->desc), 20, COLOR3B::OLIVE);
+    RichTextUtil::ParseRichText(content, data->desc, 20, COLOR3B::OLIVE);
     content->SetVerticalSpace(10);
   }
 }

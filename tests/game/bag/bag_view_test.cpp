@@ -149,6 +149,24 @@ TEST_F(BagViewTest, MarketGateComparesYuanAtTheExchangeRate) {
   EXPECT_FALSE(view->GetNode("frame_window")->IsVisible());
 }
 
+// The market's way in from other windows, the flush key, passes the tab's recharge gate.
+TEST_F(BagViewTest, TheMarketFlushKeyPassesTheRechargeGate) {
+  for (const auto& [drawn, entered] : {std::pair{9990, false}, std::pair{10000, true}}) {
+    SCOPED_TRACE(drawn);
+    SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, drawn);
+    BagView* view = OpenBag();
+    ASSERT_NE(view, nullptr);
+    ViewManager::Instance->FlushView(ViewName::Bag, TabIndex::bag_bag, "link_bag_consign");
+    h.Step(4);
+    EXPECT_EQ(view->GetShowIndex(), entered ? TabIndex::bag_consign : TabIndex::bag_bag);
+    const bool alert = view->GetAlertWindow() && view->GetAlertWindow()->IsOpen();
+    EXPECT_EQ(alert, !entered);
+    if (alert) view->GetAlertWindow()->Close();
+    view->Close();
+    h.Step(3);
+  }
+}
+
 TEST_F(BagViewTest, MissingOrZeroExchangeRateCountsAsNoRecharge) {
   SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 1000000);
   TablePtr saved = NamedTables::Get("GameMoneyExchangeRate");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/bag/bag_view.h"
 #include "bag.pb.h"
 #include "game/bag/bag_data.h"
@@ -16,6 +17,7 @@
 #include "item.pb.h"
 #include "game/bag/storage/storage_page.h"
 #include "game/bag/storage/storage_views.h"
+#include "game/common/colours.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -150,6 +152,69 @@ TEST_F(StoragePageTest, StatusDialogWithoutAPasswordHandsOverToSettingOne) {
   ASSERT_TRUE(protect && set);
   EXPECT_FALSE(protect->IsOpen());
   EXPECT_TRUE(set->IsOpen());
+}
+
+// With a password set the status dialog names the lock state (red while locked, green while
+// let out) and its buttons lead to the unlock dialogs or lock the warehouse again.
+TEST_F(StoragePageTest, TheStatusDialogNamesTheLockAndItsButtonsLeadOn) {
+  auto lock_state = [this](int state) {
+    SCStoragLockType msg;
+    msg.set_lock_type(state);
+    h.Push(msg);
+    h.Step(2);
+  };
+  auto colour = [](const COLOR3B& c) { return engine::Color3B{c.r, c.g, c.b}; };
+  auto open = [this] {
+    ViewManager::Instance->Open(StorageViews::Protect);
+    h.Step(3);
+    return h.Window<BagCkProtectView>(StorageViews::Protect);
+  };
+  auto shows = [](std::string_view name) {
+    XuiBaseView* v = ViewManager::Instance->GetView(name);
+    const bool open = v && v->IsOpen();
+    if (open) v->Close();
+    return open;
+  };
+  const struct {
+    int state;
+    const char* type;
+    COLOR3B type_colour;
+    const char* lsjs;
+  } cases[] = {{BagPageData::kLocked, "已加锁", COLOR3B::RED, "临时解锁"},
+               {BagPageData::kUnlocked, "已临时解锁", COLOR3B::GREEN, "恢复保护"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    lock_state(c.state);
+    BagCkProtectView* protect = open();
+    ASSERT_TRUE(protect && protect->IsOpen());
+    auto* type = protect->GetNode<engine::Text>("lbl_type");
+    auto* lsjs = protect->GetNode<engine::Button>("btn_lsjs");
+    ASSERT_TRUE(type && lsjs);
+    EXPECT_EQ(type->GetString(), c.type);
+    EXPECT_EQ(type->GetTextColor(), colour(c.type_colour));
+    EXPECT_EQ(lsjs->GetTitleText(), c.lsjs);
+    const std::size_t locks = h.Sent<CSStorageLockReq>().size();
+    ASSERT_TRUE(h.Click(lsjs));
+    h.Step(2);
+    EXPECT_EQ(shows(StorageViews::TempUnlock), c.state == BagPageData::kLocked);
+    const auto sent = h.Sent<CSStorageLockReq>();
+    if (c.state == BagPageData::kUnlocked) {
+      ASSERT_EQ(sent.size(), locks + 1);
+      EXPECT_EQ(sent.back().req_type(), 2);
+      EXPECT_EQ(sent.back().password(), "0");
+      EXPECT_EQ(sent.back().n_password(), "0");
+    } else {
+      EXPECT_EQ(sent.size(), locks);
+    }
+    for (const auto& [button, dialog] :
+         {std::pair{"btn_qxbh", StorageViews::Unlock}, std::pair{"btn_xgmm", StorageViews::ResetPassword}}) {
+      ASSERT_TRUE(h.Click(protect->GetNode(button))) << button;
+      h.Step(2);
+      EXPECT_TRUE(shows(dialog)) << button;
+    }
+    protect->Close();
+    h.Step();
+  }
 }
 
 TEST_F(StoragePageTest, EveryPasswordBoxMasksItsInput) {

@@ -13,11 +13,13 @@
 #include "config/named_tables.h"
 #include "config/scene_list.h"
 #include "config/table_file.h"
+#include "core/stage_paths.h"
 #include "engine/file_system.h"
 #include "engine/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/res_manager.h"
 #include "engine/services.h"
+#include "game/common/lend_stage_paths.h"
 #include "runtime/script_globals.h"
 #include "support/temp_dir.h"
 
@@ -426,6 +428,20 @@ TEST_F(ResPathTest, HostileNamesGiveTheEmptyPathAndAreLoggedOnce) {
   EXPECT_EQ(ResPath::GetCommon(".hidden.a"), "res/xui/common/.hidden.a.png");
 }
 
+// Once lent the game's rules, the stage's power-saving paintings and UI effects take the
+// review variants that exist.
+TEST_F(ResPathTest, TheStageTakesTheReviewVariantsOnceLentThePathRules) {
+  LendStagePaths();
+  globals_.IS_AUDIT_VERSION = true;
+  EXPECT_EQ(StagePaths::BigPainting("guaji_2"), "res/xui/painting/guaji_2_ios.png");
+  EXPECT_EQ(StagePaths::BigPainting("guaji_1"), "res/xui/painting/guaji_1.png");  // no .png variant
+  EXPECT_EQ(HandleRenderUnit::EffectUiAnimPath("29").path, "res/res_ios/effect_ui/29.png");
+  globals_.IS_AUDIT_VERSION = false;
+  EXPECT_EQ(StagePaths::BigPainting("guaji_2"), "res/xui/painting/guaji_2.png");
+  EXPECT_EQ(HandleRenderUnit::EffectUiAnimPath("29").path, "res/effect_ui/29.png");
+  StagePaths::Lend({});
+}
+
 TEST_F(ResPathTest, LogoComesFromTheChannelWhenItNamesOne) {
   EXPECT_EQ(ResPath::GetLogoPath(), "res/xui/login/game_left_title.png");  // no adapter yet
   AgentAdapter::SetCurrent(std::make_unique<DevAgentAdapter>());
@@ -433,12 +449,22 @@ TEST_F(ResPathTest, LogoComesFromTheChannelWhenItNamesOne) {
   auto channel = std::make_unique<ChannelAdapter>();
   ChannelAdapter* c = channel.get();
   AgentAdapter::SetCurrent(std::move(channel));
-  c->logo = "agentres/chan/logo.png";
+  c->logo = "agentres/logo.png";
   EXPECT_EQ(ResPath::GetLogoPath(), "res/xui/login/game_left_title.png");  // offered, not there
   c->has_logo = true;
-  EXPECT_EQ(ResPath::GetLogoPath(), "agentres/chan/logo.png");
+  EXPECT_EQ(ResPath::GetLogoPath(), "agentres/logo.png");
   c->logo.clear();
   EXPECT_EQ(ResPath::GetLogoPath(), "res/xui/login/game_left_title.png");
+}
+
+// A phone build's logo and its loading pictures lie in the same flat channel folder.
+TEST_F(ResPathTest, APhoneBuildsLogoAndLoadingPicturesShareTheChannelFolder) {
+  Download("agentres/loadings_bg_2.jpg");
+  AgentAdapter::SetCurrent(MakeAgentAdapter("aq1"));
+  ASSERT_NE(AgentAdapter::Current(), nullptr);
+  EXPECT_EQ(ResPath::GetLogoPath(), ResPath::GetAgentRes("logo.png"));
+  EXPECT_EQ(ResPath::GetLogoPath(), "agentres/logo.png");
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(ResPath::GetLoadingBgPath(), "agentres/loadings_bg_2.jpg");
 }
 
 TEST_F(ResPathTest, LoadingPictureOrder) {
@@ -451,11 +477,12 @@ TEST_F(ResPathTest, LoadingPictureOrder) {
   EXPECT_EQ(seen, six);
 
   // The channel's pictures that exist (only the second one here).
+  Download("agentres/loadings_bg_2.jpg");
   auto channel = std::make_unique<ChannelAdapter>();
   ChannelAdapter* c = channel.get();
   AgentAdapter::SetCurrent(std::move(channel));
-  EXPECT_EQ(ResPath::GetAgentRes("logo.png"), "agentres/chan/logo.png");
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(ResPath::GetLoadingBgPath(), "agentres/chan/loadings_bg_2.jpg");
+  EXPECT_EQ(ResPath::GetAgentRes("logo.png"), "agentres/logo.png");
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(ResPath::GetLoadingBgPath(), "agentres/loadings_bg_2.jpg");
 
   // The review picture comes before the channel's.
   globals_.IS_AUDIT_VERSION = true;
@@ -464,8 +491,8 @@ TEST_F(ResPathTest, LoadingPictureOrder) {
   // The channel's own loading picture, when it offers a non-empty one, comes first.
   c->has_loading = true;
   EXPECT_EQ(ResPath::GetLoadingBgPath(), "res/xui/login/loading_bg_first_ios.jpg");
-  c->loading = "agentres/chan/own.jpg";
-  EXPECT_EQ(ResPath::GetLoadingBgPath(), "agentres/chan/own.jpg");
+  c->loading = "agentres/own.jpg";
+  EXPECT_EQ(ResPath::GetLoadingBgPath(), "agentres/own.jpg");
 }
 
 TEST_F(ResPathTest, ShippedLoginPicturesExist) {

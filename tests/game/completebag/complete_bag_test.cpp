@@ -9,6 +9,7 @@
 #include "engine/file_system.h"
 #include "engine/services.h"
 #include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -184,6 +185,42 @@ TEST_F(CompleteBagTest, WindowShowsSizesProgressAndTheReward) {
   EXPECT_FALSE(view->GetNode("btn_award")->IsVisible());
   EXPECT_TRUE(view->GetNode("img_award")->IsVisible());
   EXPECT_FALSE(data().IsShowCompleteBagIcon());
+}
+
+// The window's button starts the download; once a byte is in, it reads "正在下载" and is
+// disabled, and the bar shows the loaded share.
+TEST_F(CompleteBagTest, TheDownloadButtonStartsTheDownloadAndTheWindowFollowsIt) {
+  Register({{"data/res/one.png", {1, 8, 1}}, {"data/res/two.png", {1, 8, 1}}});
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::CompleteBag));
+  h.Step(4);
+  CompleteBagView* view = h.Window<CompleteBagView>(ViewName::CompleteBag);
+  ASSERT_NE(view, nullptr);
+  auto* button = view->GetNode<engine::Button>("btn_download");
+  auto* bar = view->GetNode<engine::LoadingBar>("progress_bar");
+  auto* size = view->GetNode<engine::Text>("txt_size");
+  ASSERT_TRUE(button && bar && size);
+  EXPECT_TRUE(button->IsVisible());
+  EXPECT_EQ(button->GetTitleText(), "立即下载");
+  EXPECT_TRUE(host.calls.empty());
+
+  ASSERT_TRUE(h.Click(button));
+  h.Step();
+  ASSERT_EQ(host.calls.size(), 2u);
+  EXPECT_EQ(button->GetTitleText(), "立即下载");  // nothing loaded yet
+  EXPECT_TRUE(button->IsEnabled());
+
+  FakeHost::Call first = std::move(host.calls.front());
+  host.calls.erase(host.calls.begin());
+  std::filesystem::create_directories(first.path.parent_path());
+  std::ofstream(first.path) << std::string(8, 'p');
+  first.cb(200, true);
+  h.Advance(1.1);  // past the next progress notice
+  EXPECT_EQ(data().has_loaded, 1);
+  EXPECT_EQ(button->GetTitleText(), "正在下载");
+  EXPECT_FALSE(button->IsEnabled());
+  EXPECT_DOUBLE_EQ(bar->GetPercent(), 50);
+  EXPECT_NE(size->GetString().find("加载进度:1m 总大小:1m(已存在文件不耗流量)"), std::string::npos)
+      << size->GetString();
 }
 
 TEST_F(CompleteBagTest, OpeningAndClosingPlayTheWindowSound) {

@@ -182,10 +182,12 @@ TEST_F(EquipDataTest, SlotListQueries) {
   EXPECT_EQ(items.size(), 1u);
   EXPECT_EQ(first, 39);
   EXPECT_EQ(data().GetEquipByType(6), nullptr);  // slot 4 only, the bracelet is in 5
-  ASSERT_NE(data().GetEquipByType(5), nullptr);  // the medal
+  // The medal (type 5) is worn in its own slot 10, so the medal page reads a worn item.
+  ASSERT_NE(data().GetEquipByType(5), nullptr);
   EXPECT_EQ(data().GetEquipByType(5)->item_id, 601);
   EXPECT_EQ(data().GetEquipInfoFromRole(1006)->deport_id, 5);
   EXPECT_EQ(EquipData::GetEquipIndexByType(7, 2), 7);
+  // None is -1, not 0: slot 0 is the weapon's, and a caller must tell the two apart.
   EXPECT_EQ(EquipData::GetEquipIndexByType(7, 3), -1);
   EXPECT_EQ(EquipData::GetEquipIndexByType(43, 1), -1);
   EXPECT_EQ(EquipData::GetEquipIndexByType(5, 1), EquipIndex::Decoration);
@@ -217,7 +219,7 @@ TEST_F(EquipDataTest, ForgeLevelsBelongToTheSlot) {
 
 TEST_F(EquipDataTest, TheSlotTableHoldsEverySlotAndItsDerivedLookups) {
   const AllEqTable& t = AllEqCfg::Get();
-  EXPECT_EQ(t.eqPos.size(), 101u);
+  EXPECT_EQ(t.eqPos.size(), 101u);  // the medal's slot 10 among them
   EXPECT_EQ(data().equip_slot_list.size(), 101u);
   for (int missing : {11, 12, 13, 104}) EXPECT_EQ(t.eqPos.count(missing), 0u) << missing;
   const std::map<int, std::vector<int>> pairs = {{6, {4, 5}},    {7, {6, 7}},    {44, {42, 43}}, {45, {44, 45}},

@@ -446,6 +446,45 @@ TEST_F(EquipClearPageTest, TheTransferOffersTargetsOfTheSourcesTypeAndCostsItsNo
   EXPECT_FALSE(page->GetOldEq() || page->GetTargetEq());
 }
 
+// Change notices on the transfer tab redraw the cost's colour, and drop a pick whose item left
+// the bag, so its serial is never sent.
+TEST_F(EquipClearPageTest, ChangeNoticesOnTheTransferTabRedrawTheCostAndDropAGonePick) {
+  WearItem(Equip(kWeapon, 60, {{3, 20}, {13, 10}}));
+  BagItem(Equip(kWeapon22, 61, {}));
+  EquipClearPage* page = Open();
+  ASSERT_TRUE(page);
+  Transfer(page);
+  BaseGrid* grid = page->GetMoveGrid();
+  ASSERT_TRUE(h.Click(grid->GetCell(0)));  // the worn weapon
+  ASSERT_TRUE(h.Click(grid->GetCell(0)));  // the bag's tier-22 weapon
+  ASSERT_TRUE(page->GetTargetEq());
+  auto cost_colour = [this] {
+    auto* cost = view->GetNode<engine::RichText>("needMoveItemText");
+    if (cost)
+      for (const engine::RichSegment& seg : cost->GetElements())
+        if (!seg.text.empty()) return seg.color;
+    return engine::Color3B{1, 2, 3};
+  };
+  EXPECT_EQ(cost_colour(), (engine::Color3B{0xff, 0, 0}));
+  const std::vector<int> listed = ListedIds(grid);
+  ItemRecord transfer = Equip(2584, 66, {});  // the transfer charm
+  BagItem(transfer);
+  EXPECT_EQ(cost_colour(), (engine::Color3B{0, 0xff, 0}));
+  EXPECT_EQ(ListedIds(grid), listed);
+  ASSERT_TRUE(page->GetTargetEq());
+
+  SCDeleteOneItem gone;
+  gone.mutable_series()->set_date(5);
+  gone.mutable_series()->set_code(61);
+  Push(gone, 2);
+  ASSERT_TRUE(page->GetOldEq());
+  EXPECT_EQ(page->GetOldEq()->series->code(), 60u);
+  EXPECT_FALSE(page->GetTargetEq());
+  EXPECT_FALSE(Shown("clear_moveAttPane"));
+  ASSERT_TRUE(h.Click(view->GetNode("moveBtn")));
+  EXPECT_TRUE(h.Sent<CSClearEquipZy>().empty());
+}
+
 TEST_F(EquipClearPageTest, AnAllNegativeSourceShowsTheCostPaneWithoutACostAndStillSends) {
   WearItem(Equip(kWeapon, 70, {{3, -2}, {4, -3}}));
   BagItem(Equip(kWeapon, 71, {}));

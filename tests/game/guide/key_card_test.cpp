@@ -25,6 +25,8 @@
 #include "game/guide/key_mo_hun_mi_bao_view.h"
 #include "game/guide/movie_guide_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/other/other_data.h"
+#include "game/role/entity_state.h"
 #include "game/role/role_data.h"
 #include "item.pb.h"
 #include "movieguide.pb.h"
@@ -150,6 +152,27 @@ TEST_F(KeyCardTest, TwoBetterItemsOfferTheHigherScoreFirstAndTheOtherHalfASecond
   h.Advance(2);
   EXPECT_EQ(TakenOn().size(), 1u);
   EXPECT_FALSE(equip().IsOpen());
+}
+
+// A listed better item whose open-day condition no longer holds when the cards are judged (the
+// server corrected the day) is dropped alone: the next lower-scored one is offered in the same
+// pass. (A circle change rescans the bag, which drops such an item before any pass.)
+TEST_F(KeyCardTest, ABetterItemWhoseOpenDayIsNotReachedGivesWayToTheNextOne) {
+  constexpr int kLocked = 9101;
+  AddConfig(kLocked, ItemData::Config(kWeapon)->type, false);
+  auto cfg = std::make_shared<ItemConfig>(*ItemData::Config(kLocked));
+  cfg->conds = {UseCondRecord{UseCondition::ucOpenDay, 5}};
+  ItemData::Instance->item_config_list[kLocked] = cfg;
+  OtherData::Instance->open_server_day = 5;
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_STATE, 1 << EntityState::StatePk);  // holds the cards
+  Give(Record(kWeapon, 11, 10));
+  Give(Record(kLocked, 12, 30));
+  ASSERT_EQ(ctrl().GetEquipWaitList().size(), 2u);
+  OtherData::Instance->open_server_day = 4;
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_STATE, 0);
+  Give(Record(kWeapon, 13, 1));  // a pick-up judges the list at once
+  ASSERT_TRUE(equip().IsOpen());
+  EXPECT_EQ(equip().GetItem().series->code(), 11u);
 }
 
 TEST_F(KeyCardTest, ATapOnTheCardOrItsButtonPutsTheItemOnAndAnyOtherCloseDoesToo) {

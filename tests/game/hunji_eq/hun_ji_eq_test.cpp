@@ -16,11 +16,15 @@
 #include "game/activity/activity_data.h"
 #include "game/achieve/achieve_data.h"
 #include "game/common/base_cell.h"
+#include "game/common/desc_tip.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
+#include "game/common/xui_base_view.h"
 #include "game/bag/item_data.h"
 #include "game/events/achievement_event_type.h"
 #include "game/guide/fun_open.h"
@@ -175,6 +179,39 @@ TEST_F(HunJiEqTest, ClaimAndGoAskTheServerAndReopeningStartsAtPositionOne) {
   h.Step(3);
   EXPECT_EQ(view->GetChosen(), 1);
   EXPECT_FALSE(view->GetNode("eq_pane")->IsVisible());
+}
+
+// The window's own go button sends the player to the role window's super-soul part and stays
+// open; its help button explains the positions.
+TEST_F(HunJiEqTest, TheGoButtonAsksTheRoleWindowsSuperSoulPartAndHelpExplains) {
+  struct Stub : XuiBaseView {
+    using XuiBaseView::XuiBaseView;
+  };
+  ViewPtr<Stub> role = MakeView<Stub>(ViewName::Role);
+  ViewManager::Instance->RegisterView(role.get(), ViewName::Role);
+  ViewManager::Instance->Open(ViewName::HunJiEqView);
+  h.Step(3);
+  auto* view = h.Window<HunJiEqView>(ViewName::HunJiEqView);
+  ASSERT_TRUE(view && view->IsOpen());
+  std::vector<std::string> asked;
+  ViewManager::Instance->RegisterCheckFunOpen([&asked](std::string_view name, std::optional<int> tab) {
+    asked.push_back(std::string(name) + " " + (tab ? std::to_string(*tab) : "-"));
+    return ViewManager::FunOpenAnswer{name != ViewName::Role, ""};
+  });
+  ASSERT_TRUE(h.Click(view->GetNode("gotoBtn")));
+  ViewManager::Instance->RegisterCheckFunOpen({});
+  EXPECT_EQ(asked, (std::vector<std::string>{"Role " + std::to_string(TabIndex::role_intro)}));
+  const nlohmann::json* pending = role->GetPendingFlush(TabIndex::role_intro);
+  ASSERT_NE(pending, nullptr);
+  ASSERT_TRUE(pending->contains("hunji")) << pending->dump();
+  EXPECT_EQ((*pending)["hunji"], (nlohmann::json{{"hunji", "hunji"}}));
+  EXPECT_TRUE(view->IsOpen());
+
+  ASSERT_TRUE(h.Click(view->GetNode("helpBtn")));
+  ASSERT_NE(DescTip::Instance, nullptr);
+  EXPECT_EQ(DescTip::Instance->GetTitle(), "魂玑说明");
+  EXPECT_EQ(DescTip::Instance->GetContent(), "完成每个部位的成就即可解锁该魂玑部位。");
+  EXPECT_TRUE(view->IsOpen());
 }
 
 class HunJiProtectTest : public InGameTest {

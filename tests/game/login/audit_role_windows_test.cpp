@@ -107,6 +107,22 @@ TEST_F(AuditRoleWindowsTest, RowsShowSmallHeadLevelAndProfessionAndCreateRowsSho
   }
 }
 
+// In the review build an account without roles is given one at once (job 1, a random sex and
+// a random name), and no creation window shows.
+TEST_F(AuditRoleWindowsTest, AnAccountWithoutRolesIsGivenOneWithoutTheCreationWindow) {
+  h.Push(RoleList({}));
+  h.Step(2);
+  const auto sent = h.Sent<CSCreateRoleReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].prof(), 1);
+  EXPECT_TRUE(sent[0].sex() == 0 || sent[0].sex() == 1) << sent[0].sex();
+  const std::string name = GameVoManager::Instance->GetMainRoleVo().name;
+  EXPECT_FALSE(name.empty());
+  EXPECT_EQ(sent[0].name(), "s12." + name);
+  RoleCreateView* create = ctrl().GetRoleCreateView();
+  EXPECT_TRUE(create == nullptr || !create->IsOpen());
+}
+
 TEST_F(AuditRoleWindowsTest, DeleteStampDeletesItsOwnRowsRoleUnlessItIsInAGuild) {
   h.Push(RoleList({{11, 1, 0, 30, ""}, {12, 1, 1, 40, "青龙会"}}));
   h.Step(2);

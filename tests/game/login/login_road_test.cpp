@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/login_event_type.h"
+#include "engine/http/http_client.h"
 #include "engine/http/sign.h"
 #include "engine/log.h"
 #include "engine/platform/data_cache.h"
@@ -287,6 +288,29 @@ TEST_F(LoginRoadTest, RestartFlagsReadAtStart) {
   cache->Set("HAS_OPEN_NOTICE", "");
   ctrl().LoginPlatSucc("tester");
   EXPECT_EQ(Cache("HAS_OPEN_NOTICE"), "true");
+}
+
+// The notice is asked after the first verified login of a process, and not again after a
+// restart of the game layer.
+TEST_F(LoginRoadTest, TheNoticeIsAskedOncePerProcess) {
+  std::string config = kLoginConfig;
+  config.replace(config.find("\"param_list\""), 0, R"("notice_query_url": "http://127.0.0.1:9/q", )");
+  engine::Services::Get().data_cache->Set("HAS_OPEN_NOTICE", "");
+  auto asked_by_login = [&] {
+    UseConfig(config.c_str());
+    HttpClient* web = engine::Services::Get().http;
+    if (!web) return std::size_t{99};
+    const std::size_t before = web->Active();
+    ctrl().LoginPlatSucc("tester");
+    return web->Active() - before;
+  };
+  EXPECT_EQ(asked_by_login(), 1u);
+  EXPECT_EQ(Cache("HAS_OPEN_NOTICE"), "true");
+  ReStart();
+  h.Step();
+  ASSERT_TRUE(h.WaitStarted());
+  ASSERT_NE(LoginController::Instance, nullptr);
+  EXPECT_EQ(asked_by_login(), 0u);
 }
 
 TEST_F(LoginRoadTest, TheLastServerOfAnAccountSurvivesARestart) {

@@ -341,6 +341,23 @@ TEST_F(ReconnectTest, CloseNoticeConfirmLogsTheSameRoleInAfterTheRestart) {
   EXPECT_EQ(Cache("IS_RECONNECT_ING"), "false");
 }
 
+// A reconnect that asks to choose again ends the reconnect and shows the selection; no role
+// logs in, not even the remembered one.
+TEST_F(ReconnectTest, AReconnectThatReselectsShowsTheSelectionAndLogsNoRoleIn) {
+  SetCache("IS_RECONNECT_ING", "true");
+  SetCache("IS_RESELECTROLE", "true");
+  SetCache("SET_NOW_ROLE", "20001");
+  ASSERT_TRUE(ctrl().GetIsReConnectIng());
+  const std::size_t entered = h.Sent<CSLoginRoleReq>().size();
+  h.Push(RoleList({20009, 20001}));
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSLoginRoleReq>().size(), entered);
+  ASSERT_NE(ctrl().GetSelectRoleView(), nullptr);
+  EXPECT_TRUE(ctrl().GetSelectRoleView()->IsOpen());
+  EXPECT_EQ(Cache("IS_RECONNECT_ING"), "false");
+  EXPECT_EQ(Cache("IS_RESELECTROLE"), "false");
+}
+
 TEST_F(ReconnectTest, CrossServerTripAndBack) {
   SCCrossServerInfo go;
   go.set_server_index(9001);

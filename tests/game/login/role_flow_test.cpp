@@ -298,6 +298,23 @@ TEST_F(RoleFlowTest, FillPayRequestCarriesTheRoleNameAsOneValueSignedRaw) {
                               "&role_name=" + UrlQuery::Encode(name));
 }
 
+// Only the account's first role reports its fill-pay: a second role's creation sends none.
+TEST_F(RoleFlowTest, ASecondRoleOfTheAccountSendsNoFillPay) {
+  User().fill_pay_url = "http://pay.test/fill";
+  h.Push(RoleList({{9001, "s12.甲"}}));
+  h.Step(2);
+  http.clear();
+  ctrl().SendCreateRole("乙", 1, 0);
+  SCCreateRoleAck ok;
+  ok.set_result(0);
+  ok.set_role_id(502);
+  h.Push(ok);
+  h.Step(2);
+  ASSERT_FALSE(h.Sent<CSLoginRoleReq>().empty());
+  EXPECT_EQ(h.Sent<CSLoginRoleReq>().back().role_id(), 502);  // the new role still enters
+  for (const auto& p : http) EXPECT_NE(p.url.rfind("http://pay.test/fill", 0), 0u) << p.url;
+}
+
 // A server confirmed on the built-in background opens through the door; the black it ends in
 // takes every touch and clears in half a second, while the role list goes on at once.
 TEST_F(RoleFlowTest, TheDoorOpensIntoBlackThatClearsInHalfASecond) {

@@ -681,6 +681,26 @@ TEST_F(SkillBarActionTest, TheUpgradeListShowsCountedRowsInTableOrder) {
   EXPECT_EQ(bar().GetNavFunDataList()[0].remind_name, "RoleLvUp");
 }
 
+// A row with a parameter opens its window at its tab and flushes that tab under the parameter.
+TEST_F(SkillBarActionTest, AnUpgradeRowWithAParameterFlushesItsTabWithIt) {
+  OpenSpy spy({ViewName::Role});
+  RemindManager::Instance->RegisterCheckRemind([](std::string_view) { return 1; }, "RoleSiXiang");
+  RemindManager::Instance->DoRemind("RoleSiXiang");
+  bar().OnUppowerClick();
+  NavFunCell* row = nullptr;
+  for (BaseRender* r : bar().GetNavFunList()->GetAllItems())
+    if (static_cast<NavFunCell*>(r)->GetLabel()->GetString() == "四象可升阶") row = static_cast<NavFunCell*>(r);
+  ASSERT_NE(row, nullptr);
+  row->OnBgClick();
+  const int tab = *TabIndex::Find("role_intro");
+  EXPECT_EQ(spy.asked, (std::vector<std::string>{"Role " + std::to_string(tab)}));
+  const nlohmann::json* pending = spy.views[0]->GetPendingFlush(tab);
+  ASSERT_NE(pending, nullptr);
+  ASSERT_TRUE(pending->contains("teshu_eq")) << pending->dump();
+  EXPECT_EQ((*pending)["teshu_eq"], (nlohmann::json{{"teshu_eq", "teshu_eq"}}));
+  EXPECT_FALSE(bar().GetNavFuncLayout()->IsVisible());
+}
+
 TEST_F(SkillBarTest, ItemCellsCountTheBagAndTransferStonesTheirDurability) {
   ItemRecord stone;
   stone.mutable_series()->set_date(7);

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "bag.pb.h"
 #include "boss.pb.h"
 #include "cross_activity.pb.h"
 #include "core/render_unit.h"
 #include "core/scene_event_type.h"
+#include "game/bag/bag_page.h"
+#include "game/bag/bag_view.h"
 #include "game/boss/boss_data.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/object_event_type.h"
@@ -321,6 +325,84 @@ TEST_F(MapViewTest, TheShortcutTreeFollowsTheSceneGroupAndTheServer) {
   view()->FlyToNpc({"回血", 1, 1, std::nullopt, 2});
   EXPECT_FALSE(view()->IsOpen());
   Globals().IS_ON_CROSSSERVER = false;
+}
+
+// At home a shortcut row, picked in the tree, runs its teleport and closes the map; its title
+// reads as a link, the group's does not.
+TEST_F(MapViewTest, AShortcutPickedAtHomeTeleportsAndClosesTheMap) {
+  Accordion* tree = view()->GetTree();
+  ASSERT_NE(tree, nullptr);
+  auto* group = dynamic_cast<MapNpcBtnCell*>(tree->GetGroupItem(1));
+  auto* first = dynamic_cast<MapNpcBtnCell*>(tree->GetChildItem(1, 1));
+  ASSERT_TRUE(group && first);
+  EXPECT_EQ(group->GetTitle()->GetString(), "功能NPC");
+  EXPECT_FALSE(group->GetTitle()->IsUnderline());
+  EXPECT_EQ(first->GetTitle()->GetString(), "传送石");
+  EXPECT_TRUE(first->GetTitle()->IsUnderline());
+  const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+  if (!first->IsVisibleInTree()) {
+    ASSERT_TRUE(h.Click(group));  // the group opens on its rows
+    h.Step();
+  }
+  ASSERT_TRUE(h.Click(first));
+  h.Step();
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_EQ(sent.back().tele_id(), 309);
+  EXPECT_FALSE(view()->IsOpen());
+}
+
+// The stone buttons count the stones in the bag; a press uses the first stack, or without one
+// opens the bag's shop.
+TEST_F(MapViewTest, TheStoneButtonsCountTheirStonesAndUseOneOrOpenTheBagsShop) {
+  SCRoleBagItemList bag;
+  ItemRecord* stone = bag.add_item_list();
+  stone->mutable_series()->set_date(5);
+  stone->mutable_series()->set_code(1);
+  stone->set_item_id(MapView::kReturnStone);
+  stone->set_num(3);
+  h.Push(bag);
+  h.Step(2);
+  auto text = [this](int i) {
+    auto* t = view()->GetNode<engine::Text>("text_juanzhou_" + std::to_string(i));
+    return t ? t->GetString() : std::string("(none)");
+  };
+  EXPECT_EQ(text(1), "回城石(3)");
+  EXPECT_EQ(text(2), "随机石(0)");
+
+  ASSERT_TRUE(h.Click(view()->GetNode("btn_juanzhou_1")));
+  h.Step();
+  const auto used = h.Sent<CSUseItemReq>();
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used[0].series().code(), 1u);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Bag));
+
+  ASSERT_TRUE(h.Click(view()->GetNode("btn_juanzhou_2")));
+  h.Step(4);
+  EXPECT_EQ(h.Sent<CSUseItemReq>().size(), 1u);
+  auto* bag_view = h.Window<BagView>(ViewName::Bag);
+  ASSERT_TRUE(bag_view && bag_view->IsOpen());
+  EXPECT_EQ(bag_view->GetShowIndex(), TabIndex::bag_bag);
+  ASSERT_NE(bag_view->GetBagPage(), nullptr);
+  EXPECT_TRUE(bag_view->GetBagPage()->IsShopOpen());
+}
+
+// A walk draws its path in the path colour from the role on; it is gone once the role stops.
+TEST_F(MapViewTest, TheWalkPathIsDrawnWhileTheRoleWalksAndGoneWhenItStops) {
+  ASSERT_TRUE(h.Click(view()->GetCanvas()));
+  ASSERT_NE(PathEnd(), (TilePoint{-1, -1}));
+  const TilePoint at = Scene::Instance->GetMainRole()->GetLogicPos();
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_POS_CHANGE, at.x, at.y);
+  const auto& drawn = view()->GetPathLayer()->GetPrimitives();
+  ASSERT_FALSE(drawn.empty());
+  for (const auto& seg : drawn) {
+    EXPECT_EQ(seg.kind, engine::DrawNode::Primitive::Kind::Segment);
+    EXPECT_EQ(seg.fill, (engine::Color4F{0.894f, 0.741f, 0.137f, 1.0f}));
+  }
+  EXPECT_EQ(drawn.front().points[0], view()->PositionChangeToLittle(at.x, at.y));
+  EXPECT_EQ(drawn.back().points[1], view()->PositionChangeToLittle(50, 32));
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_MOVE_END);
+  EXPECT_TRUE(view()->GetPathLayer()->GetPrimitives().empty());
 }
 
 TEST_F(MapViewTest, EscortLabelsSitAtTheirTilesInScene156AndShowTheCartsState) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/setting_event_type.h"
+#include "equip.pb.h"
+#include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -13,14 +15,17 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/mydic/my_dic_ctrl.h"
+#include "game/equip/equip_data.h"
 #include "game/mydic/my_dic_view.h"
 #include "game/other/other_data.h"
 #include "game/rankinglist/ranking_list_data.h"
 #include "game/role/role_data.h"
 #include "rankinglist.pb.h"
+#include "scene.pb.h"
 #include "setting.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
 
 namespace {
 
@@ -126,6 +131,88 @@ TEST_F(MyDicTest, TopicsShowPagesOrAdviceAndAFlushCanAskForTheMapTopic) {
   view->Flush(TabIndex::my_dic_1, "openMapBtn");
   h.Step(2);
   EXPECT_EQ(view->Page1().GetTopicList()->GetCurSelectIndex(), 6);
+}
+
+// The buttons that lead out: an advice row's go button and tab two's get button run the row's
+// teleport and close the window; the header's recharge button opens the recharge window.
+TEST_F(MyDicTest, TheGoGetAndRechargeButtonsLeadOutOfTheWindow) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 99);
+  auto teleported = [this](std::size_t before) {
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    return sent.size() == before + 1 ? sent.back().tele_id() : -1;
+  };
+  MyDicView* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(h.Click(Topic(view, 4)));
+  auto* row = dynamic_cast<MyDicBeStrongDescCell*>(view->Page1().GetAdviceList()->GetItemAt(1));
+  ASSERT_TRUE(row && row->GetGoBtn()->IsEnabled());
+  std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click(row->GetGoBtn()));
+  h.Step();
+  EXPECT_EQ(teleported(before), 5);
+  EXPECT_FALSE(view->IsOpen());
+
+  view = Open(TabIndex::my_dic_2);
+  ASSERT_NE(view, nullptr);
+  before = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click(view->GetNode("btn_get")));  // section 1, entry 1
+  h.Step();
+  EXPECT_EQ(teleported(before), 5);
+  EXPECT_FALSE(view->IsOpen());
+
+  view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(h.Click(view->GetNode("gotoRechargeBtn")));
+  h.Step(2);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+}
+
+// Section 2's get button hides only while all eight pieces of its set are worn at lowest suit
+// level 3; section 5's entries name their symbol's gain.
+TEST_F(MyDicTest, TheSetSectionHidesItsGetButtonOnceTheSetIsWornAtLevelThree) {
+  const std::vector<int>* slots = EquipData::GetTaoZhuanPosByType(3);
+  ASSERT_TRUE(slots && slots->size() == 8u);
+  auto wear = [this, slots](int empty_slot, int lowest) {
+    SCEquipList msg;
+    std::uint32_t code = 100;
+    for (int slot : *slots) {
+      if (slot == empty_slot) continue;
+      const int id = 9300 + slot;
+      auto cfg = std::make_shared<ItemConfig>(*ItemData::Config(1001));
+      cfg->id = cfg->item_id = id;
+      cfg->suitLevel = slot == slots->back() ? lowest : 4;
+      ItemData::Instance->item_config_list[id] = cfg;
+      ItemRecord* r = msg.add_equip_list();
+      r->mutable_series()->set_date(9);
+      r->mutable_series()->set_code(++code);
+      r->set_item_id(id);
+      r->set_num(1);
+      r->set_deport_id(slot);
+    }
+    h.Push(msg);
+    h.Step();
+  };
+  const struct {
+    int empty_slot;  // -1: every slot worn
+    int lowest;
+    bool get_shown;
+  } cases[] = {{-1, 3, false}, {slots->front(), 3, true}, {-1, 2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.empty_slot) + " at " + std::to_string(c.lowest));
+    wear(c.empty_slot, c.lowest);
+    MyDicView* view = Open(TabIndex::my_dic_2);
+    ASSERT_NE(view, nullptr);
+    view->Page2().GetTree()->SetSelectChildIndex(2, 1);
+    h.Step();
+    EXPECT_EQ(view->GetNode("btn_get")->IsVisible(), c.get_shown);
+    view->Close();
+    h.Step();
+  }
+  MyDicView* view = Open(TabIndex::my_dic_2);
+  ASSERT_NE(view, nullptr);
+  view->Page2().GetTree()->SetSelectChildIndex(5, 2);
+  h.Step();
+  EXPECT_EQ(test_support::RichPlain(view->GetNode<engine::RichText>("desc")), "白虎：提升防御");
 }
 
 TEST_F(MyDicTest, TheItemTreeShowsTwelveItemsAtMostAndHidesEmptyCells) {

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "config/named_tables.h"
+#include "engine/list_view.h"
 #include "game/common/desc_tip.h"
 #include "game/common/tab_index.h"
 #include "game/role/changejob/first_job_change_tip_effect_view.h"
 #include "runtime/status.h"
+#include "scene.pb.h"
 #include "support/harness.h"
 #include "change_job_fixture.h"
 
@@ -150,6 +152,48 @@ TEST_F(FirstChangeJobTest, FinishedTasksSinkInListOrderAndTheDungeonCountsDown) 
   h.Step(2);
   EXPECT_EQ(h.Sent<CSEnterChangeJobFubenReq>().size(), 1u);
   EXPECT_FALSE(view->IsOpen());
+}
+
+// An ordinary task's go button runs its teleport, or opens the window its teleport names, and
+// closes the window either way.
+TEST_F(FirstChangeJobTest, AnOrdinaryTasksGoButtonTeleportsOrOpensItsWindowAndCloses) {
+  Day(4);
+  const struct {
+    int row;
+    const char* task;
+    int tele;  // 0: the teleport names a window
+  } cases[] = {{1, "task_885", 1}, {6, "task_889", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.task);
+    JobData(1, 2);
+    FirstChangeJobView* view = OpenChangeJob();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GetShowIndex(), kPageThree);
+    BaseRender* task = Task(view, c.row);
+    ASSERT_NE(task, nullptr);
+    ASSERT_EQ(task->GetName(), c.task);
+    if (c.row > 4) {  // the row scrolled wholly into the list's view
+      engine::ListView* list = view->GetPageThree()->GetList()->GetView();
+      list->JumpToBottom();
+      const engine::Vec2 at = list->GetInnerContainerPosition();
+      list->SetInnerContainerPosition({at.x, at.y - 100});
+    }
+    const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+    ASSERT_TRUE(h.Click(InCell(task, "btn_operate")));
+    h.Step(2);
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    if (c.tele) {
+      ASSERT_EQ(sent.size(), before + 1);
+      EXPECT_EQ(sent.back().tele_id(), c.tele);
+      EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Boss));
+    } else {
+      EXPECT_EQ(sent.size(), before);
+      EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Boss));  // link 603
+      ViewManager::Instance->Close(ViewName::Boss);
+    }
+    EXPECT_FALSE(view->IsOpen());
+    h.Step(2);
+  }
 }
 
 TEST_F(FirstChangeJobTest, TheChangeButtonGlowsOnlyAtFullProgressBeforeTheChange) {

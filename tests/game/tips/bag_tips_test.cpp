@@ -10,6 +10,7 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
+#include "game/guild/guild_data.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
@@ -106,6 +107,21 @@ TEST_F(BagTipsTest, AnUnmetCurrencyNeedStaysOpenUntilTheAttributeCoversIt) {
   Attr(OBJ_ATTR::ACTOR_BIND_COIN, 99);
   EXPECT_TRUE(tip->IsOpen());
   Attr(OBJ_ATTR::ACTOR_BIND_COIN, 100);
+  EXPECT_FALSE(tip->IsOpen());
+}
+
+// A guild-coin shortage counts the guild's funds, in its line and in its auto close.
+TEST_F(BagTipsTest, AGuildCoinShortageCountsTheGuildsFunds) {
+  GuildData::Instance->GetGuildInfo().guild_bankroll = 200;
+  Shortage(tagAwardType::qatGuildCoin, 0, 500);
+  auto* tip = h.Window<ItemShortageTipsView>(ViewName::ShortageItem);
+  ASSERT_TRUE(tip && tip->IsOpen());
+  const std::string line = Plain(tip->GetNode<engine::RichText>("rich_desc"));
+  EXPECT_NE(line.find("还差300"), std::string::npos) << line;
+  ChangeNum(1, 4);  // a change runs the close test: 200 is still short
+  EXPECT_TRUE(tip->IsOpen());
+  GuildData::Instance->GetGuildInfo().guild_bankroll = 500;
+  ChangeNum(1, 3);
   EXPECT_FALSE(tip->IsOpen());
 }
 
