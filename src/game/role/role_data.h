@@ -62,9 +62,9 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   const MainRoleVo& role_vo() const;
   // The role's name with its server prefix.
   std::string GetName() const;
-  // The honour grade of an honour value: the highest row of ActorGloryRuleCfg ({grade, value,
-  // name}) whose value it reaches, with the value of the next grade (0 at the top). Nothing,
-  // with one log line, before the honour feature ships that table.
+  // The honour grade of an honour value: the ladder step of the last honour threshold it
+  // reaches, named by the step's grade and number, with the next threshold (0 at the top).
+  // Nothing below the first threshold.
   struct GloryRule {
     int grade = 0;
     std::int64_t next_value = 0;

@@ -131,9 +131,8 @@ TEST_F(RankingListViewTest, RowsShowMedalsNamesMarksAndValuesAndEmptyRowsStayBar
 }
 
 TEST_F(RankingListViewTest, ValuesFollowTheRankingType) {
-  NamedTables::Set("ActorGloryRuleCfg", std::make_shared<const nlohmann::json>(nlohmann::json::parse(
-                                            R"([{"grade": 1, "value": 0, "name": "新兵"},
-                                                {"grade": 5, "value": 500, "name": "战神"}])")));
+  // The honour names come from the shipped ladder: 600 points reach the second threshold (400),
+  // the ladder's bronze second star; the last threshold is the top grade.
   auto row = [](int type, int position, std::optional<std::int64_t> value, int wing_level = 0) {
     RankingRow r;
     r.rankinglist_type = type;
@@ -147,10 +146,19 @@ TEST_F(RankingListViewTest, ValuesFollowTheRankingType) {
     RankingRow row;
     std::string text;
   };
+  const std::optional<RoleData::GloryRule> top = RoleData::GetActorGloryRule(1'000'000'000);
+  ASSERT_TRUE(top);
+  EXPECT_GE(top->grade, 5);
+  EXPECT_EQ(top->next_value, 0) << "nothing above the top";
+  const std::string top_name = top->name;
+  EXPECT_EQ(top_name.rfind("王者", 0), 0u) << top_name;
   const std::vector<Case> cases = {
-      {row(RANKING_TYPE_HONOR, 11, 600), "战神"},
-      {row(RANKING_TYPE_HONOR, 10, 600), Language::Text("Role", "GloryRuleName2")},
-      {row(RANKING_TYPE_HONOR, 3, 100), "新兵"},
+      {row(RANKING_TYPE_HONOR, 11, 600), "青铜2星"},
+      {row(RANKING_TYPE_HONOR, 10, 600), "青铜2星"},
+      {row(RANKING_TYPE_HONOR, 3, 100), "青铜1星"},
+      {row(RANKING_TYPE_HONOR, 3, 99), ""},
+      {row(RANKING_TYPE_HONOR, 11, 1'000'000'000), top_name},
+      {row(RANKING_TYPE_HONOR, 10, 1'000'000'000), Language::Text("Role", "GloryRuleName2")},
       {row(RANKING_TYPE_SWING, 2, std::nullopt, 7), Language::Text("RankingList", "Wu")},
       {row(RANKING_TYPE_SWING, 2, 1, 7), "7" + Language::Text("RankingList", "Suffix")},
       {row(RANKING_TYPE::RANKING_TYPE_MERITORIOUS, 1, 2), "伍长"},
@@ -159,7 +167,6 @@ TEST_F(RankingListViewTest, ValuesFollowTheRankingType) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(RankingRender::ValueText(c.row), c.text) << c.row.rankinglist_type << " at " << c.row.position;
-  NamedTables::Set("ActorGloryRuleCfg", nullptr);
 }
 
 TEST_F(RankingListViewTest, TheBattleTabShownAgainWithinTheHoldAsksOnlyItsOwnRankAndReselectsRowOne) {
