@@ -116,35 +116,26 @@ TEST_F(IconBubbleTest, BossCoinBubbleMarksTheReminderReadOnEveryAnswer) {
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::MoHunMiBaoView));
 }
 
-TEST_F(IconBubbleTest, RaceRankBubbleClosesAndClearsTheFlagWithoutOpening) {
-  OpenServiceAcitivityCtrl* ctrl = OpenServiceAcitivityCtrl::Instance;
-  ASSERT_TRUE(ctrl);
-  MainuiOpenSerAthleticRankBubble bubble;
-  HandleRenderUnit::Instance->AddUi(engine::RefPtr<engine::Node>(bubble.GetRootNode()), 5000);
-  ctrl->SetOpenSerAthleticRankRemind(true);
-  bubble.SetVisible(true);
-  ASSERT_TRUE(h.Click(bubble.GetCloseBtn()));
-  EXPECT_FALSE(ctrl->GetOpenSerAthleticRankRemind());
-  EXPECT_FALSE(bubble.IsVisible());
-  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::OpenServiceAcitivity));
-}
-
-TEST_F(IconBubbleTest, RaceRankGoOpensTheRankTabAndClearsTheFlag) {
+// Both buttons clear the flag and hide the bubble; only the go button opens the race's rank tab.
+TEST_F(IconBubbleTest, RaceRankButtonsClearTheFlagAndOnlyGoOpensTheRankTab) {
   test_support::OpenEveryWindow();
   test_support::PushOpenServerDay(h, 3);  // the race runs
   OpenServiceAcitivityCtrl* ctrl = OpenServiceAcitivityCtrl::Instance;
   ASSERT_TRUE(ctrl);
   MainuiOpenSerAthleticRankBubble bubble;
   HandleRenderUnit::Instance->AddUi(engine::RefPtr<engine::Node>(bubble.GetRootNode()), 5000);
-  ctrl->SetOpenSerAthleticRankRemind(true);
-  bubble.SetVisible(true);
-  ASSERT_TRUE(h.Click(bubble.GetGoBtn()));
-  EXPECT_FALSE(ctrl->GetOpenSerAthleticRankRemind());
-  EXPECT_FALSE(bubble.IsVisible());
-  h.Step(2);
-  XuiBaseView* view = ViewManager::Instance->GetView(ViewName::OpenServiceAcitivity);
-  ASSERT_TRUE(view && view->IsOpen());
-  EXPECT_EQ(view->GetShowIndex(), TabIndex::openserviceacitivity_athletic_rank);
+  for (bool go : {false, true}) {
+    SCOPED_TRACE(go ? "go" : "close");
+    ctrl->SetOpenSerAthleticRankRemind(true);
+    bubble.SetVisible(true);
+    ASSERT_TRUE(h.Click(go ? bubble.GetGoBtn() : bubble.GetCloseBtn()));
+    EXPECT_FALSE(ctrl->GetOpenSerAthleticRankRemind());
+    EXPECT_FALSE(bubble.IsVisible());
+    h.Step(2);
+    XuiBaseView* view = ViewManager::Instance->GetView(ViewName::OpenServiceAcitivity);
+    ASSERT_EQ(view && view->IsOpen(), go);
+    if (go) EXPECT_EQ(view->GetShowIndex(), TabIndex::openserviceacitivity_athletic_rank);
+  }
 }
 
 TEST_F(IconBubbleTest, RankChangeRaisesTheFlagAtOnceAndAnnouncesItLater) {
