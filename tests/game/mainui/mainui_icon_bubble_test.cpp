@@ -134,7 +134,9 @@ TEST_F(IconBubbleTest, RaceRankButtonsClearTheFlagAndOnlyGoOpensTheRankTab) {
     h.Step(2);
     XuiBaseView* view = ViewManager::Instance->GetView(ViewName::OpenServiceAcitivity);
     ASSERT_EQ(view && view->IsOpen(), go);
-    if (go) EXPECT_EQ(view->GetShowIndex(), TabIndex::openserviceacitivity_athletic_rank);
+    if (go) {
+      EXPECT_EQ(view->GetShowIndex(), TabIndex::openserviceacitivity_athletic_rank);
+    }
   }
 }
 
