@@ -11,6 +11,7 @@
 #include "game/events/main_ui_event_type.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/fun_icon_cfg.h"
+#include "game/mainui/low_fps_watch.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_hp_mp_bar.h"
@@ -38,6 +39,7 @@ MainuiCtrl::MainuiCtrl() {
   Bind(MainUIEventType::CHAT_CHANGE, [this](const ChatMsgInfo&) { UpdateChat(); });
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnChangMap(); });
   simple_model_ = false;
+  low_fps_watch_ = std::make_unique<LowFpsWatch>([this](bool low) { SetIsLowFpsWarn(low); });
 }
 
 MainuiCtrl::~MainuiCtrl() {
@@ -45,6 +47,7 @@ MainuiCtrl::~MainuiCtrl() {
     XuiBaseView::SetHudTogglesSource({});
     OfferLifecycle::SetIconRelay({});
   }
+  low_fps_watch_.reset();
   view_.reset();
   data_.reset();
   EntryIconsDic::Clear();

@@ -3,6 +3,7 @@
 // request and answer, the on-hook guide, the chat strip's tip icons, and the icon-row re-lay
 // that other features ask for.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "game/mainui/mainui_chat.h"
 #include "runtime/singleton_slot.h"
 
+class LowFpsWatch;
 class MainuiView;
 class MainuiData;
 class MainuiMultiLayout;
@@ -80,6 +82,7 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl, Singleton
 
   std::unique_ptr<MainuiData> data_;
   ViewPtr<MainuiView> view_;
+  std::unique_ptr<LowFpsWatch> low_fps_watch_;
   std::optional<bool> saved_navbtn_;
   std::optional<bool> saved_topright_;
   std::optional<bool> saved_chat_;

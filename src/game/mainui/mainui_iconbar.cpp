@@ -22,12 +22,15 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/completebag/complete_bag_event.h"
+#include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
 #include "game/cross_service_activity/cross_service_event.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_data.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/events/welfare_event_type.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/kunshouzhidou/kun_shou_zhi_dou_ctrl.h"
 #include "game/mainui/alert_act_open_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar_state.h"
@@ -79,7 +82,10 @@ double Top2X(int k) {
 }
 double Top2Y(int k) { return k / MainUiIconbar::kTop2PerRow == 0 ? 77 : kRoleRowY; }
 bool Top2HasPlace(int k) { return k < MainUiIconbar::kTop2PerRow + kTop2SecondRowPlaces; }
-double CrossX(int k) { return 530 - 75.0 * (k % MainUiIconbar::kCrossPerRow); }
+double CrossX(int k, double start = 530) { return start - 75.0 * (k % MainUiIconbar::kCrossPerRow); }
+// The land war's daily-reward line continues the set's row on its left: one row lower it would
+// stand on the set's state plates, and further right on the ride button.
+constexpr double kZongheng2RowY = 160;
 // The row beside top2 stands at the top-left line's height: it begins right of its last place.
 constexpr double kLowerRowMinX = 118;
 // The top-left line: places 90 apart from 40 in, the last left of top1's lower rows.
@@ -482,7 +488,15 @@ void MainUiIconbar::UpdateCrossServicJingJi3Icon() {
   LayoutRows(*FindArea(kJingji3), 530 - 75 * 4, 160, 15, 90, false);
 }
 void MainUiIconbar::UpdateCrossServicZongHengDaLuIcon() { LayoutRows(*FindArea(kZongheng), 530, 160, 15, 90, false); }
-void MainUiIconbar::UpdateCrossServicZongHengDaLuIcon_2() { LayoutRows(*FindArea(kZongheng2), 530, 77, 15, 0, false); }
+double MainUiIconbar::Zongheng2RowX() const {
+  int placed = 0;
+  for (const MainUiIcon* icon : FindArea(kZongheng)->icons) placed += Allowed(icon) ? 1 : 0;
+  return CrossX(std::min(placed, kCrossPerRow - 1));
+}
+
+void MainUiIconbar::UpdateCrossServicZongHengDaLuIcon_2() {
+  LayoutRows(*FindArea(kZongheng2), Zongheng2RowX(), kZongheng2RowY, 15, 0, false);
+}
 
 void MainUiIconbar::SetVisible(bool flag) {
   if (mt_layout_root_) mt_layout_root_->setVisible(flag);
@@ -517,6 +531,7 @@ void MainUiIconbar::UpdateIconShow(bool flag) {
     // Top1's icons past its last place have none to slide to and stay hidden.
     auto slot_x = [&](int k) -> std::optional<double> {
       if (top2) return Top2HasPlace(k) ? std::optional<double>(Top2X(k)) : std::nullopt;
+      if (name == kZongheng2) return CrossX(k, Zongheng2RowX());
       if (name != kTop1) return CrossX(k);
       if (const std::optional<engine::Vec2> at = Top1Slot(k)) return at->x;
       return std::nullopt;
@@ -836,9 +851,28 @@ XuiUiNode MainUiIconbar::OnGetUiNode(std::string_view name) {
   return {nullptr, true};
 }
 
+// The cross sets follow the activity whose scene the role stands in; any other scene, and the
+// home server, clear them. A set changes only when its flag does, so a walk inside one
+// activity's scenes does not unfold the area again.
+void MainUiIconbar::FollowCrossActivityScene(int scene_id) {
+  const bool cross = Globals().IS_ON_CROSSSERVER;
+  const int chiji = CrossEatChickenCfg::SceneId();
+  // The endless trial's scene lies inside the battle royale's range; its own table wins.
+  const bool jingji2 = cross && (IsCrossTableScene("CrossViolentChallengeCfg", scene_id) ||
+                                 IsCrossTableScene("CrossEndlessTrialsConfig", scene_id));
+  // The 3v3 arena's own map pane stands where the arena set's row would, so its scene shows none.
+  const bool jingji = cross && !jingji2 && chiji > 0 && scene_id >= chiji && scene_id <= chiji + 2;
+  const bool land = cross && (KunShouZhiDouCtrl::IsKunShouZhiDouMap(scene_id) ||
+                              CrossServiceZongHengDaLuCtrl::IsZongHengDaLuMap(scene_id));
+  if (jingji != isCrossJingJi) OnCheckCrossServiceJingji(jingji);
+  if (jingji2 != isCrossJingJi2) OnCheckCrossServiceJingji2(jingji2);
+  if (land != isCrossZongHengDaLu) OnCheckCrossServiceZongHengDaLu(land);
+}
+
 // The event comes once the scene has changed, so its scene id is the current one.
 void MainUiIconbar::OnChangMap(int scene_id, int scene_type) {
   MainuiCtrl* ctrl = MainuiCtrl::Instance;
+  FollowCrossActivityScene(scene_id);
   if (Globals().IS_ON_CROSSSERVER) {
     Area* jingji3 = FindArea(kJingji3);
     if (jingji3->layout) jingji3->layout->setVisible(false);

@@ -95,6 +95,8 @@ class MainUiIconbar : public MainuiPart {
   void UpdateCrossServicJingJi3Icon();
   void UpdateCrossServicZongHengDaLuIcon();
   void UpdateCrossServicZongHengDaLuIcon_2();
+  // Where the daily-reward line begins: left of the land war set's placed icons.
+  double Zongheng2RowX() const;
   MainUIArrowBtn* GetToggle() const { return icon_toggle_.get(); }
   void SetVisible(bool flag);
   void SetHideIconList(bool flag);
@@ -123,6 +125,7 @@ class MainUiIconbar : public MainuiPart {
   // ---- behaviour ----
   void RoleDataChangeCallback(int key, std::int64_t value, std::int64_t old_value);
   void OnChangMap(int scene_id, int scene_type);
+  void FollowCrossActivityScene(int scene_id);
   // Lays out again and re-skins the welfare group icon; the timed and state halves restart
   // their own checks on the same event.
   void OnRoleInfoBack();

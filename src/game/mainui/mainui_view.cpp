@@ -59,6 +59,7 @@
 #include "game/mainui/componment/mainui_arrow_btn.h"
 #include "game/mainui/supply_contention_score_ctrl.h"
 #include "game/mainui/componment/cross_pane_router.h"
+#include "game/role/main_role_name_event.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 
@@ -77,7 +78,8 @@ void MainuiView::ReleaseCallBack() {
 }
 
 void MainuiView::TearDownParts() {
-  cross_pane_router_ = nullptr;
+  if (cross_pane_router_) cross_pane_router_->DeleteMe();
+  cross_pane_router_.reset();
   for (auto& part : mainui_part_list_) part->DeleteMe();
   mainui_part_list_.clear();
   if (gather_bar_) gather_bar_->DeleteMe();
@@ -184,7 +186,8 @@ void MainuiView::BuildParts() {
   endless_train_tip_ = CreateMainuiPart<MainUiCrossEndlessTrainBottTip>();
   kun_shou_zhi_di_ = CreateMainuiPart<MainUiCrossServiceKunShouZhiDiPane>();
   // After every pane it shows.
-  cross_pane_router_ = CreateMainuiPart<CrossPaneRouter>();
+  cross_pane_router_ = std::make_unique<CrossPaneRouter>(this);
+  cross_pane_router_->Init(mt_layout_root_.get());
 
   quest_activity_fb_list_ = {
       {ActiveFbType::Task, task_}, {ActiveFbType::Common, fb_act_guide_}, {ActiveFbType::Gongcheng, sbk_act_guide_}};
@@ -202,6 +205,9 @@ void MainuiView::BuildParts() {
   if (RoleData::Instance)
     role_attr_token_ = RoleData::Instance->NotifyAttrChange(
         [this](int key, std::int64_t value, std::int64_t) { RoleDataChangeCallback(key, value); });
+  bind(MainRoleNameEvent::NAME_CHANGE, [this](const std::string& name) {
+    if (head_bar_) head_bar_->SetMainRoleName(name);
+  });
   bind(OtherEventType::REMINDGROUP_CAHANGE,
        [this](const std::string& group, int count) { RemindGroupChange(group, count); });
   bind(ObjectEventType::MAIN_ROLE_DEAD, [this] { OnMainRoleDead(); });

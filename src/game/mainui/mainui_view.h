@@ -114,7 +114,7 @@ class MainuiView : public XuiBaseView {
   // Every part in creation order.
   const std::vector<std::unique_ptr<MainuiPart>>& GetPartList() const { return mainui_part_list_; }
   engine::Node* GetDeathMask() const { return death_mask_.get(); }
-  CrossPaneRouter* GetCrossPaneRouter() const { return cross_pane_router_; }
+  CrossPaneRouter* GetCrossPaneRouter() const { return cross_pane_router_.get(); }
 
   bool GetMenuIsShow() const { return show_menu_; }
   bool GetMenuStatus() const { return show_menu_; }
@@ -206,7 +206,8 @@ class MainuiView : public XuiBaseView {
   MainUiCrossServiceZongHengDaLuHpPane* zhdl_hp_ = nullptr;
   MainUiCrossEndlessTrainBottTip* endless_train_tip_ = nullptr;
   MainUiCrossServiceKunShouZhiDiPane* kun_shou_zhi_di_ = nullptr;
-  CrossPaneRouter* cross_pane_router_ = nullptr;
+  // Shows the cross panes by scene; a helper beside the parts, like the gather bar.
+  std::unique_ptr<CrossPaneRouter> cross_pane_router_;
   ViewPtr<Alert> time_open_alert_;
   std::int64_t time_open_shown_minute_ = -1;  // the server minute of the last notice
 };

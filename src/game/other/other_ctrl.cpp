@@ -2,12 +2,14 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -16,6 +18,7 @@
 #include "game/cross_service_crossland_dailyrewd/cross_land_daily_rewd_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/other/change_name_view.h"
+#include "game/role/main_role_name_event.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "other.pb.h"
 
@@ -116,6 +119,11 @@ void OtherCtrl::OnOpenServerDays(const SCOpenServerDays& msg) {
 
 void OtherCtrl::OnForceRename(const SCForceRename& /*msg*/) {
   if (change_name_view_) change_name_view_->Close();
+  // The confirm means the name sent last is the role's name now.
+  if (pending_rename_.empty()) return;
+  const std::string name = std::exchange(pending_rename_, {});
+  if (GameVoManager::Instance) GameVoManager::Instance->GetMainRoleVo().name = name;
+  GlobalEventSystem::Fire(MainRoleNameEvent::NAME_CHANGE, name);
 }
 
 void OtherCtrl::RenameReq(const ItemSeries& item_series, const std::string& rename_name, bool is_send_mail) {
@@ -128,4 +136,5 @@ void OtherCtrl::RenameReq(const ItemSeries& item_series, const std::string& rena
   req.set_rename_name(rename_name);
   req.set_is_send_mail(is_send_mail ? 1 : 0);
   Instance->SendProtocol(req);
+  Instance->pending_rename_ = rename_name;
 }

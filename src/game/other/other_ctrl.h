@@ -42,4 +42,6 @@ class OtherCtrl : public BaseController, public Singleton<OtherCtrl, SingletonPo
  private:
   std::unique_ptr<OtherData> data_;
   ViewPtr<ChangeNameView> change_name_view_;
+  // The name of the rename on its way; the server's confirm carries none.
+  std::string pending_rename_;
 };

@@ -40,6 +40,7 @@
 #include "scene.pb.h"
 #include "runtime/event_system.h"
 #include "game/events/other_event_type.h"
+#include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/bag/storage/storage_views.h"
 #include "runtime/script_globals.h"
@@ -502,6 +503,26 @@ TEST_F(BagViewTest, TheFourTabDotsFollowTheirReminders) {
   // Another reminder lights none of them.
   GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string("RoleLvUp"), 3);
   for (const auto& d : dots) EXPECT_FALSE(Dot(view, d.tab)) << d.name;
+}
+
+// The bag page's JuXinTai mark shows exactly while that red dot counts above 0.
+TEST_F(BagViewTest, TheJuXinTaiMarkFollowsItsRedDot) {
+  auto count = std::make_shared<int>(0);  // the check outlives the test body
+  RemindManager::Instance->RegisterCheckRemind([count](std::string_view) { return *count; }, RemindName::JuXinTai);
+  RemindManager::Instance->DoRemind(RemindName::JuXinTai);
+  BagView* view = OpenBag();
+  ASSERT_NE(view, nullptr);
+  engine::Node* mark = view->GetNode("juXinTaiTips");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_FALSE(mark->IsVisible());
+  for (int n : {3, 0, 1}) {
+    *count = n;
+    RemindManager::Instance->DoRemind(RemindName::JuXinTai);
+    EXPECT_EQ(mark->IsVisible(), n > 0) << n;
+  }
+  // Another red dot leaves it alone.
+  GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(RemindName::EquipCompose), 0);
+  EXPECT_TRUE(mark->IsVisible());
 }
 
 // The warehouse's privilege prompt: its left button leads to the VIP privileges, its right one

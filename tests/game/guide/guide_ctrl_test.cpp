@@ -37,6 +37,9 @@
 #include "game/welfare/welfare_data.h"
 #include "game/task/task_data.h"
 #include "game/task/task_event_type.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
+#include "task.pb.h"
 #include "login.pb.h"
 #include "other.pb.h"
 #include "scene.pb.h"
@@ -519,6 +522,29 @@ TEST_F(WelcomeTest, ALevelOneRoleMeetsTheWelcomeWhoseStartTellsTheServerAndClose
   GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 2);
   h.Step(3);
   EXPECT_FALSE(welcome->IsOpen());
+}
+
+// The welcome's start runs the role's main task: the role sets off for its wolves.
+TEST_F(WelcomeTest, TheWelcomesStartRunsTheMainTask) {
+  SCTaskList list;
+  for (auto [id, state] : {std::pair{1002, TaskState::Complete}, std::pair{1001, TaskState::NotComplete}}) {
+    TaskRecord* r = list.add_tasks();
+    r->set_task_id(id);
+    r->set_task_state(state);
+  }
+  h.Push(list);
+  h.Step(3);
+  int started = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(TaskEvent::StartAutoTask, [&] { ++started; }));
+  ASSERT_TRUE(ctrl().GetWelcomeView()->IsOpen());
+  MainRole* me = Scene::Instance->GetMainRole();
+  ASSERT_FALSE(me->GetIsPathing());
+  const TilePoint from = me->GetLogicPos();
+  ASSERT_NE(from, (TilePoint{58, 44}));
+  ASSERT_TRUE(h.Click(std::string(WelcomeView::kStartButton)));
+  h.Advance(WelcomeView::kFadeSeconds + 3);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(me->GetLogicPos(), (TilePoint{58, 44}));  // task 1001's wolves
 }
 
 // Above level 1, or in the store-review build, the first scene change offers no welcome.

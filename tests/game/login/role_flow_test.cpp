@@ -449,6 +449,35 @@ TEST_F(RoleFlowTest, RoleRowsNameTheProfessionAndTheTitleFollowsTheJobChange) {
   EXPECT_EQ(engine::Services::Get().data_cache->Get("LAST_SELECT_ROLE"), "12");
 }
 
+// Only the first row made in a run shows the selection mark; it does not follow the selection,
+// and a window built again after its release shows it on no row.
+TEST_F(RoleFlowTest, OnlyTheRunsFirstRowShowsTheMarkAndAReopenedWindowShowsNone) {
+  h.Push(RoleList({{11, "s12.one"}, {12, "s12.two"}}));
+  h.Step(2);
+  CombineSelectRoleView* select = ctrl().GetSelectRoleView();
+  ASSERT_TRUE(select->IsOpen());
+  auto marks = [select] {
+    std::vector<bool> shown;
+    for (int i = 1; i <= select->GetRoleList()->GetCount(); ++i) {
+      const engine::Node* mark = select->GetRoleList()->GetItemAt(i)->FindDescendantByName("select_effect");
+      shown.push_back(mark && mark->IsVisible());
+    }
+    return shown;
+  };
+  EXPECT_EQ(marks(), (std::vector<bool>{true, false, false}));
+  ASSERT_TRUE(h.Click(select->GetRoleList()->GetItemAt(2)));
+  EXPECT_EQ(marks(), (std::vector<bool>{true, false, false}));
+
+  select->Close();
+  h.Advance(select->release_delay_time + 1);
+  ASSERT_EQ(select->GetRoleList(), nullptr);  // released
+  h.Push(RoleList({{11, "s12.one"}, {12, "s12.two"}}));
+  h.Step(2);
+  ASSERT_TRUE(select->IsOpen());
+  ASSERT_NE(select->GetRoleList(), nullptr);
+  EXPECT_EQ(marks(), (std::vector<bool>{false, false, false}));
+}
+
 // After the last role is deleted every row offers a new role, and the first one, selected
 // again, opens the creation window.
 TEST_F(RoleFlowTest, DeletingTheLastRoleLeavesCreateRowsAndTheFirstOpensCreation) {

@@ -16,6 +16,7 @@
 #include "game/fengshanwarfare/feng_shan_warfare_ctrl.h"
 #include "game/goddess_blessing/goddess_blessing_data.h"
 #include "game/level_red_bag/level_red_bag_data.h"
+#include "game/other/other_ctrl.h"
 #include "game/tips/buff_tip.h"
 #include "runtime/status.h"
 #include "support/floated_texts.h"
@@ -35,6 +36,7 @@
 #include "game/scene/scene_text.h"
 #include "level_red_bag.pb.h"
 #include "mainui.pb.h"
+#include "other.pb.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 
@@ -381,6 +383,23 @@ TEST_F(HeadBarTest, TheRolesInformationFillsTheWholeOwnHead) {
   EXPECT_EQ(bar().GetNameText()->GetString(), RoleData::Instance->role_vo().name);
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SVIP_GRADE, 0);
   EXPECT_FALSE(bar().GetSvipSign()->IsVisible());
+}
+
+TEST_F(HeadBarTest, AConfirmedRenameReachesTheHeadsName) {
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  const std::string old_name = bar().GetNameText()->GetString();
+  h.Push(SCForceRename());  // a confirm with no rename of ours changes nothing
+  h.Step();
+  EXPECT_EQ(bar().GetNameText()->GetString(), old_name);
+
+  OtherCtrl::RenameReq(ItemSeries::Empty(), "新名字", false);
+  EXPECT_EQ(bar().GetNameText()->GetString(), old_name);  // not before the server's confirm
+  h.Push(SCForceRename());
+  h.Step();
+  EXPECT_EQ(bar().GetNameText()->GetString(), "新名字");
+  EXPECT_EQ(RoleData::Instance->role_vo().name, "新名字");
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);  // and it stays on the next read
+  EXPECT_EQ(bar().GetNameText()->GetString(), "新名字");
 }
 
 TEST_F(HeadBarTest, TheLevelRedPacketIconNeedsAnEntryNotYetFetched) {

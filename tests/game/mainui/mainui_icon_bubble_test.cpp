@@ -6,9 +6,11 @@
 #include "core/render_unit.h"
 #include "engine/text.h"
 #include "game/combine_server/combine_server_data.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
 #include "game/common/view_name.h"
+#include "game/common/xui_base_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon_bubble.h"
 #include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
@@ -17,6 +19,7 @@
 #include "openserviceacitivity.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/open_server_page_host.h"
 
 class IconBubbleTest : public InGameTest {
  protected:
@@ -103,24 +106,38 @@ TEST_F(IconBubbleTest, BossCoinBubbleMarksTheReminderReadOnEveryAnswer) {
   EXPECT_EQ(closes, 1);
   GlobalEventSystem::UnBind(hdl2);
 
+  test_support::OpenEveryWindow();
   remind[0] = 1;
   bubble.SetVisible(true);
   ASSERT_TRUE(h.Click(bubble.GetGoBtn()));
   EXPECT_EQ(remind[0], 0);
   EXPECT_FALSE(bubble.IsVisible());
+  h.Step(2);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::MoHunMiBaoView));
 }
 
-TEST_F(IconBubbleTest, RaceRankBubbleClosesAndClearsTheFlagWithoutOpening) {
+// Both buttons clear the flag and hide the bubble; only the go button opens the race's rank tab.
+TEST_F(IconBubbleTest, RaceRankButtonsClearTheFlagAndOnlyGoOpensTheRankTab) {
+  test_support::OpenEveryWindow();
+  test_support::PushOpenServerDay(h, 3);  // the race runs
   OpenServiceAcitivityCtrl* ctrl = OpenServiceAcitivityCtrl::Instance;
   ASSERT_TRUE(ctrl);
   MainuiOpenSerAthleticRankBubble bubble;
   HandleRenderUnit::Instance->AddUi(engine::RefPtr<engine::Node>(bubble.GetRootNode()), 5000);
-  ctrl->SetOpenSerAthleticRankRemind(true);
-  bubble.SetVisible(true);
-  ASSERT_TRUE(h.Click(bubble.GetCloseBtn()));
-  EXPECT_FALSE(ctrl->GetOpenSerAthleticRankRemind());
-  EXPECT_FALSE(bubble.IsVisible());
-  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::OpenServiceAcitivity));
+  for (bool go : {false, true}) {
+    SCOPED_TRACE(go ? "go" : "close");
+    ctrl->SetOpenSerAthleticRankRemind(true);
+    bubble.SetVisible(true);
+    ASSERT_TRUE(h.Click(go ? bubble.GetGoBtn() : bubble.GetCloseBtn()));
+    EXPECT_FALSE(ctrl->GetOpenSerAthleticRankRemind());
+    EXPECT_FALSE(bubble.IsVisible());
+    h.Step(2);
+    XuiBaseView* view = ViewManager::Instance->GetView(ViewName::OpenServiceAcitivity);
+    ASSERT_EQ(view && view->IsOpen(), go);
+    if (go) {
+      EXPECT_EQ(view->GetShowIndex(), TabIndex::openserviceacitivity_athletic_rank);
+    }
+  }
 }
 
 TEST_F(IconBubbleTest, RankChangeRaisesTheFlagAtOnceAndAnnouncesItLater) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/sheet_cache.h"
 #include "game/common/client_common_button_dic.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_name.h"
@@ -134,11 +135,16 @@ TEST_F(IconbarBubblesTest, ThePetGiftCornerNamesTheFirstTabWithAnOpenGift) {
     int open_tab;  // the tab whose gift 1 is still 0; 0 for none
     const char* corner;
   };
-  const Case cases[] = {{3, "recommend_gift_text_3"}, {1, "recommend_gift_text_1"}, {0, "recommendText"}};
+  // Every corner the rule can name, each one a shipped picture.
+  const Case cases[] = {{3, "recommend_gift_text_3"}, {1, "recommend_gift_text_1"}, {2, "recommend_gift_text_2"},
+                        {4, "recommend_gift_text_4"}, {5, "recommend_gift_text_5"}, {0, "recommendText"}};
   for (const Case& c : cases) {
     Bar().badge_feed.pet_pretty_gift_state = [&c](int tab, int gift) { return tab == c.open_tab && gift == 1 ? 0 : 2; };
     GlobalEventSystem::Fire(PetEventType::PET_GIFT_DATA_CHANGE, 0, 0);
     EXPECT_TRUE(Has(icon->GetCornerImg(), c.corner)) << c.corner;
+    EXPECT_NE(engine::SheetCache::Current()->LookupImage(icon->GetCornerImg()->GetPath()).kind,
+              engine::ImageLookup::Kind::Placeholder)
+        << c.corner;
   }
 }
 

@@ -10,9 +10,11 @@
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
 #include "game/cross_service_activity/cross_service_event.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_cross_cfg.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_iconbar_state.h"
 #include "game/mainui/mainui_view.h"
@@ -282,6 +284,46 @@ TEST_F(IconbarTest, OnACrossServerWithoutASetOnlyTheThirdArenaSetShowsOnItsScene
   GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
   for (std::string_view area : kFunIconAreas)
     EXPECT_EQ(shown(area), area == "top1" || area == "top2" || area == "topLeft" || area == "botMid") << area;
+}
+
+TEST_F(IconbarTest, OnACrossServerTheActivitysSceneShowsItsSetAndGoingHomeClearsIt) {
+  auto shown = [this](std::string_view area) { return Bar().GetAreaLayout(area)->isVisible(); };
+  Globals().IS_ON_CROSSSERVER = true;
+  GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
+  const int chiji = CrossEatChickenCfg::SceneId();
+  ASSERT_GT(chiji, 0);
+  const struct {
+    int scene;
+    std::string_view set;  // empty: no cross set
+  } cases[] = {
+      {chiji, "crossServic_jingji"},
+      {*CrossTableSceneId("CrossMutilArenaCfg"), ""},  // the 3v3 map pane holds that corner
+      {*CrossTableSceneId("CrossViolentChallengeCfg"), "crossServic_jingji2"},
+      {*CrossTableSceneId("CrossEndlessTrialsConfig"), "crossServic_jingji2"},
+      {*CrossTableSceneId("CrossBeastBattleCfg"), "crossServic_zonghengdalu"},
+      {154, "crossServic_zonghengdalu"},  // a land-war map
+      {100, ""},
+  };
+  for (const auto& c : cases) {
+    GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, c.scene, 0);
+    for (std::string_view set : {"crossServic_jingji", "crossServic_jingji2", "crossServic_zonghengdalu"})
+      EXPECT_EQ(shown(set), set == c.set) << c.scene << " " << set;
+    EXPECT_EQ(shown("crossServic_zonghengdalu_2"), c.set == "crossServic_zonghengdalu") << c.scene;
+    EXPECT_FALSE(shown("top1")) << c.scene;
+  }
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, chiji, 0);
+  ASSERT_TRUE(shown("crossServic_jingji"));
+
+  // Home: the set goes, and a later cross server starts without it.
+  Globals().IS_ON_CROSSSERVER = false;
+  GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 0);
+  EXPECT_FALSE(shown("crossServic_jingji"));
+  EXPECT_TRUE(shown("top1"));
+  Globals().IS_ON_CROSSSERVER = true;
+  GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
+  EXPECT_FALSE(shown("crossServic_jingji"));
+  Globals().IS_ON_CROSSSERVER = false;
 }
 
 TEST_F(IconbarTest, SimpleModeAndTheBottomAreaHideTheBar) {

@@ -89,7 +89,7 @@ TEST_F(HudRootTest, TheFirstOpenBuildsThePartsInOrderAndAnnouncesBeforeItReturns
             MainuiCrossChiJiSkillView, MainuiBossRefreshBtnTips, MainuiCrossService3v3Map,
             MainuiCrossService3v3LeftPane, MainuiCrossService3v3RevivePane, MainUiRedBagTips, MainuiRoleTopTips,
             MainuiCrossBossMijingPane, MainUiCrossServiceZongHengDaLuLeftPane, MainUiCrossServiceZongHengDaLuHpPane,
-            MainUiCrossEndlessTrainBottTip, MainUiCrossServiceKunShouZhiDiPane, CrossPaneRouter>();
+            MainUiCrossEndlessTrainBottTip, MainUiCrossServiceKunShouZhiDiPane>();
 
   std::vector<const std::type_info*> at_announce;
   int announced = 0;
@@ -107,6 +107,7 @@ TEST_F(HudRootTest, TheFirstOpenBuildsThePartsInOrderAndAnnouncesBeforeItReturns
   ASSERT_EQ(at_announce.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(*at_announce[i], *expected[i]) << "part " << i + 1;
   ASSERT_NE(view_->GetGatherBar(), nullptr);
+  ASSERT_NE(view_->GetCrossPaneRouter(), nullptr);  // a helper after the parts, not one of them
   auto [skill, state] = view_->GetChiJiViews();
   EXPECT_NE(skill, nullptr);
   EXPECT_NE(state, nullptr);

@@ -27,6 +27,7 @@
 #include "game/role/role_data.h"
 #include "guild.pb.h"
 #include "game/scene/scene.h"
+#include "game/team/team_data.h"
 #include "core/game_map_helper.h"
 #include "config/named_tables.h"
 #include "game/common/desc_tip.h"
@@ -433,6 +434,33 @@ TEST_F(MapViewTest, EscortLabelsSitAtTheirTilesInScene156AndShowTheCartsState) {
   EXPECT_EQ(view()->GetMarkers(MapView::kEscorts).size(), 4u);
   EXPECT_EQ(Shown(MapView::kEscorts), 0);
   CrossServiceEscortData::Instance->SetMapInfo({});
+}
+
+// The team's members in the current scene stand at their tiles; a member who leaves the scene
+// takes his marker off, and one who comes back shows it again.
+TEST_F(MapViewTest, TeamMembersInTheSceneStandAtTheirTiles) {
+  const int scene = Scene::Instance->GetSceneId();
+  auto members = [&](int second_scene) {
+    TeamData::Instance->SetTeamMemberList(
+        {{11, scene, {30, 20}}, {12, second_scene, {40, 10}}, {13, scene + 1, {5, 5}}});
+  };
+  members(scene);
+  const auto& markers = view()->GetMarkers(MapView::kTeam);
+  ASSERT_EQ(markers.size(), 2u);
+  const TilePoint tiles[] = {{30, 20}, {40, 10}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(markers[i]);
+    EXPECT_STREQ(markers[i]->Kind(), "MapTeamMemberRender");
+    EXPECT_TRUE(markers[i]->IsVisible());
+    EXPECT_EQ(markers[i]->GetPosition(), view()->PositionChangeToLittle(tiles[i].x, tiles[i].y));
+  }
+  members(scene + 1);
+  EXPECT_EQ(Shown(MapView::kTeam), 1);
+  members(scene);
+  EXPECT_EQ(Shown(MapView::kTeam), 2);
+  TeamData::Instance->SetTeamMemberList({});
+  EXPECT_EQ(Shown(MapView::kTeam), 0);
 }
 
 TEST_F(MapViewTest, OpeningOnAnEscortSceneAtHomeAsksForTheGuildSponsorships) {
