@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_horn_views.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
@@ -269,6 +270,11 @@ void ChatView::BindButtons() {
   XUI::AddClickEventListener(GetNode("btn_trumpet"), [](engine::Node*) {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChatTrupet);
   });
+  XUI::AddClickEventListener(GetNode("btn_cur_channel"), [this](engine::Node*) {
+    if (ChatCtrl::Instance && ChatCtrl::Instance->GetChannelSelectView())
+      ChatCtrl::Instance->GetChannelSelectView()->OpenSelectChannel(
+          [this](int channel) { ChangeChannelCallBack(channel); });
+  });
   if (engine::Node* n = GetNode("btn_cur_channel")) n->SetVisible(false);
   if (engine::Node* n = GetNode("btn_trumpet")) n->SetVisible(false);
 }
@@ -476,9 +482,9 @@ void ChatView::OnClickHelp() {
     help_alert_ = MakeView<Alert>();
     help_alert_->SetShowCheckBox(true);
   }
-  help_alert_->SetLableString(FormatText(Language::Text("Chat", "HelpConsumeTip"), HelpCost()));
-  help_alert_->SetOkFunc([this] { OnHelpConfirmed(); });
-  help_alert_->Open();
+  // A ticked "do not ask again" box sends at once for as long as the alert lives.
+  help_alert_->AskUnlessTicked(FormatText(Language::Text("Chat", "HelpConsumeTip"), HelpCost()),
+                               [this] { OnHelpConfirmed(); });
 }
 
 void ChatView::OnClickGuildTransmit() {
