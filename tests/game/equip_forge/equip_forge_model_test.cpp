@@ -4,10 +4,12 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compose.pb.h"
 #include "engine/log.h"
+#include "game/bag/item_data.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
@@ -260,4 +262,10 @@ TEST_F(ForgeModelTest, ABagChangeLooksOnlyAtTheRemindersOfItsItem) {
   EXPECT_EQ(Remind(RemindName::EqGodPlate), 0) << "item 2073 leaves the god-plate dot alone";
   AddToBag(2074, 1, 4);
   EXPECT_EQ(Remind(RemindName::EqGodPlate), 1);
+  // Both strengthen stones are named items of the bag.
+  for (const auto& [id, name] : {std::pair{2073, "强化石"}, std::pair{3534, "高级强化石"}}) {
+    ItemConfigPtr cfg = ItemData::Config(id);
+    ASSERT_TRUE(cfg) << id;
+    EXPECT_EQ(cfg->name, name);
+  }
 }
