@@ -1,5 +1,6 @@
 #include "game/chat/chat_view.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ namespace {
 constexpr int kListZ = 10;
 constexpr int kInputZ = 20;
 constexpr double kSlideSeconds = 0.2;
+constexpr double kTabSpace = 8;
 constexpr double kOutsideMargin = 10000;
 constexpr std::string_view kHelpTable = "chat_help_cfg";
 
@@ -242,9 +244,14 @@ void ChatView::BuildTabbar(engine::Node* root) {
   style.normal = ResPath::GetCommon("toggle_5");
   style.selected = ResPath::GetCommon("toggle_5_select");
   style.font_size = 24;
+  // The tabs share the placeholder's width, so the last one stops short of the close button.
+  if (area && !titles.empty()) {
+    const double n = static_cast<double>(titles.size());
+    style.w = std::min(style.w, (area->w - kTabSpace * (n - 1)) / n);
+  }
   tabbar_->CreateWithNameList(
       root, area ? area->x : 20, area ? area->y : 560, [this](int tab) { ChangeToIndex(tab); }, titles, false, style);
-  tabbar_->SetSpaceInterval(8);
+  tabbar_->SetSpaceInterval(kTabSpace);
   tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, tabs);
 }
 

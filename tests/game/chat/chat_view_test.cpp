@@ -218,20 +218,26 @@ TEST_F(ChatViewTest, TheBagAndPersonalizationButtonsOpenTheirWindows) {
   h.Step();
 }
 
-// A tap on the area around the window slides it out, then closes it.
-TEST_F(ChatViewTest, ATapAroundTheWindowSlidesItOutThenClosesIt) {
-  ChatView* v = OpenChat(ChatViewIndex::World);
-  h.Advance(0.3);  // slid in
-  ASSERT_TRUE(v && v->IsOpen());
-  // Just right of the window's panel.
-  const engine::Rect box = v->GetRootNode()->GetBoundingBoxInWorld();
-  const engine::Vec2 at{box.origin.x + box.size.width + 20, box.origin.y + box.size.height / 2};
-  engine::GameScene::Current()->Input().TouchBegan(990, at);
-  engine::GameScene::Current()->Input().TouchEnded(990, at);
-  h.Advance(0.1);
-  EXPECT_TRUE(v->IsOpen()) << "still sliding out";
-  h.Advance(0.2);
-  EXPECT_FALSE(v->IsOpen());
+// The close button and a tap on the area around the window slide it out, then close it.
+TEST_F(ChatViewTest, TheCloseButtonAndATapAroundTheWindowSlideItOutThenCloseIt) {
+  for (const bool outside : {false, true}) {
+    ChatView* v = OpenChat(ChatViewIndex::World);
+    h.Advance(0.3);  // slid in
+    ASSERT_TRUE(v && v->IsOpen());
+    if (outside) {
+      // Just right of the window's panel.
+      const engine::Rect box = v->GetRootNode()->GetBoundingBoxInWorld();
+      const engine::Vec2 at{box.origin.x + box.size.width + 20, box.origin.y + box.size.height / 2};
+      engine::GameScene::Current()->Input().TouchBegan(990, at);
+      engine::GameScene::Current()->Input().TouchEnded(990, at);
+    } else {
+      ASSERT_TRUE(h.Click(v->GetNode("btn_close_chat")));
+    }
+    h.Advance(0.1);
+    EXPECT_TRUE(v->IsOpen()) << "still sliding out: " << outside;
+    h.Advance(0.2);
+    EXPECT_FALSE(v->IsOpen()) << outside;
+  }
 }
 
 TEST_F(ChatViewTest, AHelpRequestCoolsDownOnlyWhenTheGoldCoversItsCost) {
