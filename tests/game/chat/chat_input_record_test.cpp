@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "chat.pb.h"
 #include "engine/file_system.h"
@@ -19,9 +17,9 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/mainui/mainui_chat.h"
-#include "runtime/device_platform.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/refused_recording.h"
 #include "support/offered_windows.h"
 #include "support/voice_store.h"
 
@@ -149,19 +147,5 @@ TEST_F(ChatVoiceRefusedTest, ARefusedStartNamesThePermissionOnIPhoneAndIPadOnly)
   h.Advance(0.5);
   ChatView* view = h.Window<ChatView>(ViewName::Chat);
   ASSERT_NE(view, nullptr);
-  const engine::Rect box = view->GetMsgInput()->GetRecordBtn()->GetBoundingBoxInWorld();
-  const engine::Vec2 centre{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-  const std::string was = PLATFORM();
-  int touch = 900;
-  for (const auto& [platform, text] : std::vector<std::pair<std::string, std::string>>{
-           {"iPhone", "请在设置中允许使用麦克风"}, {"iPad", "请在设置中允许使用麦克风"}, {"Android", "录音失败"}}) {
-    PLATFORM() = platform;
-    h.Advance(3);  // the last float fades
-    engine::GameScene::Current()->Input().TouchBegan(touch, centre);
-    h.Advance(0.5);
-    engine::GameScene::Current()->Input().TouchEnded(touch++, centre);
-    EXPECT_EQ(test_support::FloatedErrorTexts(), (std::vector<std::string>{text})) << platform;
-    EXPECT_EQ(ChatMsgInput::record_state(), RecordState::Free) << platform;
-  }
-  PLATFORM() = was;
+  test_support::ExpectRefusedStartTextsPerPlatform(h, view->GetMsgInput()->GetRecordBtn());
 }
