@@ -211,9 +211,16 @@ ItemConfigPtr ItemData::GetItemConfig(int id) {
   ConfigManager* cm = ConfigManager::Instance;
   if (!cm) return nullptr;
   const std::string key = std::to_string(id);
-  const bool virtual_item = id >= kFirstVirtualId;
-  const std::string path = virtual_item ? "virtualitem/" + key : "item/ItemClass/" + key;
+  bool virtual_item = id >= kFirstVirtualId;
+  std::string path = virtual_item ? "virtualitem/" + key : "item/ItemClass/" + key;
   TablePtr doc = virtual_item ? cm->GetClientConfig(path) : cm->GetServerConfigEx(path);
+  if (!doc && virtual_item) {
+    // A bag item may carry an id above the virtual ones' start (the horns 26907 and 26908): without
+    // a virtual record it is looked up in the item table.
+    virtual_item = false;
+    path = "item/ItemClass/" + key;
+    doc = cm->GetServerConfigEx(path);
+  }
   if (!doc) {
     LogOnce("miss " + key, "GetItemConfig: no config for item " + key);
     return nullptr;

@@ -8,6 +8,7 @@
 
 #include "agent/agent_adapter.h"
 #include "agent/agent_ms.h"
+#include "engine/http/base64.h"
 #include "chat.pb.h"
 #include "config/config_manager.h"
 #include "engine/clock.h"
@@ -320,8 +321,21 @@ void ChatCtrl::ReportChat(int upload_channel, std::string_view content, std::str
   const int server_id = user ? user->plat_server_id : 0;
   // The operator's reports stamp the device clock.
   const std::int64_t now = engine::Clock::Current()->UnixSeconds();
-  // The telemetry line carries no name and no text.
-  MainProber::Step2(MainProber::PHP_PUSH_CHAT, role_id, upload_channel, content.size(), target_name.size());
+  // Names and text travel in Base64; a private line adds its target's name.
+  const AgentAdapter* agent = AgentAdapter::Current();
+  const std::string account = agent ? agent->GetPlatName() : std::string();
+  const int push_server = user && user->cross_server_id != 0 ? user->cross_server_id : server_id;
+  const std::string name64 = engine::Base64::Encode(role_name);
+  const std::string content64 = engine::Base64::Encode(content);
+  const std::int64_t level = Attr(OBJ_ATTR::CREATURE_LEVEL);
+  const std::int64_t gold = Attr(OBJ_ATTR::ACTOR_GOLD);
+  if (target_name.empty()) {
+    MainProber::Step2(MainProber::PHP_PUSH_CHAT, account, push_server, name64, role_id, level, gold, upload_channel,
+                      content64);
+  } else {
+    MainProber::Step2(MainProber::PHP_PUSH_CHAT, account, push_server, name64, role_id, level, gold, upload_channel,
+                      content64, engine::Base64::Encode(target_name));
+  }
   AgentMs::ChatReport partner;
   partner.server_id = server_id;
   partner.role_name = role_name;

@@ -54,17 +54,17 @@ void SendGmLine(std::string_view line) {
   if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->SendGmCommand(rest.substr(0, colon), rest.substr(colon + 1));
 }
 
-// The developer's switches; outside a development build they are swallowed.
+// The hidden switches, for every player. "@finishDown" alone is kept to development builds and
+// game-master accounts: it reports a download that did not happen, which earns its reward.
 bool RouteDevCommand(std::string_view line) {
   if (line != "@qpx" && line != "@kf" && line != "@finishDown" && line != "@hs") return false;
-  if (!Globals().IS_DEBUG) return true;
   if (line == "@qpx") {
     if (ChatData::Instance) ChatData::Instance->SetMosterRealNameState(!ChatData::Instance->GetMosterRealNameState());
   } else if (line == "@kf") {
     Globals().IS_ON_CROSSSERVER = !Globals().IS_ON_CROSSSERVER;
     GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
   } else if (line == "@finishDown") {
-    if (CompleteBagCtrl::Instance) CompleteBagCtrl::Instance->SendFinishDownload();
+    if (CompleteBagCtrl::Instance) CompleteBagCtrl::Instance->OnFinishDownCommand();
   } else if (BagData::Instance) {
     BagData::Instance->isGmAutoRecord = true;
   }
@@ -376,7 +376,7 @@ void ChatMsgInput::Start() {
   if (GetCdTime() > 0) return;
   if (record_state() != RecordState::Free) return;
   if (!AudioManager::Instance || !AudioManager::Instance->StartMediaRecord()) {
-    FloatChat("RecordFail");
+    FloatChat(ChatRecordMgr::StartFailTextKey());
     return;
   }
   record_state() = RecordState::Recording;

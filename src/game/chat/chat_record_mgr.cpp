@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "game/chat/arm_sound_event.h"
 #include "game/setting/setting_data.h"
+#include "runtime/device_platform.h"
 
 ChatRecordMgr::ChatRecordMgr() {
   bindings_.emplace_back(GlobalEventSystem::Bind(ArmSoundEvent::ARMSOUND_PLAY_COMPLETE,
@@ -82,6 +83,11 @@ void ChatRecordMgr::HandPlayBySoundName(std::string_view name) {
   }
   sound_play_index_ = index;
   if (!sound->GetIsPlaying()) sound->Play();
+}
+
+std::string_view ChatRecordMgr::StartFailTextKey() {
+  const std::string& platform = PLATFORM();
+  return platform == "iPhone" || platform == "iPad" ? "NotRecordPermissionIOS" : "RecordFail";
 }
 
 std::optional<std::filesystem::path> ChatRecordMgr::CheckRecordedFile(std::string_view path) {

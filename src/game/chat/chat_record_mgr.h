@@ -53,6 +53,9 @@ class ChatRecordMgr : public Singleton<ChatRecordMgr, SingletonPolicy::ReplaceFi
   // file inside the record folder of at most kMaxRecordBytes; nothing, with one log line,
   // otherwise.
   static std::optional<std::filesystem::path> CheckRecordedFile(std::string_view path);
+  // The Chat text for a recorder that refused to start: on iPhone and iPad that is the
+  // microphone permission.
+  static std::string_view StartFailTextKey();
 
  private:
   std::map<std::string, std::unique_ptr<ArmSound>, std::less<>> sound_name_dic_;

@@ -1,5 +1,6 @@
 #include "game/chat/chat_view.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/text.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_horn_views.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
@@ -33,6 +35,7 @@ namespace {
 constexpr int kListZ = 10;
 constexpr int kInputZ = 20;
 constexpr double kSlideSeconds = 0.2;
+constexpr double kTabSpace = 8;
 constexpr double kOutsideMargin = 10000;
 constexpr std::string_view kHelpTable = "chat_help_cfg";
 
@@ -241,9 +244,14 @@ void ChatView::BuildTabbar(engine::Node* root) {
   style.normal = ResPath::GetCommon("toggle_5");
   style.selected = ResPath::GetCommon("toggle_5_select");
   style.font_size = 24;
+  // The tabs share the placeholder's width, so the last one stops short of the close button.
+  if (area && !titles.empty()) {
+    const double n = static_cast<double>(titles.size());
+    style.w = std::min(style.w, (area->w - kTabSpace * (n - 1)) / n);
+  }
   tabbar_->CreateWithNameList(
       root, area ? area->x : 20, area ? area->y : 560, [this](int tab) { ChangeToIndex(tab); }, titles, false, style);
-  tabbar_->SetSpaceInterval(8);
+  tabbar_->SetSpaceInterval(kTabSpace);
   tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, tabs);
 }
 
@@ -268,6 +276,11 @@ void ChatView::BindButtons() {
   });
   XUI::AddClickEventListener(GetNode("btn_trumpet"), [](engine::Node*) {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChatTrupet);
+  });
+  XUI::AddClickEventListener(GetNode("btn_cur_channel"), [this](engine::Node*) {
+    if (ChatCtrl::Instance && ChatCtrl::Instance->GetChannelSelectView())
+      ChatCtrl::Instance->GetChannelSelectView()->OpenSelectChannel(
+          [this](int channel) { ChangeChannelCallBack(channel); });
   });
   if (engine::Node* n = GetNode("btn_cur_channel")) n->SetVisible(false);
   if (engine::Node* n = GetNode("btn_trumpet")) n->SetVisible(false);
@@ -476,9 +489,9 @@ void ChatView::OnClickHelp() {
     help_alert_ = MakeView<Alert>();
     help_alert_->SetShowCheckBox(true);
   }
-  help_alert_->SetLableString(FormatText(Language::Text("Chat", "HelpConsumeTip"), HelpCost()));
-  help_alert_->SetOkFunc([this] { OnHelpConfirmed(); });
-  help_alert_->Open();
+  // A ticked "do not ask again" box sends at once for as long as the alert lives.
+  help_alert_->AskUnlessTicked(FormatText(Language::Text("Chat", "HelpConsumeTip"), HelpCost()),
+                               [this] { OnHelpConfirmed(); });
 }
 
 void ChatView::OnClickGuildTransmit() {

@@ -206,6 +206,15 @@ bool EmitTag(ParsedRichText& out, std::span<const std::string> parts, COLOR3B co
     out.segments.push_back(RichSegment::MakeImage("res/xui/common/flag.png"));
     return true;
   }
+  if (tag == "image") {  // {image;PATH}: a picture of the game's own folders, ".png" when PATH names none
+    if (argc != 1) return false;
+    const std::string& path = arg(0);
+    if (!path.starts_with("res/") || path.find("..") != std::string::npos) return false;
+    const std::size_t slash = path.rfind('/');
+    const bool has_ext = path.find('.', slash) != std::string::npos;
+    out.segments.push_back(RichSegment::MakeImage(has_ext ? path : path + ".png"));
+    return true;
+  }
   if (tag == "star") {  // {star;count;count}
     if (argc < 1) return false;
     auto n = ParseInt(arg(0));

@@ -97,6 +97,11 @@ EquipForgeCtrl::EquipForgeCtrl() {
     for (std::string_view name :
          {RemindName::EqSpriteVein, RemindName::EqStrengthen, RemindName::EqGodPlate, RemindName::YuanShenTianFu})
       RemindManager::Instance->RegisterCheckRemind(forge_check, name);
+    // The HUD's forge button sums the dots of the forge window's tabs.
+    RemindManager::Instance->SetRemindGroup(RemindGroupName::Forge,
+                                            {std::string(RemindName::EqStrengthen), std::string(RemindName::EqGodPlate),
+                                             std::string(RemindName::EqBless), std::string(RemindName::EqSpriteVein),
+                                             std::string(RemindName::Gemstone), std::string(RemindName::GemstoneUp)});
     RemindManager::Instance->RegisterCheckRemind([this](std::string_view) { return CheckUpLv(); },
                                                  RemindName::AtlasTuJian);
     RemindManager::Instance->RegisterCheckRemind([this](std::string_view) { return CheckUpLv1(); },

@@ -7,9 +7,11 @@
 #include "game/bag/item_data.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/mail/mail_view.h"
+#include "game/mail/society_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/society/society_event_type.h"
@@ -18,6 +20,7 @@
 MailCtrl::MailCtrl() {
   data_ = std::make_unique<MailData>();
   view_ = MakeView<MailView>();
+  society_view_ = MakeView<SocietyView>();
   REGISTER_PROTOCOL(SCMailLoading, OnMailLoading);
   REGISTER_PROTOCOL(SCMailInfo, OnMailInfo);
   REGISTER_PROTOCOL(SCMailReadAck, OnMailReadAck);
@@ -34,6 +37,7 @@ MailCtrl::MailCtrl() {
 }
 
 MailCtrl::~MailCtrl() {
+  society_view_.reset();
   view_.reset();
   data_.reset();
 }
@@ -147,9 +151,8 @@ void MailCtrl::OnMailChangeBack() {
   FireChange();
   if (MainuiCtrl::Instance) {
     const bool society_open = ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::Society);
-    // No society window hosts the mail tab yet, so the tap opens the mail window itself.
     MainuiCtrl::Instance->InvateTip(MAINUI_TIP_TYPE::MAIL, society_open ? 0 : 1, [](MainUiIcon*) {
-      if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Mail);
+      if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Society, TabIndex::mail);
       if (MainuiCtrl::Instance) MainuiCtrl::Instance->InvateTip(MAINUI_TIP_TYPE::MAIL, 0);
     });
   }

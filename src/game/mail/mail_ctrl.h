@@ -13,6 +13,7 @@
 #include "runtime/singleton_slot.h"
 
 class MailView;
+class SocietyView;
 class MailRecord;
 class SCMailLoading;
 class SCMailInfo;
@@ -64,4 +65,5 @@ class MailCtrl : public BaseController, public Singleton<MailCtrl, SingletonPoli
 
   std::unique_ptr<MailData> data_;
   ViewPtr<MailView> view_;
+  ViewPtr<SocietyView> society_view_;
 };

@@ -147,9 +147,7 @@ void HudVoiceRecord::Start() {
     press_recorded_ = true;
     return;
   }
-  // On iPhone and iPad a refused start is the microphone permission.
-  const std::string& platform = PLATFORM();
-  FloatChat(platform == "iPhone" || platform == "iPad" ? "NotRecordPermissionIOS" : "RecordFail");
+  FloatChat(ChatRecordMgr::StartFailTextKey());
 }
 
 void HudVoiceRecord::Finish(bool send) {

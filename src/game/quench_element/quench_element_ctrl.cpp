@@ -55,6 +55,7 @@ void QuenchElementCtrl::OnShowTips(const ItemDataWrapper& item) {
     alert_->SetLableString(FormatText(Language::Text("Tip", "DescardItemEqAlert"), colour, name));
     alert_->SetOkString(Language::Text("Common", "Confirm"));
     alert_->SetShowCheckBox(false);
+    alert_->SetSingleButton(true);
     alert_->Open();
     if (MainuiCtrl::Instance) MainuiCtrl::Instance->InvateTip(MAINUI_TIP_TYPE::QUENCHELEMENT, 0);
   });

@@ -14,14 +14,17 @@
 #include "agent/dev_agent_adapter.h"
 #include "boss.pb.h"
 #include "chat.pb.h"
+#include "login.pb.h"
 #include "engine/anim_sprite.h"
 #include "engine/clock.h"
+#include "engine/http/base64.h"
 #include "engine/http/local_server.h"
 #include "engine/http/sign.h"
 #include "engine/log.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/settings.h"
 #include "engine/services.h"
+#include "game/bag/bag_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_msg_input.h"
@@ -273,7 +276,13 @@ TEST_F(ChatFlowTest, ReportsGoOutOnlyWithTheTelemetryAndBeforeTheRequest) {
       if (text.find("chat monitor report") != std::string::npos) monitor = i + 1;
       if (text.find("PHP_PUSH_CHAT") == std::string::npos) continue;
       push = i + 1;
-      EXPECT_EQ(text.find("大家好"), std::string::npos);  // the push never logs the text
+      // Account, server, name, role id, level, gold, channel code, then the text; names and
+      // text in Base64.
+      const std::string want = "MainProber step2 PHP_PUSH_CHAT " + AgentAdapter::Current()->GetPlatName() + " " +
+                               std::to_string(User().plat_server_id) + " " +
+                               engine::Base64::Encode(GameVoManager::Instance->GetMainRoleVo().name) + " " +
+                               std::to_string(User().cur_role_id) + " 57 880 1 " + engine::Base64::Encode("大家好");
+      EXPECT_EQ(text, want);
     }
     if (debug) {
       EXPECT_TRUE(push != 0 && push < partner && partner < monitor && monitor < request)
@@ -329,7 +338,17 @@ TEST_F(ChatFlowTest, APrivateLineReportsItsTargetAndOnlyTheBuildsPartnersHearIt)
   UseOpenIdAdapter();
   {
     ChatPartners partners;
+    // The push names the account's cross server when it has one, and adds the target's name.
+    User().cross_server_id = 77;
+    engine::logging::Capture log;
     ASSERT_TRUE(ChatCtrl::Instance->SendPrivateChatMsg(4321, "乙", "悄悄话"));
+    User().cross_server_id = 0;
+    std::string push;
+    for (const auto& line : log.Lines())
+      if (line.text.find("PHP_PUSH_CHAT") != std::string::npos) push = line.text;
+    EXPECT_TRUE(push.starts_with("MainProber step2 PHP_PUSH_CHAT " + AgentAdapter::Current()->GetPlatName() + " 77 "))
+        << push;
+    EXPECT_TRUE(push.ends_with(" 5 " + engine::Base64::Encode("悄悄话") + " " + engine::Base64::Encode("乙"))) << push;
     ASSERT_TRUE(test_support::StepUntil(h, [&] { return partners.Requests().size() >= 2; }));
     for (const ChatPartners::Seen& r : partners.Requests()) {
       if (r.path == "/Chat/CreateChatInfo") {
@@ -475,14 +494,28 @@ TEST_F(ChatFlowTest, TheInputsCommandsAndLimits) {
   ASSERT_EQ(gm.size(), 1u);
   EXPECT_EQ(gm[0].type(), "add");
   EXPECT_EQ(gm[0].text(), "5");
-  // The developer's switches act only in a development build, and are never sent.
+  // The hidden switches act in every build and are never sent as chat; only the download report
+  // waits for a development build (or a game-master account).
+  const bool was_debug = Globals().IS_DEBUG;
   for (bool debug : {false, true}) {
     Globals().IS_DEBUG = debug;
     const bool cross = Globals().IS_ON_CROSSSERVER;
     EXPECT_EQ(ChatMsgInput::SendTextMsg(CHANNEL_TYPE::NEAR, "@kf"), ChatMsgInput::SendResult::Cleared);
-    EXPECT_EQ(Globals().IS_ON_CROSSSERVER, debug ? !cross : cross);
+    EXPECT_EQ(Globals().IS_ON_CROSSSERVER, !cross) << debug;
     Globals().IS_ON_CROSSSERVER = cross;
+    const bool real_names = ChatData::Instance->GetMosterRealNameState();
+    EXPECT_EQ(ChatMsgInput::SendTextMsg(CHANNEL_TYPE::NEAR, "@qpx"), ChatMsgInput::SendResult::Cleared);
+    EXPECT_EQ(ChatData::Instance->GetMosterRealNameState(), !real_names) << debug;
+    BagData::Instance->isGmAutoRecord = false;
+    EXPECT_EQ(ChatMsgInput::SendTextMsg(CHANNEL_TYPE::NEAR, "@hs"), ChatMsgInput::SendResult::Cleared);
+    EXPECT_TRUE(BagData::Instance->isGmAutoRecord) << debug;
+    BagData::Instance->isGmAutoRecord = false;
+    const std::size_t reports = h.Sent<CSBoolUseLanderLoadingReq>().size();
+    EXPECT_EQ(ChatMsgInput::SendTextMsg(CHANNEL_TYPE::NEAR, "@finishDown"), ChatMsgInput::SendResult::Cleared);
+    h.Step();
+    EXPECT_EQ(h.Sent<CSBoolUseLanderLoadingReq>().size(), reports + (debug ? 1 : 0)) << debug;
   }
+  Globals().IS_DEBUG = was_debug;
   EXPECT_EQ(ChatMsgInput::SendTextMsg(CHANNEL_TYPE::SYSTEM, "x"), ChatMsgInput::SendResult::Cleared);
   EXPECT_EQ(ChatMsgInput::SendTextMsg(CHANNEL_TYPE::PRIVATE, "x"), ChatMsgInput::SendResult::Refused);
   h.Step();

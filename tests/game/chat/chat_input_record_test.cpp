@@ -19,6 +19,7 @@
 #include "game/mainui/mainui_chat.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/refused_recording.h"
 #include "support/offered_windows.h"
 #include "support/voice_store.h"
 
@@ -132,4 +133,19 @@ TEST_F(ChatInputRecordTest, ARefusedUploadTellsThePlayerAndPostsNothing) {
   Hold(1.5);
   EXPECT_TRUE(Posted().empty());
   EXPECT_EQ(test_support::FloatedErrorTexts(), (std::vector<std::string>{"录音失败"}));
+}
+
+namespace {
+// Without a recorder the platform refuses to start.
+class ChatVoiceRefusedTest : public InGameTest {};
+}  // namespace
+
+TEST_F(ChatVoiceRefusedTest, ARefusedStartNamesThePermissionOnIPhoneAndIPadOnly) {
+  test_support::OpenEveryWindow();
+  ChatCtrl::Instance->Data().is_ignore_limit = true;
+  ViewManager::Instance->Open(ViewName::Chat, ChatViewIndex::World);
+  h.Advance(0.5);
+  ChatView* view = h.Window<ChatView>(ViewName::Chat);
+  ASSERT_NE(view, nullptr);
+  test_support::ExpectRefusedStartTextsPerPlatform(h, view->GetMsgInput()->GetRecordBtn());
 }

@@ -182,6 +182,7 @@ TEST_F(ChatModelTest, OtherPlayersMarkupKeepsOnlyKnownLinks) {
       {"{face;33}", "(face;33)"},
       {"{face;5}", "(face;5)"},
       {"{wordcolor;ff0000;x}", "(wordcolor;ff0000;x)"},
+      {"{image;res/xui/common/quenchelementdun}", "(image;res/xui/common/quenchelementdun)"},
       {WeaponLink("ff0000", "假名"), WeaponLink("000000", "木剑")},
       {"{i;ff0000;x;1001:0}", "(i;ff0000;x;1001:0)"},
       {"{point;假;30;40;1}", "{point;" + SceneOneName() + ";30;40;1}"},

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "boss.pb.h"
+#include "engine/file_system.h"
 #include "engine/text.h"
 #include "game/chat/chat_item_render.h"
 #include "game/chat/chat_list_view.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/setting/setting_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tips/tips_ctrl.h"
@@ -260,6 +262,30 @@ TEST_F(ChatListTest, AHeadStyleAndSexAtEitherEndPickAPictureWithoutOverflow) {
     ASSERT_TRUE(row && row->GetHead());
     EXPECT_EQ(row->GetHead()->GetPath(), c.head) << c.style << " " << c.sex;
   }
+}
+
+// Every picture the rows take from the appearance table and the land-war camps is shipped: the
+// bubble effects, the head frames for both sexes and the camp icons of a land-war map.
+TEST_F(ChatListTest, TheBubbleEffectsHeadFramesAndCampIconsTheRowsNameAreShipped) {
+  const engine::FileSystem& files = *engine::FileSystem::Current();
+  int effects = 0;
+  for (int style = 0; style <= 12; ++style) {
+    const std::optional<AppearQiPaoCfg> cfg = SettingData::Instance->GetAppearQiPaoCfg(style);
+    ASSERT_TRUE(cfg) << style;
+    if (cfg->qipaoEffect <= 0) continue;
+    ++effects;
+    EXPECT_TRUE(files.Exists(ResPath::GetEffectUiAnimPath("qipao_" + std::to_string(cfg->qipaoEffect)).path)) << style;
+  }
+  EXPECT_GT(effects, 0);
+  for (int frame = 1; frame <= 12; ++frame) {
+    const std::optional<int> icon = SettingData::Instance->GetAppearHeadIcon(frame);
+    ASSERT_TRUE(icon) << frame;
+    for (int sex : {0, 1})
+      EXPECT_TRUE(files.Exists(ResPath::GetHeadQiPaoPath("small_head_" + std::to_string(*icon + sex))))
+          << frame << " " << sex;
+  }
+  for (int camp = 0; camp <= 8; ++camp)
+    EXPECT_TRUE(files.Exists(ResPath::GetChat("camp_type_" + std::to_string(camp)))) << camp;
 }
 
 TEST_F(ChatListTest, OwnPrivateLinesNameTheAddresseeAndAReusedRowKeepsNoOldName) {

@@ -21,6 +21,8 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "runtime/script_globals.h"
 #include "app/autopilot.h"
 #include "engine/anim_sprite.h"
@@ -225,6 +227,52 @@ TEST_F(ChatPickerTest, TheChannelMenuStacksOneButtonPerChannelWithTheCountryOnTo
   Globals().IS_ON_CROSSSERVER = false;
 }
 
+// Both chat boxes keep 60 characters when editing ends, with the limit floated; the end of
+// editing refreshes the horn window while it is open.
+TEST_F(ChatPickerTest, TheChatBoxesKeepSixtyCharactersAndTheHornWindowRefreshes) {
+  engine::EditBox* chat_box = ChatInput();
+  ASSERT_NE(chat_box, nullptr);
+  auto* horn = Open<ChatTrumpetView>(ViewName::ChatTrupet);
+  ASSERT_NE(horn, nullptr);
+  engine::EditBox* horn_box = horn->GetTrumpetInfo();
+  ASSERT_NE(horn_box, nullptr);
+  std::string long_text;
+  for (int i = 0; i < 61; ++i) long_text += "字";
+  // Written without an edit, the horn hint has not caught up with its text.
+  horn_box->SetText("喇叭");
+  ASSERT_TRUE(horn->GetNode("img_word")->IsVisible());
+  for (engine::EditBox* box : {chat_box, horn_box}) {
+    h.Advance(5);  // earlier floats fade
+    box->SetText(long_text);
+    box->Return();
+    h.Step();
+    EXPECT_EQ(box->GetText(), long_text.substr(0, 60 * std::string("字").size()));
+    EXPECT_EQ(test_support::FloatedErrorTexts(), (std::vector<std::string>{"最多输入60个字"}));
+    EXPECT_FALSE(horn->GetNode("img_word")->IsVisible()) << "the horn window was refreshed";
+  }
+}
+
+// The horn window's face, position and item buttons: each opens its picker, and the position
+// goes into this window's box as a link.
+TEST_F(ChatPickerTest, TheHornWindowsFacePositionAndItemButtons) {
+  auto* horn = Open<ChatTrumpetView>(ViewName::ChatTrupet);
+  ASSERT_NE(horn, nullptr);
+  for (const auto& [button, picker] :
+       {std::pair{"btn_face_1", ViewName::ChatFace}, std::pair{"btn_chat_bag_1", ViewName::ChatItem}}) {
+    ASSERT_TRUE(h.Click(horn->GetNode(button)));
+    h.Step(5);
+    EXPECT_TRUE(IsOpen(picker)) << button;
+    ViewManager::Instance->Close(picker);
+    h.Step();
+  }
+  Scene::Instance->GetMainRole()->SetLogicPos(21, 34);
+  ASSERT_TRUE(horn->GetNode("img_word")->IsVisible());
+  ASSERT_TRUE(h.Click(horn->GetNode("btn_pos_1")));
+  EXPECT_EQ(horn->GetTrumpetInfo()->GetText(), Scene::Instance->GetSceneName() + "(21,34)");
+  EXPECT_EQ(ChatCtrl::Instance->Data().Tab(ChatData::kPoint).size(), 1u);
+  EXPECT_FALSE(horn->GetNode("img_word")->IsVisible());
+}
+
 TEST_F(ChatPickerTest, TheHornWindowSendsOnTheHornChannelAndTakesCommandsFirst) {
   auto* horn = Open<ChatTrumpetView>(ViewName::ChatTrupet);
   ASSERT_NE(horn, nullptr);
@@ -320,8 +368,13 @@ TEST_F(ChatPickerTest, WithTheHornItemThePopUpClosesAndEmptiesWithoutAskingForGo
   const struct {
     int type;
     int item;
-  } cases[] = {{TransmitType::dalaba, 26907}, {TransmitType::xiaolaba, 26908}};
+    const char* name;
+  } cases[] = {{TransmitType::dalaba, 26907, "大喇叭"}, {TransmitType::xiaolaba, 26908, "小喇叭"}};
   for (const auto& c : cases) {
+    // The bag and the tips name the horn from its item record.
+    ItemConfigPtr cfg = ItemData::Config(c.item);
+    ASSERT_TRUE(cfg) << c.item;
+    EXPECT_EQ(cfg->name, c.name);
     Bag({c.item});
     ChatView* chat = Open<ChatView>(ViewName::Chat);
     ASSERT_NE(chat, nullptr);

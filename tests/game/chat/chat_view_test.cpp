@@ -9,7 +9,10 @@
 #include "chat.pb.h"
 #include "guild.pb.h"
 #include "engine/text.h"
+#include "engine/input.h"
+#include "engine/game_scene.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_horn_views.h"
 #include "game/chat/chat_item_render.h"
 #include "game/chat/chat_view.h"
 #include "game/common/alert.h"
@@ -17,11 +20,14 @@
 #include "game/common/ui_instance_mgr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "game/society/society_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/script_globals.h"
@@ -130,6 +136,108 @@ TEST_F(ChatViewTest, TheSendButtonCountsTheCoolDownDownAndThePlaceholderNamesThe
   bar->SetChannel(CHANNEL_TYPE::PRIVATE);
   bar->SetPrivateRoleName("s1.好友");
   EXPECT_EQ(bar->GetInputEdit()->GetPlaceHolder(), "与s1.好友私聊中");
+}
+
+// The position button writes where the main role stands into the box, records the link and
+// the line goes out as a position link; a second position in one line is refused.
+TEST_F(ChatViewTest, ThePositionButtonSendsWhereTheRoleStandsOncePerLine) {
+  ChatView* v = OpenChat(ChatViewIndex::World);
+  ASSERT_NE(v, nullptr);
+  ChatMsgInput::Is_Open_Send_CD() = false;
+  Scene::Instance->GetMainRole()->SetLogicPos(37, 52);
+  const std::string scene = Scene::Instance->GetSceneName();
+  const int scene_id = Scene::Instance->GetSceneId();
+  ChatMsgInput* bar = v->GetMsgInput();
+  bar->GetInputEdit()->SetText("来");
+  ASSERT_TRUE(h.Click(v->GetNode("btn_pos")));
+  EXPECT_EQ(bar->GetInputEdit()->GetText(), "来" + scene + "(37,52)");
+  ASSERT_EQ(ChatCtrl::Instance->Data().Tab(ChatData::kPoint).size(), 1u);
+  // A second position in the same line: refused with its text, the box unchanged.
+  const std::size_t floated = test_support::FloatedErrorTexts().size();
+  ASSERT_TRUE(h.Click(v->GetNode("btn_pos")));
+  const auto texts = test_support::FloatedErrorTexts();
+  ASSERT_EQ(texts.size(), floated + 1);
+  EXPECT_EQ(texts.back(), "每条消息最多发送1个位置");
+  EXPECT_EQ(bar->GetInputEdit()->GetText(), "来" + scene + "(37,52)");
+  ASSERT_TRUE(h.Click(bar->GetSendBtn()));
+  const auto sent = h.Sent<CSChatReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].content(), "来{point;" + scene + ";37;52;" + std::to_string(scene_id) + "}");
+  EXPECT_EQ(sent[0].channel_type(), CHANNEL_TYPE::WORLD);
+}
+
+// The channel button (hidden by the layout) opens the channel menu; a choice shows that
+// channel's tab and sends on it.
+TEST_F(ChatViewTest, TheChannelMenuChoiceShowsItsTabAndSetsTheBarsChannel) {
+  ChatView* v = OpenChat(ChatViewIndex::World);
+  ASSERT_NE(v, nullptr);
+  engine::Node* btn = v->GetNode("btn_cur_channel");
+  ASSERT_NE(btn, nullptr);
+  EXPECT_FALSE(btn->IsVisible());
+  btn->SetVisible(true);
+  ASSERT_TRUE(h.Click(btn));
+  h.Step(3);
+  ASSERT_TRUE(ChatCtrl::Instance->GetChannelSelectView()->IsOpen());
+  ASSERT_TRUE(h.Click("btn_channel_" + std::to_string(CHANNEL_TYPE::GUILD)));
+  h.Step(2);
+  EXPECT_FALSE(ChatCtrl::Instance->GetChannelSelectView()->IsOpen());
+  EXPECT_EQ(v->GetShowIndex(), ChatViewIndex::Guild);
+  EXPECT_EQ(v->GetInputChannel(), CHANNEL_TYPE::GUILD);
+  EXPECT_EQ(v->GetMsgInput()->GetChannel(), CHANNEL_TYPE::GUILD);
+}
+
+// The window's bag and personalisation buttons: the item picker in place of the face picker, and
+// the settings (refused on a cross server) in place of the chat window.
+TEST_F(ChatViewTest, TheBagAndPersonalizationButtonsOpenTheirWindows) {
+  ChatView* v = OpenChat(ChatViewIndex::World);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::ChatFace));
+  h.Step(3);
+  ASSERT_TRUE(h.Click(v->GetNode("btn_chat_bag")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChatItem));
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ChatFace));
+  ViewManager::Instance->Close(ViewName::ChatItem);
+  h.Step();
+
+  // The game has no settings window: a stand-in shows which page was asked for.
+  ViewPtr<XuiBaseView> setting = MakeView<XuiBaseView>(ViewName::Setting);
+  Globals().IS_ON_CROSSSERVER = true;
+  ASSERT_TRUE(h.Click(v->GetNode("btn_personalization")));
+  h.Step();
+  Globals().IS_ON_CROSSSERVER = false;
+  ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "跨服中无法进行此操作");
+  EXPECT_TRUE(v->IsOpen());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Setting));
+  ASSERT_TRUE(h.Click(v->GetNode("btn_personalization")));
+  h.Step(3);
+  EXPECT_FALSE(v->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Setting));
+  ViewManager::Instance->Close(ViewName::Setting);
+  h.Step();
+}
+
+// The close button and a tap on the area around the window slide it out, then close it.
+TEST_F(ChatViewTest, TheCloseButtonAndATapAroundTheWindowSlideItOutThenCloseIt) {
+  for (const bool outside : {false, true}) {
+    ChatView* v = OpenChat(ChatViewIndex::World);
+    h.Advance(0.3);  // slid in
+    ASSERT_TRUE(v && v->IsOpen());
+    if (outside) {
+      // Just right of the window's panel.
+      const engine::Rect box = v->GetRootNode()->GetBoundingBoxInWorld();
+      const engine::Vec2 at{box.origin.x + box.size.width + 20, box.origin.y + box.size.height / 2};
+      engine::GameScene::Current()->Input().TouchBegan(990, at);
+      engine::GameScene::Current()->Input().TouchEnded(990, at);
+    } else {
+      ASSERT_TRUE(h.Click(v->GetNode("btn_close_chat")));
+    }
+    h.Advance(0.1);
+    EXPECT_TRUE(v->IsOpen()) << "still sliding out: " << outside;
+    h.Advance(0.2);
+    EXPECT_FALSE(v->IsOpen()) << outside;
+  }
 }
 
 TEST_F(ChatViewTest, AHelpRequestCoolsDownOnlyWhenTheGoldCoversItsCost) {
@@ -321,7 +429,10 @@ TEST_F(ChatViewTest, TheHelpButtonShowsAndKeepsTheTablesCostAndCoolDown) {
   std::string asked;
   for (const auto& seg : label->GetElements()) asked += seg.text;
   EXPECT_EQ(asked, "发布求助需要消耗20元宝，是否继续？");
-  v->GetHelpAlert()->OnClickOk();
+  // Ticked, the box stops the asking for as long as the alert lives.
+  ASSERT_TRUE(v->GetHelpAlert()->GetNode("layout_nolonger")->IsVisible());
+  ASSERT_TRUE(h.Click(v->GetHelpAlert()->GetNode("layout_nolonger")));
+  ASSERT_TRUE(h.Click(v->GetHelpAlert()->GetNode("btn_alert_ok")));
   h.Step(2);
   EXPECT_EQ(cd->GetString(), "(59)");
   EXPECT_FALSE(word->IsVisible());
@@ -338,5 +449,6 @@ TEST_F(ChatViewTest, TheHelpButtonShowsAndKeepsTheTablesCostAndCoolDown) {
   EXPECT_TRUE(word->IsVisible());
   ASSERT_TRUE(h.Click("btn_help"));
   h.Step();
-  EXPECT_TRUE(v->GetHelpAlert()->IsOpen());
+  EXPECT_FALSE(v->GetHelpAlert()->IsOpen());
+  EXPECT_EQ(h.Sent<CSBossAsk4HelpReq>().size(), sent + 1) << "sent without asking";
 }

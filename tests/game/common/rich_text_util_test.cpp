@@ -65,6 +65,9 @@ TEST(RichTextUtil, MarkupTable) {
       {"{flag}{flag;100;}", "<res/xui/common/flag.png> | <res/xui/common/flag_100.png>"},
       {"{star;2;2}", "<res/xui/common/star_1.png> | <res/xui/common/star_1.png>"},
       {"{btn;0;参加活动;1;2}", "参加活动@01e206/20#1"},
+      {"a{image;res/xui/common/quenchelementdun}b",
+       "a@102030/20 | <res/xui/common/quenchelementdun.png> | b@102030/20"},
+      {"{image;res/xui/face/05.png}", "<res/xui/face/05.png>"},
       {"a\nb", "a@102030/20 | / | b@102030/20"},
       {"{color;ff0000;x\ny}", "x@ff0000/20 | / | y@ff0000/20"},
       // What does not read stays visible as written.
@@ -73,6 +76,10 @@ TEST(RichTextUtil, MarkupTable) {
       {"{color;gg0000;x}", "{color;gg0000;x}@102030/20"},
       {"{color;ff0000}", "{color;ff0000}@102030/20"},
       {"{face;33}", "{face;33}@102030/20"},
+      // Pictures come only from the game's own folders.
+      {"{image;/etc/x.png}", "{image;/etc/x.png}@102030/20"},
+      {"{image;res/../../x.png}", "{image;res/../../x.png}@102030/20"},
+      {"{image;res/a;b}", "{image;res/a;b}@102030/20"},
       {"{point;城;a;2;3}", "{point;城;a;2;3}@102030/20"},
       {"open {color;ff0000;x", "open {color;ff0000;x@102030/20"},
       {"{{color;ff0000;x}", "{@102030/20 | x@ff0000/20"},
@@ -99,7 +106,8 @@ TEST(RichTextUtil, LinksKeepTheirArgumentsInOrder) {
 }
 
 TEST(RichTextUtil, EscapedOutsideTextShowsLiterally) {
-  for (const char* said : {"{color;ff0000;x}", "a\\b", "{rolename;ff0000;GM}", "}{;", "\\{"}) {
+  for (const char* said :
+       {"{color;ff0000;x}", "a\\b", "{rolename;ff0000;GM}", "}{;", "\\{", "{image;res/xui/face/05}"}) {
     const std::string escaped = RichTextUtil::Escape(said);
     ParsedRichText alone = RichTextUtil::Parse(escaped);
     ASSERT_EQ(alone.segments.size(), 1u) << said;

@@ -4,10 +4,12 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compose.pb.h"
 #include "engine/log.h"
+#include "game/bag/item_data.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
@@ -16,6 +18,9 @@
 #include "game/equip_forge/equip_forge_ctrl.h"
 #include "game/equip_forge/equip_forge_event_type.h"
 #include "game/guild/guild_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_nav_btn_right.h"
+#include "game/mainui/mainui_view.h"
 #include "game/long_dun/long_dun_data.h"
 #include "game/tujian/tujian_data.h"
 #include "runtime/event_system.h"
@@ -244,6 +249,13 @@ TEST_F(ForgeModelTest, ARoleAttributeChangeLooksAtTheAtlasDotsOnceTheAtlasMaySho
   EXPECT_EQ(Remind(RemindName::AtlasTuJian), 1);
 }
 
+namespace {
+bool ForgeNavDot() {
+  MainuiNavBtnRight* nav = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView()->GetNavBtnRight() : nullptr;
+  return nav && nav->GetBtn("equip_boost_btn")->GetFlagTipVis();
+}
+}  // namespace
+
 TEST_F(ForgeModelTest, ABagChangeLooksOnlyAtTheRemindersOfItsItem) {
   SetLevel(149);
   Ring(2, Same(10, 0));
@@ -255,9 +267,18 @@ TEST_F(ForgeModelTest, ABagChangeLooksOnlyAtTheRemindersOfItsItem) {
   SetLevel(150);
   h.Step();
   EXPECT_EQ(Remind(RemindName::EqGodPlate), 0) << "a level change looks at no forge reminder";
+  EXPECT_FALSE(ForgeNavDot());
   AddToBag(2073, 1, 3);
   EXPECT_EQ(Remind(RemindName::EqStrengthen), 1);
+  EXPECT_EQ(RemindManager::Instance->GetRemindGroup(RemindGroupName::Forge), 1);
+  EXPECT_TRUE(ForgeNavDot()) << "the HUD's forge button shows the forge window's dots";
   EXPECT_EQ(Remind(RemindName::EqGodPlate), 0) << "item 2073 leaves the god-plate dot alone";
   AddToBag(2074, 1, 4);
   EXPECT_EQ(Remind(RemindName::EqGodPlate), 1);
+  // Both strengthen stones are named items of the bag.
+  for (const auto& [id, name] : {std::pair{2073, "强化石"}, std::pair{3534, "高级强化石"}}) {
+    ItemConfigPtr cfg = ItemData::Config(id);
+    ASSERT_TRUE(cfg) << id;
+    EXPECT_EQ(cfg->name, name);
+  }
 }

@@ -428,6 +428,15 @@ TEST_F(BlessPageTest, TheFirstStarCostsTheActivationRowAtFullRate) {
   ShopData::Instance->SetShopQuickBuyItem(QuicklyBuyType::Type_1, {QuickBuyItem{601, 2075, 1, {{20, 10}}, 5, 2, {}}});
   h.Step();
   EXPECT_EQ(page->GetShopList()->GetCount(), 1);
+  // The explanation line is the artifact texts' bless entry, in its grey.
+  const auto* interp = view_->GetNode<engine::RichText>("rich_bless_interp");
+  ASSERT_NE(interp, nullptr);
+  std::string said;
+  for (const engine::RichSegment& seg : interp->GetElements()) {
+    said += seg.text;
+    EXPECT_EQ(seg.color, (engine::Color3B{0xa8, 0xa5, 0x8b}));
+  }
+  EXPECT_EQ(said, "祝福武器可提升幸运值，幸运值越高，武器的幸运属性越高。");
 }
 
 TEST_F(BlessPageTest, TheRateAndCostComeFromTheCurrentStarsRow) {

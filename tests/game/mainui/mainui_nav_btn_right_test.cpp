@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/render_unit.h"
 #include "game/common/entry_icons_dic.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
@@ -15,15 +16,20 @@
 #include "game/guide/fun_open.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/componment/mainui_arrow_btn.h"
+#include "game/mainui/componment/mainui_nav_btn_left.h"
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_nav_btn_right.h"
 #include "game/mainui/mainui_view.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "mail.pb.h"
 #include "other.pb.h"
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 
 class NavBtnRightTest : public InGameTest {
  protected:
@@ -181,6 +187,48 @@ TEST_F(NavBtnRightTest, AButtonTapAsksForItsWindowAndTab) {
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0], (std::pair<std::string, std::optional<int>>{"Society", TabIndex::friend_}));
   EXPECT_EQ(asked[1], (std::pair<std::string, std::optional<int>>{"Setting", std::nullopt}));
+}
+
+// Both HUD mail buttons reach the mailbox through the society window's mail tab: the mailbox
+// opens, the mail tip goes (the society window is open), and the host follows the mailbox.
+TEST_F(NavBtnRightTest, TheMailButtonsOpenTheMailboxAndTheHostFollowsIt) {
+  test_support::OpenEveryWindow();
+  auto holder = engine::Node::Create();
+  HandleRenderUnit::Instance->AddUi(holder, 5000);
+  MainuiNavBtnLeft left(holder.get());
+  MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
+  h.Advance(0.25);
+  const auto tip_shown = [] {
+    const MainUiIcon* tip = MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::MAIL);
+    return tip && tip->IsVisible();
+  };
+  engine::Node* const buttons[] = {Nav().GetBtn("mail_btn")->GetView(), left.GetBtnList()[2]->GetView()};
+  for (engine::Node* button : buttons) {
+    SCMailLoading load;
+    load.add_mail_tab()->set_mailid(1);
+    h.Push(load);
+    h.Step();
+    ASSERT_TRUE(tip_shown());
+    ASSERT_TRUE(h.Click(button));
+    h.Step(2);
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Mail));
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Society));
+    EXPECT_FALSE(tip_shown()) << "the mailbox is read in the society window";
+    ViewManager::Instance->Close(ViewName::Mail);
+    h.Step(2);
+    EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Society)) << "the host closes with the mailbox";
+  }
+  // Closing the host closes the mailbox it shows.
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Society, TabIndex::mail));
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::Mail));
+  ViewManager::Instance->Close(ViewName::Society);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Mail));
+  // The society window has no friends page: its button leaves nothing open.
+  ASSERT_TRUE(h.Click(Nav().GetBtn("friend_btn")->GetView()));
+  h.Step(2);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Society));
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Mail));
+  holder->RemoveFromParent();
 }
 
 TEST_F(NavBtnRightTest, OnACrossServerAHiddenWindowsButtonFloatsTheTipAndOpensNothing) {

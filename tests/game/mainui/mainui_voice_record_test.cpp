@@ -26,6 +26,7 @@
 #include "runtime/device_platform.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/refused_recording.h"
 #include "support/voice_store.h"
 
 namespace {
@@ -249,22 +250,7 @@ class VoiceRecordRefusedTest : public InGameTest {};
 TEST_F(VoiceRecordRefusedTest, ARefusedStartNamesThePermissionOnIPhoneAndIPadOnly) {
   MainuiCtrl::Instance->SetSimpleModel(true);
   h.Advance(0.3);
-  MainuiHpMpBar& bar = *MainuiCtrl::Instance->GetView()->GetHpMpBar();
-  const engine::Rect box = bar.GetRecordBtn()->GetBoundingBoxInWorld();
-  const engine::Vec2 centre{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-  const std::string was = PLATFORM();
-  int touch = 900;
-  for (const auto& [platform, text] : std::vector<std::pair<std::string, std::string>>{
-           {"iPhone", "请在设置中允许使用麦克风"}, {"iPad", "请在设置中允许使用麦克风"}, {"Android", "录音失败"}}) {
-    PLATFORM() = platform;
-    h.Advance(3);  // the last float fades
-    engine::GameScene::Current()->Input().TouchBegan(touch, centre);
-    h.Advance(0.5);
-    engine::GameScene::Current()->Input().TouchEnded(touch++, centre);
-    EXPECT_EQ(test_support::FloatedErrorTexts(), (std::vector<std::string>{text})) << platform;
-    EXPECT_EQ(MainuiChat::record_state, RecordState::Free) << platform;
-  }
-  PLATFORM() = was;
+  test_support::ExpectRefusedStartTextsPerPlatform(h, MainuiCtrl::Instance->GetView()->GetHpMpBar()->GetRecordBtn());
 }
 
 }  // namespace

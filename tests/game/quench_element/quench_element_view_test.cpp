@@ -13,6 +13,7 @@
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_chat.h"
@@ -96,13 +97,33 @@ TEST_F(QuenchElementViewTest, ItemsAboveTheLevelListHighestFirstAndTheHighestIsC
   EXPECT_EQ(sent[0].series().code(), 1u);
 }
 
+TEST_F(QuenchElementViewTest, TheForgeWindowsStrengthenTabOpensTheWindowAndItQuenches) {
+  Wear(GemItem(1001, 1, 1, 0, 2));
+  Bag(GemItem(2503, 13));
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Equipment, TabIndex::equip_strengthen));
+  h.Step(8);
+  XuiBaseView* forge = ViewManager::Instance->GetView(ViewName::Equipment);
+  ASSERT_TRUE(forge);
+  ASSERT_TRUE(h.Click(forge->GetNode("btn_quench_element")));
+  h.Step(3);
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::QuenchElementView));
+  auto* v = h.Window<QuenchElementView>(ViewName::QuenchElementView);
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(h.Click(v->GetNode("btn")));
+  const auto sent = h.Sent<CSReqUpQuenchElementLv>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].lv(), 3);
+  EXPECT_EQ(sent[0].series().code(), 1u);
+}
+
 TEST_F(QuenchElementViewTest, APreviewShowsTheShieldOnlyForAPositiveProtectionCount) {
   Wear(GemItem(1001, 1, 1, 0, 0));
   Bag(GemItem(2503, 13));
   QuenchElementView& v = Open();
   const std::string with = Plain(v.GetNode<engine::RichText>("addAttText"));
-  EXPECT_NE(with.find("quenchelementdun"), std::string::npos) << with;
-  EXPECT_NE(with.find("3"), std::string::npos);
+  // The shield is a picture between the attribute line and the protection text, not markup.
+  EXPECT_NE(with.find("\n[res/xui/common/quenchelementdun.png]保护次数：3"), std::string::npos) << with;
+  EXPECT_EQ(with.find("{image"), std::string::npos) << with;
   // Level 4 carries a count of 0: the plain attribute text.
   Bag(GemItem(2504, 14));
   const std::string plain = Plain(v.GetNode<engine::RichText>("addAttText"));
@@ -162,4 +183,9 @@ TEST_F(QuenchElementViewTest, TwoLossesLeaveOneTipNamingTheSecondItem) {
   ASSERT_NE(alert, nullptr);
   const std::string text = Plain(alert->GetNode<engine::RichText>("rich_alert_content"));
   EXPECT_NE(text.find("布衣"), std::string::npos) << text;
+  // One confirm button: the cancel button is hidden.
+  engine::Node* cancel = alert->GetNode("btn_alert_cancel");
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_FALSE(cancel->IsVisible());
+  EXPECT_TRUE(alert->GetNode("btn_alert_ok")->IsVisible());
 }

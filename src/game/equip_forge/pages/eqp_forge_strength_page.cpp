@@ -154,6 +154,10 @@ void EqpForgeStrengthPage::InitEvent() {
                              [](engine::Node*) { EquipForgeCtrl::EqpForgeDataReq(kType, 0); });
   XUI::AddClickEventListener(view->GetNode("taoZhuanBtnPane"), [this](engine::Node*) { OnClickTaoZhuanBtn(); });
   XUI::AddClickEventListener(view->GetNode("btn_jump_privcard"), [this](engine::Node*) { ClickJumpPrivcard(); });
+  // The ten basic positions of this ring are the ones element quench works on.
+  XUI::AddClickEventListener(view->GetNode("btn_quench_element"), [](engine::Node*) {
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::QuenchElementView);
+  });
 }
 
 void EqpForgeStrengthPage::UpdateData(const json&) {
