@@ -3,7 +3,7 @@
 file and line, a kept line lets its finding pass, a stale or reasonless kept line fails, and a
 source the scan cannot read fails naming the file.
 
-    source_checks_test.py TextLookups|UnreadTables|TestOnlyHooks|SharedTypeNames
+    source_checks_test.py TextLookups|UnreadTables|TestOnlyHooks|SharedTypeNames|UnshippedTables
 """
 
 import json
@@ -235,6 +235,29 @@ class SharedTypeNames(CheckCase):
         self.assertPasses(*self.args)
         write(self.root, "src/b/panel.h", "namespace ui {\nclass Other {};\n}\n")
         self.assertFailsNaming(self.args, "ui::Panel is no longer found")
+
+
+class UnshippedTables(CheckCase):
+    script = "unshipped_tables.py"
+
+    def setUp(self):
+        super().setUp()
+        write(self.root, "assets/scripts/config/a.json", {"$define": {"Shipped": [1]}})
+        write(self.root, "assets/scripts/config/scenes/s.json", {"$merge": {"Config.scenes": {"1": {}}}})
+        self.args = ["--src", os.path.join(self.root, "src"), "--assets", os.path.join(self.root, "assets")]
+
+    def test_tables_read_that_a_file_defines_or_merges_pass(self):
+        write(self.root, "src/a.cpp", 'auto a = NamedTables::Get("Shipped");\nauto b = NamedTables::Get( "Config.scenes" );\n'
+                                      '// NamedTables::Get("InAComment")\n')
+        self.assertPasses(*self.args)
+
+    def test_a_table_nothing_ships_is_named_with_its_reader_and_a_kept_one_passes(self):
+        write(self.root, "src/b/reader.cpp", 'void F() {\n  auto t = NamedTables::Get("Missing");\n}\n')
+        self.assertFailsNaming(self.args, "Missing", "reader.cpp:2")
+        self.keep("Missing: no table here gives it")
+        self.assertPasses(*self.args)
+        write(self.root, "src/b/reader.cpp", "void F() {}\n")
+        self.assertFailsNaming(self.args, "Missing is no longer found")
 
 
 if __name__ == "__main__":

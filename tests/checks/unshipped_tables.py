@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Every table the game reads by name is shipped: fails naming each name a source passes to
+NamedTables::Get as a written string that no shipped table file defines ("$define") or merges
+into ("$merge"). A reader of a table nothing ships finds nothing, and its feature stays empty.
+
+    unshipped_tables.py --src DIR... --assets DIR --kept FILE
+"""
+
+import argparse
+import glob
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import source_scan as scan  # noqa: E402
+
+READ = re.compile(r'NamedTables::Get\(\s*"([A-Za-z0-9_.]+)"\s*\)')
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--src", nargs="+", required=True)
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--kept", required=True)
+    a = ap.parse_args()
+    unreadable = []
+
+    shipped = set()
+    for file in glob.glob(os.path.join(a.assets, "scripts", "**", "*.json"), recursive=True):
+        try:
+            with open(file, encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            unreadable.append(f"{file}: cannot read it: {e}")
+            continue
+        if isinstance(doc, dict):
+            for key in ("$define", "$merge"):
+                if isinstance(doc.get(key), dict):
+                    shipped.update(doc[key])
+
+    findings = {}
+    for path, text in sorted(scan.read_sources(a.src, unreadable).items()):
+        for m in READ.finditer(text):
+            name = m.group(1)
+            if name not in shipped and name not in findings:
+                findings[name] = (f"{os.path.relpath(path)}:{scan.line_of(text, m.start())}",
+                                  "read by name, shipped by no table file")
+    return scan.report("tables read that nothing ships", findings, scan.KeptList(a.kept), unreadable)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
