@@ -100,6 +100,12 @@ class DiamondsRecoveryTest : public InGameTest {
     EXPECT_TRUE(v && v->IsOpen());
     return v;
   }
+  // The list of the tab's page, the window opened on that tab.
+  GridScroll* OpenGrid(int tab) {
+    DiamondsRecoveryView* v = Open(tab);
+    auto* page = v ? dynamic_cast<DiamondsRecoveryPageBase*>(v->GetPage(tab)) : nullptr;
+    return page ? page->GetGrid() : nullptr;
+  }
 };
 
 TEST_F(DiamondsRecoveryTest, TheLoginAsksEveryTypeAndCountsMergeByIdWithDefaultsForTheRest) {
@@ -380,11 +386,7 @@ TEST(DiamondsRecoveryBossRows, DeletedBossesLeaveAndTakenOnesFollowTheOpenByMons
 TEST_F(DiamondsRecoveryTest, ATakenFirstKillShowsItsTakenTextInPlaceOfTheCountAndFollowsTheOpenOnes) {
   h.Push(Counts(5, {{1003, 0, 3}, {1011, 1, 2}}));
   h.Step();
-  DiamondsRecoveryView* v = Open(TabIndex::diamonds_recovery_page5);
-  ASSERT_TRUE(v);
-  auto* page = dynamic_cast<DiamondsRecoveryPageBase*>(v->GetPage(TabIndex::diamonds_recovery_page5));
-  ASSERT_TRUE(page);
-  GridScroll* grid = page->GetGrid();
+  GridScroll* grid = OpenGrid(TabIndex::diamonds_recovery_page5);
   ASSERT_TRUE(grid);
   ASSERT_EQ(grid->GetCount(), 2);
   struct Case {
@@ -422,11 +424,7 @@ TEST_F(DiamondsRecoveryTest, TheLogListsTheBuyBackRecordsAndRedrawsWhenARecordAr
   *list->add_records() = record(5022, t0);
   h.Push(all);
   h.Step();
-  DiamondsRecoveryView* v = Open(TabIndex::diamonds_recovery_page6);
-  ASSERT_TRUE(v);
-  auto* page = dynamic_cast<DiamondsRecoveryPageBase*>(v->GetPage(TabIndex::diamonds_recovery_page6));
-  ASSERT_TRUE(page);
-  GridScroll* grid = page->GetGrid();
+  GridScroll* grid = OpenGrid(TabIndex::diamonds_recovery_page6);
   ASSERT_TRUE(grid);
   ASSERT_EQ(grid->GetCount(), 1);
   EXPECT_EQ(h.Sent<CSServerUseTimeReq>().size(), 5u) << "the log asks nothing";

@@ -14,7 +14,6 @@
 #include "game/common/client_common_button_dic.h"
 #include "engine/game_scene.h"
 #include "engine/list_view.h"
-#include "game/guide/client_guide_types.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
@@ -54,6 +53,7 @@
 #include "task.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/waiting_guide.h"
 #include "support/login_road.h"
 #include "support/rich_plain.h"
 #include "support/scoped_named_table.h"
@@ -470,15 +470,7 @@ TEST_F(HudTrackerTest, TheSideListCentresItsRowsAndATutorialHoldsItsScrollButNot
   EXPECT_GT(v->GetInnerContainerPosition().y, top) << "a drag scrolls the rows";
   list->JumpToTop();
 
-  ScopedNamedTable guides{"ClientGuideCfg"};
-  const nlohmann::json g = {
-      {"id", 70},
-      {"max_level", 300},
-      {"check_conditions", nlohmann::json::array({{{"type", 3}, {"op", 3}, {"id", 99999}}})},
-      {"steps", nlohmann::json::array({{{"type", ClientGuideStepType::DelayDoNxt}, {"time", 20}}})}};
-  guides.Set(std::make_shared<const nlohmann::json>(nlohmann::json::array({g})));
-  GuideCtrl::Instance->TestGuide(70);
-  h.Step();
+  const test_support::WaitingGuide guiding(h);
   ASSERT_TRUE(GuideCtrl::Instance->IsFuncGuideing());
   drag();
   EXPECT_DOUBLE_EQ(v->GetInnerContainerPosition().y, top) << "the framed row stays under its frame";
