@@ -42,6 +42,8 @@ class ForgeShotTest : public WindowScreenshotTest {
     stones.mutable_equip()->set_num(5);
     h.Push(stones);
     h.Step(3);
+    // The stones' flight into the bag icon is drawn over every window: it lands first.
+    h.Advance(2);
   }
 };
 

@@ -115,6 +115,8 @@ class BackStageActNewChargeRankPage : public ActivityPage {
   void DeleteMe() override;
   bool IsTimerRunning() const { return timer_.Active(); }
   NumberBar* GetNumberBar() const { return number_.get(); }
+  ListView* GetSpecialList() const { return special_list_.get(); }
+  ListView* GetRankList() const { return rank_list_.get(); }
 
  protected:
   explicit BackStageActNewChargeRankPage(bool charge);

@@ -94,6 +94,7 @@ void ChargeWelfareView::InitTabbar() {
         if (position >= 1 && position <= kTabs) SelectTabCallback(kTabList[position - 1]);
       },
       ViewTabbar::Titles("Charge", "TabGroup", kTabs), style);
+  ViewTabbar::FitWindowAboveBar(*this, *tabbar_);
   const std::vector<int> all(std::begin(kTabList), std::end(kTabList));
   fun_ui_ = std::make_unique<WelfareTabFunUi>(*tabbar_, all);
   tabbar = fun_ui_.get();
@@ -138,7 +139,11 @@ void ChargeWelfareView::CloseCallBack() {
 }
 
 void ChargeWelfareView::ShowIndexCallBack(int tab) {
-  if (tabbar_) tabbar_->ChangeToIndex(tab);
+  if (tabbar_) {
+    tabbar_->ChangeToIndex(tab);
+    // A selected toggle takes its own picture's height.
+    ViewTabbar::FitWindowAboveBar(*this, *tabbar_);
+  }
   SetTitlePath(TitlePath(tab));
   Flush(tab);
 }

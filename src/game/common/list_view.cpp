@@ -1,7 +1,55 @@
 #include "game/common/list_view.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
+
+#include "game/common/list_rules.h"
+
+namespace {
+
+// The engine's list with the rules of list_rules.h; every game list is one.
+class RuledListView : public engine::ListView {
+ public:
+  std::function<bool()> guiding;
+  bool centred = false;
+
+  void OnTouchMoved(const engine::Touch& t) override {
+    if (!guiding || !guiding()) {
+      engine::ListView::OnTouchMoved(t);
+      return;
+    }
+    // The base still tells a drag from a tap; the content goes back where it stood.
+    const engine::Vec2 at = inner_->GetPosition();
+    engine::ListView::OnTouchMoved(t);
+    inner_->SetPosition(at);
+  }
+};
+
+RuledListView* Ruled(const ListView& list) { return static_cast<RuledListView*>(list.GetView()); }
+
+}  // namespace
+
+void SetRowsCentred(ListView& list, bool centred) {
+  if (RuledListView* v = Ruled(list)) {
+    v->centred = centred;
+    list.RequestLayout();
+  }
+}
+
+bool RowsCentred(const ListView& list) {
+  const RuledListView* v = Ruled(list);
+  return v && v->centred;
+}
+
+void SetCheckGuiding(ListView& list, std::function<bool()> guiding) {
+  if (RuledListView* v = Ruled(list)) v->guiding = std::move(guiding);
+}
+
+bool HasCheckGuiding(const ListView& list) {
+  const RuledListView* v = Ruled(list);
+  return v && v->guiding;
+}
 
 ListView::~ListView() {
   for (auto& cell : cells_) cell->SetClickHandler(nullptr);
@@ -15,7 +63,7 @@ void ListView::Create(engine::Node* parent, double x, double y, double w, double
                       Direction direction, int z) {
   factory_ = std::move(factory);
   direction_ = direction;
-  view_ = engine::ListView::Create();
+  view_ = engine::MakeRef<RuledListView>();
   view_->SetDirection(direction == Direction::Vertical ? engine::ScrollView::Direction::Vertical
                                                        : engine::ScrollView::Direction::Horizontal);
   view_->SetContentSize({w, h});
@@ -79,6 +127,13 @@ void ListView::ApplyRows(bool moved) {
 
 void ListView::Layout() {
   view_->DoLayout();
+  if (static_cast<RuledListView*>(view_.get())->centred && direction_ == Direction::Vertical) {
+    const double w = view_->GetContentSize().width;
+    for (const engine::RefPtr<engine::Node>& item : view_->GetItems()) {
+      const engine::Size s = item->GetContentSize();
+      item->SetPosition((w - s.width) / 2 + item->GetAnchorPoint().x * s.width, item->GetPosition().y);
+    }
+  }
   ++layouts_;
   if (jump_end_ == JumpEnd::Top) JumpToTop();
   if (jump_end_ == JumpEnd::Bottom) JumpToBottom();

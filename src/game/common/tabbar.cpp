@@ -1,8 +1,10 @@
 #include "game/common/tabbar.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
@@ -243,6 +245,35 @@ std::vector<std::string> ViewTabbar::Titles(std::string_view module, std::string
   return titles;
 }
 
+void ViewTabbar::FitWindowAboveBar(XuiBaseView& view, const Tabbar& bar) {
+  engine::Node* root = view.GetRootNode();
+  engine::GameScene* scene = engine::GameScene::Current();
+  if (!root || !scene || !root->GetParent()) return;
+  // The lowest toggle's bottom as drawn (a toggle takes its picture's size), in the root's space.
+  std::optional<double> low;
+  for (int i = 1; i <= bar.GetCount(); ++i)
+    if (const TabbarToggle* t = bar.GetToggleByIndex(i)) {
+      const engine::Rect box = t->GetBoundingBoxInWorld();
+      const double y = root->ConvertToNodeSpace({box.MinX(), box.MinY()}).y;
+      low = std::min(low.value_or(y), y);
+    }
+  if (!low) return;
+  const double screen_h = scene->GetScreenSize().height;
+  const double h = root->GetContentSize().height;
+  const double anchor = root->GetAnchorPoint().y;
+  const double scale = view.scaleXY;
+  const double parent_y = root->GetParent()->ConvertToWorldSpace({0, 0}).y;
+  const double bottom = parent_y + root->GetPosition().y - anchor * h * scale;
+  if (bottom + *low * scale >= -1e-6 || h <= 0) return;
+  const double span = h - *low;
+  const double fit = std::min(scale, screen_h / span);
+  const double centre = (screen_h - span * fit) / 2 - *low * fit + anchor * h * fit;
+  view.SetScaleXY(fit);
+  view.SetRootNodeOffPos({view.root_node_off_pos.x, centre - screen_h / 2});
+  root->SetScale(fit);
+  root->SetPosition(root->GetPosition().x, centre - parent_y);
+}
+
 ViewTabbar::~ViewTabbar() { Release(); }
 
 bool ViewTabbar::Create(XuiBaseView& view, Setup setup, SelectFn on_select) {
@@ -270,6 +301,7 @@ bool ViewTabbar::Create(XuiBaseView& view, Setup setup, SelectFn on_select) {
         });
   if (setup.space) bar_->SetSpaceInterval(*setup.space);
   for (int tab : setup.hidden) SetTabVisible(tab, false);
+  if (!host) FitWindowAboveBar(view, *bar_);
   fun_ui_ = std::make_unique<TabbarFunUi>(*bar_, tabs_);
   view.tabbar = fun_ui_.get();
   if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(view.GetViewName(), fun_ui_.get());

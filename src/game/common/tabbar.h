@@ -179,6 +179,13 @@ class ViewTabbar {
   static constexpr double kX = 40;
   static constexpr double kY = -52;
 
+  // A bar hung below a window about as tall as the screen would run off the screen's bottom:
+  // the window rises and, when the screen is still too short for both, shrinks, so that the
+  // window and its bar's toggles stand on the screen, centred together. The window keeps the
+  // fit for its next builds. Create does it for a bar on the root; a window with a bar of its
+  // own there calls it.
+  static void FitWindowAboveBar(XuiBaseView& view, const Tabbar& bar);
+
   // Entries 1..count of a language list; a missing one is its number.
   static std::vector<std::string> Titles(std::string_view module, std::string_view key, std::size_t count);
 

@@ -684,7 +684,8 @@ void XuiBaseView::OnCloseHandler() {
          Close();
          if (h) {
            h->SetPosition(start);
-           h->SetScale(1);
+           // A window without a dark holder flies its own root, whose scale is the window's.
+           h->SetScale(h == root_node ? scaleXY : 1);
            h->SetBackGroundColorOpacity(background_opacity);
          }
        })}));

@@ -985,11 +985,13 @@ void MainuiFbActGuide::InitBossHomeShowData(const ActivityGuidePanelRecord& reco
     cd_exit_btn_ = MainUiIcon::CreateMainuiIcon3(boss_home_layer_.get(), "54", nullptr);
     cd_exit_btn_->SetName("cd_exit_btn");
     cd_exit_btn_->AddClickEventListener([this](MainUiIcon*) { OnExitBossHome(); });
-    cd_exit_btn_->SetBuTTomTextPos(45, 0);
   }
   cd_exit_btn_->SetPosition(record.panel_type == ActivePanelType::TypeTwo ? 22 : 0, 0);
   cd_exit_btn_->SetVisible(true);
-  cd_exit_btn_->SetBottomContent("", ResPath::GetMainui("icon_text_bg"));
+  cd_exit_btn_->SetBottomContent("", "icon_text_bg");
+  cd_exit_btn_->SetBottomBgVisible(true);
+  // Placed once the bottom text exists: the icon makes it with its first content.
+  cd_exit_btn_->SetBuTTomTextPos(45, 0);
   cd_exit_btn_->SetBottomContentColor(COLOR3B::RED);
   cd_exit_btn_->SetEndTime(record.remainTime);
 }

@@ -107,6 +107,8 @@ class MainuiFbActGuide : public MainuiPart {
   int GetStarCount() const { return star_count_; }
   int GetMountFubenStar() const { return mount_fuben_star_; }
   MainUiIcon* GetBossHomeIcon() const { return cd_exit_btn_.get(); }
+  engine::ImageView* GetExitImage() const { return exit_img_.get(); }
+  engine::ImageView* GetHandPointer() const { return arrow_point_.get(); }
   Alert* GetAlert() const;
   MainuiTeam* GetTeam() { return &team_; }
   MainuiMultiLayout* GetLayout() const { return layout_.get(); }

@@ -7,6 +7,7 @@
 #include "core/scene_event_type.h"
 #include "engine/log.h"
 #include "game/common/language.h"
+#include "game/common/list_rules.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/events/main_ui_event_type.h"
@@ -104,6 +105,8 @@ void MainuiTask::Init(MainuiMultiLayout* root) {
   sub_listview_.SetItemsInterval(4);
   sub_listview_.SetMinCount(4);
   sub_listview_.SetJumpDirection(ListView::JumpEnd::Top);
+  SetRowsCentred(sub_listview_);
+  SetCheckGuiding(sub_listview_, [] { return GuideCtrl::Instance && GuideCtrl::Instance->IsFuncGuideing(); });
   auto tail = engine::ImageView::Create(ResPath::GetMainui("part_116"));
   tail->SetScale9Enabled(true);
   tail->SetContentSize({kSlideDistance, 20});

@@ -302,6 +302,57 @@ TEST_F(BackStageSportsPagesTest, TheNewChargeRankingPage) {
   EXPECT_FALSE(page->IsTimerRunning());
 }
 
+TEST_F(BackStageSportsPagesTest, BothNewRankingsShowTheirRewardsTheRankAndTheirOwnAmountAndClaim) {
+  struct Case {
+    int act;
+    int money_text;  // the amount's line of SportsRankTexts
+  };
+  for (const Case& c : {Case{ID::NEW_CHARGE_RANK, 7}, Case{ID::NEW_SPEND_RANK, 6}}) {
+    SCOPED_TRACE(c.act);
+    At(kMonday);
+    OpenActs({{c.act, 4}});
+    Config(c.act, 4,
+           "{act_name = 'n', end_time = " + std::to_string(kMonday + 500) +
+               ", config = {needMinValue = 300, exAward = {desc = '特别奖', awards = {{type = 0, id = 1001, count = 2},"
+               " {type = 0, id = 1003, count = 1}}}, Awards = {{desc = '第一名', awards = {{type = 0, id = 1002, "
+               "count = 1}}}, {desc = '第二名', awards = {{type = 0, id = 1003, count = 1}}}}}}");
+    OpenHub(c.act);
+    auto* page = dynamic_cast<BackStageActNewChargeRankPage*>(Hub()->GetPage(c.act));
+    ASSERT_TRUE(page && page->GetSpecialList() && page->GetRankList() && page->GetNumberBar());
+    EXPECT_EQ(page->GetNumberBar()->GetNumber(), 300);
+    std::vector<std::pair<int, int>> special;
+    for (const std::any& a : page->GetSpecialList()->GetDataList())
+      if (const auto* item = std::any_cast<ItemDataWrapper>(&a)) special.push_back({item->item_id, item->num});
+    EXPECT_EQ(special, (std::vector<std::pair<int, int>>{{1001, 2}, {1003, 1}}));
+    auto* spec = Hub()->GetNode<engine::RichText>("rich_new_rank_spec_des");
+    ASSERT_TRUE(spec && !spec->GetElements().empty());
+    EXPECT_EQ(RichText(spec), "特别奖");
+    EXPECT_EQ(spec->GetElements()[0].color, (engine::Color3B{COLOR3B::YELLOW.r, COLOR3B::YELLOW.g, COLOR3B::YELLOW.b}));
+    ASSERT_EQ(page->GetRankList()->GetCount(), 2);
+    std::vector<std::string> rows;
+    for (BaseRender* row : page->GetRankList()->GetAllItems()) rows.push_back(TextOf(*row, "txt_item_name_2"));
+    EXPECT_EQ(rows, (std::vector<std::string>{"第一名", "第二名"}));
+    const BsRankTier* first = page->GetRankList()->GetItemAt(1)->GetDataAs<BsRankTier>();
+    ASSERT_TRUE(first && first->awards.size() == 1u);
+    EXPECT_EQ(first->awards[0].item_id, 1002);
+
+    BsActData d;
+    d.set_act_id(c.act);
+    d.mutable_new_rank()->set_my_rank(3);
+    d.mutable_new_rank()->set_cur_money(880);
+    d.mutable_new_rank()->set_my_fetch_state(1);
+    Data(d);
+    EXPECT_EQ(RichText(Hub()->GetNode<engine::RichText>("rich_new_rank_my")),
+              FormatText(Lang("SportsRankTexts", 1), 3, FormatText(Lang("SportsRankTexts", c.money_text), 880)));
+    Requests();
+    ASSERT_TRUE(h.Click(Hub()->GetNode("btn_new_rank_fetch")));
+    h.Step();
+    EXPECT_EQ(ActsOf(OT::ACT_HANDLE), std::vector<int>{c.act});
+    ViewManager::Instance->Close(ViewName::BackStageActivity);
+    h.Step(5);
+  }
+}
+
 TEST_F(BackStageSportsPagesTest, TheWorldCupPageBeforeItsDataAndItsBuy) {
   OpenActs({{ID::WORLD_CUP_BOSS, 4}, {ID::BOSS_ATK_INCOME, 4}});
   Config(ID::WORLD_CUP_BOSS, 4,

@@ -2,6 +2,8 @@
 // of tabs 3 and 4, the tab dots and the refusals.
 #include <gtest/gtest.h>
 
+#include "engine/game_scene.h"
+
 #include <string>
 
 #include "charge_award.pb.h"
@@ -71,6 +73,19 @@ TEST_F(ChargeWelfareViewTest, OpeningWithoutATabShowsPageOneTitledByIt) {
   h.Step(2);
   EXPECT_EQ(v->GetShowIndex(), TabIndex::charge_award_page5);
   EXPECT_EQ(v->title_path, "res/xui/charge_award/wnd_title5.png");
+}
+
+TEST_F(ChargeWelfareViewTest, TheTabsStandOnTheScreenBelowTheWindow) {
+  ChargeWelfareView* v = Open();
+  ASSERT_TRUE(v && v->GetRootNode());
+  const engine::Rect window = v->GetRootNode()->GetBoundingBoxInWorld();
+  const double screen_h = engine::GameScene::Current()->GetScreenSize().height;
+  EXPECT_LE(window.MaxY(), screen_h + 1e-6);
+  TabbarToggle* first = Toggle(v, TabIndex::charge_award_page1);
+  ASSERT_TRUE(first);
+  const engine::Rect tab = first->GetBoundingBoxInWorld();
+  EXPECT_GE(tab.MinY(), -1e-6);
+  EXPECT_LT(tab.MinY(), window.MinY());
 }
 
 TEST_F(ChargeWelfareViewTest, AClaimed648GiftHidesTabFourUntilAnotherStateComes) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/game_scene.h"
 #include "game/common/tab_index.h"
 #include "game/common/tabbar.h"
 #include "game/common/view_manager.h"
@@ -19,9 +20,11 @@ const std::vector<int> kTabs = {TabIndex::equip_strengthen, TabIndex::equip_godp
 
 class TabsView : public XuiBaseView {
  public:
-  TabsView() : XuiBaseView(ViewName::Equipment) {
+  // Common entries 1 and 2 are 900 x 600, entry 3 is 700 x 480.
+  explicit TabsView(std::vector<XuiConfigEntry> entries = {{"common_ui_cfg", 1, {0}}, {"common_ui_cfg", 2, {0}}})
+      : XuiBaseView(ViewName::Equipment) {
     is_async_load = false;
-    config_tab = {{"common_ui_cfg", 1, {0}}, {"common_ui_cfg", 2, {0}}};
+    config_tab = std::move(entries);
   }
   ViewTabbar bar;
   ViewTabbar::Setup setup{kTabs, {"强化", "神铸", "祝福"}};
@@ -135,6 +138,43 @@ TEST(ViewTabbarNoRoot, AWindowWithoutItsLayoutGetsNoBar) {
   EXPECT_FALSE(view.Build());
   EXPECT_FALSE(view.bar.IsCreated());
   EXPECT_EQ(view.tabbar, nullptr);
+}
+
+TEST_F(ViewTabbarTest, ABarBelowAWindowAsTallAsTheScreenStaysOnTheScreenUnderTheWindow) {
+  struct Case {
+    std::vector<XuiConfigEntry> entries;
+    bool fitted;  // the window had to rise and shrink
+  };
+  const Case cases[] = {{{{"common_ui_cfg", 1, {0}}, {"common_ui_cfg", 2, {0}}}, true},
+                        {{{"common_ui_cfg", 3, {0}}}, false}};
+  const engine::Size screen = engine::GameScene::Current()->GetScreenSize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fitted ? "tall" : "small");
+    view.reset();
+    view = MakeView<TabsView>(c.entries);
+    view->Open();
+    ASSERT_NE(view->GetRootNode(), nullptr);
+    engine::Node* root = view->GetRootNode();
+    const engine::Vec2 before = root->GetPosition();
+    // Twice: a second bar keeps the fit the first one made.
+    for (int pass = 0; pass < 2; ++pass) {
+      ASSERT_TRUE(view->Build());
+      const engine::Rect window = root->GetBoundingBoxInWorld();
+      EXPECT_LE(window.MaxY(), screen.height + 1e-6);
+      for (int position = 1; position <= 3; ++position) {
+        const engine::Rect tab = Toggle(position)->GetBoundingBoxInWorld();
+        EXPECT_GE(tab.MinY(), -1e-6) << position;
+        EXPECT_LE(tab.MaxY(), window.MinY() + 1e-6) << position << ": under the window";
+      }
+      if (c.fitted) {
+        EXPECT_LT(root->GetScaleY(), 1);
+        EXPECT_NEAR(window.MaxY(), screen.height, 1e-6) << "the window and its bar fill the height";
+      } else {
+        EXPECT_DOUBLE_EQ(root->GetScaleY(), 1);
+        EXPECT_EQ(root->GetPosition(), before);
+      }
+    }
+  }
 }
 
 }  // namespace

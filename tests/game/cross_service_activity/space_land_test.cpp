@@ -11,6 +11,8 @@
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/space_land/space_land_ctrl.h"
 #include "game/cross_service_activity/space_land/space_land_view.h"
+#include "bag.pb.h"
+#include "item.pb.h"
 #include "space_land.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -80,7 +82,7 @@ TEST_F(SpaceLandTest, FreeTimeCountsDownThenTheCostShows) {
   EXPECT_TRUE(v->GetNode("text_consumes")->IsVisible());
 }
 
-TEST_F(SpaceLandTest, TheFrontLandsRewardsFillTheCellsAndItsCostIsRedWhileNotHeld) {
+TEST_F(SpaceLandTest, TheFrontLandsRewardsFillTheCellsAndItsCostIsGreenOnlyWhileHeld) {
   SpaceLandView* v = Open();
   ASSERT_NE(v, nullptr);
   Data(3, 0);
@@ -95,6 +97,25 @@ TEST_F(SpaceLandTest, TheFrontLandsRewardsFillTheCellsAndItsCostIsRedWhileNotHel
   const std::string name = ItemData::Config(2075) ? ItemData::Config(2075)->name : "2075";
   EXPECT_EQ(cost(), "进入消耗:" + name + "*3");
   EXPECT_EQ(colour(), (engine::Color3B{0xff, 0x00, 0x00})) << "none held";
+  // Green from exactly the count the land asks for.
+  struct Case {
+    int held;
+    engine::Color3B colour;
+  } cases[] = {{2, {0xff, 0x00, 0x00}}, {3, {0x00, 0xff, 0x00}}, {5, {0x00, 0xff, 0x00}}};
+  for (const Case& c : cases) {
+    SCRoleBagItemList bag;
+    ItemRecord* r = bag.add_item_list();
+    r->mutable_series()->set_date(41);
+    r->mutable_series()->set_code(1);
+    r->set_item_id(2075);
+    r->set_num(c.held);
+    h.Push(bag);
+    h.Step(2);
+    ASSERT_EQ(ItemData::Instance->GetItemNumInBagById(2075), c.held);
+    Data(3, 0);
+    EXPECT_EQ(cost(), "进入消耗:" + name + "*3") << c.held;
+    EXPECT_EQ(colour(), c.colour) << c.held << " held";
+  }
 }
 
 TEST_F(SpaceLandTest, ASwipeTurnsOnceAndTheFrontLandIsEntered) {

@@ -10,8 +10,12 @@
 #include "bag.pb.h"
 #include "config/named_tables.h"
 #include "diamonds_recovery.pb.h"
+#include "engine/text.h"
 #include "engine/widgets.h"
+#include "consign.pb.h"
 #include "game/bag/decompose/decompose_ctrl.h"
+#include "game/bag/item_data.h"
+#include "game/consign/consign_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -30,6 +34,7 @@
 #include "role.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
 #include "support/scoped_named_table.h"
 
 namespace {
@@ -94,6 +99,12 @@ class DiamondsRecoveryTest : public InGameTest {
     DiamondsRecoveryView* v = DiamondsRecoveryCtrl::Instance->GetView();
     EXPECT_TRUE(v && v->IsOpen());
     return v;
+  }
+  // The list of the tab's page, the window opened on that tab.
+  GridScroll* OpenGrid(int tab) {
+    DiamondsRecoveryView* v = Open(tab);
+    auto* page = v ? dynamic_cast<DiamondsRecoveryPageBase*>(v->GetPage(tab)) : nullptr;
+    return page ? page->GetGrid() : nullptr;
   }
 };
 
@@ -307,6 +318,178 @@ TEST_F(DiamondsRecoveryTest, ASuitOfThreeOpensA133HighPopupAndItsButtonHandsInTh
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].recycle_type(), 11);
   EXPECT_EQ(sent[0].item_id(), 5041);
+}
+
+TEST_F(DiamondsRecoveryTest, TheCircleTabGatesItsButtonByTheCircleAndHandsInAsTypeTen) {
+  // Type 10: 3710 (circle 3), 5031 (circle 1), 5032 (circle 3); 3710 is not held.
+  Circle(1);
+  Bag({5031, 5032});
+  h.Push(Counts(3, {{3710, 1, 4}, {5031, 1, 4}, {5032, 1, 4}}));
+  h.Step();
+  DiamondsRecoveryView* v = Open(TabIndex::diamonds_recovery_page3);
+  ASSERT_TRUE(v);
+  auto* page = dynamic_cast<DiamondsRecoveryOnePage*>(v->GetPage(TabIndex::diamonds_recovery_page3));
+  ASSERT_TRUE(page && page->GetGrid());
+  ASSERT_EQ(page->GetGrid()->GetCount(), 3);
+  const engine::Color3B green{0x00, 0xff, 0x00}, red{0xff, 0x00, 0x00};
+  struct Case {
+    int position;
+    const char* need;
+    engine::Color3B colour;
+    bool enabled;
+  };
+  const Case cases[] = {{1, "需要1转", green, true}, {2, "需要3转", red, false}, {3, "需要3转", red, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    BaseRender* cell = page->GetGrid()->GetItemAt(c.position);
+    auto* need = dynamic_cast<engine::Text*>(cell->FindDescendantByName("oneNeedCircleText"));
+    ASSERT_TRUE(need);
+    EXPECT_TRUE(need->IsVisible());
+    EXPECT_EQ(need->GetString(), c.need);
+    EXPECT_EQ(need->GetTextColor(), c.colour);
+    auto* btn = dynamic_cast<engine::Button*>(cell->FindDescendantByName("oneBtn"));
+    ASSERT_TRUE(btn);
+    EXPECT_EQ(btn->IsEnabled(), c.enabled);
+  }
+  auto* period = v->GetNode<engine::Text>("oneTimeText2");
+  ASSERT_TRUE(period);
+  EXPECT_EQ(period->GetString(), "");
+  ASSERT_TRUE(h.Click(page->GetGrid()->GetItemAt(1)->FindDescendantByName("oneBtn")));
+  h.Step();
+  auto sent = h.Sent<CSRecycleItem>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].recycle_type(), 10);
+  EXPECT_EQ(sent[0].item_id(), 5031);
+  EXPECT_EQ(sent[0].mode(), 1);
+  // Once circle 3 is reached, the next showing of the tab opens the held one; the one not held stays shut.
+  Circle(3);
+  v->Flush(TabIndex::diamonds_recovery_page3);
+  h.Step(2);
+  for (BaseRender* cell : page->GetGrid()->GetAllItems()) {
+    const auto* row = cell->GetDataAs<RecoveryItemRow>();
+    if (!row) continue;
+    auto* btn = dynamic_cast<engine::Button*>(cell->FindDescendantByName("oneBtn"));
+    ASSERT_TRUE(btn);
+    EXPECT_EQ(btn->IsEnabled(), row->entry->item_id != 3710) << row->entry->item_id;
+  }
+}
+
+TEST(DiamondsRecoveryBossRows, DeletedBossesLeaveAndTakenOnesFollowTheOpenByMonsterId) {
+  YuanBaoRecycleCfg cfg;
+  for (const auto& [id, deleted] : std::vector<std::pair<int, bool>>{{1011, false}, {1009, true}, {1003, false}})
+    cfg.bosses.push_back(RecoveryBoss{id, {}, deleted, std::nullopt});
+  std::vector<int> ids;
+  for (const RecoveryBossRow& r : DiamondsRecoveryBossPage::Rows(cfg)) ids.push_back(r.config.bossId);
+  EXPECT_EQ(ids, (std::vector<int>{1003, 1011})) << "no counts held: every boss counts as taken";
+}
+
+TEST_F(DiamondsRecoveryTest, ATakenFirstKillShowsItsTakenTextInPlaceOfTheCountAndFollowsTheOpenOnes) {
+  h.Push(Counts(5, {{1003, 0, 3}, {1011, 1, 2}}));
+  h.Step();
+  GridScroll* grid = OpenGrid(TabIndex::diamonds_recovery_page5);
+  ASSERT_TRUE(grid);
+  ASSERT_EQ(grid->GetCount(), 2);
+  struct Case {
+    int position;
+    int boss;
+    bool taken;
+  };
+  for (const Case& c : {Case{1, 1011, false}, Case{2, 1003, true}}) {
+    SCOPED_TRACE(c.boss);
+    BaseRender* cell = grid->GetItemAt(c.position);
+    const auto* row = cell->GetDataAs<RecoveryBossRow>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->config.bossId, c.boss);
+    EXPECT_EQ(cell->FindDescendantByName("getText")->IsVisible(), c.taken);
+    auto* num = dynamic_cast<engine::Text*>(cell->FindDescendantByName("bossNumText"));
+    ASSERT_TRUE(num);
+    EXPECT_EQ(num->IsVisible(), !c.taken);
+  }
+  EXPECT_EQ(dynamic_cast<engine::Text*>(grid->GetItemAt(1)->FindDescendantByName("bossNumText"))->GetString(),
+            "全服剩余：2");
+}
+
+TEST_F(DiamondsRecoveryTest, TheLogListsTheBuyBackRecordsAndRedrawsWhenARecordArrives) {
+  auto record = [](int item, std::int64_t time) {
+    ConsignRecord r;
+    r.set_type(ConsignData::kRecycleLogList);
+    r.set_time(time);
+    r.set_itemid(item);
+    return r;
+  };
+  const std::int64_t t0 = 1767240000;
+  SCConsignAllRecordIss all;
+  ConsignRecordList* list = all.add_record_list();
+  list->set_type(ConsignData::kRecycleLogList);
+  *list->add_records() = record(5022, t0);
+  h.Push(all);
+  h.Step();
+  GridScroll* grid = OpenGrid(TabIndex::diamonds_recovery_page6);
+  ASSERT_TRUE(grid);
+  ASSERT_EQ(grid->GetCount(), 1);
+  EXPECT_EQ(h.Sent<CSServerUseTimeReq>().size(), 5u) << "the log asks nothing";
+  auto line = [&](int position, const char* node) {
+    engine::Node* n = grid->GetItemAt(position)->FindDescendantByName(node);
+    if (auto* t = dynamic_cast<engine::Text*>(n)) return t->GetString();
+    if (auto* r = dynamic_cast<engine::RichText*>(n)) return test_support::RichPlain(r);
+    return std::string("<none>");
+  };
+  const std::time_t tt = static_cast<std::time_t>(t0);
+  std::tm tm{};
+  localtime_r(&tt, &tm);
+  char when[64];
+  std::strftime(when, sizeof when, "%Y-%m-%d-%X", &tm);
+  EXPECT_EQ(line(1, "logTimeText"), when);
+  EXPECT_EQ(line(1, "logNameText"), ItemData::Config(5022)->name);
+  SCOneConsignRecordIss one;
+  one.set_type(ConsignData::kRecycleLogList);
+  *one.mutable_record() = record(5031, t0 + 60);
+  h.Push(one);
+  h.Step();
+  ASSERT_EQ(grid->GetCount(), 2);
+  EXPECT_EQ(line(1, "logNameText"), ItemData::Config(5031)->name) << "the newest first";
+  EXPECT_EQ(line(2, "logNameText"), ItemData::Config(5022)->name);
+}
+
+TEST_F(DiamondsRecoveryTest, TheTabButtonsDotTheCircleAndSuitTabsOnly) {
+  DiamondsRecoveryView* v = Open(TabIndex::diamonds_recovery_page2);
+  ASSERT_TRUE(v && v->GetBtnList());
+  auto dots = [&] {
+    std::vector<int> out;
+    for (BaseRender* cell : v->GetBtnList()->GetAllItems()) {
+      const auto* row = cell->GetDataAs<RecoveryBtnRow>();
+      if (row && cell->FindDescendantByName("tipsPic")->IsVisible()) out.push_back(row->index);
+    }
+    return out;
+  };
+  EXPECT_TRUE(dots().empty());
+  Circle(1);
+  Bag({5031, 5051, 5052, 5053, 5021});
+  h.Push(Counts(3, {{5031, 1, 4}}));
+  h.Push(Counts(4, {{1, 1, 5}}));
+  h.Push(Counts(2, {{5021, 1, 5}}));
+  h.Step(2);
+  ASSERT_EQ(DiamondsRecoveryCtrl::CheckRecycleTips(), 1);
+  ASSERT_EQ(DiamondsRecoveryCtrl::CheckRecycleTZTips(), 1);
+  EXPECT_EQ(dots(), (std::vector<int>{3, 4}));
+  h.Push(Counts(4, {{1, 0, 5}}));
+  h.Step(2);
+  EXPECT_EQ(dots(), (std::vector<int>{3}));
+}
+
+TEST_F(DiamondsRecoveryTest, OpeningWithoutATabShowsTheFirstListedButtonsTab) {
+  OtherData::Instance->open_server_day = 8;  // the first-drop and circle tabs have gone
+  ViewManager::Instance->Open(ViewName::DiamondsRecoveryView);
+  h.Step(5);
+  DiamondsRecoveryView* v = DiamondsRecoveryCtrl::Instance->GetView();
+  ASSERT_TRUE(v && v->IsOpen() && v->GetBtnList());
+  ASSERT_FALSE(v->GetBtnData().empty());
+  EXPECT_EQ(v->GetBtnData()[0].index, TabIndex::diamonds_recovery_page2);
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::diamonds_recovery_page2);
+  EXPECT_EQ(v->GetBtnList()->GetCurSelectIndex(), 1);
+  auto* page = dynamic_cast<DiamondsRecoveryPageBase*>(v->GetPage(TabIndex::diamonds_recovery_page2));
+  ASSERT_TRUE(page && page->GetGrid());
+  EXPECT_GT(page->GetGrid()->GetCount(), 0) << "its list drawn";
 }
 
 }  // namespace

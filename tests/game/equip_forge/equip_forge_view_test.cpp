@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
@@ -270,6 +272,47 @@ TEST_F(ForgeViewTest, TheMemberShareCountsOnlyWhileTheMemberIsActive) {
   EXPECT_EQ(Lines(page->GetNxtAttrList()).size(), 2u);
   EXPECT_TRUE(v->GetNode("attr_double")->IsVisible());
   EXPECT_GE(page->GetPowerBar()->GetNumber(), power);
+}
+
+TEST_F(ForgeViewTest, TheStrengthenLinesAndTheirArrowsStayInsideTheirPanelAndTheCostIconInItsSquare) {
+  Ring(2, Same(10, 9));  // ten rings near the top of the table: the longest values
+  SuperMemberData::Instance->SetSuperMemberActiveState(2, true);  // both lines of each list
+  AddToBag(2073, 5, 1);
+  EquipForgeView* v = Open();
+  EqpForgeStrengthPage* page = Page(v);
+  ASSERT_TRUE(page && page->GetCurAttrList() && page->GetNxtAttrList());
+  const engine::Rect panel = v->GetNode("img_stre_attr_bg")->GetBoundingBoxInWorld();
+  for (ListView* list : {page->GetCurAttrList(), page->GetNxtAttrList()}) {
+    ASSERT_EQ(Lines(list).size(), 2u);
+    for (int i = 1; i <= 2; ++i) {
+      SCOPED_TRACE(Lines(list)[static_cast<std::size_t>(i - 1)]);
+      BaseRender* row = list->GetItemAt(i);
+      auto* rich = dynamic_cast<engine::RichText*>(row->FindDescendantByName("rich_txt"));
+      ASSERT_TRUE(rich);
+      const engine::Rect box = row->GetBoundingBoxInWorld();
+      EXPECT_GE(box.MinX(), panel.MinX());
+      EXPECT_EQ(rich->GetLineCount(), 1u) << "one line";
+      double right = 0;
+      for (const engine::RichText::Placed& p : rich->GetPlaced()) right = std::max(right, p.rect.MaxX());
+      const double text_end = rich->ConvertToWorldSpace({right, 0}).x;
+      const engine::Rect clip = list->GetView()->GetBoundingBoxInWorld();
+      EXPECT_LE(text_end, std::min(panel.MaxX(), clip.MaxX())) << "the text ends inside the panel and its column";
+      engine::Node* up = row->FindDescendantByName("upPic");
+      ASSERT_TRUE(up);
+      if (list == page->GetNxtAttrList()) {
+        ASSERT_TRUE(up->IsVisible());
+        const engine::Rect arrow = up->GetBoundingBoxInWorld();
+        EXPECT_GE(arrow.MinX(), text_end) << "the arrow follows the value";
+        EXPECT_LE(arrow.MaxX(), std::min(panel.MaxX(), clip.MaxX()));
+      } else {
+        EXPECT_FALSE(up->IsVisible());
+      }
+    }
+  }
+  auto* cost = v->GetNode<engine::ImageView>("strengItemPic");
+  ASSERT_TRUE(cost);
+  EXPECT_EQ(cost->GetPath(), ResPath::GetItem(ItemData::Config(2073)->icon));
+  EXPECT_EQ(cost->GetContentSize(), (engine::Size{36, 36})) << "the layout's square";
 }
 
 TEST_F(ForgeViewTest, TheGodplateSuitWindowShowsTheActiveAndTheNextStep) {

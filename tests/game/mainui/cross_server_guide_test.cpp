@@ -11,8 +11,7 @@
 #include "runtime/script_globals.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
-#include "support/scoped_named_table.h"
-#include "game/guide/client_guide_types.h"
+#include "support/waiting_guide.h"
 #include "core/login_event_type.h"
 #include "core/scene_event_type.h"
 
@@ -114,15 +113,7 @@ TEST_F(CrossServerGuideTest, ATapTeleportsByActivityAndNotDuringATutorial) {
   h.Step();
   EXPECT_EQ(SentTeleports(), std::vector<int>{253}) << "an empty filler row";
   // A guide that only waits keeps the touches for itself.
-  ScopedNamedTable guides{"ClientGuideCfg"};
-  const nlohmann::json g = {
-      {"id", 70},
-      {"max_level", 300},
-      {"check_conditions", nlohmann::json::array({{{"type", 3}, {"op", 3}, {"id", 99999}}})},
-      {"steps", nlohmann::json::array({{{"type", ClientGuideStepType::DelayDoNxt}, {"time", 20}}})}};
-  guides.Set(std::make_shared<const nlohmann::json>(nlohmann::json::array({g})));
-  GuideCtrl::Instance->TestGuide(70);
-  h.Step();
+  const test_support::WaitingGuide guiding(h);
   ASSERT_TRUE(GuideCtrl::Instance->IsFuncGuideing());
   guide().GetList()->SelectIndex(1);
   h.Step();

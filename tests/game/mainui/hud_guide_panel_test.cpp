@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "engine/widgets.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
+#include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
 #include "game/events/commonpanel_open_or_close_event.h"
 #include "game/fuben/fuben_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -23,10 +27,13 @@
 #include "runtime/event_system.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
+#include "fuben.pb.h"
 #include "scene.pb.h"
 #include "support/hold_touch.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 #include "support/scoped_named_table.h"
+#include "support/stand_in_window.h"
 
 namespace {
 
@@ -519,6 +526,174 @@ TEST_F(HudGuidePanelTest, AwardStatesStampTheirCellsAndAPositionWithoutOneIsSkip
   u.awardStateT = {{1, 0}};
   guide()->FlushContent(u);
   EXPECT_FALSE(guide()->GetAwardCells()[0]->IsStampShown());
+}
+
+TEST_F(HudGuidePanelTest, EachWindowButtonOpensItsWindowForItsActivitiesOnly) {
+  test_support::OpenEveryWindow();
+  const std::string_view names[] = {ViewName::FengshanWarfareJifenRankView,
+                                    ViewName::KunShouZhiDouRankView,
+                                    ViewName::CrossViolentChallengeRankView,
+                                    ViewName::BossBigRank,
+                                    ViewName::StartPalaceReward,
+                                    ViewName::CrossLeagueMatchListView,
+                                    ViewName::ManyPeoplePkRankView,
+                                    ViewName::CrossBossTempleView,
+                                    ViewName::DrgonHaulRankView};
+  std::map<std::string_view, ViewPtr<test_support::StandInWindow>> windows;
+  for (std::string_view n : names) windows.emplace(n, MakeView<test_support::StandInWindow>(n));
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
+  struct Case {
+    int type, act;
+    std::string_view window;  // empty: none opens
+  };
+  const Case cases[] = {
+      {4, ActiveFbID::FengShanWarfare, ViewName::FengshanWarfareJifenRankView},
+      {4, ActiveFbID::KunShouZhiDou, ViewName::KunShouZhiDouRankView},
+      {4, ActiveFbID::CrossViolentChallenge, ViewName::CrossViolentChallengeRankView},
+      {4, 60, ViewName::BossBigRank},
+      {4, 70, ""},
+      {11, 70, ViewName::StartPalaceReward},
+      {15, ActiveFbID::KuaFuLianShai, ViewName::CrossLeagueMatchListView},
+      {15, ActiveFbID::KuaFuLianShai2, ViewName::CrossLeagueMatchListView},
+      {15, ActiveFbID::ManyPeoplePk, ""},
+      {16, ActiveFbID::ManyPeoplePk, ViewName::ManyPeoplePkRankView},
+      {16, ActiveFbID::KuaFuLianShai, ""},
+      {18, 70, ViewName::CrossBossTempleView},
+      {20, 70, ViewName::DrgonHaulRankView},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " act " << c.act);
+    ActivityGuidePanelRecord r = Record(c.act);
+    r.page = 9011;
+    r.btnsTypeT = Buttons({c.type});
+    guide()->InitShowData(r);
+    ASSERT_EQ(guide()->GetButtons().size(), 1u);
+    ASSERT_TRUE(h.Click(guide()->GetButtons()[0]));
+    h.Step(2);
+    for (auto& [name, w] : windows) {
+      EXPECT_EQ(w->opened, name == c.window ? 1 : 0) << name;
+      w->opened = 0;
+      w->Close();
+    }
+    h.Step();
+  }
+  // The boss ranking learns which boss the instance is about.
+  ASSERT_FALSE(windows.at(ViewName::BossBigRank)->flushes.empty());
+  EXPECT_EQ(windows.at(ViewName::BossBigRank)->flushes.back().dump(), R"({"all":{"bossid":9011}})");
+  EXPECT_TRUE(h.Sent<CSFbActFetchAward>().empty());
+}
+
+TEST_F(HudGuidePanelTest, TheDoubleFetchAndTheNextFloorSendTheirRequests) {
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
+  ActivityGuidePanelRecord r = Record(70);
+  r.btnsTypeT = Buttons({3, 14});
+  guide()->InitShowData(r);
+  ASSERT_EQ(guide()->GetButtons().size(), 2u);
+  ASSERT_TRUE(h.Click(guide()->GetButtons()[0]));
+  h.Step();
+  const auto fetched = h.Sent<CSFbActFetchAward>();
+  ASSERT_EQ(fetched.size(), 1u);
+  EXPECT_EQ(fetched[0].rate(), MainuiFbActGuide::kFetchRateDouble);
+  EXPECT_TRUE(h.Sent<CSGuideEnterNextFloor>().empty());
+  ASSERT_TRUE(h.Click(guide()->GetButtons()[1]));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSGuideEnterNextFloor>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSFbActFetchAward>().size(), 1u);
+  EXPECT_TRUE(h.Sent<CSQuitActiveFuben>().empty());
+}
+
+TEST_F(HudGuidePanelTest, TheStarLayoutsExitImageLeavesAtOnceWithoutAsking) {
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
+  ActivityGuidePanelRecord r = Record(ActiveFbID::StrengthFb, 1);
+  r.btnsTypeT = Buttons({1});
+  guide()->InitShowData(r);
+  EXPECT_TRUE(guide()->GetButtons().empty()) << "the star layout has no button row";
+  ASSERT_TRUE(guide()->GetExitImage()->IsVisible());
+  ASSERT_TRUE(h.Click(guide()->GetExitImage()));
+  h.Step(2);
+  EXPECT_FALSE(guide()->GetAlert());
+  const auto sent = h.Sent<CSQuitActiveFuben>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].kind(), 1);
+  // Another kind of the same activity keeps the image as it was; the list layout hides it.
+  guide()->InitShowData(Record(ActiveFbID::StrengthFb, 2));
+  EXPECT_TRUE(guide()->GetExitImage()->IsVisible());
+  guide()->InitShowData(Record(70, 1));
+  EXPECT_FALSE(guide()->GetExitImage()->IsVisible());
+}
+
+TEST_F(HudGuidePanelTest, TheHandPointsAtTheLeaveWhileTheFirstTwoActivitiesAreInStateTwo) {
+  struct Case {
+    int kind, act, state;
+    bool made, shown;
+  };
+  const Case cases[] = {
+      {1, 0, 2, false, false}, {1, 2, 1, true, false}, {2, 2, 2, true, false},
+      {1, 70, 2, true, false}, {1, 2, 2, true, true},  {1, ActiveFbID::ShiMuShaoZhu, 2, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " act " << c.act << " state " << c.state);
+    guide()->CleanData();
+    ActivityGuidePanelRecord r = Record(c.act, c.kind);
+    r.btnsTypeT = Buttons({2, 1});
+    guide()->InitShowData(r);
+    engine::ImageView* hand = guide()->GetHandPointer();
+    ASSERT_EQ(hand != nullptr, c.made);
+    if (!hand) continue;
+    EXPECT_FALSE(hand->IsVisible()) << "made hidden";
+    const engine::Button* leave = guide()->GetButtons()[1];
+    EXPECT_EQ(hand->GetPosition(), leave->GetPosition()) << "its top-left corner on the leave";
+    EXPECT_EQ(hand->GetAnchorPoint(), (engine::Vec2{0, 1}));
+    ActivityGuideUpdateRecord u;
+    u.btnsTypeT = Buttons({2, 1});
+    u.state = c.state;
+    guide()->FlushContent(u);
+    ASSERT_EQ(guide()->GetHandPointer(), hand) << "one pointer per opening";
+    EXPECT_EQ(hand->IsVisible(), c.shown);
+  }
+  // It beckons: the two pictures take turns every half second.
+  ASSERT_TRUE(guide()->GetHandPointer());
+  const std::string first = guide()->GetHandPointer()->GetPath();
+  EXPECT_EQ(first, ResPath::GetGuide("figer_point"));
+  h.Advance(0.55);
+  EXPECT_EQ(guide()->GetHandPointer()->GetPath(), ResPath::GetGuide("figer_point1"));
+  h.Advance(0.5);
+  EXPECT_EQ(guide()->GetHandPointer()->GetPath(), first);
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::CLOSE_PANEL);
+  h.Step();
+  EXPECT_EQ(guide()->GetHandPointer(), nullptr) << "the close removes it";
+}
+
+TEST_F(HudGuidePanelTest, TheBossHomeIconCountsDownInRedAndATapLeavesWithTheRecordsKind) {
+  ActivityGuidePanelRecord r = Record(70, 4);
+  r.panel_type = ActivePanelType::TypeOne;
+  r.remainTime = Status::NowTime + 90;
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(r));
+  h.Step();
+  MainUiIcon* icon = guide()->GetBossHomeIcon();
+  ASSERT_TRUE(icon);
+  ASSERT_TRUE(icon->GetBottomText());
+  EXPECT_EQ(icon->GetBottomText()->GetString(), "01:30");
+  EXPECT_EQ(icon->GetBottomText()->GetTextColor(), (engine::Color3B{COLOR3B::RED.r, COLOR3B::RED.g, COLOR3B::RED.b}));
+  EXPECT_EQ(icon->GetBottomText()->GetPosition(), (engine::Vec2{45, 0}));
+  ASSERT_TRUE(icon->GetBottomTextBg());
+  EXPECT_TRUE(icon->GetBottomTextBg()->IsVisible());
+  EXPECT_EQ(icon->GetBottomTextBg()->GetPath(), ResPath::GetMainui("icon_text_bg"));
+  // Refreshed every half second: the third refresh shows 88.5 s left.
+  h.Advance(1.75);
+  EXPECT_EQ(icon->GetBottomText()->GetString(), "01:29");
+  EXPECT_TRUE(h.Sent<CSQuitActiveFuben>().empty());
+  ASSERT_TRUE(h.Click(icon->GetView()->TextureLayout()));
+  h.Step();
+  const auto sent = h.Sent<CSQuitActiveFuben>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].kind(), 4) << "the boss-home record's kind, without asking";
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::CLOSE_PANEL);
+  h.Step();
+  EXPECT_EQ(icon->GetBottomText()->GetString(), "");
+  EXPECT_FALSE(icon->IsVisible());
+  h.Advance(2);
+  EXPECT_EQ(icon->GetBottomText()->GetString(), "") << "the count-down stopped with the close";
 }
 
 }  // namespace

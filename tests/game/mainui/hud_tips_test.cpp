@@ -21,6 +21,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
 #include "game/compose/compose_data.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_data.h"
 #include "game/events/mohunmibao_event.h"
@@ -58,6 +59,7 @@
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/scoped_named_table.h"
+#include "support/stand_in_window.h"
 #include "runtime/status.h"
 #include "time.pb.h"
 
@@ -527,6 +529,42 @@ TEST_F(HudCrossIconTest, TheTabFollowsTheDayTheHourAndTheFeaturedListAndAClickOp
   CrossActivityData::Instance->SetCurCrossActivity(std::nullopt);
 }
 
+TEST_F(HudCrossIconTest, WhileTheLandWarAwardsCanBeFetchedTheCaptionSaysSoInGreenEveryFiveSeconds) {
+  ScopedNamedTable open{"CrossZongHengDaLuActivityOpenCfg"};
+  Table(open, R"({"openDay": 3, "openTime": [[20, 0], [21, 30]], "openShowAwardsTime": [[21, 30], [22, 0]]})");
+  OtherData::Instance->open_server_day = CROSS_ACTIVITY_OPEN_DAY + 1;
+  const engine::Color3B green{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b};
+  struct Case {
+    int hour, minute;
+    std::optional<int> state;  // the featured activity's, or none featured
+    std::string caption;
+    int delay;
+  };
+  const std::string awards = Language::Text("WangChengZhengBa", "GetAwardsText");
+  const Case cases[] = {
+      {21, 40, CrossSchedule::kRunning, awards, 5},
+      {21, 40, CrossSchedule::kBefore, awards, 5},
+      {21, 40, std::nullopt, awards, 5},
+      {22, 5, CrossSchedule::kOver, Language::Text("WangChengZhengBa", "HasOver"), 5},
+  };
+  Qualify();
+  ASSERT_TRUE(icon_part->GetBtn());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
+    ServerTime(At(c.hour, c.minute));
+    if (c.state) CrossActivityData::Instance->SetCurCrossActivity(Featured(*c.state));
+    else CrossActivityData::Instance->SetCurCrossActivity(std::nullopt);
+    icon_part->CheckDJS();
+    EXPECT_EQ(Caption(), c.caption);
+    EXPECT_EQ(icon_part->GetBtn()->GetBottomText()->GetTextColor(), green);
+    EXPECT_EQ(icon_part->GetDelay(), c.delay);
+    EXPECT_TRUE(icon_part->IsCheckPending());
+    ViewManager::Instance->Close(ViewName::CrossActivityView);
+    h.Step(3);
+  }
+  CrossActivityData::Instance->SetCurCrossActivity(std::nullopt);
+}
+
 // ---- siege bubble ----
 
 class HudSiegeBubbleTest : public HudTipsTest {
@@ -567,6 +605,26 @@ TEST_F(HudSiegeBubbleTest, TheSignUpReminderComesBackAfterSixtyChecksOfAMinute) 
   Guild(6, 1);
   tips.OnCheck(60);
   EXPECT_FALSE(tips.IsShown());
+}
+
+TEST_F(HudSiegeBubbleTest, ATapOnTheReminderOpensTheSiegeWindowAndRestsItLikeTheClose) {
+  test_support::OpenEveryWindow();
+  ViewPtr<test_support::StandInWindow> siege = MakeView<test_support::StandInWindow>(ViewName::WangChengZhengBa);
+  WangChengZhengBaData::Instance->SetNextSiege(At(19, 0) + 2 * 86400, At(20, 0) + 2 * 86400);
+  Guild(6, 2);
+  tips.OnCheck(60);
+  ASSERT_TRUE(tips.IsShown());
+  engine::Node* bg = tips.GetRoot()->FindDescendantByName("sbk_baoming_tips_bg");
+  ASSERT_TRUE(bg);
+  ASSERT_TRUE(h.Click(bg));
+  h.Step(3);
+  EXPECT_EQ(siege->opened, 1);
+  EXPECT_FALSE(tips.IsShown());
+  EXPECT_EQ(tips.GetCounter(), 0);
+  siege->Close();
+  h.Step(3);
+  tips.OnCheck(60);
+  EXPECT_FALSE(tips.IsShown()) << "rested until an hour of checks has passed";
 }
 
 TEST_F(HudSiegeBubbleTest, TheStartNoticeShowsOncePerSiegeUntilTheNextCheck) {

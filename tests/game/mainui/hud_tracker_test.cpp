@@ -12,6 +12,9 @@
 #include "game/activity/activity_data.h"
 #include "engine/log.h"
 #include "game/common/client_common_button_dic.h"
+#include "engine/game_scene.h"
+#include "engine/list_view.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -51,6 +54,7 @@
 #include "task.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/waiting_guide.h"
 #include "support/login_road.h"
 #include "support/rich_plain.h"
 #include "support/scoped_named_table.h"
@@ -492,6 +496,47 @@ TEST_F(HudTrackerTest, SideQuestsSortByTypeThenTheFurtherStateAndGateTwoQuestsBy
     h.Step();
     EXPECT_EQ(ids(), want) << "day " << day;
   }
+}
+
+TEST_F(HudTrackerTest, TheSideListCentresItsRowsAndATutorialHoldsItsScrollButNotItsTaps) {
+  std::vector<TaskInfo> quests;
+  for (int id = 601; id <= 606; ++id) quests.push_back(Quest(id, TaskType::Day, TaskState::Accept));
+  SetTasks(std::move(quests));
+  ::ListView* list = task()->GetSubList();
+  engine::ListView* v = list->GetView();
+  ASSERT_GE(list->GetCount(), 6);
+  const double width = v->GetContentSize().width;
+  for (BaseRender* row : list->GetAllItems()) {
+    const engine::Rect box = row->GetBoundingBox();
+    EXPECT_DOUBLE_EQ(box.MinX(), (width - MainuiTask::SubTaskRenderWidth) / 2);
+    EXPECT_DOUBLE_EQ(width - box.MaxX(), box.MinX());
+  }
+  const double top = v->GetInnerContainerPosition().y;
+  const engine::Rect r = v->GetBoundingBoxInWorld();
+  const engine::Vec2 at{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+  auto& input = engine::GameScene::Current()->Input();
+  auto drag = [&] {
+    input.TouchBegan(1, at);
+    input.TouchMoved(1, {at.x, at.y + 30});
+    input.TouchMoved(1, {at.x, at.y + 60});
+    input.TouchEnded(1, {at.x, at.y + 60});
+    h.Step();
+  };
+  drag();
+  EXPECT_GT(v->GetInnerContainerPosition().y, top) << "a drag scrolls the rows";
+  list->JumpToTop();
+
+  const test_support::WaitingGuide guiding(h);
+  ASSERT_TRUE(GuideCtrl::Instance->IsFuncGuideing());
+  drag();
+  EXPECT_DOUBLE_EQ(v->GetInnerContainerPosition().y, top) << "the framed row stays under its frame";
+  // A tap reaches its row still.
+  const engine::Vec2 first = list->GetItemAt(1)->ConvertToWorldSpace(
+      {MainuiTask::SubTaskRenderWidth / 2, MainuiTask::SubTaskRenderHeight / 2});
+  input.TouchBegan(1, first);
+  input.TouchEnded(1, first);
+  h.Step();
+  EXPECT_EQ(list->GetCurSelectIndex(), 1);
 }
 
 TEST_F(HudTrackerTest, SimpleModeSlidesTheMainRowBelowTheScreenAndBack) {

@@ -53,6 +53,7 @@
 #include "support/open_server_page_host.h"
 #include "support/rich_plain.h"
 #include "support/scoped_named_table.h"
+#include "support/stand_in_window.h"
 #include "support/zone_scope.h"
 
 namespace {
@@ -1406,17 +1407,7 @@ TEST_F(OpenServerCtrlTest, TheGuildSiegeShowsItsDateAndThreeAwardRows) {
   EXPECT_FALSE(view->GetNode("lczb_btn_go"));
 }
 
-namespace {
-// A window that only notes that it was opened.
-class StandInWindow : public XuiBaseView {
- public:
-  explicit StandInWindow(std::string_view name) : XuiBaseView(name) {}
-  int opened = 0;
-
- protected:
-  void OpenCallBack() override { ++opened; }
-};
-}  // namespace
+using test_support::StandInWindow;
 
 TEST_F(OpenServerCtrlTest, TheLinkTabsLeadToTheirPlaceAndCloseTheWindow) {
   test_support::OpenEveryWindow();

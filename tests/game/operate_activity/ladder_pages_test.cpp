@@ -2,11 +2,15 @@
 // do not), and the daily-recharge button's dot in the week-day window.
 #include <gtest/gtest.h>
 
+#include "engine/text.h"
 #include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/operate_activity/kinds/daily_charge_kind.h"
 #include "game/operate_activity/ladder_pages.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
+#include "support/rich_plain.h"
 #include "support/set_window_host.h"
 
 namespace {
@@ -43,12 +47,14 @@ class LadderPageTest : public OperateActTest {
       if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) out.push_back(r.award_index());
     return out;
   }
-  void DailyRecharge(std::vector<int> states) {
+  std::string Rich(std::string_view node) { return test_support::RichPlain(host->GetNode<engine::RichText>(node)); }
+  void DailyRecharge(std::vector<int> states, bool tiers = true) {
     nlohmann::json day = {{"Gold", {10, 20, 30}},
                           {"award",
                            {{{{"cond", {1, 99}}, {"items", Reward(1001)}, {"addValue", 5}}},
                             {{{"cond", {1, 99}}, {"items", Reward(1002)}, {"addValue", 6}}},
                             {{{"cond", {1, 99}}, {"items", Reward(1003)}, {"addValue", 7}}}}}};
+    if (!tiers) day = {{"Gold", nlohmann::json::array()}, {"award", nlohmann::json::array()}};
     nlohmann::json row = Week(0, 6);
     for (int i = 0; i < 7; ++i) row["Awards"].push_back(day);
     Schedule(ID::DAILY_RECHARGE, row);
@@ -73,6 +79,7 @@ TEST_F(LadderPageTest, TheDailyRechargePageShowsClaimableThenUnreachedThenClaime
   ASSERT_TRUE(page->GetGrid());
   EXPECT_EQ(Order(page->GetGrid()->GetDataList(), &WeekendChargeEntry::index), (std::vector<int>{3, 2, 1}));
   EXPECT_FALSE(host->GetNode(DailyChargePage::kFinish)->IsVisible());
+  EXPECT_EQ(Rich(DailyChargePage::kAmount), "今天已充值: 25");
   // An unknown state sorts last.
   EXPECT_GT(DailyChargePage::SortKey(7, 1), DailyChargePage::SortKey(2, 9));
   // The tier-1 row claims tier 1.
@@ -81,6 +88,15 @@ TEST_F(LadderPageTest, TheDailyRechargePageShowsClaimableThenUnreachedThenClaime
   ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_claim")));
   h.Step();
   EXPECT_EQ(Claims().back(), 3);
+}
+
+TEST_F(LadderPageTest, ADailyRechargeDayWithoutTiersShowsTheFinishedImage) {
+  DailyRecharge({}, false);
+  DailyChargePage* page = Host<DailyChargePage>(ID::DAILY_RECHARGE);
+  ASSERT_TRUE(page->GetGrid());
+  EXPECT_EQ(page->GetGrid()->GetCount(), 0);
+  EXPECT_TRUE(host->GetNode(DailyChargePage::kFinish)->IsVisible());
+  EXPECT_EQ(Rich(DailyChargePage::kAmount), "今天已充值: 25");
 }
 
 TEST_F(LadderPageTest, TheAddupChargeAwardPageSortsForClaimingAndAsksAtEveryFlush) {
@@ -102,6 +118,7 @@ TEST_F(LadderPageTest, TheAddupChargeAwardPageSortsForClaimingAndAsksAtEveryFlus
   OperActAddupChargeAwardPage* page = Host<OperActAddupChargeAwardPage>(ID::ADDUP_CHARGE_AWARD);
   ASSERT_TRUE(page->GetList());
   EXPECT_EQ(Order(page->GetList()->GetDataList(), &LadderRow::idx), (std::vector<int>{2, 4, 3, 1}));
+  EXPECT_EQ(host->GetNode<engine::Text>(OperActAddupChargeAwardPage::kMoney)->GetString(), "我的充值：250元宝");
   EXPECT_EQ(DataRequests(), std::vector<int>{ID::ADDUP_CHARGE_AWARD});
   for (int i = 0; i < 2; ++i) {
     host->Flush(ID::ADDUP_CHARGE_AWARD);
@@ -134,6 +151,7 @@ TEST_F(LadderPageTest, TheConsumeGiftPageSelectsTheFirstUnclaimedTierAndClaimsTh
   auto* claim = host->GetNode<engine::Button>(OperateAddupConsumeGiftPage::kClaim);
   ASSERT_TRUE(claim && page->GetGrid());
   EXPECT_EQ(page->GetSelected(), 3);
+  EXPECT_EQ(Rich(OperateAddupConsumeGiftPage::kAmount), "已消费：260元宝");
   EXPECT_TRUE(claim->IsVisible());
   EXPECT_FALSE(claim->IsEnabled());
   // Tier 3's two awards show, centred; the other four cells hide.
@@ -159,6 +177,7 @@ TEST_F(LadderPageTest, TheDayNumberSpendPageShowsTheAmountAndKeepsItsListWithout
   DayNumSpendPage* page = Host<DayNumSpendPage>(ID::DAY_NUM_SPEND);
   ASSERT_TRUE(page->GetList());
   EXPECT_EQ(page->GetList()->GetCount(), 0);
+  EXPECT_EQ(Rich(DayNumSpendPage::kAmount), "今日已消费：0元宝") << "before the data";
   nlohmann::json row = OpenDay(1, 7);
   row["Rewards"] = {Reward(1001), Reward(1002), Reward(1003)};
   row["Days"] = {1, 3, 5};
@@ -171,6 +190,7 @@ TEST_F(LadderPageTest, TheDayNumberSpendPageShowsTheAmountAndKeepsItsListWithout
   for (int s : {2, 1, 0}) d.mutable_day_num()->add_state_t(s);
   PushData(d);
   EXPECT_EQ(page->GetList()->GetCount(), 3);
+  EXPECT_EQ(Rich(DayNumSpendPage::kAmount), "今日已消费：300元宝");
   OperateActResult r;
   r.set_act_id(ID::DAY_NUM_SPEND);
   r.mutable_ladder_result()->set_idx(2);
@@ -189,6 +209,7 @@ TEST_F(LadderPageTest, TheUnplacedPagesShowTheirTiersAndStopTheirCountdownAtTheE
     nlohmann::json row;
     std::function<void(OperateActData&)> fill;
     int tiers;
+    bool recharge = false;  // a go-recharge button
   };
   auto ladder = [](OperateActData& d) {
     d.mutable_ladder()->set_count(10);
@@ -215,9 +236,10 @@ TEST_F(LadderPageTest, TheUnplacedPagesShowTheirTiersAndStopTheirCountdownAtTheE
        [](LadderPageTest& t) { return t.Host<OperateActNewRepeatChargePage>(ID::NEW_REPEAT_CHARGE); }, nrep,
        [](OperateActData& d) { d.mutable_new_repeat()->set_own_cnt(1); }, 3},
       {ID::ACCUMULATE_RECHARGE,
-       [](LadderPageTest& t) { return t.Host<OperateActAccumuChargePage>(ID::ACCUMULATE_RECHARGE); }, gold, ladder, 2},
+       [](LadderPageTest& t) { return t.Host<OperateActAccumuChargePage>(ID::ACCUMULATE_RECHARGE); }, gold, ladder, 2,
+       true},
       {ID::ACCUMULATE_SPEND, [](LadderPageTest& t) { return t.Host<OperateActAccumuSpendPage>(ID::ACCUMULATE_SPEND); },
-       gold, ladder, 2},
+       gold, ladder, 2, true},
       {ID::DAILY_CHARGE, [](LadderPageTest& t) { return t.Host<OperateActDailyChargePage>(ID::DAILY_CHARGE); }, gold,
        ladder, 2},
       {ID::DAILY_SPEND, [](LadderPageTest& t) { return t.Host<OperateActDailyConsumePage>(ID::DAILY_SPEND); }, gold,
@@ -234,8 +256,10 @@ TEST_F(LadderPageTest, TheUnplacedPagesShowTheirTiersAndStopTheirCountdownAtTheE
     OperateLadderTimedPage* page = c.host(*this);
     ASSERT_TRUE(page->GetList());
     EXPECT_EQ(page->GetList()->GetCount(), c.tiers);
-    const std::string time_node = "txt_ladder_time_" + std::to_string(host->config_tab[3].index);
-    auto* time = host->GetNode<engine::Text>(time_node);
+    const std::string entry = std::to_string(host->config_tab[3].index);
+    engine::Node* recharge = host->GetNode("btn_ladder_recharge_" + entry);
+    EXPECT_EQ(recharge != nullptr, c.recharge);
+    auto* time = host->GetNode<engine::Text>("txt_ladder_time_" + entry);
     ASSERT_TRUE(time);
     EXPECT_FALSE(time->GetString().empty());
     EXPECT_TRUE(page->IsTimerRunning());
@@ -244,6 +268,15 @@ TEST_F(LadderPageTest, TheUnplacedPagesShowTheirTiersAndStopTheirCountdownAtTheE
     h.Advance(1.1);
     EXPECT_EQ(time->GetString(), "");
     EXPECT_FALSE(page->IsTimerRunning());
+    if (recharge) {
+      // The window makes way for the recharge shop.
+      ASSERT_TRUE(h.Click(recharge));
+      h.Step(3);
+      EXPECT_FALSE(host->IsOpen());
+      EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+      ViewManager::Instance->Close(ViewName::ChargePlatForm);
+      h.Step(3);
+    }
     host->Close();
     h.Advance(6);
     host.reset();

@@ -265,7 +265,10 @@ void EqpForgeStrengthPage::UpdataProps() {
       text->SetTextColor(Colour(enough ? COLOR3B::GREEN : COLOR3B::RED));
     }
     if (auto* pic = view->GetNode<engine::ImageView>("strengItemPic")) {
+      // The item's picture in the layout's square, not at its own size over the lines above.
+      const engine::Size size = pic->GetContentSize();
       if (ItemConfigPtr cfg = ItemData::Config(need.id)) pic->LoadTexture(ResPath::GetItem(cfg->icon));
+      pic->SetContentSize(size);
     }
     SetBtnEffec(enough);
     if (group) group->SetVisible(true);
