@@ -61,8 +61,7 @@ TEST(ConsoleWalk, WindowShowsTheExitAlertTheConsoleItsOverlaysAndParticles) {
   const auto effect = e2e::KeptScreenshot("console_effect.png");
   {
     std::ofstream script(dir.path() / "console.txt");
-    script << e2e::NewRoleSteps("console_walker", "调试员") << "wait scene_main_role\n"
-           << "wait-hidden layout_loading\n"
+    script << e2e::NewRoleSteps("console_walker", "调试员") << e2e::kInFirstScene
            << "on-fail the back key showed no exit alert\n"
            << "key 6\nwait btn_alert_ok\nsleep 0.3\nscreenshot " << alert.string() << "\n"
            << "on-fail a second back key left the exit alert open\n"

@@ -46,7 +46,7 @@ TEST(HudWalk, WindowShowsTheHeadAndSkillBarsInAndOutOfSimpleMode) {
   const auto simple = e2e::KeptScreenshot("hud_simple.png");
   {
     std::ofstream script(dir.path() / "hud.txt");
-    script << e2e::NewRoleSteps("hud_watcher", "看客") << "wait scene_main_role\nwait-hidden layout_loading\n"
+    script << e2e::NewRoleSteps("hud_watcher", "看客") << e2e::kInFirstScene
            << "wait btn_atk_mode\nwait icon_Shop\nsleep 0.3\n"
            << "screenshot " << hud.string() << "\n"
            << "wait btn_simple_model\nclick btn_simple_model\n"

@@ -420,7 +420,7 @@ TEST(LoginRoad, WindowShowsTheFirstScene) {
     std::ofstream script(dir.path() / "scene.txt");
     script << e2e::NewRoleSteps("scene_player", "开发者") << "wait-text scene_main_role/name_label s1.开发者\n"
            << "wait-hidden layout_loading\n"
-           << "sleep 0.5\n"
+           << e2e::kCloseFirstChargeAdvert << "sleep 0.5\n"
            << "screenshot " << scene.string() << "\n";
   }
   const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"), e2e::kUnderXvfb);

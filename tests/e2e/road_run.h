@@ -111,12 +111,21 @@ inline std::string NewRoleSteps(const std::string& account, const std::string& r
          role_name + "\nclick btn_enter\n";
 }
 
+// The road's role enters at level 1 and the HUD scenario lifts it to 260 at once: that rise
+// through level 80 pops the first-charge advert, which a touch on its picture closes.
+#define E2E_CLOSE_FIRST_CHARGE_ADVERT                                                   \
+  "wait layout_first_charge_adverts/img_bg\nclick layout_first_charge_adverts/img_bg\n" \
+  "wait-hidden layout_first_charge_adverts\n"
+inline constexpr const char* kCloseFirstChargeAdvert = E2E_CLOSE_FIRST_CHARGE_ADVERT;
+
 // What stands between the new role and a walk's own steps: the role in the first scene with the
-// loading screen gone.
-inline constexpr const char* kInFirstScene = "wait scene_main_role\nwait-hidden layout_loading\n";
+// loading screen gone and the advert of its rise closed.
+inline constexpr const char* kInFirstScene =
+    "wait scene_main_role\nwait-hidden layout_loading\n" E2E_CLOSE_FIRST_CHARGE_ADVERT;
 // The same, waiting for the road role's entry line.
 inline constexpr const char* kRoadRoleInSceneOne =
-    "wait-log Scene: role 20001 in scene 1\nwait-hidden layout_loading\n";
+    "wait-log Scene: role 20001 in scene 1\nwait-hidden layout_loading\n" E2E_CLOSE_FIRST_CHARGE_ADVERT;
+#undef E2E_CLOSE_FIRST_CHARGE_ADVERT
 
 struct WalkOptions {
   // A walked feature's scenario file, answered before the road's; empty: the road's alone.

@@ -108,9 +108,7 @@ TEST(SceneWalk, WindowShowsThePlayerAndTheMonsterBesideTheRole) {
     std::ofstream script(dir.path() / "scene.txt");
     // The role stands in the scene while the loading screen still shows: waiting for the screen
     // to hide before it showed would pass at once.
-    script << e2e::NewRoleSteps("scene_watcher", "开发者") << "wait scene_main_role\n"
-           << "wait-hidden layout_loading\n"
-           << "wait scene_obj_30001\n"
+    script << e2e::NewRoleSteps("scene_watcher", "开发者") << e2e::kInFirstScene << "wait scene_obj_30001\n"
            << "wait scene_obj_40001\n"
            << "sleep 0.3\n"
            << "screenshot " << shot.string() << "\n"

@@ -17,8 +17,8 @@ using e2e::Quote;
 using e2e::ReadAll;
 
 std::string TargetSteps(const std::string& account, const std::string& shot) {
-  return e2e::NewRoleSteps(account, "目标") +
-         "wait-log Scene: role 20001 in scene 1\nwait-hidden layout_loading\nclick target_icon\n"
+  return e2e::NewRoleSteps(account, "目标") + e2e::kRoadRoleInSceneOne +
+         "click target_icon\n"
          "wait target_row_40002\nclick target_row_40002\nwait mt_layout_monster\nsleep 0.3\nscreenshot " +
          shot + "\n";
 }

@@ -27,9 +27,7 @@ std::string Prepare(const test_support::TempDir& dir, const std::string& account
   fs::copy_file(fs::path(CLIENT_TEST_DATA_DIR) / "voice/recorder_sdk.json", dir.path() / "sdk.json");
   {
     std::ofstream script(dir.path() / "voice.txt");
-    script << e2e::NewRoleSteps(account, "语音者") << "wait scene_main_role\n"
-           << "wait-hidden layout_loading\n"
-           << "on-fail simple mode did not show its bar\n"
+    script << e2e::NewRoleSteps(account, "语音者") << e2e::kInFirstScene << "on-fail simple mode did not show its bar\n"
            << "wait btn_simple_model\n"
            << "click btn_simple_model\n"
            << "wait btn_out_simple\n"

@@ -22,6 +22,7 @@
 #include "core/setting_event_type.h"
 #include "role.pb.h"
 #include "setting.pb.h"
+#include "support/first_charge_advert.h"
 #include "skill.pb.h"
 #include "runtime/event_system.h"
 
@@ -76,6 +77,7 @@ void BringHudToLevel(Harness& h, int level) {
     h.Push(achieved);
   }
   h.Step();
+  CloseFirstChargeAdvert(h);
   MainuiView& hud = *MainuiCtrl::Instance->GetView();
   MainUiIconbar& bar = *hud.GetIconbar();
   bar.UpdateIconPos();

@@ -116,9 +116,9 @@ void ChargeFirstCtrl::RoleDataChangeCallback(int key, std::int64_t value, std::i
     SendNewFirstChargeReq(0);
   } else if (key == OBJ_ATTR::CREATURE_LEVEL && old < kAdvertLevel && value >= kAdvertLevel &&
              !Globals().IS_AUDIT_VERSION) {
-    // Opened on the window itself, past the unlock check; but only while there is a first
-    // charge to offer: the advert is modal and would lead to a window the check refuses.
-    if (adverts_view_ && data_ && data_->GetFirstChargeIconOpen()) adverts_view_->Open();
+    // Opened on the window itself, past the unlock check and whatever the first-charge state:
+    // its close asks for the first-charge window, which the check then refuses once done.
+    if (adverts_view_) adverts_view_->Open();
   }
 }
 

@@ -297,23 +297,23 @@ TEST_F(ActivityViewTest, TheRemindNoticeClosesThirtySecondsAfterItsBuild) {
 
 TEST_F(ActivityViewTest, TheRemindNoticeTakesTheLastRecordOfTheAnnouncedName) {
   ActivityOpenRemindView* notice = ActivityCtrl::Instance->GetOpenRemindView();
-  // The last record of lists 1 to 3 walked in order, after the one of id 103.
-  ActivityOpenRecord* later = nullptr;
-  bool past = false;
-  for (int list = 1; list <= 3; ++list)
-    for (ActivityOpenRecord* r : ActivityData::Instance->GetTotalShowActCfgs(list)) {
-      if (past && r->act_id != 103) later = r;
-      past = past || r->act_id == 103;
-    }
-  ASSERT_TRUE(past && later);
-  const std::string saved = later->act_name;
-  later->act_name = "夜战比奇";
+  // One name on the first record walked and on the last (lists 1 to 3 in order): the last wins.
+  std::vector<ActivityOpenRecord*> walked;
+  for (int list = 1; list <= ActivityOpenRemindView::kActTypeCnt; ++list)
+    for (ActivityOpenRecord* r : ActivityData::Instance->GetTotalShowActCfgs(list)) walked.push_back(r);
+  ASSERT_GE(walked.size(), 2u);
+  ActivityOpenRecord* first = walked.front();
+  ActivityOpenRecord* last = walked.back();
+  ASSERT_NE(first->act_id, last->act_id);
+  const std::string first_name = first->act_name, last_name = last->act_name;
+  first->act_name = last->act_name = "同名活动";
   ViewManager::Instance->Open(ViewName::ActivityGuild);
-  ViewManager::Instance->FlushView(ViewName::ActivityGuild, 0, "type", {{"type", "夜战比奇"}});
+  ViewManager::Instance->FlushView(ViewName::ActivityGuild, 0, "type", {{"type", "同名活动"}});
   h.Step(3);
-  later->act_name = saved;
+  first->act_name = first_name;
+  last->act_name = last_name;
   ASSERT_TRUE(notice->IsOpen());
-  EXPECT_EQ(notice->GetItemId(), later->act_id);
+  EXPECT_EQ(notice->GetItemId(), last->act_id);
 }
 
 TEST_F(ActivityViewTest, TheEveryDayRowMarksItsGoButtonOnlyWhileSelected) {

@@ -109,9 +109,10 @@ TEST_F(FestivalIconsTest, AnUntickedInspirationBuysOnlyAtTheAlertsOk) {
   ASSERT_TRUE(alert && alert->IsOpen());
   EXPECT_EQ(alert->GetLableString(), YearMonsterInspireView::CostText());
   EXPECT_EQ(buys(), 0);
-  alert->OnClickOk();
+  ASSERT_TRUE(h.Click(alert->GetNode("btn_alert_ok")));
   h.Step();
   EXPECT_EQ(buys(), 1);
+  EXPECT_FALSE(alert->IsOpen());
 }
 
 TEST_F(FestivalIconsTest, TheYearMonsterIconTeleportsTo329AndBothMoonIconsTo186) {

@@ -22,6 +22,7 @@
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
 #include "scene.pb.h"
+#include "support/first_charge_advert.h"
 #include "support/floated_texts.h"
 #include "support/message_extremes.h"
 
@@ -377,6 +378,7 @@ TEST_F(FireworkTest, TheSpringPageShowsWhatIsLeftToSendAndItsSendButtonOnlyThen)
 
 TEST_F(FireworkTest, TheHudIconOfTheOpenActOpensTheRobWindow) {
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 200);
+  test_support::CloseFirstChargeAdvert(h);
   NewYearRedPackView* icon = ActivityCtrl::Instance->GetRedPackIconView();
   ASSERT_TRUE(icon);
   icon->SetIsLevelMatch();

@@ -49,6 +49,7 @@
 #include "support/offered_windows.h"
 #include "game/other/other_data.h"
 #include "support/rich_plain.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -667,6 +668,28 @@ TEST_F(BossPagesTest, SealRowsMarkTheSelectedRowAndASealedGoTellsWhy) {
   ASSERT_EQ(texts.size(), floated + 1);
   EXPECT_EQ(texts.back(), "封印尚未解除，无法前往");
   EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), sent);
+}
+
+TEST_F(BossPagesTest, AProgressAnswerScrollsALongSealListBackToTheTop) {
+  // Twelve seals of the first one's row: more rows than the list shows.
+  ScopedNamedTable table("SealBossConfig");
+  auto doc = std::make_shared<nlohmann::json>(*NamedTables::Get("SealBossConfig"));
+  nlohmann::json& boss = (*doc)["boss"];
+  const nlohmann::json row = boss["53001"];
+  for (int id = 53003; id <= 53012; ++id) boss[std::to_string(id)] = row;
+  table.Set(doc);
+  BossView* v = Open(TabIndex::boss_seal);
+  ASSERT_TRUE(v);
+  auto* page = v->GetPageAs<BossSealPage>(TabIndex::boss_seal);
+  ASSERT_TRUE(page && page->GetList() && page->GetList()->GetCount() == 12);
+  engine::ScrollView* list = page->GetList()->GetView();
+  ASSERT_TRUE(list);
+  ASSERT_GT(list->GetInnerContainerSize().height, list->GetContentSize().height);
+  const double top = list->GetInnerContainerPosition().y;
+  list->JumpToBottom();
+  ASSERT_NE(list->GetInnerContainerPosition().y, top);
+  PushProg(53001, 1);
+  EXPECT_DOUBLE_EQ(list->GetInnerContainerPosition().y, top);
 }
 
 TEST_F(BossPagesTest, TheVariationDayTextGivesWayToTheCountOnItsDayAndAMapLinkTeleports) {

@@ -46,6 +46,7 @@
 #include "game/boss/page/boss_page_util.h"
 #include "support/worn_equipment.h"
 #include "game/common/base_cell.h"
+#include "game/tips/tips_test_support.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/rich_plain.h"
@@ -473,6 +474,35 @@ TEST_F(BossViewTest, HuntEntryConditionsDropsAndDigCellsFollowTheShownBoss) {
   EXPECT_EQ(cells[0]->GetItem()->item_id, 1001);
   EXPECT_EQ(cells[1]->GetItem()->item_id, 1002);
   EXPECT_FALSE(cells[2]->IsVisible());
+}
+
+// A boss chosen in the second group stays chosen through the refresh that rebuilds the list in
+// place: the group goes with the row, so the rebuild's selection does not fall back to the first
+// group's row at the same position.
+TEST_F(BossViewTest, AHuntBossChosenInTheSecondGroupStaysChosenThroughARefresh) {
+  OtherData::Instance->open_server_day = 5;  // 50003 opens the second group, from circle 1
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 1);
+  PushHunt(30, 0);
+  BossView* v = Open(TabIndex::boss_rare);
+  ASSERT_NE(v, nullptr);
+  h.Advance(0.5);
+  auto* page = v->GetPageAs<BossRarePage>(TabIndex::boss_rare);
+  ASSERT_TRUE(page && page->GetList());
+  ASSERT_EQ(page->GetList()->GetGroupCount(), 2);
+  ASSERT_TRUE(page->GetShown());
+  ASSERT_EQ(page->GetShown()->config.bossId, 50001);
+  ASSERT_TRUE(h.Click("hunt_group_2"));
+  h.Step();
+  ASSERT_TRUE(h.Click("hunt_boss_50003"));
+  h.Step();
+  ASSERT_TRUE(page->GetShown());
+  ASSERT_EQ(page->GetShown()->config.bossId, 50003);
+  PushHunt(30, 0);  // the refresh answer
+  h.Advance(0.5);
+  ASSERT_TRUE(page->GetShown());
+  EXPECT_EQ(page->GetShown()->config.bossId, 50003);
+  EXPECT_EQ(page->GetSelectGroup(), 2);
+  EXPECT_EQ(page->GetSelectPos(), 1);
 }
 
 TEST_F(BossViewTest, ARecycledHuntCellShowsEachNewRowsNameWithoutItsDigits) {
@@ -957,13 +987,17 @@ TEST_F(BossViewTest, SpriteWayLinksOnACrossServerShowTheErrorTextAfterClosing) {
   auto doc = std::make_shared<nlohmann::json>(*NamedTables::Get("AnimaBossConfig"));
   (*doc)["floors"][0]["itemWayTipsType"] = 23;
   table.Set(doc);
+  // The general shop window is not built: a stand-in under its name takes the opening.
+  ViewPtr<tips_test::RecordingWindow> shop = MakeView<tips_test::RecordingWindow>(ViewName::Shop);
   Globals().IS_ON_CROSSSERVER = true;
   struct Case {
     const char* way;
     bool shop;
-  } cases[] = {{"击杀首领", false}, {"日常活动", false}};
+  } cases[] = {{"血符商店兑换", true}, {"击杀首领", false}, {"日常活动", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.way);
+    shop->opened.clear();
+    shop->flushes.clear();
     BossView* v = Open(TabIndex::boss_sprite);
     ASSERT_NE(v, nullptr);
     auto* page = v->GetPageAs<SpriteBossPage>(TabIndex::boss_sprite);
@@ -978,15 +1012,18 @@ TEST_F(BossViewTest, SpriteWayLinksOnACrossServerShowTheErrorTextAfterClosing) {
     ASSERT_TRUE(h.Click(link));
     h.Step(3);
     EXPECT_FALSE(v->IsOpen()) << "the boss window closes first";
-    EXPECT_EQ(ViewManager::Instance->IsOpen("Shop"), c.shop);
     const auto texts = test_support::FloatedErrorTexts();
     if (c.shop) {
+      EXPECT_EQ(shop->opened, std::vector<int>{3});
+      ASSERT_EQ(shop->flushes.size(), 1u);
+      EXPECT_EQ(shop->flushes[0].second, (nlohmann::json{{"all", {{"buy_id", 1023}}}}));
       EXPECT_EQ(texts.size(), errors);
     } else {
+      EXPECT_TRUE(shop->opened.empty());
       ASSERT_EQ(texts.size(), errors + 1);
       EXPECT_EQ(texts.back(), "跨服中无法进行此操作");
     }
-    ViewManager::Instance->Close("Shop");
+    ViewManager::Instance->Close(ViewName::Shop);
     h.Step(2);
   }
   Globals().IS_ON_CROSSSERVER = false;

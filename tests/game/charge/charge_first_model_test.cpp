@@ -179,29 +179,29 @@ TEST_F(ChargeFirstModelTest, BadTierListsAreReadOnlyAsFarAsTheTable) {
 TEST_F(ChargeFirstModelTest, TheAdvertOpensWhenTheLevelCrossesEighty) {
   ChargeFirstAdverts* advert = ChargeFirstCtrl::Instance->GetAdvertsView();
   ASSERT_TRUE(advert);
-  // Nothing to offer yet: no advert.
-  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 79);
-  h.Step();
-  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 81);
-  h.Step();
-  EXPECT_FALSE(advert->IsOpen());
-  Push(Tiers({{1, 0, 0}}));
   struct Case {
     std::int64_t from, to;
     bool audit, opens;
   } cases[] = {{79, 81, false, true}, {80, 81, false, false}, {79, 80, false, true}, {79, 81, true, false}};
-  for (const Case& c : cases) {
-    Globals().IS_AUDIT_VERSION = c.audit;
-    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.from);
-    h.Step();
-    advert->CloseVisible();
-    h.Step();
-    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.to);
-    h.Step();
-    EXPECT_EQ(advert->IsOpen(), c.opens) << c.from << "->" << c.to << " audit " << c.audit;
-    advert->CloseVisible();
-    h.Step();
+  // The first-charge state is not consulted: before any tier data, with a day to claim, and
+  // with every tier fetched the level rule alone decides.
+  const std::vector<std::vector<std::vector<int>>> states = {{}, {{1, 0, 0}}, {{2, 2, 2}, {2, 2, 2}, {2, 2, 2}}};
+  for (std::size_t s = 0; s < states.size(); ++s) {
+    if (!states[s].empty()) Push(Tiers(states[s]));
+    for (const Case& c : cases) {
+      Globals().IS_AUDIT_VERSION = c.audit;
+      RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.from);
+      h.Step();
+      advert->CloseVisible();
+      h.Step();
+      RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.to);
+      h.Step();
+      EXPECT_EQ(advert->IsOpen(), c.opens) << "state " << s << ": " << c.from << "->" << c.to << " audit " << c.audit;
+      advert->CloseVisible();
+      h.Step();
+    }
   }
+  Globals().IS_AUDIT_VERSION = false;
 }
 
 // A stand-in registered under the gift window's name takes the opening and the flush.

@@ -12,6 +12,7 @@
 
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "engine/game_scene.h"
 #include "explore.pb.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -143,8 +144,7 @@ TEST_F(ExploreViewTest, TheWarehousePromptSendsThePlayerToTheServiceSceneAndTheT
   h.Step(2);
   test_support::ExpectPromptNamesServicePlace("n00099");
   // The right button bears the role texts' second open-close word, and only closes the prompt.
-  EXPECT_EQ(TipsCtrl::Instance->GetVipAlert()->GetNode<engine::Button>("btn_alert_cancel")->GetTitleText(),
-            "关闭");
+  EXPECT_EQ(TipsCtrl::Instance->GetVipAlert()->GetNode<engine::Button>("btn_alert_cancel")->GetTitleText(), "关闭");
   // The prompt asks for the grade the VIP-limit table names; a value that is no grade is
   // refused for the warehouse's own 16.
   EXPECT_EQ(PromptText().rfind("VIP12可使用", 0), 0u) << PromptText();
@@ -400,6 +400,22 @@ TEST_F(ExploreViewTest, ASevenDayStepShowsItsButtonOnceReachedAndReadsTakenAfter
   EXPECT_EQ(tip2->GetTextColor(), (engine::Color3B{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b}));
   // Row 3 not reached: disabled.
   EXPECT_FALSE(dynamic_cast<engine::Button*>(node(3, "btn_oper"))->IsEnabled());
+  // Pressing row 2's button claims row 2.
+  const std::size_t sent = h.Sent<CSFetchExploreSevenDayAward>().size();
+  // The list shows one row: a drag brings row 2 up into it before its button is pressed.
+  const engine::Rect list = steps->GetView()->GetBoundingBoxInWorld();
+  const engine::Vec2 at{list.origin.x + list.size.width / 2, list.origin.y + list.size.height / 2};
+  const double lift = steps->GetItemAt(1)->GetBoundingBoxInWorld().MinY() - oper->GetBoundingBoxInWorld().MinY();
+  auto& input = engine::GameScene::Current()->Input();
+  input.TouchBegan(1, at);
+  input.TouchMoved(1, {at.x, at.y + lift});
+  input.TouchEnded(1, {at.x, at.y + lift});
+  h.Advance(0.5);
+  ASSERT_TRUE(h.Click(oper));
+  h.Step();
+  const auto claims = h.Sent<CSFetchExploreSevenDayAward>();
+  ASSERT_EQ(claims.size(), sent + 1);
+  EXPECT_EQ(claims.back().index(), 2);
 }
 
 TEST_F(ExploreViewTest, OnDayTwoTheLaterMapsAreClosedWithTheirOpeningDay) {

@@ -18,6 +18,7 @@
 #include "other.pb.h"
 #include "role.pb.h"
 #include "setting.pb.h"
+#include "support/first_charge_advert.h"
 #include "support/in_game_test.h"
 
 class FuncNoteFixture : public InGameTest {
@@ -65,6 +66,7 @@ class FuncNoteFixture : public InGameTest {
     l->set_key(OBJ_ATTR::CREATURE_LEVEL);
     l->set_value(level);
     Push(msg);
+    test_support::CloseFirstChargeAdvert(h);
   }
   void Day(int day) {
     SCOpenServerDays msg;

@@ -200,6 +200,33 @@ TEST_F(GuildStoragePageTest, BagGridHoldsOnlyUnboundAcceptedEquipmentOfTheDaysTi
   EXPECT_EQ(Shown(Page()->GetBagGrid()), (std::vector<int>{kWorth300}));
 }
 
+TEST_F(GuildStoragePageTest, ABagChangeAndTheStorageFlushRebuildTheBagGridInPlace) {
+  OtherData::Instance->open_server_day = 8;  // tier limit 3
+  SCRoleBagItemList bag;
+  Add(bag.mutable_item_list(), kWorth300);
+  Add(bag.mutable_item_list(), kTier1);
+  Push(bag);
+  Level(3);
+  Storage({kWorth600});
+  Open();
+  ASSERT_NE(Page(), nullptr);
+  ASSERT_EQ(Shown(Page()->GetBagGrid()), (std::vector<int>{kWorth300}));
+  // A piece coming into the bag shows while the page stays open.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  SCAddOneItemToBag add;
+  add.mutable_equip()->mutable_series()->set_date(40);
+  add.mutable_equip()->mutable_series()->set_code(1);
+  add.mutable_equip()->set_item_id(kWorth500);
+  add.mutable_equip()->set_num(1);
+  Push(add);
+  EXPECT_EQ(Shown(Page()->GetBagGrid()), (std::vector<int>{kWorth300, kWorth500}));
+  // The storage flush reads the day's tier limit again.
+  OtherData::Instance->open_server_day = 1;  // tier limit 1
+  ViewManager::Instance->FlushView(ViewName::Guild, 0, "storage_flush");
+  h.Step(2);
+  EXPECT_EQ(Shown(Page()->GetBagGrid()), (std::vector<int>{kWorth300, kTier1, kWorth500}));
+}
+
 TEST_F(GuildStoragePageTest, CellTipsPutInAndTakeOutAndEmptyCellsDoNothing) {
   SCRoleBagItemList bag;
   Add(bag.mutable_item_list(), kWorth300);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "config/named_tables.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/obj_attr.h"
@@ -259,6 +262,29 @@ class UpGuildViewTest : public GuildViewTest {
     return t ? t->GetString() : "<none>";
   }
   engine::ImageView* Picture(const char* name) { return Up()->GetNode<engine::ImageView>(name); }
+  // The guild at a new level, with the model's event that refreshes the open pop-up.
+  void Refresh(int level) {
+    Level(level);
+    SCGuildShengjiResult up;
+    up.set_guild_level(level);
+    Push(up);
+  }
+  // A rich text as its lines, each segment "text#rrggbb".
+  std::string Segments(const char* name) {
+    auto* r = Up()->GetNode<engine::RichText>(name);
+    if (!r) return "<none>";
+    std::string out;
+    for (const engine::RichSegment& seg : r->GetElements()) {
+      if (seg.kind == engine::RichSegment::Kind::NewLine) {
+        out += "\n";
+        continue;
+      }
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "#%02x%02x%02x", seg.color.r, seg.color.g, seg.color.b);
+      out += "[" + seg.text + hex + "]";
+    }
+    return out;
+  }
 };
 
 TEST_F(UpGuildViewTest, LevelZeroShowsTheFirstPictureAndTheTopLevelHidesTheNext) {
@@ -298,6 +324,43 @@ TEST_F(UpGuildViewTest, LevelZeroShowsTheFirstPictureAndTheTopLevelHidesTheNext)
   Push(up);
   EXPECT_TRUE(Picture("guild_bg_2")->IsVisible()) << "a level with a next one shows the picture again";
   EXPECT_EQ(TextOf("txt_guild_next_level"), "5级");
+}
+
+TEST_F(UpGuildViewTest, TheComparisonShowsEachLevelsLimitUpkeepAndAttributes) {
+  Member(true);
+  Level(3);
+  GuildCtrl::Instance->OpenUpGuildView();
+  h.Step(4);
+  ASSERT_TRUE(Up() && Up()->IsOpen());
+  EXPECT_EQ(TextOf("txt_consume"), "15000") << "what the rise to level 4 costs";
+  // Below the top: the limit's label and the upkeep in cafffd, the limit itself in green; the
+  // attribute values in feffe6 for this level and green for the next.
+  EXPECT_EQ(Segments("rich_flag_cur_attr"), "[成员上限：#cafffd][35人#00ff00]\n[每周维护：1500资金#cafffd]");
+  EXPECT_EQ(Segments("rich_flag_next_attr"), "[成员上限：#cafffd][40人#00ff00]\n[每周维护：2000资金#cafffd]");
+  EXPECT_EQ(Segments("rich_flag_cur_1_attr"),
+            "[行会属性：#ffff00]\n[物攻上限：#a8a58b][300#feffe6]\n[魔攻上限：#a8a58b][150#feffe6]");
+  EXPECT_EQ(Segments("rich_flag_next_1_attr"),
+            "[行会属性：#ffff00]\n[物攻上限：#a8a58b][400#00ff00]\n[魔攻上限：#a8a58b][200#00ff00]");
+
+  // At the top the summary is plain, in the default colour, and the next level's texts are empty.
+  Refresh(10);
+  const std::string top = "[成员上限：70人#edd9b2]\n[每周维护：5000资金#edd9b2]";
+  EXPECT_EQ(Segments("rich_flag_cur_attr"), top);
+  EXPECT_EQ(Segments("rich_flag_cur_1_attr"),
+            "[行会属性：#edd9b2]\n[物攻上限：#a8a58b][1000#feffe6]\n[魔攻上限：#a8a58b][500#feffe6]");
+  EXPECT_EQ(Segments("rich_flag_next_attr"), "");
+  EXPECT_EQ(Segments("rich_flag_next_1_attr"), "");
+
+  // Without the next level's row the rise is priced, and the comparison stays as it was.
+  ScopedNamedTable table("GuildConfig");
+  auto doc = std::make_shared<nlohmann::json>(*NamedTables::Get("GuildConfig"));
+  nlohmann::json& levels = (*doc)["guildLevel"];
+  levels.erase(levels.begin() + 4, levels.end());  // levels 1 to 4 left
+  table.Set(doc);
+  Refresh(4);
+  EXPECT_EQ(TextOf("txt_consume"), "20000");
+  EXPECT_EQ(Segments("rich_flag_cur_attr"), top);
+  EXPECT_EQ(Segments("rich_flag_next_attr"), "");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "pet.pb.h"
 #include "setting.pb.h"
 #include "runtime/event_system.h"
+#include "support/first_charge_advert.h"
 #include "support/in_game_test.h"
 #include "time.pb.h"
 
@@ -185,6 +186,7 @@ TEST_F(GiftBubbleTest, SixtySecondsAloneHideItEachShowRenewsThemAndTheHourRests)
 
 TEST_F(GiftBubbleTest, ItsButtonOpensThePetGiftWindowAndRests) {
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 160);
+  test_support::CloseFirstChargeAdvert(h);
   Packs(0);
   bubble().SetShow();
   // The bubble stands on the boss head, shown while a boss is targeted.

@@ -56,6 +56,7 @@
 #include "role.pb.h"
 #include "runtime/event_system.h"
 #include "runtime/script_globals.h"
+#include "support/first_charge_advert.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/scoped_named_table.h"
@@ -421,6 +422,7 @@ class HudCrossIconTest : public HudTipsTest {
   void Qualify() {
     SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 1);
     SetAttr(OBJ_ATTR::CREATURE_LEVEL, 300);
+    test_support::CloseFirstChargeAdvert(h);
   }
   CurCrossActivity Featured(int state) {
     auto row = std::make_shared<CrossActivityGuideRow>();

@@ -19,6 +19,7 @@
 #include "game/mainui/mainui_iconbar_state.h"
 #include "game/mainui/mainui_view.h"
 #include "runtime/script_globals.h"
+#include "support/first_charge_advert.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -36,6 +37,7 @@ class IconbarTest : public InGameTest {
                                 ViewName::LevelRefineView, ViewName::LimitGiftBagView, ViewName::TimeDiscountView});
     MainuiCtrl::Instance->GetView()->GetIconbar()->UpdateIconPos();
     h.Step();  // the relayouts the level rise asked for
+    test_support::CloseFirstChargeAdvert(h);
     // The risen role's cross-activity icon claims top1's first slot; these tests check the rows'
     // own arithmetic, and the claim has its test below.
     Bar().SetTop1FirstRowShort(false);

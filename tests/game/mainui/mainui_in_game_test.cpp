@@ -28,6 +28,7 @@
 #include "role.pb.h"
 #include "time.pb.h"
 #include "support/floated_texts.h"
+#include "support/first_charge_advert.h"
 #include "support/in_game_test.h"
 #include "support/login_road.h"
 
@@ -42,6 +43,7 @@ class HudInGameTest : public InGameTest {
     a->set_value(level);
     h.Push(msg);
     h.Step();
+    test_support::CloseFirstChargeAdvert(h);
   }
 };
 

@@ -24,6 +24,7 @@
 #include "other.pb.h"
 #include "pet_fixture.h"
 #include "runtime/script_globals.h"
+#include "support/first_charge_advert.h"
 #include "support/floated_texts.h"
 #include "support/scoped_named_table.h"
 #include "support/zone_scope.h"
@@ -209,6 +210,7 @@ class SpiritTrialTest : public PetTest {
   void SetUp() override {
     PetTest::SetUp();
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 80);
+    test_support::CloseFirstChargeAdvert(h);
   }
 };
 
