@@ -29,6 +29,9 @@
 #include "runtime/time_util.h"
 #include "fuben.pb.h"
 #include "scene.pb.h"
+#include "runtime/format_text.h"
+#include "runtime/time_util.h"
+#include "game/common/language.h"
 #include "support/hold_touch.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -390,6 +393,10 @@ TEST_F(HudGuidePanelTest, TheMountDungeonEarnsStarsByTheSecondsLeft) {
   guide()->InitShowData(r);
   EXPECT_EQ(guide()->GetMountFubenStar(), 3);
   ASSERT_GE(guide()->GetShowData()->contentList.size(), 3u);  // its two lines at positions 2 and 3
+  // The star line names when the next star goes (90 s at three stars: total 100 less 10).
+  const std::string star_line = guide()->GetShowData()->contentList[1];
+  EXPECT_EQ(star_line, FormatText(Language::Text("MountFuben", "text1"), TimeUtil::FormatSecond(90, 2)));
+  EXPECT_EQ(star_line.find('%'), std::string::npos) << star_line;
   // The record's awards are the three-star ones, and the cells follow the star within reach.
   auto shown = [&] {
     std::vector<std::pair<int, int>> out;
