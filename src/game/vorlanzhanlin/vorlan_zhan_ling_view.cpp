@@ -89,6 +89,7 @@ void VorlanZhanLingView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   ViewTabbar::Setup setup{{kTabChallenge, kTabRewards}, ViewTabbar::Titles("VorlanZhanLing", "TabGrop", 2)};
   setup.style.normal = ResPath::GetCommon("toggle_2_normal");
+  setup.host = "topBtnPane";
   tabbar_.Create(*this, std::move(setup), [this](int t) { SelectTab(t); });
 
   day_list_ = MakeLayoutList<VorlanZhanLingTiaoZhanDayCell>(

@@ -25,6 +25,7 @@ class VorlanZhanLingView : public XuiBaseView {
 
   VorlanZhanLingView();
   ~VorlanZhanLingView() override;
+  const ViewTabbar& GetTabbar() const { return tabbar_; }
 
   // ---- for tests and tools ----
   int GetSelectTab() const { return select_tab_; }

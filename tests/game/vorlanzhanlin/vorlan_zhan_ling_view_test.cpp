@@ -95,6 +95,13 @@ class VorlanZhanLingViewTest : public InGameTest {
   const test_support::ZoneScope zone_{"UTC"};
 };
 
+TEST_F(VorlanZhanLingViewTest, TheTabBarStandsInItsPane) {
+  VorlanZhanLingView* v = Open();
+  ASSERT_TRUE(v && v->GetTabbar().GetBar());
+  ASSERT_TRUE(v->GetNode("topBtnPane"));
+  EXPECT_EQ(v->GetTabbar().GetBar()->GetView()->GetParent(), v->GetNode("topBtnPane"));
+}
+
 TEST_F(VorlanZhanLingViewTest, BeforeTheFirstDayOnlyTheLockedEntryShowsAndTheGridStaysEmpty) {
   Day(0);
   VorlanZhanLingView* v = Open();
