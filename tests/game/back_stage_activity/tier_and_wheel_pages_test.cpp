@@ -577,12 +577,10 @@ TEST_F(BackStageWheelTest, TheSkipTickEndsASpinAtOnceAndTheChargeButtonLeavesFor
     h.Advance(5);
     EXPECT_EQ(Opers(), std::vector<int>{2});
 
-    engine::logging::Capture cap;
     ASSERT_TRUE(h.Click(c.charge));
     h.Step(3);
     EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
-    EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm) ||
-                cap.Contains("no window registered as [" + std::string(ViewName::ChargePlatForm) + "]"));
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
     ViewManager::Instance->Close(ViewName::ChargePlatForm);
     h.Step(3);
   }
