@@ -380,6 +380,11 @@ TEST_F(BackStageGiftPagesTest, PacksPayTheirPriceAndShowTheRestCountWithTenBefor
   ASSERT_TRUE(two && two->GetList() && two->GetRestBar());
   EXPECT_EQ(two->GetList()->GetCount(), 2);
   EXPECT_EQ(two->GetRestBar()->GetNumber(), 10);
+  // The second kind's rows pay their pack's price at a press too.
+  const std::size_t paid = pay->pays.size();
+  ASSERT_TRUE(h.Click(two->GetList()->GetItemAt(1)->FindDescendantByName("btn_buy")));
+  ASSERT_EQ(pay->pays.size(), paid + 1);
+  EXPECT_EQ(pay->pays.back().amount_yuan, 30);
 }
 
 TEST_F(BackStageGiftPagesTest, EveryPackListStartsEachFillAtItsFirstPack) {

@@ -547,6 +547,22 @@ TEST_F(BackStageTenTimeTest, EveryFillPutsTheTierListBackAtItsTop) {
   EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
 }
 
+TEST_F(BackStageTenTimeTest, AClaimableTiersButtonClaimsItsIdx) {
+  OpenTen("10");
+  auto* page = Open<BackStageTenTimeExplGivePage>(ID::TEN_TIME_EXPLORE_GIVE);
+  ASSERT_TRUE(page && page->GetList());
+  Data(Count(70, {0, 2, 1}));
+  BaseRender* first = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(first && first->GetDataAs<BsExploreTier>());
+  ASSERT_EQ(first->GetDataAs<BsExploreTier>()->idx, 3);
+  Requests();
+  ASSERT_TRUE(h.Click(first->FindDescendantByName("btn_get_reward")));
+  const auto sent = Opers();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].act_id(), ID::TEN_TIME_EXPLORE_GIVE);
+  EXPECT_EQ(sent[0].award_index(), 3);
+}
+
 TEST_F(BackStageTenTimeTest, ExploresAreAPlainQuotientAndTiersListClaimableFirst) {
   OpenTen("10");
   auto* page = Open<BackStageTenTimeExplGivePage>(ID::TEN_TIME_EXPLORE_GIVE);
