@@ -82,6 +82,8 @@ class FestivalChargeLimitTest : public BackStageTest {
     OpenActs({{ID::FESTIVAL_CHARGE, 6}, {ID::LABER_DAILY_SIGNUP, 4}});
     Config(ID::FESTIVAL_CHARGE, 6, kChargeCfg);
   }
+  // VIP 5; bag 1 bought twice (its grade's limit), bag 2 not yet.
+  BackStageFestivalDiscountLimitBuyPage* OpenBags();
   BackStageActFestivalNewContiAddupChargePage* ChargePage() {
     Laber()->Open(ID::FESTIVAL_CHARGE);
     h.Step(6);
@@ -315,14 +317,18 @@ BsActData Bags(std::vector<std::pair<int, int>> bought) {
   return d;
 }
 
-TEST_F(FestivalChargeLimitTest, TheLimitBuyShowsTheGradesLimitAndOffersTheHigherBucketsWhenNothingIsLeft) {
+BackStageFestivalDiscountLimitBuyPage* FestivalChargeLimitTest::OpenBags() {
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 5);
   OpenActs({{ID::FESTIVAL_LIMIT_BUY, 5}, {ID::LABER_DAILY_SIGNUP, 4}});
   Config(ID::FESTIVAL_LIMIT_BUY, 5, kBagsCfg);
   Data(Bags({{1, 2}, {2, 0}}));
   Laber()->Open(ID::FESTIVAL_LIMIT_BUY);
   h.Step(6);
-  auto* page = dynamic_cast<BackStageFestivalDiscountLimitBuyPage*>(Laber()->GetPage(ID::FESTIVAL_LIMIT_BUY));
+  return dynamic_cast<BackStageFestivalDiscountLimitBuyPage*>(Laber()->GetPage(ID::FESTIVAL_LIMIT_BUY));
+}
+
+TEST_F(FestivalChargeLimitTest, TheLimitBuyShowsTheGradesLimitAndOffersTheHigherBucketsWhenNothingIsLeft) {
+  auto* page = OpenBags();
   ASSERT_TRUE(page && page->GetGiftStrip() && page->GetPanel());
   auto text = [this](std::string_view n) {
     auto* t = Laber()->GetNode<engine::Text>(n);
@@ -373,13 +379,7 @@ TEST_F(FestivalChargeLimitTest, TheLimitBuyShowsTheGradesLimitAndOffersTheHigher
 }
 
 TEST_F(FestivalChargeLimitTest, ABoughtOutBagsButtonOffersTheHigherGradesAndItsOkLeavesForTheRecharge) {
-  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 5);
-  OpenActs({{ID::FESTIVAL_LIMIT_BUY, 5}, {ID::LABER_DAILY_SIGNUP, 4}});
-  Config(ID::FESTIVAL_LIMIT_BUY, 5, kBagsCfg);
-  Data(Bags({{1, 2}, {2, 0}}));
-  Laber()->Open(ID::FESTIVAL_LIMIT_BUY);
-  h.Step(6);
-  auto* page = dynamic_cast<BackStageFestivalDiscountLimitBuyPage*>(Laber()->GetPage(ID::FESTIVAL_LIMIT_BUY));
+  auto* page = OpenBags();
   ASSERT_TRUE(page);
   Requests();
   ASSERT_TRUE(h.Click("btn_festival_giftbag"));

@@ -109,6 +109,14 @@ class BackStageGroupOrdersTest : public BackStageTest {
     auto* i = dynamic_cast<engine::ImageView*>(Find(root, name));
     return i ? i->GetPath() : "<none>";
   }
+  // The page over the player's order 77 on gift 1.
+  BackStagePinDanQiangGouPage* OpenOrders() {
+    Open();
+    Data(Orders(77, 1));
+    EXPECT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::PINGDAN_QIANGGOU));
+    h.Step(5);
+    return dynamic_cast<BackStagePinDanQiangGouPage*>(ctrl->GetView()->GetPage(ID::PINGDAN_QIANGGOU));
+  }
   std::vector<CSBackStageActivityReq> Oprs() {
     std::vector<CSBackStageActivityReq> out;
     for (const CSBackStageActivityReq& r : Requests())
@@ -244,12 +252,8 @@ TEST_F(BackStageGroupOrdersTest, EveryFillPutsTheOrderListBackAtItsTop) {
 }
 
 TEST_F(BackStageGroupOrdersTest, ThePageOpensJoinsAndInvitesAndEveryFlushReturnsToTheCurrentOrders) {
-  Open();
-  Data(Orders(77, 1));
   // Gift 1's order holds the player; gift 2 has none.
-  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::PINGDAN_QIANGGOU));
-  h.Step(5);
-  auto* page = dynamic_cast<BackStagePinDanQiangGouPage*>(ctrl->GetView()->GetPage(ID::PINGDAN_QIANGGOU));
+  auto* page = OpenOrders();
   ASSERT_TRUE(page && page->GetCurList() && page->GetMyList());
   EXPECT_EQ(page->GetCurList()->GetCount(), 2);
   page->SelectTab(2);
@@ -330,11 +334,7 @@ TEST_F(BackStageGroupOrdersTest, ThePageOpensJoinsAndInvitesAndEveryFlushReturns
 }
 
 TEST_F(BackStageGroupOrdersTest, TheTabsJoinButtonAndFriendWindowsCloseAnswerPresses) {
-  Open();
-  Data(Orders(77, 1));
-  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::PINGDAN_QIANGGOU));
-  h.Step(5);
-  auto* page = dynamic_cast<BackStagePinDanQiangGouPage*>(ctrl->GetView()->GetPage(ID::PINGDAN_QIANGGOU));
+  auto* page = OpenOrders();
   ASSERT_TRUE(page && page->GetCurList() && page->GetMyList());
   engine::Node* bar = ctrl->GetView()->GetNode("layout_pd_tabbar");
   ASSERT_TRUE(bar);
