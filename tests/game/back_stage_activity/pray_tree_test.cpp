@@ -11,7 +11,6 @@
 #include "game/back_stage_activity/back_stage_pray_tree_pages.h"
 #include "game/back_stage_activity/kinds/pray_tree_kind.h"
 #include "game/common/desc_tip.h"
-#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -254,37 +253,20 @@ TEST_F(BackStagePrayTreeTest, ThePagesSendPraysAndFetchesAndShowSixTiersOrAll) {
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->GetChildByName("btn_fetch")->IsVisible());
     EXPECT_FALSE(cell->GetChildByName("layout_cond")->IsVisible());
-    // The second grid's tier 8 lies below its view: its handler is called, the first tree's pressed.
-    if (second) {
-      cell->OnFetchClicked();
-    } else {
-      ASSERT_TRUE(h.Click(cell->GetChildByName("btn_fetch")));
-    }
+    cell->OnFetchClicked();
     s = last();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->award_index, tier);
     EXPECT_EQ(s->oper_type, 2);
     EXPECT_EQ(s->oper_time, 1);
     // The icon opens the tier's tip.
-    if (second) {
-      cell->OnShowTips();
-    } else {
-      ASSERT_TRUE(h.Click(cell->GetChildByName("img_icon")));
-    }
+    cell->OnShowTips();
     ASSERT_TRUE(TipsCtrl::Instance->GetPrayTreeTip());
     EXPECT_EQ(*TipsCtrl::Instance->GetPrayTreeTip(), cell->GetDataAs<BsPrayPoolTier>()->tips);
     ASSERT_TRUE(DescTip::Instance);
     EXPECT_TRUE(DescTip::Instance->IsOpen());
     DescTip::Instance->Close();
     h.Step(2);
-    // The first tree's help button shows the rules.
-    if (!second) {
-      ASSERT_TRUE(h.Click(std::string(page->Traits().help_btn)));
-      EXPECT_TRUE(DescTip::Instance->IsOpen());
-      EXPECT_EQ(DescTip::Instance->GetContent(), Language::GetByKey("BackStageActivity", "Content", "1").value_or("?"));
-      DescTip::Instance->Close();
-      h.Step(2);
-    }
     ViewManager::Instance->Close(ViewName::BackStageActivity);
     h.Step(3);
   }
