@@ -1,5 +1,7 @@
 #include "game/back_stage_activity/activity_source.h"
 
+#include <string>
+
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
@@ -25,7 +27,9 @@ std::string ActivitySource::LangAt(std::string_view key, int n) const {
 }
 
 std::optional<std::string> ActivitySource::LangGet(std::string_view key, int n) const {
-  return Language::Get(LangModule(), key, n);
+  if (std::optional<std::string> v = Language::Get(LangModule(), key, n)) return v;
+  // A list written with explicit indexes is kept as a table keyed by the numbers.
+  return Language::GetByKey(LangModule(), key, std::to_string(n));
 }
 
 std::optional<int> ActivitySource::CmdId() const {

@@ -142,6 +142,21 @@ TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAn
   EXPECT_EQ(sent[0].oper_type(), 2);
 }
 
+TEST_F(BackStageContiAddupPagesTest, TheGoChargeButtonClosesTheHubAndOpensTheRecharge) {
+  OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE, 3}});
+  Config(ID::CONTINUOUS_ADDUP_CHARGE, 3,
+         "{act_name = 'c', end_time = 4102444800, config = {Awards = {{dailyRechargeNum = 100, awards = {{type = 0, "
+         "id = 1001, count = 1}}}}, exAwards = {}}}");
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::CONTINUOUS_ADDUP_CHARGE));
+  h.Step(5);
+  Requests();
+  ASSERT_TRUE(h.Click("btn_conti_addup_c_go_charge"));
+  h.Step(3);
+  EXPECT_TRUE(Oprs().empty());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+}
+
 TEST_F(BackStageContiAddupPagesTest, EveryFillPutsTheListsBackAtTheirFirstRow) {
   OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE, 3}});
   std::string days, extra;
@@ -233,6 +248,10 @@ TEST_F(BackStageContiAddupPagesTest, TheNewKindListsItsFirstPlanOnlyAndClaimsWit
   host->Flush(0);
   h.Step(2);
   EXPECT_EQ(ActsOf(OT::ACT_DATA), (std::vector<int>{ID::CONTINUOUS_ADDUP_CHARGE_NEW}));
+  // A later record redraws the open page.
+  d.mutable_new_conti_addup()->set_money(90);
+  Data(d);
+  EXPECT_EQ(RichOf(*host, "rich_conti_addup_c_money_new"), Plain(FormatText(Lang("DayNumTexts", 4), 90)));
 }
 
 }  // namespace

@@ -305,7 +305,7 @@ TEST_F(BackStageDiscountTest, TheTreasurePageListsTheGoodsBuysByIdxAndShortensAf
   Requests();
   auto* second = dynamic_cast<BackStageDiscountTreasureRender*>(page->GetList()->GetAllItems()[1]);
   ASSERT_TRUE(second);
-  second->OnBuy();
+  ASSERT_TRUE(h.Click(second->FindDescendantByName("btn_get_consume")));
   const std::vector<CSBackStageActivityReq> sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 3);

@@ -22,6 +22,7 @@
 #include "game/common/view_name.h"
 #include "game/role/role_data.h"
 #include "other.pb.h"
+#include "scene.pb.h"
 
 namespace {
 
@@ -268,6 +269,79 @@ TEST_F(DragonHaulTest, TheOwnLineAndTheClaimFollowTheRankAndTheGiftState) {
   const std::vector<CSCrossServerDragonHaulFetchReq> sent = h.Sent<CSCrossServerDragonHaulFetchReq>();
   ASSERT_EQ(sent.size(), before + 1);
   EXPECT_EQ(sent.back().type(), 1);
+}
+
+TEST_F(DragonHaulTest, ThePagesButtonsExchangeTeleportAndShowTheFullAwardsUntilATouchOutside) {
+  ASSERT_TRUE(OpenPage());
+  const struct {
+    const char* button;
+    int index;
+  } beads[] = {{"btn_dragonhaul_bead1", 1}, {"btn_dragonhaul_bead2", 2}};
+  for (const auto& b : beads) {
+    ASSERT_TRUE(h.Click(b.button)) << b.button;
+    const std::vector<CSBackStageActivityReq> sent = Requests();
+    ASSERT_EQ(sent.size(), 1u) << b.button;
+    EXPECT_EQ(sent[0].handle_type(), OT::ACT_HANDLE);
+    EXPECT_EQ(sent[0].award_index(), b.index);
+    EXPECT_EQ(sent[0].oper_type(), b.index);
+  }
+
+  ASSERT_TRUE(h.Click("btn_dragonhaul_panel"));
+  EXPECT_TRUE(Shown(view(), "layout_dragonhaul_panel"));
+  ASSERT_TRUE(h.Click("btn_dragonhaul_panel_close"));
+  EXPECT_FALSE(Shown(view(), "layout_dragonhaul_panel"));
+  // Shown again, a touch anywhere outside the panel hides it.
+  ASSERT_TRUE(h.Click("btn_dragonhaul_panel"));
+  ASSERT_TRUE(Shown(view(), "layout_dragonhaul_panel"));
+  engine::GameScene* scene = engine::GameScene::Current();
+  ASSERT_TRUE(scene);
+  scene->Input().TouchBegan(7001, {4, 4});
+  scene->Input().TouchEnded(7001, {4, 4});
+  EXPECT_FALSE(Shown(view(), "layout_dragonhaul_panel"));
+  EXPECT_TRUE(Requests().empty());
+
+  // The go button teleports by the configuration's entry and closes the national window.
+  const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click("btn_dragonhaul_go"));
+  h.Step(3);
+  const std::vector<CSCommonSwitchTransmitScene> tele = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(tele.size(), before + 1);
+  EXPECT_EQ(tele.back().tele_id(), 2);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::NationalDayActs));
+}
+
+TEST_F(DragonHaulTest, TheNpcAndRankingWindowsButtonsLeadOnClaimAndClose) {
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::DragonHaulNpcView));
+  h.Step(3);
+  ASSERT_TRUE(h.Click("btn_dragonhaul_npc_close"));
+  h.Step(3);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::DragonHaulNpcView));
+
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::DragonHaulNpcView));
+  h.Step(3);
+  const std::size_t ranks = h.Sent<CSCrossServerDragonHaulRankReq>().size();
+  ASSERT_TRUE(h.Click("btn_dragonhaul_npc_rank"));
+  h.Step(4);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::DragonHaulNpcView));
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::DrgonHaulRankView));
+  EXPECT_EQ(h.Sent<CSCrossServerDragonHaulRankReq>().size(), ranks + 1);
+
+  Mine(1, 2);
+  const std::size_t fetches = h.Sent<CSCrossServerDragonHaulFetchReq>().size();
+  ASSERT_TRUE(h.Click("btn_dragonhaul_get"));
+  const std::vector<CSCrossServerDragonHaulFetchReq> sent = h.Sent<CSCrossServerDragonHaulFetchReq>();
+  ASSERT_EQ(sent.size(), fetches + 1);
+  EXPECT_EQ(sent.back().type(), 1);
+  ASSERT_TRUE(h.Click("btn_dragonhaul_rank_close"));
+  h.Step(3);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::DrgonHaulRankView));
+
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::DragonHaulNpcView));
+  h.Step(3);
+  ASSERT_TRUE(h.Click("btn_dragonhaul_npc_go"));
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSCrossServerDragonHaulEnterReq>().size(), 1u);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::DragonHaulNpcView));
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ class FestivalChargeLimitTest : public BackStageTest {
     OpenActs({{ID::FESTIVAL_CHARGE, 6}, {ID::LABER_DAILY_SIGNUP, 4}});
     Config(ID::FESTIVAL_CHARGE, 6, kChargeCfg);
   }
+  // VIP 5; bag 1 bought twice (its grade's limit), bag 2 not yet.
+  BackStageFestivalDiscountLimitBuyPage* OpenBags();
   BackStageActFestivalNewContiAddupChargePage* ChargePage() {
     Laber()->Open(ID::FESTIVAL_CHARGE);
     h.Step(6);
@@ -246,6 +248,25 @@ TEST_F(FestivalChargeLimitTest, ThePageListsClaimableFirstShowsWhatIsMissingAndC
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
 }
 
+TEST_F(FestivalChargeLimitTest, ThePagesTabsSwitchThePlansAndItsRechargeButtonLeavesForTheRecharge) {
+  OpenCharge();
+  auto* page = ChargePage();
+  ASSERT_TRUE(page && page->GetTabbar() && page->GetList(1) && page->GetList(2));
+  Data(Charge(40, 599, {{2, {2, 1, 0, 0}}}, {2, 0}));
+  h.Step();
+  for (const int tab : {2, 1}) {
+    ASSERT_TRUE(h.Click(page->GetTabbar()->GetToggleByIndex(tab))) << tab;
+    h.Step();
+    EXPECT_EQ(page->GetSelectTab(), tab);
+    EXPECT_EQ(page->GetList(1)->GetView()->IsVisible(), tab == 1) << tab;
+    EXPECT_EQ(page->GetList(2)->GetView()->IsVisible(), tab == 2) << tab;
+  }
+  ASSERT_TRUE(h.Click("btn_conti_addup_c_go_charge_new_festival"));
+  h.Step(2);
+  EXPECT_FALSE(Laber()->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+}
+
 // ---- Limit buy ----
 
 BsFestivalGiftBag Bag(std::vector<BsVipBuyBand> bands, int bought) {
@@ -296,14 +317,18 @@ BsActData Bags(std::vector<std::pair<int, int>> bought) {
   return d;
 }
 
-TEST_F(FestivalChargeLimitTest, TheLimitBuyShowsTheGradesLimitAndOffersTheHigherBucketsWhenNothingIsLeft) {
+BackStageFestivalDiscountLimitBuyPage* FestivalChargeLimitTest::OpenBags() {
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 5);
   OpenActs({{ID::FESTIVAL_LIMIT_BUY, 5}, {ID::LABER_DAILY_SIGNUP, 4}});
   Config(ID::FESTIVAL_LIMIT_BUY, 5, kBagsCfg);
   Data(Bags({{1, 2}, {2, 0}}));
   Laber()->Open(ID::FESTIVAL_LIMIT_BUY);
   h.Step(6);
-  auto* page = dynamic_cast<BackStageFestivalDiscountLimitBuyPage*>(Laber()->GetPage(ID::FESTIVAL_LIMIT_BUY));
+  return dynamic_cast<BackStageFestivalDiscountLimitBuyPage*>(Laber()->GetPage(ID::FESTIVAL_LIMIT_BUY));
+}
+
+TEST_F(FestivalChargeLimitTest, TheLimitBuyShowsTheGradesLimitAndOffersTheHigherBucketsWhenNothingIsLeft) {
+  auto* page = OpenBags();
   ASSERT_TRUE(page && page->GetGiftStrip() && page->GetPanel());
   auto text = [this](std::string_view n) {
     auto* t = Laber()->GetNode<engine::Text>(n);
@@ -351,6 +376,21 @@ TEST_F(FestivalChargeLimitTest, TheLimitBuyShowsTheGradesLimitAndOffersTheHigher
   EXPECT_EQ(text("txt_festival_giftbag1"), "0/1");
   page->GetGiftStrip()->SelectIndex(1);
   EXPECT_EQ(text("txt_festival_giftbag1"), "2/2");
+}
+
+TEST_F(FestivalChargeLimitTest, ABoughtOutBagsButtonOffersTheHigherGradesAndItsOkLeavesForTheRecharge) {
+  auto* page = OpenBags();
+  ASSERT_TRUE(page);
+  Requests();
+  ASSERT_TRUE(h.Click("btn_festival_giftbag"));
+  h.Step(2);
+  ASSERT_TRUE(page->GetAlert() && page->GetAlert()->IsOpen());
+  EXPECT_EQ(page->GetAlert()->GetLableString(), "VIP7可购买5次");
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(3);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_FALSE(Laber()->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
 }
 
 TEST_F(FestivalChargeLimitTest, BothKindsTakeTheirRecordsAtEachExtremeWithTheirPagesShowing) {

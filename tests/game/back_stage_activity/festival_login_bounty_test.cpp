@@ -297,4 +297,26 @@ TEST_F(FestivalLoginBountyTest, TheFestivalNodesInTheSharedFrameShowNothingInThe
   EXPECT_EQ(scroll->GetChildrenCount(), 0u);
 }
 
+TEST_F(FestivalLoginBountyTest, TheBountyButtonClosesTheWindowAndSendsTheActsOperationOnlyWhileOpen) {
+  OpenActs({{ID::FESTIVAL_SPECIAL_BOUNTY, 9}, {ID::LABER_DAILY_SIGNUP, 4}});
+  Config(ID::FESTIVAL_SPECIAL_BOUNTY, 9,
+         "{act_name = 'b', end_time = 4102444800, config = {BossList = {{boss = {{monsterId = 0}}, awards = {" +
+             kAward + "}, mob_time_list = {43200, 72000}}}}}");
+  Data(Bounty(1));
+  Laber()->Open(ID::FESTIVAL_SPECIAL_BOUNTY);
+  h.Step(6);
+  Requests();
+  ASSERT_TRUE(h.Click("btn_festival_boss_bounty"));
+  h.Step(3);
+  EXPECT_FALSE(Laber()->IsOpen());
+  std::vector<CSBackStageActivityReq> sent;
+  for (const CSBackStageActivityReq& r : Requests())
+    if (r.handle_type() == OT::ACT_HANDLE) sent.push_back(r);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].act_id(), ID::FESTIVAL_SPECIAL_BOUNTY);
+  EXPECT_EQ(sent[0].cmd_id(), 9);
+  EXPECT_EQ(sent[0].award_index(), 1);
+  EXPECT_FALSE(sent[0].has_oper_type());
+}
+
 }  // namespace

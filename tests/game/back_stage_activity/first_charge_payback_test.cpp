@@ -78,6 +78,25 @@ TEST_F(BackStageFirstChargePaybackTest, ThePopUpStaysOpenAfterPaybackUntilAnActC
   EXPECT_FALSE(pop->IsOpen());
 }
 
+TEST_F(BackStageFirstChargePaybackTest, ThePopUpsTimeIsRedrawnEachSecondAndItsCloseButtonClosesIt) {
+  Open();
+  ASSERT_TRUE(Views().Open(ViewName::FirstChargePayback2));
+  h.Step(5);
+  auto* pop = dynamic_cast<BackStageFirstChargePaybackView*>(Views().GetView(ViewName::FirstChargePayback2));
+  ASSERT_TRUE(pop && pop->IsOpen());
+  auto* rest = pop->GetNode<engine::Text>("txt_rest_time");
+  ASSERT_TRUE(rest);
+  const std::string shown = rest->GetString();
+  ASSERT_FALSE(shown.empty());
+  rest->SetString("mark");
+  h.AdvanceConnected(1.5);
+  EXPECT_EQ(rest->GetString(), shown) << "the timer redraws the time left";
+  ASSERT_TRUE(h.Click(pop->GetNode("btn_close_window")));
+  h.Step(3);
+  EXPECT_FALSE(pop->IsOpen());
+  EXPECT_FALSE(Views().IsOpen(ViewName::ChargePlatForm));
+}
+
 TEST_F(BackStageFirstChargePaybackTest, APopUpStillToBeShownStaysWhenAnotherActCloses) {
   Open();
   Data(State(1));

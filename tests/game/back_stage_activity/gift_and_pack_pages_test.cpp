@@ -274,6 +274,62 @@ TEST_F(BackStageGiftPagesTest, TheChoiceWindowHidesMissingOptionsSumsTheSelectio
   EXPECT_EQ(sent[0].params_t(1).value(), 2);
 }
 
+TEST_F(BackStageGiftPagesTest, AGiftRowsPayAndFetchButtonsAndTheChoiceWindowsCellsAndButtonsAnswerPresses) {
+  OpenGift();
+  auto* page = Open<BackStageCustomizedGiftPage>(ID::CUSTOMIZED_GIFT);
+  ASSERT_TRUE(page && page->GetList());
+  Data(GiftData({{1, 0, 0, -1}, {2, 0, 0, 2}}));
+  BackStageCustomizedGiftRender* cell = GiftCell(page, 1);
+  ASSERT_TRUE(cell);
+  Requests();
+  ASSERT_TRUE(h.Click(cell->FindDescendantByName("btn_get_reward2")));
+  EXPECT_TRUE(Opers().empty()) << "nothing paid to fetch";
+  ASSERT_TRUE(h.Click(cell->FindDescendantByName("btn_get_reward")));
+  ASSERT_EQ(pay->pays.size(), 1u);
+  EXPECT_EQ(pay->pays[0].amount_yuan, 7);
+  Data(GiftData({{1, 1, 0, 1}, {2, 0, 0, 2}}));
+  cell = GiftCell(page, 1);
+  Requests();
+  ASSERT_TRUE(h.Click(cell->FindDescendantByName("btn_get_reward2")));
+  std::vector<CSBackStageActivityReq> sent = Opers();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].award_index(), 1);
+  EXPECT_EQ(sent[0].oper_type(), 2);
+
+  // The choice window (the first slot's choice stored): a press on an option cell picks it,
+  // confirm sends the choices, cancel nothing.
+  auto* win = h.Window<CustomizedGiftOperateView>(ViewName::CustomizedGiftOperView);
+  ASSERT_TRUE(win);
+  const BsCustomGiftRow row = BackStageCustomizedGiftPage::Rows(*data).front();
+  for (const bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm ? "confirm" : "cancel");
+    win->SetCurData(row);
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::CustomizedGiftOperView));
+    h.Step(5);
+    ASSERT_TRUE(win->GetList());
+    auto* slot2 = dynamic_cast<BackStageCustomizedGiftOperRender*>(win->GetList()->GetItemAt(2));
+    ASSERT_TRUE(slot2);
+    ASSERT_TRUE(h.Click(slot2->GetOptionCell(2)));
+    EXPECT_EQ(win->Total(), 10 + 8) << "the stored first-slot choice and the pick";
+    Requests();
+    ASSERT_TRUE(h.Click(confirm ? "btn_confirm" : "btn_cancel"));
+    h.Step(3);
+    EXPECT_FALSE(win->IsOpen());
+    sent = Opers();
+    if (!confirm) {
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].oper_type(), 1);
+    ASSERT_EQ(sent[0].params_t_size(), 2);
+    EXPECT_EQ(sent[0].params_t(0).key(), 1);
+    EXPECT_EQ(sent[0].params_t(0).value(), 1);
+    EXPECT_EQ(sent[0].params_t(1).key(), 2);
+    EXPECT_EQ(sent[0].params_t(1).value(), 2);
+  }
+}
+
 // ---- Paid packs ----
 
 TEST_F(BackStageGiftPagesTest, PacksPayTheirPriceAndShowTheRestCountWithTenBeforeData) {
@@ -324,6 +380,11 @@ TEST_F(BackStageGiftPagesTest, PacksPayTheirPriceAndShowTheRestCountWithTenBefor
   ASSERT_TRUE(two && two->GetList() && two->GetRestBar());
   EXPECT_EQ(two->GetList()->GetCount(), 2);
   EXPECT_EQ(two->GetRestBar()->GetNumber(), 10);
+  // The second kind's rows pay their pack's price at a press too.
+  const std::size_t paid = pay->pays.size();
+  ASSERT_TRUE(h.Click(two->GetList()->GetItemAt(1)->FindDescendantByName("btn_buy")));
+  ASSERT_EQ(pay->pays.size(), paid + 1);
+  EXPECT_EQ(pay->pays.back().amount_yuan, 30);
 }
 
 TEST_F(BackStageGiftPagesTest, EveryPackListStartsEachFillAtItsFirstPack) {

@@ -174,6 +174,18 @@ TEST_F(BackStageGiveGiftPagesTest, TheFetchFollowsTodayWhileAPastClaimableDayKee
   EXPECT_FALSE(fetch->IsVisible());
 }
 
+TEST_F(BackStageGiveGiftPagesTest, TheRechargeButtonClosesTheHubAndOpensTheRechargeSendingNothing) {
+  Open(ID::CHARGE_GIVE_GIFT, 3);
+  Data(Progress(ID::CHARGE_GIVE_GIFT, 2, 1, {1, 0, 0}));
+  ASSERT_TRUE(OpenPage(ID::CHARGE_GIVE_GIFT));
+  Requests();
+  ASSERT_TRUE(h.Click("btn_charge_give_charge"));
+  h.Step(3);
+  for (const CSBackStageActivityReq& r : Requests()) EXPECT_NE(r.handle_type(), OT::ACT_HANDLE);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+}
+
 TEST_F(BackStageGiveGiftPagesTest, TheFirstDayCountsDownToMidnightAndADayChangeWithoutTheStandardDropsTheAct) {
   Open(ID::CHARGE_GIVE_GIFT, 3);
   Data(Progress(ID::CHARGE_GIVE_GIFT, 1, 0, {0, 0, 0}));

@@ -244,6 +244,43 @@ TEST_F(BackStageGoldenTest, APendingChoiceOpensTheWindowAtOnceAndBlocksPickAndRe
   EXPECT_EQ(ops[0].dindan_id(), 1) << "whichever cell is selected";
 }
 
+TEST_F(BackStageGoldenTest, ThePickResetAndChoiceButtonsSendTheirOperationsWhenPressed) {
+  OpenPick();
+  Data(Board(3));
+  ASSERT_TRUE(OpenPage());
+  Requests();
+  ASSERT_TRUE(h.Click("btn_golden_antithetic_pick"));
+  ASSERT_TRUE(h.Click("btn_golden_antithetic_reset"));
+  h.Step(2);
+  std::vector<CSBackStageActivityReq> ops = Ops();
+  ASSERT_EQ(ops.size(), 1u) << "the reset waits for its confirmation";
+  EXPECT_EQ(ops[0].award_index(), 1);
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  ops = Ops();
+  ASSERT_EQ(ops.size(), 1u);
+  EXPECT_EQ(ops[0].award_index(), 2);
+  EXPECT_FALSE(ops[0].has_oper_type());
+
+  // A pending choice: a tap on a choice cell selects it; the all button takes both offered awards.
+  Data(Board(3, 0, /*pending=*/2));
+  h.Step(3);
+  SelectGoldenAntitheticGiftView* choice = Choice();
+  ASSERT_TRUE(choice && choice->IsOpen());
+  ASSERT_TRUE(h.Click(choice->GetChoiceCell(2)));
+  EXPECT_TRUE(choice->GetChoiceCell(2)->GetSelectBg()->IsVisible());
+  Requests();
+  ASSERT_TRUE(h.Click("btn_golden_choice_all"));
+  ops = Ops();
+  ASSERT_EQ(ops.size(), 1u);
+  EXPECT_EQ(ops[0].award_index(), 3);
+  EXPECT_EQ(ops[0].oper_type(), 2);
+  EXPECT_EQ(ops[0].oper_time(), 2);
+  EXPECT_EQ(ops[0].dindan_id(), 1);
+  h.Step(3);
+  EXPECT_FALSE(choice->IsOpen());
+}
+
 TEST_F(BackStageGoldenTest, AResultForACellOrChoiceOutsideTheRecordChangesNothing) {
   OpenPick();
   Data(Board(4, 0, 1));

@@ -109,6 +109,14 @@ class BackStageGroupOrdersTest : public BackStageTest {
     auto* i = dynamic_cast<engine::ImageView*>(Find(root, name));
     return i ? i->GetPath() : "<none>";
   }
+  // The page over the player's order 77 on gift 1.
+  BackStagePinDanQiangGouPage* OpenOrders() {
+    Open();
+    Data(Orders(77, 1));
+    EXPECT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::PINGDAN_QIANGGOU));
+    h.Step(5);
+    return dynamic_cast<BackStagePinDanQiangGouPage*>(ctrl->GetView()->GetPage(ID::PINGDAN_QIANGGOU));
+  }
   std::vector<CSBackStageActivityReq> Oprs() {
     std::vector<CSBackStageActivityReq> out;
     for (const CSBackStageActivityReq& r : Requests())
@@ -244,12 +252,8 @@ TEST_F(BackStageGroupOrdersTest, EveryFillPutsTheOrderListBackAtItsTop) {
 }
 
 TEST_F(BackStageGroupOrdersTest, ThePageOpensJoinsAndInvitesAndEveryFlushReturnsToTheCurrentOrders) {
-  Open();
-  Data(Orders(77, 1));
   // Gift 1's order holds the player; gift 2 has none.
-  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::PINGDAN_QIANGGOU));
-  h.Step(5);
-  auto* page = dynamic_cast<BackStagePinDanQiangGouPage*>(ctrl->GetView()->GetPage(ID::PINGDAN_QIANGGOU));
+  auto* page = OpenOrders();
   ASSERT_TRUE(page && page->GetCurList() && page->GetMyList());
   EXPECT_EQ(page->GetCurList()->GetCount(), 2);
   page->SelectTab(2);
@@ -327,6 +331,45 @@ TEST_F(BackStageGroupOrdersTest, ThePageOpensJoinsAndInvitesAndEveryFlushReturns
   EXPECT_EQ(sent[0].oper_type(), 2);
   EXPECT_EQ(sent[0].dindan_id(), 77);
   EXPECT_EQ(sent[0].role_id(), 6001);
+}
+
+TEST_F(BackStageGroupOrdersTest, TheTabsJoinButtonAndFriendWindowsCloseAnswerPresses) {
+  auto* page = OpenOrders();
+  ASSERT_TRUE(page && page->GetCurList() && page->GetMyList());
+  engine::Node* bar = ctrl->GetView()->GetNode("layout_pd_tabbar");
+  ASSERT_TRUE(bar);
+  for (const int tab : {2, 1}) {
+    ASSERT_TRUE(h.Click(Find(*bar, "toggle_" + std::to_string(tab)))) << tab;
+    EXPECT_EQ(page->GetTab(), tab);
+    EXPECT_EQ(page->GetCurList()->GetView()->IsVisible(), tab == 1) << tab;
+    EXPECT_EQ(page->GetMyList()->GetView()->IsVisible(), tab == 2) << tab;
+  }
+  // Another's order on gift 2: its join button asks, OK joins it.
+  Result(Answer(0, 2, 90, {5001}));
+  auto* gift2 = dynamic_cast<BackStagePinDanRender*>(page->GetCurList()->GetItemAt(2));
+  ASSERT_TRUE(gift2 && Shown(*gift2, "btn_join_2"));
+  Requests();
+  ASSERT_TRUE(h.Click(Find(*gift2, "btn_join_2")));
+  h.Step(2);
+  EXPECT_TRUE(Oprs().empty());
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  const std::vector<CSBackStageActivityReq> sent = Oprs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].oper_type(), 3);
+  EXPECT_EQ(sent[0].dindan_id(), 90);
+
+  SocietyData::Instance->SetFriendList({{6001, "朋友", 0, 2, 40}});
+  auto* gift1 = dynamic_cast<BackStagePinDanRender*>(page->GetCurList()->GetItemAt(1));
+  ASSERT_TRUE(gift1 && Shown(*gift1, "btn_invite_1"));
+  ASSERT_TRUE(h.Click(Find(*gift1, "btn_invite_1")));
+  h.Step(3);
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::FriendPinDan2));
+  auto* friends = ViewManager::Instance->GetView(ViewName::FriendPinDan2);
+  ASSERT_TRUE(friends);
+  ASSERT_TRUE(h.Click(friends->GetNode("btn_close_window")));
+  h.Step(3);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::FriendPinDan2));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "back_stage_fixture.h"
 #include "engine/list_view.h"
 #include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_login_pages.h"
 #include "game/back_stage_activity/back_stage_lucky_buy_page.h"
@@ -27,6 +28,8 @@
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
+#include "support/zone_scope.h"
+#include "time.pb.h"
 
 namespace {
 
@@ -191,8 +194,8 @@ TEST_F(BackStageLoginPagesTest, AFetchNeedsASelectedDayAndAnOpenActAndSendsTheDa
   ASSERT_EQ(page->GetSelectedDay(), 2);
   Requests();
   // Sent whatever the day's states: the server judges.
-  page->OnFetchClick(1);
-  page->OnFetchClick(2);
+  ASSERT_TRUE(h.Click("btn_fetch_gift_norm"));
+  ASSERT_TRUE(h.Click("btn_fetch_gift_extr"));
   const auto sent = Opers();
   ASSERT_EQ(sent.size(), 2u);
   for (int k = 0; k < 2; ++k) {
@@ -401,6 +404,36 @@ TEST(BackStageLuckyBuyRule, BuyingClosesAtTheAwardTimeAndARuleSplitsAtItsMarks) 
   EXPECT_EQ(BackStageLuckyBuyPage::RuleText("###"), "\n#");
 }
 
+TEST_F(BackStageLuckyBuyTest, TheBuyButtonBuysBeforeTheAwardTimeAndGreysAtIt) {
+  const test_support::ZoneScope utc{"UTC"};
+  constexpr std::int64_t kMidnight = 1'799'020'800;
+  auto clock = [&](int seconds_of_day) {
+    SCServerTime t;
+    t.set_server_time(kMidnight + seconds_of_day);
+    h.Push(t);
+    h.Step();
+  };
+  OpenLucky();
+  Data(Day(1));
+  clock(36000 - 5);
+  ASSERT_TRUE(Open<BackStageLuckyBuyPage>(ID::LUCKY_BUY));
+  h.Step(2);
+  Requests();
+  ASSERT_TRUE(h.Click("btn_lucky_buy"));
+  std::vector<CSBackStageActivityReq> sent = Opers();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].act_id(), ID::LUCKY_BUY);
+  EXPECT_EQ(sent[0].award_index(), 1);
+  // At the award time the page's second tick greys the button: a press buys nothing.
+  clock(36000);
+  h.Advance(1.2);
+  auto* buy = Hub()->GetNode<engine::Button>("btn_lucky_buy");
+  ASSERT_TRUE(buy);
+  EXPECT_FALSE(buy->IsEnabled());
+  h.Click("btn_lucky_buy");
+  EXPECT_TRUE(Opers().empty());
+}
+
 TEST_F(BackStageLuckyBuyTest, ThePageShowsTodaysPoolInARowOfItsSizeAndBuysOnlyWhileOpen) {
   OpenLucky();
   auto* page = Open<BackStageLuckyBuyPage>(ID::LUCKY_BUY);
@@ -514,6 +547,22 @@ TEST_F(BackStageTenTimeTest, EveryFillPutsTheTierListBackAtItsTop) {
   EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
 }
 
+TEST_F(BackStageTenTimeTest, AClaimableTiersButtonClaimsItsIdx) {
+  OpenTen("10");
+  auto* page = Open<BackStageTenTimeExplGivePage>(ID::TEN_TIME_EXPLORE_GIVE);
+  ASSERT_TRUE(page && page->GetList());
+  Data(Count(70, {0, 2, 1}));
+  BaseRender* first = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(first && first->GetDataAs<BsExploreTier>());
+  ASSERT_EQ(first->GetDataAs<BsExploreTier>()->idx, 3);
+  Requests();
+  ASSERT_TRUE(h.Click(first->FindDescendantByName("btn_get_reward")));
+  const auto sent = Opers();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].act_id(), ID::TEN_TIME_EXPLORE_GIVE);
+  EXPECT_EQ(sent[0].award_index(), 3);
+}
+
 TEST_F(BackStageTenTimeTest, ExploresAreAPlainQuotientAndTiersListClaimableFirst) {
   OpenTen("10");
   auto* page = Open<BackStageTenTimeExplGivePage>(ID::TEN_TIME_EXPLORE_GIVE);
@@ -551,7 +600,7 @@ TEST_F(BackStageTenTimeTest, TheGoButtonOpensTheTreasureHuntAndClosesTheHub) {
   if (can) ViewManager::Instance->Close(ViewName::Explore);
   h.Step(3);
   ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
-  page->OnGoExplore();
+  ASSERT_TRUE(h.Click("btn_ten_time_go_explore"));
   h.Step(3);
   EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::Explore), can);
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));

@@ -37,6 +37,7 @@
 #include "item.pb.h"
 #include "runtime/format_text.h"
 #include "runtime/status.h"
+#include "runtime/time_util.h"
 #include "time.pb.h"
 #include "support/page_host.h"
 
@@ -563,6 +564,58 @@ TEST_F(NationalPeripheryStatesTest, TheLoginGiftGridPagesFiveDaysAndFlagsEarlier
   row->GetAlert()->OnClickOk();
   h.Step(2);
   std::vector<CSBackStageActivityReq> sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].oper_type(), 2);
+  EXPECT_EQ(sent[0].oper_time(), 3);
+  EXPECT_EQ(sent[0].award_index(), 2);
+}
+
+TEST_F(NationalPeripheryStatesTest, TheLoginGiftArrowsPageTheDaysARowsButtonBuysAndTodaysCountdownRuns) {
+  OpenActs({{ID::LOGIN_SEND_GIFT, 8}});
+  Config(ID::LOGIN_SEND_GIFT, 8, LoginCfg(12));
+  std::vector<std::pair<std::int64_t, std::vector<int>>> days(7, {4000, {2, 2}});
+  days[2] = {4000, {2, 0}};
+  days[6] = {100, {0, 0}};
+  Data(Login(7, days));
+  NatiBackStageLoginSendGiftPage page;
+  ViewPtr<PageHost> host = Host(page, kLoginEntry);
+  ASSERT_TRUE(page.GetDayGrid());
+  ASSERT_EQ(page.GetCurPage(), 2);
+
+  // Today's first award counts down its online time each second.
+  auto state_text = [&](int row) {
+    BaseRender* r = page.GetAwardList() ? page.GetAwardList()->GetItemAt(row) : nullptr;
+    auto* t = r ? dynamic_cast<engine::Text*>(r->FindDescendantByName("lbl_get_state")) : nullptr;
+    return t ? t->GetString() : "<none>";
+  };
+  const std::string before = state_text(1);
+  h.AdvanceConnected(3);
+  const std::int64_t rest = data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftAwards(7).front().rest_time;
+  EXPECT_LT(rest, 1700);
+  EXPECT_EQ(state_text(1), TimeUtil::FormatSecond(static_cast<double>(rest), 3));
+  EXPECT_NE(state_text(1), before);
+
+  // The arrows page to the end and back; each hides on its last page.
+  ASSERT_TRUE(h.Click("btn_right"));
+  EXPECT_EQ(page.GetCurPage(), 3);
+  EXPECT_FALSE(host->GetNode("btn_right")->IsVisible());
+  ASSERT_TRUE(h.Click("btn_left"));
+  ASSERT_TRUE(h.Click("btn_left"));
+  EXPECT_EQ(page.GetCurPage(), 1);
+  EXPECT_FALSE(host->GetNode("btn_left")->IsVisible());
+
+  // Day 3's missed award: its button asks the price, OK buys it.
+  page.SelectRewardList(page.GetDayGrid()->GetCell(2));
+  auto* row = dynamic_cast<BackStageNatiDayOnlineRender*>(page.GetAwardList()->GetItemAt(2));
+  ASSERT_TRUE(row);
+  Requests();
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_fetch")));
+  h.Step(2);
+  ASSERT_TRUE(row->GetAlert() && row->GetAlert()->IsOpen());
+  EXPECT_TRUE(Requests().empty());
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  const std::vector<CSBackStageActivityReq> sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].oper_type(), 2);
   EXPECT_EQ(sent[0].oper_time(), 3);

@@ -396,6 +396,18 @@ TEST_F(BackStageBowlTest, ThePageFollowsGoldWithoutNewDataAndSendsTheUse) {
   EXPECT_TRUE(Requests().empty()) << "nothing once the act has closed";
 }
 
+TEST_F(BackStageBowlTest, TheRechargeButtonOpensTheRechargeOverTheHubSendingNothing) {
+  OpenBowl();
+  OpenHub(ID::JVBAO_PEN);
+  Data(Bowl(100, 1));
+  Requests();
+  ASSERT_TRUE(h.Click(Hub()->GetNode("btn_jvbao_charge")));
+  h.Step(3);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity)) << "the hub stays";
+}
+
 TEST_F(BackStageBowlTest, TheTimeLabelKeepsItsLastTextOnceTheActHasRunOut) {
   OpenBowl();
   OpenHub(ID::JVBAO_PEN);

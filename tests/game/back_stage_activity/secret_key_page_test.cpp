@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_secret_key_page.h"
 #include "game/back_stage_activity/kinds/secret_key_treasure_kind.h"
+#include "engine/widgets.h"
+#include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -56,6 +59,12 @@ class BackStageSecretKeyTest : public BackStageTest {
   std::string Text(std::string_view name) {
     auto* t = ctrl->GetView()->GetNode<engine::Text>(name);
     return t ? t->GetString() : "<none>";
+  }
+  void TouchAt(engine::Vec2 at) {
+    engine::GameScene* scene = engine::GameScene::Current();
+    ASSERT_TRUE(scene);
+    scene->Input().TouchBegan(7001, at);
+    scene->Input().TouchEnded(7001, at);
   }
   std::vector<CSBackStageActivityReq> Oprs() {
     std::vector<CSBackStageActivityReq> out;
@@ -144,6 +153,81 @@ TEST_F(BackStageSecretKeyTest, ADrawWithoutKeysAsksThePriceOfTheNextKeyAndAFlush
   sent = Oprs();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 0) << "the prompt shows: no number is chosen";
+}
+
+TEST_F(BackStageSecretKeyTest, ThePagesButtonsDrawOpenTheKeypadTheSmallWindowsAndTheRules) {
+  Open();
+  Data(Keys(3, 1, 0, 0));
+  ASSERT_TRUE(OpenPage());
+  Requests();
+  auto shown = [&](std::string_view name) {
+    engine::Node* n = ctrl->GetView()->GetNode(name);
+    return n && n->IsVisible();
+  };
+  // A draw with a key left goes at once; the chosen-number draw with none chosen sends 0.
+  const struct {
+    const char* button;
+    int index, oper;
+  } draws[] = {{"btn_secret_key_chouqu", 1, 1}, {"btn_secret_key_dinchou", 0, 2}};
+  for (const auto& d : draws) {
+    ASSERT_TRUE(h.Click(d.button)) << d.button;
+    const std::vector<CSBackStageActivityReq> sent = Oprs();
+    ASSERT_EQ(sent.size(), 1u) << d.button;
+    EXPECT_EQ(sent[0].award_index(), d.index) << d.button;
+    EXPECT_EQ(sent[0].oper_type(), d.oper) << d.button;
+    EXPECT_EQ(sent[0].oper_time(), 0) << d.button;
+  }
+  auto* page = dynamic_cast<BackStageActSecretKeyTreasure*>(ctrl->GetView()->GetPage(ID::SECRET_KEY_TREASURE));
+  ASSERT_TRUE(page && page->GetKeypad());
+  EXPECT_FALSE(page->GetKeypad()->IsVisible());
+  ASSERT_TRUE(h.Click("btn_secret_key_input_num"));
+  EXPECT_TRUE(page->GetKeypad()->IsVisible());
+  page->GetKeypad()->PressOk();
+
+  // Each small window opens alone over the modal; its close button and the modal close it.
+  const struct {
+    const char* open;
+    const char* shows;
+    const char* hidden;
+    const char* close;
+  } windows[] = {
+      {"btn_secret_key_check_event", "layout_secret_key_evt", "layout_secret_key_big_award",
+       "btn_secret_evt_close_window"},
+      {"btn_secret_key_secret_awar", "layout_secret_key_big_award", "layout_secret_key_evt",
+       "btn_big_award_close_window"},
+      {"btn_secret_key_check_event", "layout_secret_key_evt", "layout_secret_key_big_award", "layout_secret_modal"},
+  };
+  auto* modal = ctrl->GetView()->GetNode<engine::Layout>("layout_secret_modal");
+  ASSERT_TRUE(modal);
+  for (const auto& w : windows) {
+    SCOPED_TRACE(std::string(w.open) + " / " + w.close);
+    ASSERT_TRUE(h.Click(w.open));
+    EXPECT_TRUE(shown(w.shows));
+    EXPECT_FALSE(shown(w.hidden));
+    EXPECT_TRUE(modal->IsTouchEnabled());
+    if (std::string_view(w.close) == "layout_secret_modal") {
+      // The modal's centre is under the small window: press its corner.
+      const engine::Rect box = modal->GetBoundingBoxInWorld();
+      TouchAt({box.MinX() + 10, box.MinY() + 10});
+    } else {
+      ASSERT_TRUE(h.Click(w.close));
+    }
+    EXPECT_FALSE(shown(w.shows));
+    EXPECT_FALSE(modal->IsTouchEnabled());
+  }
+  EXPECT_TRUE(Oprs().empty());
+
+  ASSERT_TRUE(DescTip::Instance);
+  DescTip::Instance->SetContent("before", "");
+  DescTip::Instance->Close();
+  h.Step(2);
+  ASSERT_TRUE(h.Click("btn_secret_key_tip"));
+  // The shipped rules have no third entry: the first one shows.
+  ASSERT_FALSE(Language::GetByKey("BackStageActivity", "Content", "3"));
+  const std::optional<std::string> rules = Language::GetByKey("BackStageActivity", "Content", "1");
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(DescTip::Instance->GetContent(), *rules);
+  EXPECT_EQ(DescTip::Instance->GetTitle(), Language::Get("BackStageActivity", "Title", 1).value_or("?"));
 }
 
 TEST_F(BackStageSecretKeyTest, ADrawnNumberIsMarkedAndShownAndTheKeysReadUsedOfEarned) {

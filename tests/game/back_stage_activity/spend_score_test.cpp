@@ -285,7 +285,7 @@ TEST_F(BackStageSpendScoreTest, TheCheckWindowListsTheTicketsAndRefusesTheRechar
   EXPECT_EQ(second->titleTxt, Title(1, 10, "25%"));
   EXPECT_EQ(second->restNum, 2);
   Globals().IS_ON_CROSSSERVER = true;
-  check->OnGoCharge();
+  ASSERT_TRUE(h.Click(check->GetNode("btn_go_charge")));
   h.Step(2);
   Globals().IS_ON_CROSSSERVER = false;
   EXPECT_TRUE(check->IsOpen());
@@ -293,10 +293,20 @@ TEST_F(BackStageSpendScoreTest, TheCheckWindowListsTheTicketsAndRefusesTheRechar
   const std::vector<std::string> floated = test_support::FloatedErrorTexts();
   ASSERT_FALSE(floated.empty());
   EXPECT_EQ(floated.back(), Language::Text("Common", "OnCrossServerTip"));
-  check->OnGoCharge();
+  ASSERT_TRUE(h.Click(check->GetNode("btn_go_charge")));
   h.Step(2);
   EXPECT_FALSE(check->IsOpen());
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  // Opened again, its close button closes it alone.
+  ViewManager::Instance->Close(ViewName::ChargePlatForm);
+  h.Step(3);
+  ASSERT_TRUE(h.Click("btn_spendsocre_exch_check"));
+  h.Step(5);
+  ASSERT_TRUE(check->IsOpen());
+  ASSERT_TRUE(h.Click(check->GetNode("btn_close_window")));
+  h.Step(3);
+  EXPECT_FALSE(check->IsOpen());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
 }
 
 }  // namespace

@@ -549,6 +549,43 @@ TEST_F(BackStageWheelTest, TurnRequestsFollowTheOptionsAndTheEndFollowsThePlace)
   EXPECT_TRUE(Opers().empty());
 }
 
+TEST_F(BackStageWheelTest, TheSkipTickEndsASpinAtOnceAndTheChargeButtonLeavesForTheRecharge) {
+  struct Case {
+    int act;
+    const char* cancel;
+    const char* tick;
+    const char* charge;
+  };
+  const Case cases[] = {{ID::YB_WHEEL, "layout_cancel_animate", "img_hook", "btn_yuanbao_charge"},
+                        {ID::LUCK_TURN, "layout_luck_cancel_animate", "img_luck_hook", "btn_luck_charge"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.act);
+    OpenWheel(c.act);
+    OpenHub(c.act);
+    Opers();
+    ASSERT_TRUE(h.Click(c.cancel));
+    EXPECT_TRUE(Hub()->GetNode(c.tick)->IsVisible());
+    // Skipped: the end follows the place in a third of a second, not after the full spin.
+    Result(Turn(c.act, 1, 3, 20));
+    h.Advance(0.45);
+    EXPECT_EQ(Opers(), std::vector<int>{2});
+    ASSERT_TRUE(h.Click(c.cancel));
+    EXPECT_FALSE(Hub()->GetNode(c.tick)->IsVisible());
+    Result(Turn(c.act, 1, 4, 20));
+    h.Advance(0.45);
+    EXPECT_TRUE(Opers().empty());
+    h.Advance(5);
+    EXPECT_EQ(Opers(), std::vector<int>{2});
+
+    ASSERT_TRUE(h.Click(c.charge));
+    h.Step(3);
+    EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+    ViewManager::Instance->Close(ViewName::ChargePlatForm);
+    h.Step(3);
+  }
+}
+
 TEST_F(BackStageWheelTest, TheLuckTurnEndsFourSecondsAfterItsPlaceOnThatCellAlone) {
   OpenWheel(ID::LUCK_TURN);
   OpenHub(ID::LUCK_TURN);

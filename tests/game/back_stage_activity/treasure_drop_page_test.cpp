@@ -12,6 +12,7 @@
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/common/alert.h"
+#include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -308,6 +309,50 @@ TEST_F(BackStageTreasureDropPageTest, TheSpringGridClosesItsColumnsExactlyAndSho
   Result(r);
   EXPECT_DOUBLE_EQ(mouse->GetPosition().x, page->CellAt(1, 3)->GetPosition().x + 40 - 64);
   spring->Close();
+  h.Step(3);
+}
+
+TEST_F(BackStageTreasureDropPageTest, TheHelpButtonShowsTheGridsRulesUnderTheActsTitle) {
+  OpenGrid();
+  ASSERT_TRUE(ShownNode("btn_treasure_drop_tip"));
+  ASSERT_TRUE(DescTip::Instance);
+  DescTip::Instance->SetContent("before", "");
+  DescTip::Instance->Close();
+  h.Step(2);
+  ASSERT_TRUE(h.Click("btn_treasure_drop_tip"));
+  // The shipped rules have no second entry: the first one shows.
+  ASSERT_FALSE(Language::GetByKey("BackStageActivity", "Content", "2"));
+  const std::optional<std::string> rules = Language::GetByKey("BackStageActivity", "Content", "1");
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(DescTip::Instance->GetContent(), *rules);
+  EXPECT_EQ(DescTip::Instance->GetTitle(), Lang("Title", 1));
+  EXPECT_TRUE(Ops().empty());
+  EXPECT_TRUE(DescTip::Instance->IsOpen());
+}
+
+// The festival grid's free draws grow on its own clock: the page shows the new count and hides
+// the price as the counter reaches a threshold.
+TEST_F(BackStageTreasureDropPageTest, TheFestivalGridShowsAFreeDrawTheMomentItsClockEarnsOne) {
+  OpenActs({{ID::TREASURE_DROP2, 8}});
+  Config(ID::TREASURE_DROP2, 8, Cfg(20).substr(0, Cfg(20).size() - 2) + ", DefaultCount = 1, PreTime = {600}}}");
+  BackStageActTreasureDropPageTwo page;
+  ViewPtr<GridHost> host = MakeView<GridHost>(page);
+  host->Open();
+  h.Step(3);
+  BsActData d = Grid(1, 597, {});
+  d.set_act_id(ID::TREASURE_DROP2);
+  Data(d);
+  auto text = [&] {
+    auto* t = host->GetNode<engine::Text>("text_treasure_drop_chou_time");
+    return t ? t->GetString() : "<none>";
+  };
+  h.Advance(1);
+  EXPECT_EQ(text(), "0");
+  EXPECT_TRUE(host->GetNode("txt_treasure_drop_cost_yb")->IsVisible());
+  h.Advance(3);
+  EXPECT_EQ(text(), "1");
+  EXPECT_FALSE(host->GetNode("txt_treasure_drop_cost_yb")->IsVisible());
+  host->Close();
   h.Step(3);
 }
 

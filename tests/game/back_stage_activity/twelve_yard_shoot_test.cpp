@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_twelve_yard_page.h"
 #include "game/back_stage_activity/kinds/twelve_yard_shoot_kind.h"
+#include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -267,6 +269,58 @@ TEST_F(BackStageTwelveYardTest, TheKickAndRefreshButtonsSendTheirOperationsAndTh
     EXPECT_EQ(sent[0].award_index(), 1) << p.button;
     EXPECT_EQ(sent[0].oper_type(), p.oper_type) << p.button;
   }
+}
+
+TEST_F(BackStageTwelveYardTest, TheLevelBallHelpRecordAndSwitchControlsDoWhatTheyShow) {
+  OpenShoot();
+  Page* page = OpenPage();
+  ASSERT_TRUE(page);
+  Data(Shoot(2, 30, 1));
+  // From level 2 the arrows ask for the next level up or down; the ball itself kicks.
+  struct Press {
+    const char* control;
+    int award_index, oper_type;
+  };
+  for (const Press& p :
+       {Press{"btn_12yard_uplv", 3, 1}, Press{"btn_12yard_downlv", 1, 1}, Press{"img_12yard_ball", 1, 2}}) {
+    Requests();
+    ASSERT_TRUE(h.Click(p.control)) << p.control;
+    const auto sent = Of(OT::ACT_HANDLE);
+    ASSERT_EQ(sent.size(), 1u) << p.control;
+    EXPECT_EQ(sent[0].award_index(), p.award_index) << p.control;
+    EXPECT_EQ(sent[0].oper_type(), p.oper_type) << p.control;
+  }
+
+  ASSERT_TRUE(DescTip::Instance);
+  ASSERT_TRUE(h.Click("btn_12yard_help"));
+  EXPECT_TRUE(DescTip::Instance->IsOpen());
+  EXPECT_EQ(DescTip::Instance->GetContent(), Language::Get("BackStageActivity", "TwelveYardContent", 1).value_or("?"));
+  EXPECT_EQ(DescTip::Instance->GetTitle(), Language::Get("BackStageActivity", "Title", 1).value_or("?"));
+  DescTip::Instance->Close();
+  h.Step(2);
+
+  // The record link shows the records; their close button and a touch on the panel hide them.
+  ASSERT_TRUE(h.Click("txt_12yard_record"));
+  EXPECT_TRUE(Shown("layout_touch_12yard_shoot1"));
+  ASSERT_TRUE(h.Click("btn_12yardshoot_closereco"));
+  EXPECT_FALSE(Shown("layout_touch_12yard_shoot1"));
+  ASSERT_TRUE(h.Click("txt_12yard_record"));
+  ASSERT_TRUE(Shown("layout_touch_12yard_shoot1"));
+  const engine::Rect box = ctrl->GetView()->GetNode("layout_touch_12yard_shoot1")->GetBoundingBoxInWorld();
+  engine::GameScene* scene = engine::GameScene::Current();
+  ASSERT_TRUE(scene);
+  scene->Input().TouchBegan(7001, {box.MinX() + 4, box.MinY() + 4});
+  scene->Input().TouchEnded(7001, {box.MinX() + 4, box.MinY() + 4});
+  EXPECT_FALSE(Shown("layout_touch_12yard_shoot1"));
+
+  // The check box flips the result switch and its tick.
+  const bool on = page->ResultSwitchOn();
+  ASSERT_TRUE(h.Click("img_check1"));
+  EXPECT_NE(page->ResultSwitchOn(), on);
+  EXPECT_EQ(Shown("img_setting_hook1"), !on);
+  ASSERT_TRUE(h.Click("img_check1"));
+  EXPECT_EQ(page->ResultSwitchOn(), on);
+  EXPECT_EQ(Shown("img_setting_hook1"), on);
 }
 
 TEST_F(BackStageTwelveYardTest, APassedDeadlineAsksOnceASecondUntilALaterOneArrives) {

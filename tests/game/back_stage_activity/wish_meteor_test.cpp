@@ -3,11 +3,13 @@
 // self-close and HUD icon.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/autopilot.h"
 #include "back_stage_fixture.h"
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/kinds/wish_meteor_kind.h"
 #include "game/back_stage_activity/national_day_acts/wish_explore_view.h"
@@ -252,6 +254,59 @@ TEST_F(WishMeteorTest, WishTypesUnlockAtTheirCountAndASummonSendsTheChosenType) 
   v->OnClickOperate(1);
   v->OnClickOperate(2);
   EXPECT_TRUE(Summons().empty());
+}
+
+TEST_F(WishMeteorTest, TheWindowsButtonsChooseSummonAndCloseEachPanelEveryWay) {
+  OpenWish();
+  Data(Wish(0, 5));
+  View* v = OpenWindow();
+  ASSERT_TRUE(v && v->GetChoiceGrid());
+  // Every way out of a panel: its buttons and a touch on the panel's own corner.
+  auto close_every_way = [&](const char* panel, std::vector<const char*> buttons, const std::function<void()>& open) {
+    for (const char* b : buttons) {
+      SCOPED_TRACE(b);
+      open();
+      ASSERT_TRUE(Shown(v, panel));
+      ASSERT_TRUE(h.Click(b));
+      EXPECT_FALSE(Shown(v, panel));
+    }
+    open();
+    ASSERT_TRUE(Shown(v, panel));
+    const engine::Rect box = v->GetNode(panel)->GetBoundingBoxInWorld();
+    engine::GameScene::Current()->Input().TouchBegan(7001, {box.MinX() + 4, box.MinY() + 4});
+    engine::GameScene::Current()->Input().TouchEnded(7001, {box.MinX() + 4, box.MinY() + 4});
+    EXPECT_FALSE(Shown(v, panel)) << "a touch on the panel";
+  };
+  close_every_way("layout_wishexplore_chooselist", {"btn_close_chooselist", "btn_wishexplore_confirm"},
+                  [&] { ASSERT_TRUE(h.Click("btn_wishexplore3")); });
+
+  // A tap on a locked type keeps the choice; an unlocked one is taken and sent with each summon.
+  ASSERT_TRUE(h.Click("btn_wishexplore3"));
+  ASSERT_TRUE(h.Click(v->GetChoiceGrid()->GetItemAt(3)));
+  EXPECT_EQ(v->GetChooseI(), 0);
+  ASSERT_TRUE(h.Click(v->GetChoiceGrid()->GetItemAt(2)));
+  EXPECT_EQ(v->GetChooseI(), 2);
+  EXPECT_EQ(TextOf(v, "txt_wishexplore_3"), "B");
+  ASSERT_TRUE(h.Click("btn_wishexplore_confirm"));
+  Requests();
+  for (int oper : {1, 2}) {
+    ASSERT_TRUE(h.Click("btn_wishexplore" + std::to_string(oper)));
+    const std::vector<CSBackStageActivityReq> sent = Summons();
+    ASSERT_EQ(sent.size(), 1u) << oper;
+    EXPECT_EQ(sent[0].award_index(), 2) << oper;
+    EXPECT_EQ(sent[0].oper_type(), oper);
+  }
+
+  close_every_way("layout_wishexplore_result", {"btn_result_close", "btn_resconfirm"}, [&] { Result(Awards(2)); });
+
+  // The result panel's check box flips the no-result switch and its tick.
+  Result(Awards(2));
+  ASSERT_TRUE(h.Click("img_check1"));
+  EXPECT_TRUE(v->NoAwardTip());
+  EXPECT_TRUE(Shown(v, "img_setting_hook1"));
+  ASSERT_TRUE(h.Click("img_check1"));
+  EXPECT_FALSE(v->NoAwardTip());
+  EXPECT_FALSE(Shown(v, "img_setting_hook1"));
 }
 
 TEST_F(WishMeteorTest, TheResultPanelShowsOneOrTheFirstTenAndTheSwitchKeepsAwardsPending) {

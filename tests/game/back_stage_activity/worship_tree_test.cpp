@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_worship_tree.h"
 #include "game/back_stage_activity/kinds/worship_tree_kind.h"
 #include "game/common/colours.h"
+#include "game/common/desc_tip.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -255,6 +258,62 @@ TEST_F(BackStageWorshipTreeTest, AWorshipShowsItsCardOnlyWhenSentAndPaidAndThePa
   v->OnOperateClick(3);
   EXPECT_TRUE(Of(OT::ACT_HANDLE).empty());
   EXPECT_FALSE(v->CardShowing());
+}
+
+TEST_F(BackStageWorshipTreeTest, TheButtonsSendTheirOperationsAndThePanelClosesEveryWay) {
+  OpenTree();
+  Gold(0);
+  Data(Tree(Slots(1, 10)));
+  View* v = OpenWindow();
+  ASSERT_TRUE(v);
+  const struct {
+    const char* button;
+    int oper;
+  } presses[] = {{"btn_worshiptree1", 1}, {"btn_worshiptree3", 2}, {"btn_worshiptree2", 3}};
+  for (const auto& p : presses) {
+    Requests();
+    ASSERT_TRUE(h.Click(p.button)) << p.button;
+    const std::vector<CSBackStageActivityReq> sent = Of(OT::ACT_HANDLE);
+    ASSERT_EQ(sent.size(), 1u) << p.button;
+    EXPECT_EQ(sent[0].award_index(), 1);
+    EXPECT_EQ(sent[0].oper_type(), p.oper) << p.button;
+    EXPECT_FALSE(v->CardShowing()) << "too few diamonds for a show";
+  }
+  // A paid worship's show ends in the award panel; it closes by its buttons and by a touch on
+  // its own layer.
+  Gold(5000);
+  auto worship = [&] {
+    ASSERT_TRUE(h.Click("btn_worshiptree1"));
+    Result(Awards(2));
+    h.Advance(View::kCardIn + View::kCardHold + View::kCardOut + 0.2);
+  };
+  for (const char* close : {"btn_worshiptree_close", "btn_worshiptree_resconfirm", "layout_touch_worshiptree"}) {
+    SCOPED_TRACE(close);
+    worship();
+    ASSERT_TRUE(PanelShown(v));
+    if (std::string_view(close) == "layout_touch_worshiptree") {
+      const engine::Rect box = v->GetNode(close)->GetBoundingBoxInWorld();
+      engine::GameScene::Current()->Input().TouchBegan(7001, {box.MinX() + 4, box.MinY() + 4});
+      engine::GameScene::Current()->Input().TouchEnded(7001, {box.MinX() + 4, box.MinY() + 4});
+    } else {
+      ASSERT_TRUE(h.Click(close));
+    }
+    EXPECT_FALSE(PanelShown(v));
+  }
+  // The panel's check box flips the switch and its tick.
+  worship();
+  ASSERT_TRUE(PanelShown(v));
+  ASSERT_TRUE(h.Click("img_check1"));
+  EXPECT_TRUE(v->SwitchOn());
+  EXPECT_TRUE(v->GetNode("img_setting_hook1")->IsVisible());
+  ASSERT_TRUE(h.Click("img_check1"));
+  EXPECT_FALSE(v->SwitchOn());
+
+  ASSERT_TRUE(DescTip::Instance);
+  ASSERT_TRUE(h.Click("btn_worshiptree_close"));
+  ASSERT_TRUE(h.Click("btn_worship_tree_help"));
+  EXPECT_TRUE(DescTip::Instance->IsOpen());
+  EXPECT_EQ(DescTip::Instance->GetTitle(), Language::Get("BackStageActivity", "Title", 1).value_or("?"));
 }
 
 TEST_F(BackStageWorshipTreeTest, AShakeSwingsTheTreeDropsItsSlotThenOpensThePanel) {

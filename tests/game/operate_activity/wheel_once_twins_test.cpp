@@ -13,6 +13,8 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/language.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/operate_activity/operate_wheel_twins.h"
 #include "operate_activity_fixture.h"
@@ -205,6 +207,53 @@ TEST_F(OperWheelTest, TheTurnAndItsEndAreSentWithCommandZeroAndOnlyTheOperatedPl
       for (const auto& cell : Page(c).GetCells())
         EXPECT_EQ(cell->GetChildByName("img_select")->IsVisible(), cell->GetIndex() == 3) << cell->GetIndex();
     }
+    host.reset();
+    h.Step(2);
+  }
+}
+
+TEST_F(OperWheelTest, EachTickEndsASpinAtOnceAndTheChargeButtonClosesTheWindowForTheRecharge) {
+  struct Tick {
+    const char* area;
+    const char* hook;
+  };
+  struct Names {
+    Tick ticks[2];
+    const char* charge;
+  };
+  const Names names[] = {
+      {{{"layout_cancel_animate", "img_hook"}, {"layout_turn_10", "img_hook1"}}, "btn_yuanbao_charge"},
+      {{{"layout_luck_cancel_animate", "img_luck_hook"}, {"layout_luck_turn_10", "img_luck_hook1"}},
+       "btn_luck_charge"}};
+  for (std::size_t i = 0; i < std::size(kWheels); ++i) {
+    const WheelCase& c = kWheels[i];
+    SCOPED_TRACE(c.act_id);
+    OpenWheel(c);
+    for (const Tick& t : names[i].ticks) {
+      SCOPED_TRACE(t.area);
+      Host(Page(c), c.entry);
+      ASSERT_TRUE(h.Click(host->GetNode(t.area)));
+      EXPECT_TRUE(host->GetNode(t.hook)->IsVisible());
+      PushResult(Turn(c.act_id, 1, 3, 20));
+      h.Advance(0.45);
+      EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{c.act_id, 1, 2}}));
+      ASSERT_TRUE(h.Click(host->GetNode(t.area)));
+      EXPECT_FALSE(host->GetNode(t.hook)->IsVisible());
+      PushResult(Turn(c.act_id, 1, 4, 20));
+      h.Advance(0.45);
+      EXPECT_TRUE(Ops().empty()) << "unticked, the full spin runs";
+      h.Advance(c.spin);
+      EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{c.act_id, 1, 2}}));
+      host.reset();
+      h.Step(2);
+    }
+    Host(Page(c), c.entry);
+    ASSERT_TRUE(h.Click(host->GetNode(names[i].charge)));
+    h.Step(3);
+    EXPECT_TRUE(Ops().empty());
+    EXPECT_FALSE(host->IsOpen());
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+    ViewManager::Instance->Close(ViewName::ChargePlatForm);
     host.reset();
     h.Step(2);
   }
