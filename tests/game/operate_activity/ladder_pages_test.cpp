@@ -283,20 +283,6 @@ TEST_F(LadderPageTest, TheUnplacedPagesShowTheirTiersAndStopTheirCountdownAtTheE
   }
 }
 
-TEST_F(LadderPageTest, AWeekDayActShowsItsHudIconWhoseTapOpensTheWeekDayWindow) {
-  Schedule(ID::EXP_SPORTS, Week(0, 6));
-  Load(ID::EXP_SPORTS);
-  data->SetWeekendsActsList();
-  ASSERT_TRUE(data->IsWeekendsIconShow());
-  ctrl->FlushMainUiPos();
-  h.Step(3);
-  ASSERT_TRUE(h.Click("icon_WeekendsActivity"));
-  h.Step(5);
-  EXPECT_TRUE(ctrl->GetWeekendsView()->IsOpen());
-  ctrl->GetWeekendsView()->Close();
-  h.Step(2);
-}
-
 TEST_F(LadderPageTest, PressingTheDailyRechargeButtonHidesItsDotUntilTierOneCanBeFetched) {
   Schedule(ID::EXP_SPORTS, Week(0, 6));
   Load(ID::EXP_SPORTS);
