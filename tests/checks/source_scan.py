@@ -8,6 +8,8 @@ carries no reason.
 
 import argparse
 import bisect
+import glob
+import json
 import os
 import re
 import sys
@@ -184,6 +186,24 @@ def report(title, findings, kept, unreadable):
         print(f"(reach each finding, or keep it in {kept.path} with the reason)", file=sys.stderr)
         return 1
     return 0
+
+
+def read_json(path, unreadable):
+    """The JSON document of a file, or None with the reason noted in `unreadable`."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError) as e:
+        unreadable.append(f"{path}: cannot read it: {e}")
+        return None
+
+
+def table_files(assets, unreadable):
+    """(path, document) of every table file shipped under the assets' scripts folder."""
+    for file in sorted(glob.glob(os.path.join(assets, "scripts", "**", "*.json"), recursive=True)):
+        doc = read_json(file, unreadable)
+        if doc is not None:
+            yield file, doc
 
 
 # The reach checks read a tree whose string contents are blanked too, and follow its scopes.

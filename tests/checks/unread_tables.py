@@ -9,8 +9,6 @@ text of it ({"$lang": ["<area>", key]}).
 """
 
 import argparse
-import glob
-import json
 import os
 import re
 import sys
@@ -20,15 +18,6 @@ import source_scan as scan  # noqa: E402
 
 STARTUP_LIST = "scripts/config/config"
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-
-
-def read_json(path, unreadable):
-    try:
-        with open(path, encoding="utf-8") as f:
-            return json.load(f)
-    except (OSError, ValueError) as e:
-        unreadable.append(f"{path}: cannot read it: {e}")
-        return None
 
 
 def lang_areas_copied(value, out):
@@ -56,21 +45,20 @@ def main():
         named.update(LITERAL.findall(text))
 
     listing = os.path.join(a.assets, STARTUP_LIST + ".json")
-    paths = read_json(listing, unreadable)
+    paths = scan.read_json(listing, unreadable)
     if paths is not None and not (isinstance(paths, list) and all(isinstance(p, str) for p in paths)):
         unreadable.append(f"{listing}: not a list of table paths")
         paths = None
     defined = {}  # name -> the file defining it first
     for table_path in paths or []:
         file = os.path.join(a.assets, table_path + ".json")
-        doc = read_json(file, unreadable)
+        doc = scan.read_json(file, unreadable)
         if isinstance(doc, dict) and isinstance(doc.get("$define"), dict):
             for name in doc["$define"]:
                 defined.setdefault(name, os.path.relpath(file))
 
     copied = set()
-    for file in glob.glob(os.path.join(a.assets, "scripts", "**", "*.json"), recursive=True):
-        doc = read_json(file, unreadable)
+    for _, doc in scan.table_files(a.assets, unreadable):
         lang_areas_copied(doc, copied)
 
     findings = {}

@@ -7,8 +7,6 @@ into ("$merge"). A reader of a table nothing ships finds nothing, and its featur
 """
 
 import argparse
-import glob
-import json
 import os
 import re
 import sys
@@ -28,13 +26,7 @@ def main():
     unreadable = []
 
     shipped = set()
-    for file in glob.glob(os.path.join(a.assets, "scripts", "**", "*.json"), recursive=True):
-        try:
-            with open(file, encoding="utf-8") as f:
-                doc = json.load(f)
-        except (OSError, ValueError) as e:
-            unreadable.append(f"{file}: cannot read it: {e}")
-            continue
+    for _, doc in scan.table_files(a.assets, unreadable):
         if isinstance(doc, dict):
             for key in ("$define", "$merge"):
                 if isinstance(doc.get(key), dict):
