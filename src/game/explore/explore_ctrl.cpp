@@ -23,7 +23,6 @@
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
-#include "game/mainui/mainui_iconbar_timed.h"
 #include "game/mainui/mainui_view.h"
 
 namespace {
@@ -174,7 +173,7 @@ void ExploreCtrl::SetOpenSerAwardList() {
 void ExploreCtrl::UpdateMainIcon() {
   if (!data_ || !MainuiCtrl::Instance || !MainuiCtrl::Instance->GetView()) return;
   MainUiIconbar* bar = MainuiCtrl::Instance->GetView()->GetIconbar();
-  MainUiIcon* icon = bar ? FindRegisteredIcon(*bar, CommonButtonType::NAV_XUNBAO_BTN) : nullptr;
+  MainUiIcon* icon = bar ? bar->GetIconByNodeName(CommonButtonType::NAV_XUNBAO_BTN) : nullptr;
   engine::ImageView* corner = icon ? icon->GetCornerImg() : nullptr;
   if (corner) corner->SetVisible(data_->GetGlobalDigCount() < ExploreData::GetMaxDigCount());
 }

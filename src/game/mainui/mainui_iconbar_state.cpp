@@ -138,7 +138,7 @@ void MainUiIconbarState::Init() {
   CreateGuildIcon();
 }
 
-MainUiIcon* MainUiIconbarState::Icon(std::string_view key) const { return FindRegisteredIcon(*bar_, key); }
+MainUiIcon* MainUiIconbarState::Icon(std::string_view key) const { return bar_->GetIconByNodeName(key); }
 
 void MainUiIconbarState::Restart() {
   welfare_timer_ = GlobalTimerQuest::AddDelayTimer([this] { ChangeWelfareIconFlushCd(); }, 0);

@@ -118,8 +118,6 @@ void WireIconbarSources(MainUiIconbar& bar) {
 
 }  // namespace
 
-MainUiIcon* FindRegisteredIcon(const MainUiIconbar& bar, std::string_view key) { return bar.GetIconByNodeName(key); }
-
 void ShowIconText(MainUiIcon* icon, const std::string& text, COLOR3B colour) {
   if (!icon) return;
   icon->SetBottomContent(text);
@@ -210,7 +208,7 @@ void MainUiIconbarTimed::Init(MainuiMultiLayout* root) {
   }
 }
 
-MainUiIcon* MainUiIconbarTimed::Icon(std::string_view key) const { return FindRegisteredIcon(*bar_, key); }
+MainUiIcon* MainUiIconbarTimed::Icon(std::string_view key) const { return bar_->GetIconByNodeName(key); }
 
 void MainUiIconbarTimed::Arm(Check& check, double delay, void (MainUiIconbarTimed::*fn)()) {
   check.armed_at = Status::NowTime;

@@ -23,9 +23,6 @@ class MainUiIconbar;
 class MainuiMultiLayout;
 class MianuiSaBaKeTips;
 
-// The icon registered under a button key, among the bar's icons and the extra ones; null when
-// none is.
-MainUiIcon* FindRegisteredIcon(const MainUiIconbar& bar, std::string_view key);
 // Text under an icon in a colour: with its plate, or cleared (empty text, plate hidden).
 void ShowIconText(MainUiIcon* icon, const std::string& text, COLOR3B colour);
 void ClearIconText(MainUiIcon* icon);

@@ -39,7 +39,7 @@ std::vector<UpLvGuideWayView::Way> UpLvGuideWayView::WaysForLevel(int level) {
     if (list == band.end() || !list->is_array()) return ways;
     for (const nlohmann::json& w : *list) {
       const auto tele = w.is_object() ? w.find("teleId") : w.end();
-      if (!w.is_object() || tele == w.end() || !tele->is_number_integer() || !w.value("name", "").size()) {
+      if (!w.is_object() || tele == w.end() || !tele->is_number_integer() || w.value("name", "").empty()) {
         LogOnce("a way without a name or a teleport link is left out");
         continue;
       }
@@ -54,8 +54,6 @@ UpLvGuideWayView::UpLvGuideWayView() : XuiBaseView(ViewName::UpLvGuideWayView) {
   is_any_click_close = true;
   config_tab = {XuiConfigEntry{"up_lv_guide_way_ui_cfg", 1, {0}}};
 }
-
-void UpLvGuideWayView::LoadCallBack(int /*tab*/, int /*loaded_times*/) {}
 
 void UpLvGuideWayView::ShowIndexCallBack(int /*tab*/) { BuildWays(); }
 

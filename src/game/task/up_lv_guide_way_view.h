@@ -24,7 +24,6 @@ class UpLvGuideWayView : public XuiBaseView {
   engine::Button* GetWayButton(std::size_t k) const { return k < buttons_.size() ? buttons_[k].get() : nullptr; }
 
  protected:
-  void LoadCallBack(int tab, int loaded_times) override;
   void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& param_t, int tab) override;
   void ReleaseCallBack() override;

@@ -214,7 +214,7 @@ TEST_F(ExploreCtrlTest, TheHudMarkShowsBelowTheCapAndHidesAtIt) {
   ASSERT_TRUE(MainuiCtrl::Instance && MainuiCtrl::Instance->GetView());
   MainUiIconbar* bar = MainuiCtrl::Instance->GetView()->GetIconbar();
   ASSERT_TRUE(bar);
-  MainUiIcon* icon = FindRegisteredIcon(*bar, CommonButtonType::NAV_XUNBAO_BTN);
+  MainUiIcon* icon = bar->GetIconByNodeName(CommonButtonType::NAV_XUNBAO_BTN);
   ASSERT_TRUE(icon && icon->GetCornerImg());
   const int cap = ExploreData::GetMaxDigCount();
   SCXunBaoConfigInfo info;

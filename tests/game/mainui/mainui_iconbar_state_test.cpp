@@ -56,7 +56,7 @@ class StateIconsTest : public InGameTest {
   MainUiIconbar& Bar() { return *MainuiCtrl::Instance->GetView()->GetIconbar(); }
   MainUiIconbarState* State() { return Bar().GetStateIcons(); }
   MainUiIcon* Icon(std::string_view key) {
-    MainUiIcon* icon = FindRegisteredIcon(Bar(), key);
+    MainUiIcon* icon = Bar().GetIconByNodeName(key);
     EXPECT_TRUE(icon) << key;
     return icon;
   }
@@ -241,7 +241,7 @@ TEST_F(StateIconsTest, TheWelfareRotationShowsOnlyPagesWithSomethingLeft) {
 TEST_F(StateIconsTest, TheGuildRedEnvelopeIconShowsUnlessTheGuildWindowIsOpen) {
   MainUiIcon* icon = State()->GetGuildIcon();
   ASSERT_TRUE(icon);
-  EXPECT_EQ(FindRegisteredIcon(Bar(), CommonButtonType::NAV_GUILD_REDPACK_BTN), icon);
+  EXPECT_EQ(Bar().GetIconByNodeName(CommonButtonType::NAV_GUILD_REDPACK_BTN), icon);
   EXPECT_FALSE(icon->IsVisible());
   GlobalEventSystem::Fire(CombineServerActiviType::COMBINE_GUILD_RED_PACK_BTN);
   EXPECT_TRUE(icon->IsVisible());

@@ -77,7 +77,7 @@ class TimedIconsTest : public InGameTest {
   MainUiIconbar& Bar() { return *MainuiCtrl::Instance->GetView()->GetIconbar(); }
   MainUiIconbarTimed* Timed() { return Bar().GetTimedIcons(); }
   MainUiIcon* Icon(std::string_view key) {
-    MainUiIcon* icon = FindRegisteredIcon(Bar(), key);
+    MainUiIcon* icon = Bar().GetIconByNodeName(key);
     EXPECT_TRUE(icon) << key;
     return icon;
   }
