@@ -591,6 +591,11 @@ void NewBackStageContiAddupChargeItem::OnFlush() {
   SetText(*this, "txt_item_name", {});
   SetRichText(*this, "rich_item_name", FormatText(LangAt("BackStageActivity", "NewContiAddupChargeTxts", 5), r->idx),
               24, COLOR3B::YELLOW);
+  // This variant's day title stands centred over the row.
+  if (engine::Node* title = GetChildByName("rich_item_name")) {
+    title->SetAnchorPoint({0.5, 0.5});
+    title->SetPosition({kW / 2, kH - 16});
+  }
 }
 
 void BackStageFestivalContiAddupDayChargeItem::OnFlush() {

@@ -13,6 +13,7 @@
 #include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/tail_mask.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/group_draw_items.h"
@@ -95,6 +96,7 @@ void OperateActPrayTreePage::InitPage(XuiBaseView* view) {
   cells_ = CellsAt(*view_, "layout_pray_money_tree", "ph_pray_cell_", kShowCells);
   pool_ = ListOver(*view_, "layout_pray_money_tree", "ph_pray_list", MakeRenderFactory<OperateActPrayYBPoolRender>(),
                    ListView::Direction::Vertical, 2);
+  TakeTailMask(pool_.get(), view_->GetNode("tail_mask"));
   result_ = MakeView<AwardResultWnd>();
   auto send = [](int kind) {
     if (OperateActivityCtrl::Instance)

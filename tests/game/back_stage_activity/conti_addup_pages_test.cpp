@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_conti_addup_pages.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
+#include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
 #include "game/common/language.h"
 #include "game/common/rich_text_util.h"
@@ -231,6 +232,11 @@ TEST_F(BackStageContiAddupPagesTest, TheNewKindListsItsFirstPlanOnlyAndClaimsWit
   EXPECT_EQ(Order<BsNewContiDayRec>(page.GetDayList()), (std::vector<int>{2, 3, 1}));
   for (int i = 1; i <= page.GetDayList()->GetCount(); ++i)
     EXPECT_EQ(page.GetDayList()->GetItemAt(i)->GetDataAs<BsNewContiDayRec>()->plan, 1);
+  // Each day's title is centred over its row.
+  engine::Node* title = page.GetDayList()->GetItemAt(1)->GetChildByName("rich_item_name");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->GetAnchorPoint().x, 0.5);
+  EXPECT_EQ(title->GetPosition().x, BsContiDayRow::kW / 2);
   EXPECT_EQ(RichOf(*host, "rich_conti_addup_c_day_new"), Plain(FormatText(Lang("DayNumTexts", 9), 2)));
   EXPECT_EQ(RichOf(*host, "rich_conti_addup_c_money_new"), Plain(FormatText(Lang("DayNumTexts", 4), 60)));
   // The claimable day claims with its idx and plan 1.

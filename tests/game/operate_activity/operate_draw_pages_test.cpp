@@ -146,6 +146,9 @@ TEST_F(PrayTreeTest, ThePageShowsEightItemsBarePricesAndAsksAtEveryRefresh) {
   EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{1, 1, 2}, {1, 1, 1}, {1, 1, 2}}));
   // The third pool row claims award 3.
   ASSERT_TRUE(page->GetPoolList());
+  ASSERT_TRUE(host->GetNode("tail_mask"));
+  EXPECT_EQ(host->GetNode("tail_mask")->GetParent(), page->GetPoolList()->GetView())
+      << "the layout's mask lies over the pool list's tail";
   BaseRender* row = page->GetPoolList()->GetItemAt(3);
   ASSERT_TRUE(row);
   dynamic_cast<OperateActPrayYBPoolRender*>(row)->OnFetchClicked();
@@ -228,9 +231,15 @@ TEST_F(DrawPagesTest, TheGroupOrderPageReturnsToItsFirstTabAndAsksAtEveryFlush) 
   ASSERT_TRUE(page->GetOpenList() && page->GetMyList());
   EXPECT_EQ(page->GetOpenList()->GetCount(), 1);
   EXPECT_TRUE(page->IsTimerRunning());
-  page->SelectTab(2);
+  engine::Node* bar = host->GetNode("layout_pd_tabbar");
+  ASSERT_TRUE(bar);
+  ASSERT_TRUE(h.Click(bar->GetChildByName("pd_tab_2")));
   EXPECT_FALSE(page->GetOpenList()->GetView()->IsVisible());
   EXPECT_TRUE(page->GetMyList()->GetView()->IsVisible());
+  ASSERT_TRUE(h.Click(bar->GetChildByName("pd_tab_1")));
+  EXPECT_TRUE(page->GetOpenList()->GetView()->IsVisible());
+  EXPECT_FALSE(page->GetMyList()->GetView()->IsVisible());
+  ASSERT_TRUE(h.Click(bar->GetChildByName("pd_tab_2")));
   host->Flush(ID::PINGDAN_QIANGGOU);
   h.Step(2);
   EXPECT_EQ(page->GetTab(), 1);

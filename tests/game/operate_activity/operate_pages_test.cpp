@@ -122,6 +122,16 @@ TEST_F(OperatePagesTest, TheRacePageAsksForTheSelectedActAndListsClaimableThenUn
   EXPECT_EQ(Ids<SportsTier>(page->GetList()->GetDataList(), [](const SportsTier& t) { return t.idx; }),
             (std::vector<int>{2, 4, 3, 1}));
   EXPECT_EQ(Rich("rich_get_exp"), "已拥有5血符");
+  // The first row is tier 2 after the sort: its claim names the tier, not the row.
+  h.Step(2);
+  BaseRender* first = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(first);
+  Ops();
+  ASSERT_TRUE(h.Click(first->FindDescendantByName("btn_fetch")));
+  const std::vector<std::array<int, 4>> claims = Ops();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0][0], ID::BLOOD_SPORTS);
+  EXPECT_EQ(claims[0][1], 2);
 }
 
 TEST_F(OperatePagesTest, TheAttributeLineFollowsTheActsFamily) {
@@ -460,17 +470,22 @@ TEST_F(SpendScoreTest, TheCheckWindowListsEveryRateOfEveryTierAndLeadsToTheRecha
   EXPECT_EQ(titles, (std::vector<std::string>{"tier1rate1:11", "tier1rate2:12", "tier1rate3:13", "tier2rate1:21",
                                               "tier2rate2:22", "tier2rate3:23"}));
   Globals().IS_ON_CROSSSERVER = true;
-  check->OnGoCharge();
+  ASSERT_TRUE(h.Click(check->GetNode("btn_go_charge")));
   h.Step(2);
   EXPECT_TRUE(vm->IsOpen(ViewName::SpendscoreExchCheck));
   EXPECT_FALSE(vm->IsOpen(ViewName::ChargePlatForm));
   Globals().IS_ON_CROSSSERVER = false;
-  check->OnGoCharge();
+  ASSERT_TRUE(h.Click(check->GetNode("btn_go_charge")));
   h.Step(4);
   EXPECT_FALSE(vm->IsOpen(ViewName::SpendscoreExchCheck));
   EXPECT_TRUE(vm->IsOpen(ViewName::ChargePlatForm));
   vm->Close(ViewName::ChargePlatForm);
   h.Step(2);
+  ASSERT_TRUE(vm->Open(ViewName::SpendscoreExchCheck));
+  h.Step(4);
+  ASSERT_TRUE(h.Click(check->GetNode("btn_close_window")));
+  h.Step(2);
+  EXPECT_FALSE(vm->IsOpen(ViewName::SpendscoreExchCheck));
 }
 
 // ---- Gift bags ----
@@ -590,14 +605,14 @@ TEST_F(OperatePagesTest, TheTreasureBossDialogKeepsTheFirstClicksCostAndOneDaySh
   EXPECT_TRUE(preview->GetSelectEffect()->IsVisible());
   EXPECT_EQ(Text("lbl_boss_treasure_time").find("-"), std::string::npos);
   EXPECT_FALSE(Text("lbl_boss_treasure_time").empty());
-  page->OnGo();
+  ASSERT_TRUE(h.Click(host->GetNode("btn_go_boss_treasure")));
   ASSERT_TRUE(page->GetAlert());
   const std::string first = page->GetAlert()->GetLableString();
   EXPECT_NE(first.find("50"), std::string::npos);
   page->GetAlert()->Close();
   Schedule(ID::TREASURE_BOSS, {{"openday", {3, 3}}, {"costNum", 80}});
   Load(ID::TREASURE_BOSS);
-  page->OnGo();
+  ASSERT_TRUE(h.Click(host->GetNode("btn_go_boss_treasure")));
   EXPECT_EQ(page->GetAlert()->GetLableString(), first);
   EXPECT_TRUE(Ops().empty()) << "nothing before OK";
   page->GetAlert()->OnClickOk();
