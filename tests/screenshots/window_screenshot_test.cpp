@@ -157,6 +157,58 @@ TEST_F(WindowShotTest, AWindowThatNeverFinishesBuildingIsAFailure) {
                           "did not finish building");
 }
 
+// Buttons laid on a window with art: one titled past the left edge, one with only a shared
+// plain picture, a row of a clipping list scrolled away, and a clipping list that itself lies
+// off the screen with its row inside it.
+TEST_F(WindowShotTest, NamesTheButtonsAPlayerCannotReadOrReach) {
+  ViewPtr<RecordWindow> w(new RecordWindow("ShotWithArt", 3));
+  ASSERT_TRUE(ViewManager::Instance->Open("ShotWithArt", std::nullopt));
+  h.Step(5);
+  engine::Node* root = w->GetRootNode();
+  ASSERT_NE(root, nullptr);
+  auto button = [](const char* name, const char* title) {
+    auto b = engine::Button::Create("res/xui/common/btn_105.png");
+    b->SetName(name);
+    b->SetContentSize({80, 40});
+    b->SetTitleText(title);
+    return b;
+  };
+  auto list = [&](const char* name, engine::Vec2 at) {
+    auto l = engine::Layout::Create();
+    l->SetName(name);
+    l->SetContentSize({100, 100});
+    l->SetClippingEnabled(true);
+    l->SetPosition(at.x, at.y);
+    root->AddChild(l, 10);
+    return l;
+  };
+  auto left = button("past_left_edge", "离开");
+  left->SetPosition(-3000, 20);
+  root->AddChild(left, 10);
+  auto plain = button("plain_picture", "");
+  plain->SetPosition(20, 20);
+  root->AddChild(plain, 10);
+  auto scrolled = button("scrolled_away", "行");
+  scrolled->SetPosition(10, -4000);
+  list("list_on_screen", {150, 20})->AddChild(scrolled, 1);
+  auto stranded = button("in_a_list_off_screen", "行");
+  stranded->SetPosition(10, 30);
+  list("list_off_screen", {150, -3000})->AddChild(stranded, 1);
+
+  const test_support::WindowShot shot = ShootWindow("ShotWithArt", std::nullopt, "helper/controls");
+  ASSERT_EQ(shot.problem, "");
+  ASSERT_EQ(shot.blank_buttons.size(), 1u);
+  EXPECT_EQ(shot.blank_buttons[0], "plain_picture (res/xui/common/btn_105.png)");
+  ASSERT_EQ(shot.off_screen_controls.size(), 2u);
+  EXPECT_EQ(shot.off_screen_controls[0].rfind("past_left_edge \"离开\" at (", 0), 0u) << shot.off_screen_controls[0];
+  EXPECT_EQ(shot.off_screen_controls[1].rfind("in_a_list_off_screen \"行\" at (", 0), 0u)
+      << shot.off_screen_controls[1];
+  plain->SetVisible(false);  // a hidden button is no fault
+  EXPECT_NONFATAL_FAILURE(ExpectWindowScreenshot("ShotWithArt", std::nullopt, "helper/controls"),
+                          "ShotWithArt shows buttons or tabs whose centre lies off the screen: past_left_edge");
+  ViewManager::Instance->Close("ShotWithArt");
+}
+
 TEST_F(WindowScreenshotTest, AlertWithItsPlaceholderArt) {
   ViewPtr<Alert> alert(new Alert);
   alert->SetLableString("确定要离开吗？");

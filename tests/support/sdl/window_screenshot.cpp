@@ -132,17 +132,39 @@ void Words(const engine::Node& n, std::vector<engine::Rect>& out) {
     if (c) Words(*c, out);
 }
 
-void BlankButtons(const engine::Node& n, const std::vector<engine::Rect>& words, std::vector<std::string>& out) {
+struct ControlScan {
+  const std::vector<engine::Rect>& words;
+  engine::Rect screen;
+  std::vector<std::string>& blank;
+  std::vector<std::string>& off_screen;
+};
+
+// `clip` is the box the clipping ancestors of `n` let through: a button outside it is a
+// scrolled-away row, a button inside it with its centre off the screen is one a player cannot
+// reach.
+void ScanControls(const engine::Node& n, std::optional<engine::Rect> clip, const ControlScan& scan) {
   if (!n.IsVisible()) return;
+  // The simple-mode bar is never hidden: outside simple mode it waits below the screen, which
+  // counts as clipped away.
+  if (n.GetName() == "hp_mp_bar") clip = engine::Rect(0, 0, 0, 0);
   if (const auto* b = dynamic_cast<const engine::Button*>(&n)) {
     const engine::Vec2 c = Centre(b->GetBoundingBoxInWorld());
     const bool captioned =
-        std::any_of(words.begin(), words.end(), [&](const engine::Rect& w) { return w.Contains(c); });
+        std::any_of(scan.words.begin(), scan.words.end(), [&](const engine::Rect& w) { return w.Contains(c); });
     if (b->GetTitleText().empty() && !captioned && !ShowsSomething(n) && PlainButtonPicture(b->GetNormalPath()))
-      out.push_back(b->GetName() + " (" + b->GetNormalPath() + ")");
+      scan.blank.push_back(b->GetName() + " (" + b->GetNormalPath() + ")");
+    if ((!clip || clip->Contains(c)) && !scan.screen.Contains(c)) {
+      const std::string title = b->GetTitleText();
+      scan.off_screen.push_back(b->GetName() + (title.empty() ? "" : " \"" + title + "\"") + " at " +
+                                RectText(b->GetBoundingBoxInWorld()));
+    }
   }
-  for (const auto& c : n.GetChildren())
-    if (c) BlankButtons(*c, words, out);
+  if (n.ClipsChildren()) {
+    const engine::Rect box = n.GetBoundingBoxInWorld();
+    clip = clip ? clip->Intersect(box) : box;
+  }
+  for (const auto& child : n.GetChildren())
+    if (child) ScanControls(*child, clip, scan);
 }
 
 }  // namespace
@@ -234,7 +256,9 @@ WindowShot WindowScreenshotTest::ShootNode(engine::Node& keep, engine::Node& bou
   {
     std::vector<engine::Rect> words;
     Words(keep, words);
-    BlankButtons(keep, words, shot.blank_buttons);
+    const ControlScan scan{words, engine::Rect(0, 0, screen.width, screen.height), shot.blank_buttons,
+                           shot.off_screen_controls};
+    ScanControls(keep, std::nullopt, scan);
   }
   std::error_code ec;
   std::filesystem::create_directories(shot.file.parent_path(), ec);
@@ -256,6 +280,12 @@ void WindowScreenshotTest::Judge(const WindowShot& shot, std::string_view what) 
     for (const std::string& n : shot.blank_buttons) names += (names.empty() ? "" : ", ") + n;
     ADD_FAILURE() << what << " shows buttons with neither a title nor a picture that says what they do: " << names
                   << " (" << shot.file.string() << ")";
+  }
+  if (!shot.off_screen_controls.empty()) {
+    std::string names;
+    for (const std::string& n : shot.off_screen_controls) names += (names.empty() ? "" : ", ") + n;
+    ADD_FAILURE() << what << " shows buttons or tabs whose centre lies off the screen: " << names << " ("
+                  << shot.file.string() << ")";
   }
   if (!shot.missing_art.empty()) {
     std::string names;

@@ -4,8 +4,9 @@
 // until it is built, drawn in a real SDL window (the program runs under Xvfb) and written to
 // <build dir>/screenshots/<name>.png for people to look at. The checks look at the window alone:
 // drawn once more with everything else hidden, its region must show at least kMinWindowColours
-// distinct colours, the window must draw no missing-art box and show no button that says
-// nothing of what it does (no title, no caption over it, only a shared plain picture).
+// distinct colours, the window must draw no missing-art box, show no button that says nothing
+// of what it does (no title, no caption over it, only a shared plain picture) and no button or
+// tab whose centre lies off the screen.
 //
 //   TEST_F(WindowScreenshotTest, Bag) { ExpectWindowScreenshot(ViewName::Bag, TabIndex::bag_bag, "bag"); }
 #include <cstddef>
@@ -35,6 +36,8 @@ struct WindowShot {
   std::vector<std::string> missing_art;  // pictures the window drew as missing-art boxes, each once
   // Shown buttons with no title, no caption over them and only a shared plain picture.
   std::vector<std::string> blank_buttons;
+  // Shown buttons and tabs that no clipping ancestor hides, with their centre off the screen.
+  std::vector<std::string> off_screen_controls;
 };
 
 // The share of a PNG's pixels inside a screen region (y up) whose brightest channel reaches
