@@ -157,8 +157,8 @@ TEST_F(WindowShotTest, AWindowThatNeverFinishesBuildingIsAFailure) {
                           "did not finish building");
 }
 
-// Buttons laid on a window with art: one titled past the left edge, one with only a shared
-// plain picture, a row of a clipping list scrolled away, and a clipping list that itself lies
+// Buttons laid on a window with art: one titled past the left edge, a button and a tab with only
+// a shared plain picture, a row of a clipping list scrolled away, and a clipping list that itself lies
 // off the screen with its row inside it.
 TEST_F(WindowShotTest, NamesTheButtonsAPlayerCannotReadOrReach) {
   ViewPtr<RecordWindow> w(new RecordWindow("ShotWithArt", 3));
@@ -188,6 +188,11 @@ TEST_F(WindowShotTest, NamesTheButtonsAPlayerCannotReadOrReach) {
   auto plain = button("plain_picture", "");
   plain->SetPosition(20, 20);
   root->AddChild(plain, 10);
+  auto tab = engine::Button::Create("res/xui/common/toggle_2_normal.png");
+  tab->SetName("plain_tab");
+  tab->SetContentSize({80, 40});
+  tab->SetPosition(20, 80);
+  root->AddChild(tab, 10);
   auto scrolled = button("scrolled_away", "行");
   scrolled->SetPosition(10, -4000);
   list("list_on_screen", {150, 20})->AddChild(scrolled, 1);
@@ -197,13 +202,14 @@ TEST_F(WindowShotTest, NamesTheButtonsAPlayerCannotReadOrReach) {
 
   const test_support::WindowShot shot = ShootWindow("ShotWithArt", std::nullopt, "helper/controls");
   ASSERT_EQ(shot.problem, "");
-  ASSERT_EQ(shot.blank_buttons.size(), 1u);
-  EXPECT_EQ(shot.blank_buttons[0], "plain_picture (res/xui/common/btn_105.png)");
+  EXPECT_EQ(shot.blank_buttons, (std::vector<std::string>{"plain_picture (res/xui/common/btn_105.png)",
+                                                          "plain_tab (res/xui/common/toggle_2_normal.png)"}));
   ASSERT_EQ(shot.off_screen_controls.size(), 2u);
   EXPECT_EQ(shot.off_screen_controls[0].rfind("past_left_edge \"离开\" at (", 0), 0u) << shot.off_screen_controls[0];
   EXPECT_EQ(shot.off_screen_controls[1].rfind("in_a_list_off_screen \"行\" at (", 0), 0u)
       << shot.off_screen_controls[1];
   plain->SetVisible(false);  // a hidden button is no fault
+  tab->SetVisible(false);
   EXPECT_NONFATAL_FAILURE(ExpectWindowScreenshot("ShotWithArt", std::nullopt, "helper/controls"),
                           "ShotWithArt shows buttons or tabs whose centre lies off the screen: past_left_edge");
   ViewManager::Instance->Close("ShotWithArt");

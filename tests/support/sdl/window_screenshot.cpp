@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <unordered_set>
 
@@ -111,13 +112,18 @@ bool ShowsSomething(const engine::Node& n) {
   return false;
 }
 
-// A shared numbered button picture ("btn_105") says nothing of what its button does.
+// A shared numbered button or tab picture ("btn_105", "toggle_2_normal") says nothing of what its
+// button does.
 bool PlainButtonPicture(const std::string& path) {
-  const std::string base = std::filesystem::path(path).stem().string();
   if (path.empty()) return true;
-  if (base.rfind("btn_", 0) != 0 || base.size() == 4) return false;
-  return std::all_of(base.begin() + 4, base.end(),
-                     [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+  std::string base = std::filesystem::path(path).stem().string();
+  for (const char* state : {"_normal", "_select", "_pressed", "_disabled"})
+    if (base.size() > std::strlen(state) && base.ends_with(state)) base.resize(base.size() - std::strlen(state));
+  for (const std::string prefix : {"btn_", "toggle_"})
+    if (base.size() > prefix.size() && base.starts_with(prefix))
+      return std::all_of(base.begin() + static_cast<std::ptrdiff_t>(prefix.size()), base.end(),
+                         [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+  return false;
 }
 
 engine::Vec2 Centre(const engine::Rect& r) { return {(r.MinX() + r.MaxX()) / 2, (r.MinY() + r.MaxY()) / 2}; }

@@ -45,6 +45,8 @@ void ZhongHengDaLuBossRefreshTipsView::LoadCallBack(int, int loaded_times) {
       cell->Build();
       cell->SetName("zhdl_tip_award_" + std::to_string(k + 1));
       cell->SetAnchorPoint({0, 0});
+      // Five cells fit the tip, which stands at the screen's right edge.
+      cell->SetScale(kCellScale);
       cell->SetPosition(kCellGap * static_cast<double>(k), 0);
       cell->SetVisible(false);
       pane->AddChild(cell, 5);

@@ -11,7 +11,8 @@
 class ZhongHengDaLuBossRefreshTipsView : public XuiBaseView {
  public:
   static constexpr int kCells = 5;
-  static constexpr double kCellGap = 95;
+  static constexpr double kCellGap = 76;
+  static constexpr double kCellScale = 0.8;
   static constexpr int kEntryTeleport = 332;
   ZhongHengDaLuBossRefreshTipsView();
   ~ZhongHengDaLuBossRefreshTipsView() override;
