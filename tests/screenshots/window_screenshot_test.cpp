@@ -215,6 +215,29 @@ TEST_F(WindowShotTest, NamesTheButtonsAPlayerCannotReadOrReach) {
   ViewManager::Instance->Close("ShotWithArt");
 }
 
+TEST_F(WindowShotTest, NamesTheValuesShownWithoutTheirName) {
+  ViewPtr<RecordWindow> w(new RecordWindow("ShotWithArt", 3));
+  ASSERT_TRUE(ViewManager::Instance->Open("ShotWithArt", std::nullopt));
+  h.Step(5);
+  engine::Node* root = w->GetRootNode();
+  ASSERT_NE(root, nullptr);
+  const std::pair<const char*, const char*> lines[] = {
+      {"nameless", "：1039"}, {"named", "魔防下限：1039"}, {"ascii_nameless", " :20"}};
+  double y = 40;
+  for (const auto& [name, words] : lines) {
+    auto t = engine::Text::Create(words, 18);
+    t->SetName(name);
+    t->SetPosition(100, y += 30);
+    root->AddChild(t, 10);
+  }
+  const test_support::WindowShot shot = ShootWindow("ShotWithArt", std::nullopt, "helper/nameless");
+  ASSERT_EQ(shot.problem, "");
+  EXPECT_EQ(shot.nameless_lines, (std::vector<std::string>{"nameless \"：1039\"", "ascii_nameless \" :20\""}));
+  EXPECT_NONFATAL_FAILURE(ExpectWindowScreenshot("ShotWithArt", std::nullopt, "helper/nameless"),
+                          "ShotWithArt shows values without their name: nameless");
+  ViewManager::Instance->Close("ShotWithArt");
+}
+
 TEST_F(WindowScreenshotTest, AlertWithItsPlaceholderArt) {
   ViewPtr<Alert> alert(new Alert);
   alert->SetLableString("确定要离开吗？");

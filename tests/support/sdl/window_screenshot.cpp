@@ -14,6 +14,7 @@
 #include "engine/game_scene.h"
 #include "engine/sheet_cache.h"
 #include "game/common/view_manager.h"
+#include "support/rich_plain.h"
 #include "support/temp_dir.h"
 
 using test_support::WindowShot;
@@ -136,6 +137,19 @@ void Words(const engine::Node& n, std::vector<engine::Rect>& out) {
   if ((t && !t->GetString().empty()) || (r && !r->GetElements().empty())) out.push_back(n.GetBoundingBoxInWorld());
   for (const auto& c : n.GetChildren())
     if (c) Words(*c, out);
+}
+
+// The lines shown that begin with a colon: a value whose name is missing ("：1039").
+void NamelessLines(const engine::Node& n, std::vector<std::string>& out) {
+  if (!n.IsVisible()) return;
+  std::string line;
+  if (const auto* t = dynamic_cast<const engine::Text*>(&n)) line = t->GetString();
+  if (const auto* r = dynamic_cast<const engine::RichText*>(&n)) line = test_support::RichPlain(r);
+  const std::size_t start = line.find_first_not_of(" \t\n");
+  if (start != std::string::npos && (line.compare(start, 3, "：") == 0 || line[start] == ':'))
+    out.push_back((n.GetName().empty() ? std::string("a text") : n.GetName()) + " \"" + line + "\"");
+  for (const auto& c : n.GetChildren())
+    if (c) NamelessLines(*c, out);
 }
 
 struct ControlScan {
@@ -265,6 +279,7 @@ WindowShot WindowScreenshotTest::ShootNode(engine::Node& keep, engine::Node& bou
     const ControlScan scan{words, engine::Rect(0, 0, screen.width, screen.height), shot.blank_buttons,
                            shot.off_screen_controls};
     ScanControls(keep, std::nullopt, scan);
+    NamelessLines(keep, shot.nameless_lines);
   }
   std::error_code ec;
   std::filesystem::create_directories(shot.file.parent_path(), ec);
@@ -292,6 +307,11 @@ void WindowScreenshotTest::Judge(const WindowShot& shot, std::string_view what) 
     for (const std::string& n : shot.off_screen_controls) names += (names.empty() ? "" : ", ") + n;
     ADD_FAILURE() << what << " shows buttons or tabs whose centre lies off the screen: " << names << " ("
                   << shot.file.string() << ")";
+  }
+  if (!shot.nameless_lines.empty()) {
+    std::string names;
+    for (const std::string& n : shot.nameless_lines) names += (names.empty() ? "" : ", ") + n;
+    ADD_FAILURE() << what << " shows values without their name: " << names << " (" << shot.file.string() << ")";
   }
   if (!shot.missing_art.empty()) {
     std::string names;

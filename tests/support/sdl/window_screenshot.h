@@ -38,6 +38,8 @@ struct WindowShot {
   std::vector<std::string> blank_buttons;
   // Shown buttons and tabs that no clipping ancestor hides, with their centre off the screen.
   std::vector<std::string> off_screen_controls;
+  // Shown lines that begin with a colon: a value whose name is missing.
+  std::vector<std::string> nameless_lines;
 };
 
 // The share of a PNG's pixels inside a screen region (y up) whose brightest channel reaches
