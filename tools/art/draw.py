@@ -327,7 +327,11 @@ def draw_button(e, w, h, state):
     elif state != 'disabled':
         c.line([(r, 4), (w - r, 4)], rgba(PAL['gold_hi'], 90), 1.5)
         c.line([(r, h - 5), (w - r, h - 5)], rgba(PAL['ink'], 90), 1.5)
-    return c.done()
+    if not e.get('label'):
+        return c.done()
+    # A button that has no title of its own carries its word in the picture.
+    return write(c.done(), _label(e), (r * 0.6, 3, w - r * 0.6, h - 3),
+                 PAL['gold_hi'] if state != 'disabled' else PAL['grey'], h * 0.5, stroke=PAL['ink'])
 
 
 def draw_input(e, w, h):
