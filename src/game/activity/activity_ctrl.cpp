@@ -176,8 +176,7 @@ void ActivityCtrl::OpenOneActView(const std::optional<CommonTeleCfg>& cfg) {
     } else {
       ViewManager::Instance->FlushView(view, tab, "sub_index", nlohmann::json::array({boss_id}));
     }
-  } else if (view == ViewName::Role && win[2] > 0) {
-    // The character window's "longdun" sub-index travels as a number in the teleport rows.
+  } else if (view == ViewName::Role && cfg->openWinText[2] == "longdun") {
     ViewManager::Instance->FlushView(view, tab, "longdun", {{"longdun", "longdun"}});
   } else if (view == ViewName::SuperMemberView && win[2] > 0) {
     ViewManager::Instance->FlushView(view, tab, "SelectIndex", {{"index", win[2]}});

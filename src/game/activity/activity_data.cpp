@@ -214,8 +214,11 @@ std::optional<CommonTeleCfg> ActivityData::GetCommonTeleCfg(int tele_id) {
       }
       cfg.openNpc = FieldInt<int>(row, "openNpc").value_or(0);
       if (auto win = row.find("openWin"); win != row.end() && win->is_array()) {
-        for (std::size_t i = 0; i < cfg.openWin.size() && i < win->size(); ++i)
-          cfg.openWin[i] = NumberAs<int>((*win)[i], "openWin").value_or(0);
+        for (std::size_t i = 0; i < cfg.openWin.size() && i < win->size(); ++i) {
+          const nlohmann::json& v = (*win)[i];
+          if (v.is_string()) cfg.openWinText[i] = v.get<std::string>();
+          else cfg.openWin[i] = NumberAs<int>(v, "openWin").value_or(0);
+        }
       }
       return cfg;
     }

@@ -31,6 +31,8 @@ struct CommonTeleCfg {
   int openNpc = 0;
   // {open-link id, tab, sub-index, second sub-index}; a link id above 0 opens a window.
   std::array<int, 4> openWin{};
+  // The elements of openWin written as text (a window's sub-page key such as "longdun").
+  std::array<std::string, 4> openWinText{};
 };
 
 // One opening-time entry of an activity. Day lists absent mean "not given".

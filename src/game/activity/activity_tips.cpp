@@ -32,6 +32,7 @@ using node_util::Show;
 ActivityCommonSimpleView::ActivityCommonSimpleView() {
   is_any_click_close = true;
   texture_path_list = {"res/xui/activity.png"};
+  // Entry 6 is the activity window's time-limited page; the tip has a layout of its own.
   config_tab = {XuiConfigEntry{"activity_ui_cfg", 12, {0}}};
 }
 

@@ -127,6 +127,10 @@ void ActivityView::CreateActList() {
   act_list_ =
       MakeLayoutList<ActTypeRender>(*this, GetNode("layout_active_list"), "ph_act_type_list", "ph_act_type_item",
                                     {.name = "act_type_list", .interval = kListSpacing, .margin = 3, .z = 10});
+  if (!act_list_) return;
+  auto tail = engine::ImageView::Create(ResPath::GetCommon("list_tail"));
+  tail->SetName("act_list_tail");
+  act_list_->SetTailMaskImg(tail);
 }
 
 void ActivityView::OpenCallBack() {

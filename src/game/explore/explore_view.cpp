@@ -18,6 +18,8 @@
 #include "game/common/alert.h"
 #include "game/common/base_cell.h"
 #include "game/common/language.h"
+#include "game/common/layout_cell.h"
+#include "game/common/layout_list.h"
 #include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -284,35 +286,23 @@ void ExploreStorage::OnGotoCharge() {
 
 namespace {
 
-class ExchangeItemRender : public BaseRender {
+class ExchangeItemRender : public LayoutCell {
  public:
-  static constexpr double kHeight = 96;
+  explicit ExchangeItemRender(nlohmann::json layout) : LayoutCell(std::move(layout), {560, 96}) {}
   const char* Kind() const override { return "ExchangeItemRender"; }
-  engine::Button* GetButton() const { return btn_.get(); }
 
  protected:
   void CreateChild() override {
-    SetContentSize({560, kHeight});
-    cell_ = engine::MakeRef<BaseCell>();
-    cell_->SetName("exchange_cell");
-    cell_->SetPosition(10, 8);
-    AddChild(cell_, 1);
-    name_ = engine::RichText::Create();
-    name_->SetName("rich_exchange_name");
-    name_->SetPosition(100, 70);
-    AddChild(name_, 2);
-    cost_ = engine::RichText::Create();
-    cost_->SetName("rich_exchange_cost");
-    cost_->SetPosition(100, 30);
-    AddChild(cost_, 2);
-    btn_ = engine::Button::Create(ResPath::GetCommon("btn_1"));
-    btn_->SetName("btn");
-    btn_->SetScale9Enabled(true);
-    btn_->SetContentSize({110, 44});
-    btn_->SetPosition(480, kHeight / 2);
-    btn_->SetTitleText(Language::Text("Explore", "ExchangeBtn"));
-    AddChild(btn_, 3);
-    XUI::AddClickEventListener(btn_.get(), [this](engine::Node*) { OnClick(); });
+    BuildFromLayout();
+    name_ = FindNode<engine::RichText>("rich_exchange_name");
+    cost_ = FindNode<engine::RichText>("rich_exchange_cost");
+    // Made once, at the template's icon place.
+    cell_ = CellAt(FindNode("icon"));
+    btn_ = FindNode<engine::Button>("btn");
+    if (btn_) {
+      btn_->SetTitleText(Language::Text("Explore", "ExchangeBtn"));
+      XUI::AddClickEventListener(btn_, [this](engine::Node*) { OnClick(); });
+    }
   }
   void OnFlush() override {
     const auto* e = GetDataAs<ExploreExchangeEntry>();
@@ -327,17 +317,19 @@ class ExchangeItemRender : public BaseRender {
       if (cfg) consume_name = FormatText("{color;%s;%s}{color;d2be85;+}", ColourHex(cfg->color), cfg->name);
       held = Held(id);
     }
-    RichTextUtil::ParseRichText(cost_.get(),
-                                FormatText(Language::Text("Explore", "ExchangeConsume"), consume_name, need), 20);
+    if (cost_)
+      RichTextUtil::ParseRichText(cost_, FormatText(Language::Text("Explore", "ExchangeConsume"), consume_name, need),
+                                  20);
     if (row.contains("award") && row["award"].is_array() && !row["award"].empty()) {
       const int id = FieldInt<int>(row["award"][0], "id").value_or(0);
       if (ItemConfigPtr cfg = ItemData::Config(id)) {
-        cell_->SetData(OneUnboundItem(id));
-        RichTextUtil::ParseRichText(name_.get(), FormatText("{color;%s;%s}", ColourHex(cfg->color), cfg->name), 22);
+        if (cell_) cell_->SetData(OneUnboundItem(id));
+        if (name_)
+          RichTextUtil::ParseRichText(name_, FormatText("{color;%s;%s}", ColourHex(cfg->color), cfg->name), 22);
       }
     }
     const int score = Data() ? Data()->score : 0;
-    btn_->SetEnabled(held > 0 && score >= need);
+    if (btn_) btn_->SetEnabled(held > 0 && score >= need);
   }
 
  private:
@@ -357,28 +349,40 @@ class ExchangeItemRender : public BaseRender {
     if (Ctrl()) Ctrl()->SendExchangeReq(e->type, FieldInt<int>(e->data, "id").value_or(0));
   }
 
+  // An item cell over the placeholder, in its parent.
+  static engine::RefPtr<BaseCell> CellAt(engine::Node* ph) {
+    if (!ph || !ph->GetParent()) return nullptr;
+    auto cell = engine::MakeRef<BaseCell>();
+    cell->Build();
+    cell->SetName("exchange_cell");
+    cell->SetPosition(ph->GetPosition().x, ph->GetPosition().y);
+    ph->GetParent()->AddChild(cell, 1);
+    return cell;
+  }
+
   engine::RefPtr<BaseCell> cell_;
-  engine::RefPtr<engine::RichText> name_, cost_;
-  engine::RefPtr<engine::Button> btn_;
+  engine::RichText* name_ = nullptr;
+  engine::RichText* cost_ = nullptr;
+  engine::Button* btn_ = nullptr;
 };
 
-class ExchangeRecordRender : public BaseRender {
+class ExchangeRecordRender : public LayoutCell {
  public:
+  explicit ExchangeRecordRender(nlohmann::json layout) : LayoutCell(std::move(layout), {250, 40}) {}
   const char* Kind() const override { return "ExchangeRecordRender"; }
 
  protected:
   void CreateChild() override {
-    SetContentSize({300, 30});
-    text_ = engine::RichText::Create();
-    text_->SetName("rich_record");
-    AddChild(text_, 1);
+    BuildFromLayout();
+    text_ = FindNode<engine::RichText>("rich_record");
   }
   void OnFlush() override {
-    if (const auto* line = GetDataAs<std::string>()) RichTextUtil::ParseRichText(text_.get(), *line, 18);
+    const auto* line = GetDataAs<std::string>();
+    if (line && text_) RichTextUtil::ParseRichText(text_, *line, 18);
   }
 
  private:
-  engine::RefPtr<engine::RichText> text_;
+  engine::RichText* text_ = nullptr;
 };
 
 }  // namespace
@@ -387,10 +391,11 @@ void ExploreExchange::InitPage(XuiBaseView* view) {
   if (view_) DeleteMe();
   view_ = view;
   if (!view_) return;
-  exchange_list_ = MakePlaceholderGrid(*view_, "ph_item_grid", "layout_exchange_page", "explore_exchange_list", 1,
-                                       ExchangeItemRender::kHeight + 4, MakeRenderFactory<ExchangeItemRender>());
-  record_list_ = MakePlaceholderGrid(*view_, "ph_record_grid", "layout_exchange_page", "explore_record_list", 1, 40,
-                                     MakeRenderFactory<ExchangeRecordRender>());
+  engine::Node* page = view_->GetNode("layout_exchange_page");
+  exchange_list_ = MakeLayoutList<ExchangeItemRender>(*view_, page, "ph_item_grid", "ph_item_cell",
+                                                      {.name = "explore_exchange_list", .interval = 4});
+  record_list_ = MakeLayoutList<ExchangeRecordRender>(*view_, page, "ph_record_grid", "ph_record_text",
+                                                      {.name = "explore_record_list", .interval = 10});
   // The group bar stands at its placeholder on the page.
   const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_explore_exchange_tab");
   if (engine::Node* parent = view_->GetNode("layout_exchange_page"); parent && ph && Data()) {

@@ -9,6 +9,7 @@
 
 #include "engine/ref.h"
 #include "game/common/base_grid.h"
+#include "game/common/list_view.h"
 #include "game/common/tab_page.h"
 #include "game/common/tabbar.h"
 #include "game/common/view_ptr.h"
@@ -70,9 +71,9 @@ class ExploreExchange : public TabPage {
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
 
-  BaseGrid* GetList() const { return exchange_list_.get(); }
+  ListView* GetList() const { return exchange_list_.get(); }
   Tabbar* GetTabbar() const { return tabbar_.get(); }
-  BaseGrid* GetRecordList() const { return record_list_.get(); }
+  ListView* GetRecordList() const { return record_list_.get(); }
   int GetSelectTab() const { return tab_; }
   void SelectTab(int tab);
 
@@ -80,8 +81,8 @@ class ExploreExchange : public TabPage {
   XuiBaseView* view_ = nullptr;
   int tab_ = 1;
   std::unique_ptr<Tabbar> tabbar_;
-  std::unique_ptr<BaseGrid> exchange_list_;
-  std::unique_ptr<BaseGrid> record_list_;
+  std::unique_ptr<ListView> exchange_list_;
+  std::unique_ptr<ListView> record_list_;
 };
 
 class ExploreView : public XuiBaseView {

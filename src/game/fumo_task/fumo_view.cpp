@@ -36,6 +36,7 @@
 namespace {
 using json = nlohmann::json;
 constexpr std::int64_t kMeritShown = 6000;
+constexpr int kProgressFontSize = 20;
 
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
@@ -349,8 +350,9 @@ void FumoView::UpdateTargetText() {
   std::string text = TargetWords(*target);
   const bool reached = progress >= target->count;
   const std::string colour = reached ? "01e206" : "feffe6";
-  text += "{wordcolor;" + colour + ";(" + std::to_string(reached ? target->count : progress) + "/" +
-          std::to_string(target->count) + ")}";
+  // The progress keeps its own size, whatever size the target words take.
+  text += "{colorandsize;" + colour + ";" + std::to_string(kProgressFontSize) + ";(" +
+          std::to_string(reached ? target->count : progress) + "/" + std::to_string(target->count) + ")}";
   RichTextUtil::ParseRichText(rich, text);
   XUI::RichTextSetCenter(rich);
 }

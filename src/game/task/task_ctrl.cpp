@@ -115,11 +115,15 @@ bool TaskCtrl::Run(const TaskInfo& task, bool is_auto) {
 }
 
 void TaskCtrl::OnMoveEnd() {
-  if (walk_task_id_ == 0) return;
+  if (walk_task_id_ == 0) {
+    npc_menu_.OnMoveEnd();
+    return;
+  }
   MainRole* me = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
   const bool ours = me && me->GetMoveEndType() == MoveEndType::NpcTask && me->GetMoveEndTarget() == walk_task_id_;
   if (!ours) {
     walk_task_id_ = 0;  // another walk took over
+    npc_menu_.OnMoveEnd();
     return;
   }
   if (talk_timer_) GlobalTimerQuest::CancelQuest(talk_timer_);

@@ -1,10 +1,12 @@
 #pragma once
 // The role's tasks from the server, and the task run: the role walks to the task's NPC (or to
-// where its target is worked) and, after a short talk, takes or hands in the task.
+// where its target is worked) and, after a short talk, takes or hands in the task. Any other
+// walk that ends at an NPC offers that NPC's task menu.
 #include <memory>
 
 #include "game/common/base_controller.h"
 #include "game/task/task_data.h"
+#include "game/task/npc_task_menu.h"
 #include "game/task/task_guide.h"
 #include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
@@ -56,4 +58,5 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl, SingletonPoli
   QuestHandle talk_timer_ = 0;
   ScopedNotify auto_token_;
   ViewPtr<UpLvGuideWayView> ways_view_;
+  NpcTaskMenu npc_menu_;
 };

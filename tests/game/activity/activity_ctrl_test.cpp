@@ -24,6 +24,8 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/common/obj_attr.h"
+#include "config/config_manager.h"
+#include "support/scoped_named_table.h"
 #include "net/protocol_pool.h"
 #include "role.pb.h"
 #include "runtime/event_system.h"
@@ -198,6 +200,45 @@ TEST_F(ActivityTipsDecisionTest, TheTipShowsTheKilledTextAndDisablesTheSkyPalace
   EXPECT_FALSE(tip->GetNode("layout_pane_3")->IsVisible());
 }
 
+TEST_F(ActivityTipsDecisionTest, EachPanesGoButtonTakesThePlayerThereAndClosesTheTip) {
+  test_support::OpenEveryWindow();
+  ActivityOpenRecord daily = open_.record;
+  daily.act_teleId = 0;  // no window: the server guides
+  ActivityData::Instance->SetActOpenStateInfo(ActivityOpenInfo{daily, std::nullopt, true});
+  CurCrossActivity cross = *CrossActivityData::Instance->GetCurCrossActivity();
+  cross.teleId = 7;
+  CrossActivityData::Instance->SetCurCrossActivity(cross);
+  TwoActivityOpenTipsView* tip = ActivityCtrl::Instance->GetTwoActivityTipsView();
+  auto press = [&](const char* button) {
+    tip->Open();
+    h.Step(3);
+    ASSERT_TRUE(tip->IsOpen());
+    ASSERT_TRUE(h.Click(tip->GetNode(button))) << button;
+    h.Step(2);
+    EXPECT_FALSE(tip->IsOpen()) << button;
+  };
+
+  press("gotoBtn1");
+  ASSERT_EQ(h.Sent<CSActiveGuidanceReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSActiveGuidanceReq>()[0].act_id(), 102);
+
+  press("gotoBtn2");
+  ASSERT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>()[0].tele_id(), 7);
+
+  // A land war running all day takes the third pane; its teleport 2 opens no window.
+  ScopedNamedTable land_open("CrossZongHengDaLuActivityOpenCfg");
+  land_open.Set(std::make_shared<const nlohmann::json>(nlohmann::json{{"openDay", 1}}));
+  ScopedNamedTable land_rows("CrossZongHengDaLuActivityGuideCfg");
+  land_rows.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+      R"([{"id": 1, "teleId": 2, "openTimes": {"weeks": [1, 1, 1, 1, 1, 1, 1], "validTime": [[0, 0], [24, 0]]}}])")));
+  OtherData::Instance->open_server_day = 3;
+  press("gotoBtn3");
+  ASSERT_TRUE(tip->GetNode("layout_pane_3")->IsVisible());
+  ASSERT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 2u);
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>()[1].tele_id(), 2);
+}
+
 class TeleportLinkTest : public InGameTest {
  protected:
   void SetUp() override {
@@ -265,6 +306,41 @@ TEST_F(TeleportLinkTest, BossLinksSelectTheirBoss) {
   EXPECT_EQ(boss.GetShowIndex(), TabIndex::boss_sprite);
   boss.Close();
   h.Step(2);
+}
+
+TEST_F(TeleportLinkTest, ACharacterLinkFlushesTheShieldPageOnlyForItsTextKey) {
+  // A link to the character window and two teleport rows naming it, one with the page's key.
+  const std::string links_path = "scripts/config/client/open_link_cfg";
+  TablePtr shipped_links = ConfigManager::Instance->GetConfig(links_path);
+  ASSERT_TRUE(shipped_links);
+  nlohmann::json links = *shipped_links;
+  links["9901"] = {{"view_name", std::string(ViewName::Role)}};
+  ConfigManager::Instance->Put(links_path, std::make_shared<const nlohmann::json>(links));
+  ScopedNamedTable teleports("CommonTeleportCfg");
+  teleports.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"([
+    {"id": 9901, "sceneId": 1, "telePos": [1, 1], "openWin": [9901, 2, "longdun"]},
+    {"id": 9902, "sceneId": 1, "telePos": [1, 1], "openWin": [9901, 2, 5]}
+  ])")));
+  RecordingWindow role(ViewName::Role);
+  struct Case {
+    int tele_id;
+    bool longdun;
+  };
+  for (const Case& c : {Case{9901, true}, Case{9902, false}}) {
+    SCOPED_TRACE(c.tele_id);
+    role.opened.clear();
+    role.flushes.clear();
+    ActivityCtrl::DoTelActionByTelId(c.tele_id);
+    h.Step(2);
+    ASSERT_EQ(role.opened, (std::vector<int>{2}));
+    const bool flushed = std::any_of(role.flushes.begin(), role.flushes.end(), [](const auto& f) {
+      return f.second.is_object() && f.second.contains("longdun");
+    });
+    EXPECT_EQ(flushed, c.longdun);
+    role.Close();
+    h.Step(2);
+  }
+  ConfigManager::Instance->Put(links_path, shipped_links);
 }
 
 TEST_F(TeleportLinkTest, ARecordWithoutAWindowLinkAsksForGuidance) {

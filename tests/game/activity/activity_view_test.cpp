@@ -121,6 +121,14 @@ TEST_F(ActivityViewTest, LivenessCountBarAndChestsFollowTheServer) {
   EXPECT_EQ(view->GetNode<engine::Text>("label_active_count")->GetString(), "35");
   EXPECT_DOUBLE_EQ(view->GetNode<engine::LoadingBar>("prog_active")->GetPercent(), 35);
   ASSERT_NE(view->GetBox(5), nullptr);
+  // Each chest stands at its threshold's share of the strip, 45 to the left.
+  const double strip_w = view->GetNode("layout_box_strip")->GetContentSize().width;
+  ASSERT_GT(strip_w, 100);
+  for (int n = 1; n <= 5; ++n) {
+    const LivenessChestCfg* cfg = ActivityData::Instance->GetChestCfg(n);
+    ASSERT_NE(cfg, nullptr);
+    EXPECT_DOUBLE_EQ(view->GetBox(n)->GetPosition().x, cfg->ActivityNum / 100.0 * strip_w - 45) << n;
+  }
   EXPECT_TRUE(view->GetBox(1)->GetGot()->IsVisible());
   EXPECT_TRUE(view->GetBox(2)->GetGlow()->IsVisible());
   EXPECT_FALSE(view->GetBox(3)->GetGlow()->IsVisible());
@@ -182,6 +190,9 @@ TEST_F(ActivityViewTest, RowsShowProgressAndTheirGoButtonByState) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetCount(), static_cast<int>(ActivityData::Instance->GetTotalShowActCfgs(2).size()));
   EXPECT_DOUBLE_EQ(test_support::FirstRowLead(list), 3) << "the first activity sits 3 inside the list";
+  auto* tail = dynamic_cast<engine::ImageView*>(list->GetView()->GetChildByName("act_list_tail"));
+  ASSERT_NE(tail, nullptr) << "the list carries a mask at its tail";
+  EXPECT_NE(tail->GetPath().find("list_tail"), std::string::npos);
   for (BaseRender* cell : list->GetAllItems()) {
     auto* row = dynamic_cast<ActTypeRender*>(cell);
     ASSERT_NE(row, nullptr);
@@ -191,6 +202,71 @@ TEST_F(ActivityViewTest, RowsShowProgressAndTheirGoButtonByState) {
     EXPECT_FALSE(join->IsEnabled()) << "used up: over";
     EXPECT_TRUE(join->IsVisible()) << "an all-day row keeps its button";
   }
+}
+
+TEST_F(ActivityViewTest, ARowsGoButtonAsksForGuidanceOrOpensItsLinkAndClosesTheWindow) {
+  ActivityOpenRecord* record = nullptr;
+  for (ActivityOpenRecord* r : ActivityData::Instance->GetTotalShowActCfgs(2))
+    if (r->act_id == 101) record = r;
+  ASSERT_NE(record, nullptr);
+  const int shipped_tele = record->act_teleId;
+  struct Case {
+    int tele_id;
+    bool guidance;
+  };
+  for (const Case& c : {Case{0, true}, Case{105, false}}) {  // 105 opens the bag
+    SCOPED_TRACE(c.tele_id);
+    record->act_teleId = c.tele_id;
+    ActivityView* view = OpenWindow();
+    const std::size_t asked = h.Sent<CSActiveGuidanceReq>().size();
+    engine::Node* join = nullptr;
+    for (BaseRender* cell : view->GetActList()->GetAllItems())
+      if (auto* row = dynamic_cast<ActTypeRender*>(cell); row && row->CompareGuideData(101)) join = row->GetGuideView();
+    ASSERT_NE(join, nullptr);
+    ASSERT_TRUE(h.Click(join));
+    h.Step(3);
+    EXPECT_FALSE(view->IsOpen());
+    const auto sent = h.Sent<CSActiveGuidanceReq>();
+    ASSERT_EQ(sent.size(), asked + (c.guidance ? 1 : 0));
+    if (c.guidance) EXPECT_EQ(sent.back().act_id(), 101);
+    EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::Bag), !c.guidance);
+    ViewManager::Instance->Close(ViewName::Bag);
+    h.Step(2);
+  }
+  record->act_teleId = shipped_tele;
+}
+
+TEST_F(ActivityViewTest, TheExtraCellClaimsOnlyAfterARechargeAndShowsItsItemOtherwise) {
+  OtherData::Instance->open_server_day = 3;
+  ActivityView* view = OpenWindow();
+  SCVitalityAcitivityInfromation msg = Liveness(35, {2, 1, 0, 0, 0});
+  msg.mutable_complete_info_t(1)->set_ex_state_get(1);
+  h.Push(msg);
+  h.Step(3);
+  ActivityBoxRender* box = view->GetBox(2);
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->GetExCell(), nullptr);
+  ASSERT_NE(box->GetExCell()->GetItem(), nullptr) << "chest 2 has an extra award on day 3";
+
+  // Without a recharge today the tap shows the award.
+  RoleData::Instance->charge_gold_today = 0;
+  const std::size_t claims = h.Sent<CSActivenessActivityReq>().size();
+  ASSERT_TRUE(h.Click(box->GetExCell()));
+  h.Step(3);
+  EXPECT_EQ(h.Sent<CSActivenessActivityReq>().size(), claims);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ItemTip));
+  ViewManager::Instance->Close(ViewName::ItemTip);
+  h.Step(2);
+
+  RoleData::Instance->charge_gold_today = 100;
+  box->Flush();
+  ASSERT_TRUE(h.Click(box->GetExCell()));
+  h.Step(3);
+  const auto sent = h.Sent<CSActivenessActivityReq>();
+  ASSERT_EQ(sent.size(), claims + 1);
+  EXPECT_EQ(sent.back().type(), 2);
+  EXPECT_EQ(sent.back().activedegreerewardpos(), 2);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ItemTip));
 }
 
 TEST_F(ActivityViewTest, TheBubbleHidesAfterSixSecondsAndShowingTheTabRestartsIt) {
@@ -263,6 +339,9 @@ TEST_F(ActivityViewTest, TheSimpleTipJoinsAndLeavesTheWindowOpenWithoutALink) {
   ActivityCommonSimpleView* tip = ActivityCtrl::Instance->GetSimpleView();
   ASSERT_TRUE(tip->IsOpen());
   EXPECT_FALSE(ActivityCtrl::Instance->GetOpenCommonView()->IsOpen());
+  // Its own layout, not the time-limited tab's page.
+  EXPECT_NE(tip->GetNode("layout_act_simple"), nullptr);
+  EXPECT_EQ(tip->GetNode("layout_activity_dailytime"), nullptr);
   EXPECT_EQ(tips_test::Plain(tip->GetNode<engine::RichText>("rich_simple_name")), "封魔塔");
   tip->OnAcitiviJoinBtn();
   h.Step(2);

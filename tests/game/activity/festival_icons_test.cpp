@@ -13,11 +13,15 @@
 #include "game/common/activity_ids.h"
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/role/role_data.h"
 #include "runtime/event_system.h"
 #include "scene.pb.h"
+#include "support/first_charge_advert.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 
 namespace {
 
@@ -154,7 +158,14 @@ TEST_F(FestivalIconsTest, TheRedEnvelopeIconFollowsLevel200AndTheActivity) {
   Level(200);
   EXPECT_TRUE(icon->IsOpen()) << "reaching 200 with the activity open shows it at once";
   h.Step(3);
-  ASSERT_TRUE(h.Click("btn_find_boss"));  // opens the rob window (the back-stage tests follow it)
+  test_support::OpenEveryWindow();
+  test_support::CloseFirstChargeAdvert(h);  // the rise to 200 popped it
+  ASSERT_FALSE(ViewManager::Instance->IsOpen(ViewName::SpringFireworkRedEnvelopRob));
+  ASSERT_TRUE(h.Click(icon->GetNode("btn_find_boss")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::SpringFireworkRedEnvelopRob));
+  ViewManager::Instance->Close(ViewName::SpringFireworkRedEnvelopRob);
+  h.Step(2);
   GlobalEventSystem::Fire(BackStageActivityEventType::SPRING_FIREWORK_OPEN_STATE, false);
   EXPECT_FALSE(icon->IsOpen()) << "the deletion closes it";
   GlobalEventSystem::Fire(BackStageActivityEventType::SPRING_FIREWORK_OPEN_STATE, true);

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <climits>
+#include <cmath>
 #include <ctime>
 #include <initializer_list>
 #include <memory>
@@ -35,6 +36,10 @@
 #include "config/named_tables.h"
 #include "config/server_tables.h"
 #include "game/tips/tips_ctrl.h"
+#include "game/tips/item_tip.h"
+#include "game/explore/explore_renders.h"
+#include "game/explore/explore_treasure_page.h"
+#include "config/config_manager.h"
 #include "game/common/obj_attr.h"
 #include "support/floated_texts.h"
 #include "support/service_prompt.h"
@@ -43,6 +48,8 @@
 #include "support/scoped_named_table.h"
 #include "support/offered_windows.h"
 #include "game/common/view_ptr.h"
+#include "game/common/base_cell.h"
+#include "game/common/list_view.h"
 #include "game/tips/tips_test_support.h"
 
 namespace {
@@ -131,6 +138,52 @@ TEST_F(ExploreViewTest, TheWarehouseCountsAgainstItsCapAndAnEmptyOneRefusesEvery
   EXPECT_FALSE(Shown(v, "tail_img"));
   grid->ChangeToPage(4);
   EXPECT_TRUE(Shown(v, "tail_img"));
+}
+
+TEST_F(ExploreViewTest, AVipWarehouseWithItemsUsesCollectsMovesAndRecycles) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 6);
+  tips_test::RecordingWindow recycle(ViewName::Recycle);
+  ExploreView* v = Open(TabIndex::explore_storage);
+  ASSERT_TRUE(v);
+  Warehouse(3);
+
+  // Use all names every serial, then asks for the warehouse again.
+  ASSERT_TRUE(h.Click("btn_onekey_use"));
+  h.Step(2);
+  const auto used = h.Sent<CSBatchUsageReq>();
+  ASSERT_EQ(used.size(), 1u);
+  ASSERT_EQ(used[0].equipid_list_size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(used[0].equipid_list(i).date(), 3u);
+    EXPECT_EQ(used[0].equipid_list(i).code(), static_cast<std::uint32_t>(i + 1));
+  }
+  // Collect all sends the empty serial; a double tap sends the cell's own.
+  ASSERT_TRUE(h.Click("btn_onekey_collect"));
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSMovetoBagReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSMovetoBagReq>()[0].series().date(), 0u);
+  EXPECT_EQ(h.Sent<CSMovetoBagReq>()[0].series().code(), 0u);
+  BaseGrid* grid = v->GetStoragePage()->GetGrid();
+  ASSERT_TRUE(grid);
+  const auto* second = grid->GetCell(1)->GetDataAs<ItemDataWrapper>();
+  ASSERT_TRUE(second && second->series);
+  ASSERT_TRUE(h.Click(grid->GetCell(1)));
+  ASSERT_TRUE(h.Click(grid->GetCell(1)));
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSMovetoBagReq>().size(), 2u);
+  EXPECT_EQ(h.Sent<CSMovetoBagReq>()[1].series().date(), second->series->date());
+  EXPECT_EQ(h.Sent<CSMovetoBagReq>()[1].series().code(), second->series->code());
+
+  // Recycling opens the recycle tab told where the items come from.
+  h.Advance(0.5);
+  ASSERT_TRUE(h.Click("btn_recycled"));
+  h.Step(2);
+  ASSERT_EQ(recycle.opened, (std::vector<int>{TabIndex::recycle_infopage}));
+  bool from_explore = false;
+  for (const auto& [tab, params] : recycle.flushes)
+    from_explore |= tab == TabIndex::recycle_infopage && params.contains("all") &&
+                    params["all"].dump().find("Explore") != std::string::npos;
+  EXPECT_TRUE(from_explore);
 }
 
 TEST_F(ExploreViewTest, TheWarehousePromptSendsThePlayerToTheServiceSceneAndTheTreasureNpc) {
@@ -241,6 +294,60 @@ TEST_F(ExploreViewTest, AWorldRecordShowsAnotherPlayersMarkupLiterallyAndColours
   EXPECT_NE(other.find(RichTextUtil::Escape("{openlink;1;x}")), std::string::npos);
   EXPECT_NE(WorldRecordRender::Markup(own, 1001, 0).find("CCCCCC"), std::string::npos);
   EXPECT_TRUE(WorldRecordRender::Markup("p", 987654, 0).empty()) << "an item without config shows nothing";
+}
+
+TEST_F(ExploreViewTest, AnOwnRecordLineNamesTheItemInItsColourFlagsSpecialsAndShowsItsTip) {
+  // An item whose colour carries an alpha byte, beside a shipped one of six digits (押镖令, 00ff00).
+  const std::string path = "scripts/config/server/config/item/ItemClass/98001";
+  ConfigManager::Instance->Put(path, std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+                                         R"([{"id": 98001, "name": "宝珠", "type": 1, "color": 4279312947}])")));
+  SCXunBaoRecord msg;
+  msg.set_type(1);
+  msg.set_record(1);
+  msg.set_bool_add(1);
+  for (auto [id, special] : {std::pair{101, 0}, std::pair{98001, 1}}) {
+    SCXunBaoRecord::Entry* e = msg.add_record_list();
+    e->set_item_id(id);
+    e->set_is_special(special);
+    e->set_fumo_property(id == 98001 ? 7 : 0);
+  }
+  h.Push(msg);
+  h.Step(3);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  page->SelectSubTab(3);
+  h.Step(2);
+  ASSERT_TRUE(Shown(v, "layout_dig_record"));
+  ListView* list = page->GetMyRecordList();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetCount(), 2);
+  MyselfRecordRender* special = nullptr;
+  for (BaseRender* cell : list->GetAllItems()) {
+    auto* row = dynamic_cast<MyselfRecordRender*>(cell);
+    ASSERT_TRUE(row);
+    engine::Text* text = row->GetText();
+    engine::Node* flag = row->GetFlag();
+    ASSERT_TRUE(text && flag);
+    const bool alpha = text->GetString() == "获得了宝珠";
+    SCOPED_TRACE(text->GetString());
+    EXPECT_TRUE(alpha || text->GetString() == "获得了押镖令");
+    EXPECT_EQ(text->GetTextColor(), alpha ? (engine::Color3B{0x11, 0x22, 0x33}) : (engine::Color3B{0x00, 0xff, 0x00}));
+    EXPECT_EQ(flag->IsVisible(), alpha) << "only the special prize is flagged";
+    if (alpha) special = row;
+  }
+  ASSERT_TRUE(special);
+  ASSERT_TRUE(h.Click(special->GetText()));
+  h.Step(3);
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::ItemTip));
+  auto* tip = h.Window<ItemTip>(ViewName::ItemTip);
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->GetItem().item_id, 98001);
+  EXPECT_EQ(tip->GetItem().num, 1);
+  EXPECT_EQ(tip->GetItem().is_bind, 0);
+  EXPECT_EQ(tip->GetItem().fumo_property, 7);
+  ViewManager::Instance->Close(ViewName::ItemTip);
+  ConfigManager::Instance->Drop(path);
 }
 
 TEST_F(ExploreViewTest, WithoutASevenDayRowOrGiftTheFirstSubTabHidesAndTheSecondIsSelected) {
@@ -703,8 +810,8 @@ TEST_F(ExploreViewTest, AnExchangeRowNeedsItsPointsAndItemAndBelowItsVipLevelLea
   ASSERT_TRUE(h.Click(page->GetTabbar()->GetToggleByIndex(1)));
   h.Step(2);
   auto button = [&]() -> engine::Button* {
-    BaseRender* cell = page->GetList()->GetCell(0);
-    return cell ? dynamic_cast<engine::Button*>(cell->GetChildByName("btn")) : nullptr;
+    BaseRender* cell = page->GetList()->GetItemAt(1);
+    return cell ? dynamic_cast<engine::Button*>(cell->FindDescendantByName("btn")) : nullptr;
   };
   for (const auto& [points, enabled] : {std::pair{49, false}, std::pair{50, true}}) {
     ExploreData::Instance->SetScore(points);
@@ -737,6 +844,45 @@ TEST_F(ExploreViewTest, AnExchangeRowNeedsItsPointsAndItemAndBelowItsVipLevelLea
   ASSERT_EQ(h.Sent<CSIntegralExchangeBagReq>().size(), 1u);
   EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].type_index(), 1);
   EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].index_id(), 1);
+}
+
+// Both lists take their rows from the page's templates: exchange rows 4 apart, announcements 10.
+TEST_F(ExploreViewTest, ExchangeRowsAndAnnouncementsAreLaidOutByTheirTemplates) {
+  SCFullScaleInfo info;
+  info.add_info_list("甲兑换了木剑");
+  info.add_info_list("乙兑换了青铜剑");
+  h.Push(info);
+  h.Step(2);
+  ExploreView* v = Open(TabIndex::explore_exchange);
+  ASSERT_TRUE(v);
+  auto* page = dynamic_cast<ExploreExchange*>(v->GetPage(TabIndex::explore_exchange));
+  ASSERT_TRUE(page && page->GetList() && page->GetRecordList());
+  struct Case {
+    ListView* list;
+    double w, h, gap;
+  };
+  for (const Case& c : {Case{page->GetList(), 560, 96, 4}, Case{page->GetRecordList(), 250, 40, 10}}) {
+    SCOPED_TRACE(c.w);
+    ASSERT_GE(c.list->GetCount(), 2);
+    BaseRender* first = c.list->GetItemAt(1);
+    BaseRender* second = c.list->GetItemAt(2);
+    ASSERT_TRUE(first && second);
+    EXPECT_DOUBLE_EQ(first->GetContentSize().width, c.w);
+    EXPECT_DOUBLE_EQ(first->GetContentSize().height, c.h);
+    EXPECT_DOUBLE_EQ(std::abs(first->GetPosition().y - second->GetPosition().y), c.h + c.gap);
+  }
+  // An exchange row holds its item cell at the template's icon place.
+  BaseRender* row = page->GetList()->GetItemAt(1);
+  engine::Node* icon = row->FindDescendantByName("icon");
+  auto* cell = dynamic_cast<BaseCell*>(row->FindDescendantByName("exchange_cell"));
+  ASSERT_TRUE(icon);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->GetPosition(), icon->GetPosition());
+  EXPECT_EQ(cell->GetParent(), icon->GetParent());
+  auto* line =
+      dynamic_cast<engine::RichText*>(page->GetRecordList()->GetItemAt(1)->FindDescendantByName("rich_record"));
+  ASSERT_TRUE(line);
+  EXPECT_EQ(test_support::RichPlain(line), "甲兑换了木剑");
 }
 
 }  // namespace

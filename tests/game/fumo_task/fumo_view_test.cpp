@@ -131,7 +131,14 @@ TEST_F(FumoViewTest, ATurnInProgressWithOneAwardHidesTheSecondCellAndFlies) {
   EXPECT_TRUE(v->GetRewardCell(1)->IsVisible());
   EXPECT_FALSE(v->GetRewardCell(2)->IsVisible());
   EXPECT_EQ(Count(v, 1), "x3");
-  EXPECT_NE(test_support::RichPlain(v->GetNode<engine::RichText>("rich_target")).find("(7/20)"), std::string::npos);
+  auto* target = v->GetNode<engine::RichText>("rich_target");
+  EXPECT_NE(test_support::RichPlain(target).find("(7/20)"), std::string::npos);
+  // The progress is white below its count, at size 20.
+  ASSERT_FALSE(target->GetElements().empty());
+  const engine::RichSegment& progress = target->GetElements().back();
+  EXPECT_EQ(progress.text, "(7/20)");
+  EXPECT_DOUBLE_EQ(progress.font_size, 20);
+  EXPECT_EQ(progress.color, (engine::Color3B{0xfe, 0xff, 0xe6}));
 }
 
 // Target positions come from the server and index the task's two targets: one past either end
@@ -143,7 +150,7 @@ TEST_F(FumoViewTest, ATargetPositionOutsideTheTaskShowsNoTargetAndNoRewards) {
     int cells;
   };
   const std::vector<Case> cases = {
-      {TaskState::NotComplete, 3, 0, false, 0}, {TaskState::NotComplete, 0, 0, false, 0},
+      {TaskState::NotComplete, 3, 0, false, 0},  {TaskState::NotComplete, 0, 0, false, 0},
       {TaskState::NotComplete, -4, 0, false, 0}, {TaskState::Accept, 1, 2, false, 2},
       {TaskState::Accept, 1, -1, false, 2},      {TaskState::Accept, 1, INT32_MAX, false, 2},
       {TaskState::Accept, 5, 1, true, 0},        {TaskState::NotComplete, 2, 9, true, 1},
@@ -155,8 +162,8 @@ TEST_F(FumoViewTest, ATargetPositionOutsideTheTaskShowsNoTargetAndNoRewards) {
     ASSERT_NE(v, nullptr);
     v->Flush();
     h.Step(2);
-    const std::string where = std::to_string(c.state) + " " + std::to_string(c.progress_pos) + " " +
-                              std::to_string(c.model_index);
+    const std::string where =
+        std::to_string(c.state) + " " + std::to_string(c.progress_pos) + " " + std::to_string(c.model_index);
     EXPECT_EQ(test_support::RichPlain(v->GetNode<engine::RichText>("rich_target")).empty(), !c.text) << where;
     int cells = 0;
     for (int n = 1; n <= 2; ++n) cells += v->GetRewardCell(n) && v->GetRewardCell(n)->IsVisible() ? 1 : 0;

@@ -35,8 +35,10 @@
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
+#include "game/society/society_data.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "guild.pb.h"
+#include "society.pb.h"
 #include "wangchengzhengba.pb.h"
 #include "runtime/format_text.h"
 #include "net/protocol_pool.h"
@@ -235,7 +237,9 @@ TEST_F(GuildCtrlTest, ThreeInvitationsAreAnsweredOldestFirstAndTheTipGoesAfterTh
 }
 
 TEST_F(GuildCtrlTest, TheInvitersMiddleButtonBlacklistsAndRefusesAndNamesStayPlain) {
-  Push(Invite(4, "{openlink;1}坏人"));
+  SCJoinGuildInvite invite = Invite(4, "{openlink;1}坏人");
+  invite.set_role_id(9004);
+  Push(invite);
   GuildCtrl::Instance->OpenInviteAlert();
   h.Step(2);
   Alert* alert = GuildCtrl::Instance->GetInviteAlert();
@@ -253,8 +257,17 @@ TEST_F(GuildCtrlTest, TheInvitersMiddleButtonBlacklistsAndRefusesAndNamesStayPla
   Alert* black = GuildCtrl::Instance->GetBlackAlert();
   ASSERT_TRUE(black && black->IsOpen());
   EXPECT_TRUE(h.Sent<CSGuildInviteAnswer>().empty()) << "the middle button answers nothing yet";
+  const std::size_t mark = h.SentIds().size();
   ASSERT_TRUE(h.Click("btn_alert_ok"));
   h.Step(2);
+  // The inviter goes on the blacklist first, then the invitation is refused.
+  EXPECT_EQ(SentSince(mark), (std::vector<int>{Id<CSRelationOp>(), Id<CSGuildInviteAnswer>()}));
+  const auto ops = h.Sent<CSRelationOp>();
+  ASSERT_EQ(ops.size(), 1u);
+  EXPECT_EQ(ops[0].op(), SOCIETY_OPERATE_TYPE::ADD);
+  EXPECT_EQ(ops[0].relation(), SOCIETY_RELATION_TYPE::BLACKLIST);
+  EXPECT_EQ(ops[0].role_id(), 9004);
+  EXPECT_EQ(ops[0].name(), "{openlink;1}坏人");
   const auto answers = h.Sent<CSGuildInviteAnswer>();
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].answer(), 0);

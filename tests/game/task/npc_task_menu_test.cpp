@@ -1,0 +1,143 @@
+// The NPC task menu: a walk that ends at an NPC offers the shipped rows of that NPC in the
+// current scene, and a row opens its window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game_map_helper.h"
+#include "core/render_unit.h"
+#include "engine/widgets.h"
+#include "game/common/obj_attr.h"
+#include "game/common/ui_instance_mgr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/role/role_data.h"
+#include "game/scene/scene.h"
+#include "game/task/npc_task_menu.h"
+#include "scene.pb.h"
+#include "support/first_charge_advert.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+#include "support/scoped_named_table.h"
+
+namespace {
+
+// The bounty quest's NPC and the first row of the shipped menu.
+constexpr int kFumoNpc = 103;
+constexpr int kCityScene = 4;
+
+std::vector<std::string> Titles(const std::vector<ClientTaskMenuRow>& rows) {
+  std::vector<std::string> out;
+  for (const ClientTaskMenuRow& r : rows) out.push_back(r.title);
+  return out;
+}
+
+class NpcTaskMenuTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 160);
+    h.Step(2);
+    // The rise pops the first-charge advert over the HUD; the player closes it.
+    test_support::CloseFirstChargeAdvert(h);
+  }
+  // The package has no map of the city; scene 1's map stands in for its tiles.
+  void EnterCity(int x, int y) {
+    SCEnterScene enter;
+    enter.set_scene_id(kCityScene);
+    enter.set_pos_x(x);
+    enter.set_pos_y(y);
+    h.Push(enter);
+    h.Step(2);
+    ASSERT_EQ(Scene::Instance->GetSceneId(), kCityScene);
+    HandleGameMapHandler::Instance->ChangeScene(1);
+    HandleRenderUnit::Instance->UpdateWorldSize();
+  }
+  void NpcEnters(std::int64_t obj_id, int npc_id, int x, int y) {
+    SCObjEnter msg;
+    ObjNpcRecord* n = msg.mutable_npc();
+    n->set_obj_id(obj_id);
+    n->set_npc_id(npc_id);
+    n->set_name("NPC");
+    n->set_pos_x(x);
+    n->set_pos_y(y);
+    h.Push(msg);
+    h.Advance(0.5);  // the name board's delayed check
+  }
+  // The tap on the NPC's name bubble, the HUD's way to talk to it.
+  bool TapNpcName(std::int64_t obj_id) { return h.Click("npc_label_" + std::to_string(obj_id)); }
+  static engine::Node* Menu() { return UiInstanceMgr::Instance->GetCustomMenu(); }
+  static engine::Button* Row(int index) {
+    return dynamic_cast<engine::Button*>(UiInstanceMgr::Instance->GetCustomMenuButton(NpcTaskMenu::kMenuBase + index));
+  }
+};
+
+TEST_F(NpcTaskMenuTest, TalkingToTheBountyNpcOffersItsRowWhichOpensTheBountyWindow) {
+  EnterCity(46, 39);
+  NpcEnters(60103, kFumoNpc, 47, 39);
+  ASSERT_TRUE(TapNpcName(60103));
+  h.Step(2);
+  ASSERT_NE(Menu(), nullptr) << "arriving at the NPC offered no menu";
+  ASSERT_NE(Row(0), nullptr);
+  EXPECT_EQ(Row(0)->GetTitleText(), "除魔任务");
+  for (int other = 1; other < 12; ++other) EXPECT_EQ(Row(other), nullptr) << other;
+
+  ASSERT_TRUE(h.Click(Row(0)));
+  h.Step(2);
+  EXPECT_EQ(Menu(), nullptr);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::FumoTask));
+}
+
+TEST_F(NpcTaskMenuTest, OnlyAWalkToANpcWithRowsInThisSceneOffersAMenu) {
+  // The same NPC in another scene has no rows.
+  NpcEnters(60103, kFumoNpc, 61, 40);
+  ASSERT_TRUE(TapNpcName(60103));
+  h.Step(2);
+  EXPECT_EQ(Menu(), nullptr);
+
+  // In the city, a walk to a tile (not to talk) offers nothing, nor a talk to an NPC far off.
+  EnterCity(46, 39);
+  NpcEnters(60104, kFumoNpc, 52, 39);
+  MainRole* me = Scene::Instance->GetMainRole();
+  ASSERT_TRUE(me->LeaveFor(kCityScene, 47, 39));
+  h.Advance(1);
+  EXPECT_EQ(Menu(), nullptr);
+  ASSERT_TRUE(me->LeaveFor(kCityScene, 48, 39, MoveEndType::NpcTask, kFumoNpc));
+  h.Advance(1);
+  EXPECT_EQ(Menu(), nullptr);
+  ASSERT_TRUE(me->LeaveFor(kCityScene, 52, 39, MoveEndType::NpcTask, kFumoNpc, 1));
+  h.Advance(3);
+  EXPECT_NE(Menu(), nullptr);
+}
+
+TEST_F(NpcTaskMenuTest, RowsComeInTableOrderAndTheirTypesFromTheTypeTable) {
+  EXPECT_EQ(Titles(NpcTaskMenu::RowsOf(1, 123)),
+            (std::vector<std::string>{"激战BOSS", "首次充值", "寻宝", "特惠礼包"}));
+  const std::vector<ClientTaskMenuRow> fumo = NpcTaskMenu::RowsOf(kCityScene, kFumoNpc);
+  ASSERT_EQ(fumo.size(), 1u);
+  EXPECT_EQ(fumo[0].kind, ClientTaskMenuRow::Kind::OpenView);
+  EXPECT_EQ(fumo[0].view_name, ViewName::FumoTask);
+  EXPECT_FALSE(fumo[0].view_index.has_value());
+  const std::vector<ClientTaskMenuRow> abyss = NpcTaskMenu::RowsOf(kCityScene, 107);
+  ASSERT_EQ(abyss.size(), 1u);
+  EXPECT_EQ(abyss[0].view_index, 2);
+  const std::vector<ClientTaskMenuRow> temple = NpcTaskMenu::RowsOf(kCityScene, 132);
+  ASSERT_EQ(temple.size(), 1u);
+  EXPECT_EQ(temple[0].kind, ClientTaskMenuRow::Kind::MoveNpc);
+
+  // A row of a type the type table does not name, or without a title, is left out.
+  ScopedNamedTable menu("ClientTaskMenuCfg");
+  menu.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"([
+    {"type": 3, "title": "x", "npc_id": 5, "scene_id": 1, "x": 1, "y": 1, "view_name": "FumoTask", "view_index": ""},
+    {"type": 2, "title": "", "npc_id": 5, "scene_id": 1, "x": 1, "y": 1, "view_name": "FumoTask", "view_index": ""},
+    {"type": 2, "title": "y", "npc_id": 5, "scene_id": 1, "x": 1, "y": 1, "view_name": "", "view_index": ""},
+    {"type": 1, "title": "z", "npc_id": 5, "scene_id": 1, "x": 1, "y": 1, "view_name": "", "view_index": ""}
+  ])")));
+  EXPECT_EQ(Titles(NpcTaskMenu::RowsOf(1, 5)), (std::vector<std::string>{"z"}));
+}
+
+}  // namespace
