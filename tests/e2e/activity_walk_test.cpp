@@ -30,7 +30,9 @@ std::string Steps(const std::string& window, const std::string& tip, const std::
          "wait-hidden reward_bg\n"
          "click activity_box_2\n"
          "wait-log CSActivenessActivityReq\n"
-         "click act_row_bg\n"
+         "drag act_type_list 0 1200\n"
+         "sleep 0.5\n"
+         "click act_row_103/act_row_bg\n"
          "on-fail a row's tap opened no notice\n"
          "wait layout_act_common\n"
          "screenshot " +

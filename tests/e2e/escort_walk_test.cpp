@@ -1,6 +1,6 @@
-// The home escort end to end: the window shows the runs left of the day's counter, the start
-// closes it, opens the run's guide and the character walks the server's first order. Headless
-// and in a window under Xvfb.
+// The home escort end to end: its daily activity's notice opens the window, which shows the runs
+// left of the day's counter, the start closes it, opens the run's guide and the character walks the
+// server's first order. Headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +14,15 @@ namespace {
 using e2e::ReadAll;
 
 std::string Steps(const std::string& window) {
-  return "open Escort\n"
+  return "open Activity\n"
+         "on-fail the daily activities show no escort row\n"
+         "wait act_row_102\n"
+         "drag act_type_list 0 1200\n"
+         "sleep 0.5\n"
+         "click act_row_102/act_row_bg\n"
+         "on-fail the escort row opened no notice\n"
+         "wait layout_act_common\n"
+         "click layout_act_common/btn_join\n"
          "on-fail the escort window did not show the runs left\n"
          "wait-text text_jrcs_sz 2/3\n"
          "sleep 1\n"

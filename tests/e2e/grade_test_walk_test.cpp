@@ -1,7 +1,7 @@
-// The level trial end to end: the entry window, over to the sweep window (GradeTestSweepView)
-// and back, entering the trial scene with its guard panel (GradeTestFightView), the result
-// (GradeTestResultView) two seconds later and the plain claim that takes the role back to the
-// first scene, where the panel goes.
+// The level trial end to end: its row of the daily activities opens the entry window, over to the
+// sweep window (GradeTestSweepView) and back, entering the trial scene with its guard panel
+// (GradeTestFightView), the result (GradeTestResultView) two seconds later and the plain claim that
+// takes the role back to the first scene, where the panel goes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,8 +16,11 @@ using e2e::ReadAll;
 
 std::string GradeTestSteps(const std::filesystem::path& shots) {
   auto shot = [&](const char* name) { return "sleep 0.3\nscreenshot " + (shots / name).string() + "\n"; };
-  return "open GradeTestView\n"
-         "on-fail the entry window did not open\n"
+  return "open Activity\n"
+         "on-fail the daily activities show no level trial row\n"
+         "wait act_row_109/btn_join\n"
+         "click act_row_109/btn_join\n"
+         "on-fail the trial's row opened no entry window\n"
          "wait btn_quick\n"
          "wait-log recv SCGradeTestDataResp\n" +
          shot("grade_test_entry.png") +

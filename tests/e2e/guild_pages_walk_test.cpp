@@ -1,8 +1,9 @@
 // A guild leader's alliance tab and pop-ups (guild_pages.textproto): the role joins "龙腾" as its
-// leader, sees "新芽"'s alliance proposal, opens the applications with the threshold choices, sends
-// an envelope from its send pop-up (GuildRedEnVelopeView), opens the waiting one (its sender's
-// braces shown as text), the leave warning and the rename and creation pop-ups, and looks at the
-// member tab with its applications entry.
+// leader, opens the exploit shop from its information page, sees "新芽"'s alliance proposal, opens
+// the applications with the threshold choices, sends an envelope from its send pop-up
+// (GuildRedEnVelopeView), opens the waiting one (its sender's braces shown as text), the leave
+// warning and the rename and creation pop-ups, and looks at the member tab with its applications
+// entry.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,9 @@ std::string PageSteps(const Shots& s) {
          "wait btn_join_req\n"
          "click btn_join_req\n"
          "wait-text lbl_guild_name 龙腾\n"
+         "click btn_exploit_shop\n"
+         "on-fail the information page's shop button opened no exploit shop\n"
+         "wait txt_exploit_num\n"
          "close Guild\n"
          "open Guild guild_list\n"
          "on-fail the proposing guild's row offers no refusal to the leader\n"

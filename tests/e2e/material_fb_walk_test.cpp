@@ -41,8 +41,10 @@ std::string Steps(const std::string& list, const std::string& award, const std::
          sweep +
          "\n"
          "close FubenAwardsResult2\n"
+         "click btn_open_dial\n"
+         "on-fail the list's dial button opened no dial\n"
+         "wait btn_rotate\n"
          "close MaterialFbList\n"
-         "open MaterialRotate\n"
          "on-fail the dial showed no award of its pool\n"
          "wait rp_item_8\n"
          "wait btn_rotate\n"

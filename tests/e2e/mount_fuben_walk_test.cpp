@@ -1,7 +1,7 @@
-// The mount dungeon end to end: the floor window, an entry whose pane counts the star time and
-// shows the boss notice, the three-star result (MountFubenResultView, opened by the dungeon
-// controller at the run's end) and its claim back to the first scene. Headless and in a window
-// under Xvfb.
+// The mount dungeon end to end: its row of the daily activities opens the floor window, an entry
+// whose pane counts the star time and shows the boss notice, the three-star result
+// (MountFubenResultView, opened by the dungeon controller at the run's end) and its claim back to
+// the first scene. Headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,8 +15,11 @@ namespace {
 using e2e::ReadAll;
 
 std::string Steps(const std::string& window, const std::string& pane, const std::string& result) {
-  return "open MountFubenView\n"
-         "on-fail the floor window did not open\n"
+  return "open Activity\n"
+         "on-fail the daily activities show no mount dungeon row\n"
+         "wait act_row_110/btn_join\n"
+         "click act_row_110/btn_join\n"
+         "on-fail the mount dungeon's row opened no floor window\n"
          "wait mount_floor_1\n"
          "sleep 1\n"
          "screenshot " +

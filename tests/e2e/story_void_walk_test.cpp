@@ -26,7 +26,7 @@ std::string StoryVoidSteps(const std::filesystem::path& shots) {
          "wait btn_alert_ok\n"
          "click btn_alert_ok\n"
          "wait-log CSBuyItemFromStore\n"
-         "open XukongShiLianRanking\n"
+         "click btn_xukong_ranking\n"
          "on-fail the floor ranking showed no own floor\n"
          "wait-text txt_my_jifen 12\n" +
          shot("void_ranking.png");

@@ -180,8 +180,11 @@ void ActivityView::FlushActList() {
     if (!r->dayTargetNotshow) rows.push_back(r);
   act_list_->SetDataList(rows);
   act_list_->JumpToTop();
-  for (BaseRender* cell : act_list_->GetAllItems())
-    if (cell) cell->SetName("act_row_" + std::to_string(cell->GetIndex()));
+  // Named by activity: the order changes with the day, a walk looks a row up by its activity.
+  for (BaseRender* cell : act_list_->GetAllItems()) {
+    const ActivityOpenRecord* const* r = cell ? cell->GetDataAs<const ActivityOpenRecord*>() : nullptr;
+    if (r && *r) cell->SetName("act_row_" + std::to_string((*r)->act_id));
+  }
 }
 
 void ActivityView::FlushActiveDegree() {

@@ -8,10 +8,14 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_data.h"
 #include "game/cross_service_activity/cross_service_event.h"
 #include "game/cross_service_escort/cross_service_escort_view.h"
+#include "game/events/object_event_type.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/mainui/mainui_cross_cfg.h"
 #include "game/role/role_data.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
@@ -26,6 +30,7 @@ CrossServiceEscortCtrl::CrossServiceEscortCtrl() {
     rm->RegisterCheckRemind([](std::string_view n) { return GetRemindNum(n); }, RemindName::CrossServiceEscort);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int scene_id, int) { OnChangMap(scene_id); });
+  Bind(ObjectEventType::MAIN_ROLE_MOVE_END, [this] { OnMainRoleMoveEnd(); });
   REGISTER_PROTOCOL(SCCrossServiceEscortMapInfo, OnCrossServiceEscortMapInfo);
   REGISTER_PROTOCOL(SCCrossServiceGetGiftInfo, OnCrossServiceGetGiftInfo);
   REGISTER_PROTOCOL(SCTrackEscortReqInfo, OnTrackEscortReqInfo);
@@ -47,6 +52,16 @@ void CrossServiceEscortCtrl::GetCrossServiceGift(int type, int gift_type) {
 }
 
 void CrossServiceEscortCtrl::TrackEscortReq() { SendProtocol(NewProtocol<CSTrackEscortReq>()); }
+
+void CrossServiceEscortCtrl::OnMainRoleMoveEnd() {
+  MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
+  if (!role || role->GetIsPathing() || role->GetMoveEndType() != MoveEndType::NpcTask) return;
+  const std::optional<NpcLocator> npc = CrossZongHengDaLuNpcCfg::ForCamp(CrossZongHengDaLuNpcCfg::yabiaoNpc, MyCamp());
+  if (!npc || role->GetMoveEndTarget() != npc->npcId) return;
+  // Talked to once: a later stop of the role does not open the window again.
+  role->ClearPathInfo();
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::CrossServiceEscortView);
+}
 
 bool CrossServiceEscortCtrl::IsActivityRunning() {
   return CrossActivityData::Instance &&
@@ -120,17 +135,16 @@ void CrossServiceEscortCtrl::OnChangMap(int scene_id) {
 
 void CrossServiceEscortCtrl::OnCrossServiceEscortMapInfo(const SCCrossServiceEscortMapInfo& msg) {
   if (!data_) return;
+  // Entry i of the list belongs to the map's i-th marked point.
   std::map<int, CrossServiceEscortMapPos> carts;
-  int repeated = 0;
+  int label = 0;
   for (const auto& p : msg.mapposarr()) {
     CrossServiceEscortMapPos pos;
     if (p.has_x()) pos.x = p.x();
     if (p.has_y()) pos.y = p.y();
     pos.mapInfo = p.mapinfo();
-    // A key sent twice keeps its last record.
-    if (!carts.insert_or_assign(p.index(), pos).second) ++repeated;
+    carts.emplace(++label, pos);
   }
-  if (repeated) Log("CrossServiceEscortCtrl: ", repeated, " carts sent again under one key, the last kept");
   data_->SetMapInfo(std::move(carts));
   Fire(CrossServiceEvent::CrossServiceEscortMapChange);
 }

@@ -41,6 +41,8 @@ class CrossServiceEscortCtrl : public BaseController,
 
   void OnRecvMainRoleInfo();
   void OnChangMap(int scene_id);
+  // A walk that ends at the escort NPC of the player's camp talks to it: the main window opens.
+  void OnMainRoleMoveEnd();
 
  private:
   // Replaces the carts and tells the map.

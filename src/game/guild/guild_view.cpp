@@ -200,8 +200,6 @@ void GuildView::SetTabVisible() {
     for (int tab : Tabs()) {
       bool visible = tab == TabIndex::guild_join_list ? !member : member;
       if (tab == TabIndex::guild_exploit) visible = false;
-      if (tab == TabIndex::guild_storage)
-        visible = member && GuildData::Instance && !GuildData::Instance->GetStorageList().empty();
       tabbar_.SetTabVisible(tab, visible);
     }
   }

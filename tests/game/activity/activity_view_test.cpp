@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activity.pb.h"
+#include "grade_test.pb.h"
 #include "game/achieve/achieve_data.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
@@ -298,7 +299,7 @@ TEST_F(ActivityViewTest, SelectingTheMeritTabHandsOverToTheMeritWindow) {
 TEST_F(ActivityViewTest, TheCommonNoticeJoinsThroughTheLinkOrTheGuidanceRequest) {
   ActivityView* view = OpenWindow();
   ActivityOpenCommonView* notice = ActivityCtrl::Instance->GetOpenCommonView();
-  ActivityOpenRecord r = *ActivityData::Instance->GetActCfgByTypeAndId(2, 102);
+  ActivityOpenRecord r = *ActivityData::Instance->GetActCfgByTypeAndId(2, 104);
   ActivityCtrl::Instance->OpenRewardTip(r);
   h.Step(3);
   ASSERT_TRUE(notice->IsOpen());
@@ -310,7 +311,7 @@ TEST_F(ActivityViewTest, TheCommonNoticeJoinsThroughTheLinkOrTheGuidanceRequest)
   EXPECT_FALSE(notice->IsOpen());
   EXPECT_TRUE(view->IsOpen()) << "the server takes the player there";
   ASSERT_FALSE(h.Sent<CSActiveGuidanceReq>().empty());
-  EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), 102);
+  EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), 104);
 
   // A finished achievement reads as done in place of its count.
   AchieveData::Instance->SetFinish(r.act_acheveid);
@@ -327,6 +328,45 @@ TEST_F(ActivityViewTest, TheCommonNoticeJoinsThroughTheLinkOrTheGuidanceRequest)
   EXPECT_FALSE(view->IsOpen());
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Bag));
   ViewManager::Instance->Close(ViewName::Bag);
+}
+
+// The level trial, the mount dungeon and the home escort are entered from their daily rows:
+// the row's go button (all day) or the notice's join button (the escort's hours) opens the
+// feature's window and closes the activity window.
+TEST_F(ActivityViewTest, TheTrialMountDungeonAndEscortRowsOpenTheirWindows) {
+  struct Case {
+    int act_id;
+    std::string_view window;
+    bool through_notice;
+  };
+  for (const Case& c : {Case{109, ViewName::GradeTestView, false}, Case{110, ViewName::MountFubenView, false},
+                        Case{102, ViewName::Escort, true}}) {
+    SCOPED_TRACE(std::string(c.window));
+    ActivityView* view = OpenWindow();
+    ListView* list = view->GetActList();
+    ASSERT_NE(list, nullptr);
+    ActTypeRender* row = nullptr;
+    for (BaseRender* cell : list->GetAllItems())
+      if (auto* r = dynamic_cast<ActTypeRender*>(cell); r && r->CompareGuideData(c.act_id)) row = r;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetName(), "act_row_" + std::to_string(c.act_id)) << "a walk finds the row by its activity";
+    list->SetSelectItemToTop(row->GetIndex());
+    h.Step(2);
+    if (c.through_notice) {
+      ASSERT_TRUE(h.Click(row->FindDescendantByName("act_row_bg")));
+      h.Step(3);
+      ASSERT_TRUE(h.Click("layout_act_common/btn_join"));
+    } else {
+      ASSERT_TRUE(h.Click(row->GetGuideView()));
+    }
+    h.Step(3);
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(c.window));
+    EXPECT_FALSE(view->IsOpen());
+    EXPECT_TRUE(h.Sent<CSActiveGuidanceReq>().empty()) << "the row opens the window itself";
+    ViewManager::Instance->Close(c.window);
+    h.Step(2);
+  }
+  EXPECT_EQ(h.Sent<CSGradeTestDataReq>().size(), 1u) << "the trial's entry window asks for the day's count";
 }
 
 TEST_F(ActivityViewTest, TheSimpleTipJoinsAndLeavesTheWindowOpenWithoutALink) {

@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/file_system.h"
+#include "engine/services.h"
 #include "game/bag/item_data.h"
+#include "game/common/res_path.h"
 #include "game/fuben/fuben_view/task_guide_renders.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/time_util.h"
@@ -137,6 +140,9 @@ TEST_F(GuideRenderTest, AButtonKeepsItsFirstTitleAndTheItemTextKindsDiffer) {
   r->SetData(d);
   ASSERT_TRUE(r->GetButton(1));
   EXPECT_EQ(r->GetButton(1)->GetTitleText(), "first");
+  const std::string& picture = r->GetButton(1)->GetNormalPath();
+  EXPECT_EQ(picture, ResPath::GetCommon("btn_123")) << "a button without a path takes the common one";
+  EXPECT_TRUE(engine::Services::Get().files->Exists(picture)) << picture << " is shipped";
   EXPECT_EQ(r->GetButton(1)->GetChildByName("task_guide_btn_effect"), nullptr) << "no highlight asked";
   ASSERT_TRUE(h.Click(r->GetButton(1)));
   EXPECT_EQ(clicks, 1);

@@ -231,6 +231,18 @@ TEST_F(FubenRankingTest, TheOfferShowsItsItemAndBuysOneThroughTheStoreAfterTheCo
   EXPECT_EQ(sent[0].shop_item_id(), 301);
   EXPECT_EQ(sent[0].count(), 1);
   EXPECT_EQ(sent[0].item_id(), 2107);
+
+  // The panel's ranking button opens the floor ranking, which asks for the void trial's list.
+  const std::size_t asked = h.Sent<CSFubenRankingReq>().size();
+  ASSERT_TRUE(h.Click("btn_xukong_ranking"));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::XukongShiLianRanking));
+  const auto rankings = h.Sent<CSFubenRankingReq>();
+  ASSERT_EQ(rankings.size(), asked + 1);
+  EXPECT_EQ(rankings.back().rankinglist_type(), 2);
+  ViewManager::Instance->Close(ViewName::XukongShiLianRanking);
+  h.Step(2);
+
   h.Push(SCCommonActivityFubenClose());
   h.Step();
   EXPECT_FALSE(v->IsOpen()) << "the guide panel's close closes the offer";

@@ -15,6 +15,7 @@
 #include "game/common/language.h"
 #include "fuben.pb.h"
 #include "game/bag/item_data.h"
+#include "game/common/obj_attr.h"
 #include "game/common/colours.h"
 #include "game/common/strip_offset.h"
 #include "game/common/view_manager.h"
@@ -26,6 +27,7 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_view.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/task/task_data.h"
 #include "scene.pb.h"
@@ -186,6 +188,33 @@ TEST_F(MaterialFbListTest, TheBubblesLinkOpensTheBlessingInPlaceOfTheList) {
   h.Step(3);
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GoddessBlessingView));
   EXPECT_FALSE(v->IsOpen());
+}
+
+// The dial the runs earn is turned from the list: its button opens the dial and carries the dot
+// while a chance is owned.
+TEST_F(MaterialFbListTest, TheDialButtonOpensTheDialAndShowsItsDotWhileAChanceIsOwned) {
+  h.Push(Entries(0));
+  h.Step();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 1);
+  MaterialFbListView* v = OpenList();
+  ASSERT_TRUE(v);
+  engine::Node* dot = v->GetNode("img_open_dial_remind");
+  ASSERT_NE(dot, nullptr);
+  EXPECT_FALSE(dot->IsVisible()) << "no chance yet";
+  SCMaterialFbRotateDataIss chances;
+  chances.set_cur_cnt(2);
+  h.Push(chances);
+  h.Step(2);
+  EXPECT_TRUE(dot->IsVisible());
+  ASSERT_TRUE(h.Click(v->GetNode("btn_open_dial")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::MaterialRotate));
+  ViewManager::Instance->Close(ViewName::MaterialRotate);
+  h.Step(2);
+  chances.set_cur_cnt(0);
+  h.Push(chances);
+  h.Step(2);
+  EXPECT_FALSE(dot->IsVisible()) << "the last chance used";
 }
 
 TEST_F(MaterialFbListTest, TheSingleAwardDungeonShowsOneCellAndClosingHidesTheBubbleForGood) {

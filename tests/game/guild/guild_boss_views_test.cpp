@@ -193,6 +193,30 @@ TEST_F(GuildBossViewsTest, BossTipShowsTheBossAndItsGoLeadsToTheBossTabOnlyWhenA
   EXPECT_EQ(page->open_index, 2);
 }
 
+// Every boss of the guild table has its damage awards: the opened tip's two items and a ladder.
+TEST_F(GuildBossViewsTest, EveryGuildBossHasItsTipItemsAndItsDamageLadder) {
+  struct Case {
+    int index, monster, first_item;
+  };
+  for (const Case& c : {Case{1, 60101, 1003}, Case{2, 60102, 1040}, Case{3, 60003, 1040}, Case{4, 60004, 1040}}) {
+    SCOPED_TRACE(c.monster);
+    SCGuildActivityBossState boss;
+    boss.set_type(1);
+    boss.set_state(2);
+    boss.set_bossindex(c.index);
+    Push(boss);
+    auto* tip = View<GuildBossRefreshTipsView>(ViewName::GuildBossRefreshTipsView);
+    ASSERT_TRUE(tip && tip->IsOpen());
+    ASSERT_EQ(tip->GetItems().size(), 2u);
+    ASSERT_NE(tip->GetItems()[0]->GetCell()->GetItem(), nullptr);
+    EXPECT_EQ(tip->GetItems()[0]->GetCell()->GetItem()->item_id, c.first_item);
+    EXPECT_NE(tip->GetItems()[1]->GetCell()->GetItem(), nullptr);
+    EXPECT_FALSE(GuildBossHitRewardView::BossTiers(c.monster).empty());
+    tip->Close();
+    h.Step(2);
+  }
+}
+
 TEST_F(GuildBossViewsTest, DamageLadderTiersTheBossesRowAndFollowsTheOwnRank) {
   std::vector<GuildRewardTier> tiers = GuildBossHitRewardView::BossTiers(60101);
   ASSERT_EQ(tiers.size(), 4u);

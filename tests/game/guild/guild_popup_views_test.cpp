@@ -239,6 +239,8 @@ TEST_F(GuildPopupViewsTest, RemarksAreCutByCharactersAndAnErasedOneFallsBackToTh
   send->OnRemarkEvent(E::Changed);
   send->OnRemarkEvent(E::Ended);
   EXPECT_EQ(test_support::RichPlain(send->GetNode<engine::RichText>("label_red_remarks_text")), "(flyact;1;2)");
+  EXPECT_DOUBLE_EQ(send->GetNode<engine::RichText>("label_red_remarks_text")->GetVerticalSpace(), 4)
+      << "a remark of two lines keeps 4 between them";
 }
 
 // ---- grabbing one ----

@@ -86,15 +86,20 @@ TEST_F(GuildViewTest, ANonMemberSeesOnlyTheJoinListAndAMemberAskingForItLandsOnT
   EXPECT_EQ(View()->GetShowIndex(), TabIndex::guild_join_list);
 }
 
-TEST_F(GuildViewTest, TheStorageTabAppearsWithTheFirstStoredItem) {
+// The storage tab is the only way an item goes in, so an empty storage keeps it for members.
+TEST_F(GuildViewTest, TheStorageTabShowsToMembersAlsoWhileTheStorageIsEmpty) {
   Member(true);
   Open(TabIndex::guild_info);
-  EXPECT_FALSE(ToggleVisible(TabIndex::guild_storage));
+  ASSERT_TRUE(GuildData::Instance->GetStorageList().empty());
+  EXPECT_TRUE(ToggleVisible(TabIndex::guild_storage));
   SCGuildStorageItem items;
   items.add_item_list()->set_item_id(1003);
   Push(items);
   Level(3);  // the next flush of the shown tab re-reads the tabs
   EXPECT_TRUE(ToggleVisible(TabIndex::guild_storage));
+  Member(false);
+  h.Step(3);
+  EXPECT_FALSE(ToggleVisible(TabIndex::guild_storage));
 }
 
 TEST_F(GuildViewTest, TheActivityTabRefusesALowGuildOrAnEarlyServerButOpensByName) {

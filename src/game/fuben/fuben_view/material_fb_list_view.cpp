@@ -12,6 +12,8 @@
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
 #include "game/common/res_path.h"
 #include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
@@ -19,6 +21,7 @@
 #include "game/common/xui.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
+#include "game/events/other_event_type.h"
 #include "game/fuben/fuben_event_type.h"
 #include "game/goddess_blessing/goddess_blessing_data.h"
 #include "game/guide/guide_ctrl.h"
@@ -129,6 +132,14 @@ void MaterialFbListView::LoadCallBack(int /*tab*/, int loaded_times) {
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { OnEnter(); });
   XUI::AddClickEventListener(GetNode("btn_sweep"), [this](engine::Node*) { OnSweep(); });
   XUI::AddClickEventListener(GetNode("img_check"), [this](engine::Node*) { OnCheck(); });
+  // The dial the runs earn is turned from here; its dot says a chance is owned.
+  XUI::AddClickEventListener(GetNode("btn_open_dial"), [](engine::Node*) {
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::MaterialRotate);
+  });
+  remind_binding_ =
+      ScopedBinding(GlobalEventSystem::Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int) {
+        if (name == RemindName::MaterialFbRotate) FlushRotateRemind();
+      }));
   XUI::AddClickEventListener(GetNode("go_text"), [this](engine::Node*) {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::GoddessBlessingView);
     Close();
@@ -163,7 +174,13 @@ void MaterialFbListView::ShowIndexCallBack(int tab) {
   Flush(tab);
 }
 
+void MaterialFbListView::FlushRotateRemind() {
+  const int num = RemindManager::Instance ? RemindManager::Instance->GetRemind(RemindName::MaterialFbRotate) : 0;
+  if (engine::Node* dot = GetNode("img_open_dial_remind")) dot->SetVisible(num > 0);
+}
+
 void MaterialFbListView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
+  FlushRotateRemind();
   const GoddessBlessingData* bless = GoddessBlessingData::Instance;
   const bool bubble = bless && bless->is_need_show_qipao == 1 && bless->GetGoddessBlessingBuyState() == 0;
   if (engine::Node* b = GetNode("layout_qipao")) b->SetVisible(bubble);
@@ -266,6 +283,7 @@ void MaterialFbListView::ReleaseCallBack() {
   data_ = nullptr;
   data_binding_ = ScopedBinding();
   bag_binding_ = ScopedBinding();
+  remind_binding_ = ScopedBinding();
   list_.reset();
   cells_t_.clear();
   enter_token_.Reset();

@@ -54,6 +54,7 @@ class MaterialFbListView : public XuiBaseView {
   void OnEnter();
   void OnSweep();
   void OnCheck();
+  void FlushRotateRemind();
 
   int index_ = 1;
   int task_index_ = 0;
@@ -72,4 +73,5 @@ class MaterialFbListView : public XuiBaseView {
   ClientCommonButtonDic::Token grid_token_;
   ScopedBinding data_binding_;
   ScopedBinding bag_binding_;
+  ScopedBinding remind_binding_;
 };

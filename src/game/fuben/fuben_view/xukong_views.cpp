@@ -13,6 +13,7 @@
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
+#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -51,6 +52,10 @@ void FuBenXuKongShiLianView::LoadCallBack(int /*tab*/, int loaded_times) {
     PlaceOnScreen(area, {screen.width * 0.75 - size.width / 2, screen.height / 2 - 50 - size.height / 2});
   }
   XUI::AddClickEventListener(GetNode("btn_buy_item"), [this](engine::Node*) { OnBuy(); });
+  // Inside the trial the floor ranking is one press away.
+  XUI::AddClickEventListener(GetNode("btn_xukong_ranking"), [](engine::Node*) {
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::XukongShiLianRanking);
+  });
 }
 
 void FuBenXuKongShiLianView::OpenCallBack() { PlaySound(); }

@@ -18,6 +18,7 @@
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/server_numbers.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -130,6 +131,10 @@ void GuildInfoPage::InitPage(GuildView* view) {
     if (!guild_ui::RefuseOnCrossServer()) ChangeGuildName();
   });
   OnClick(view, "btn_guild_welfare", [this] { OnWelfare(); });
+  // The exploit shop has no tab of its own: the guild window opens directly at it.
+  OnClick(view, "btn_exploit_shop", [] {
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_exploit);
+  });
   OnClick(view, "btn_guild_donate", [this] { OpenDonatePane(); });
   OnClick(view, "btn_close_donate", [this] {
     SetVisible(view_, "layout_guild_info", true);

@@ -108,8 +108,10 @@ void GuildRedEnVelopeView::ShowRemark(const std::string& text, bool filtered) {
   // The remark is typed text: no tag in it may come alive.
   std::string safe = guild_ui::PlayerText(text);
   if (filtered && ChatFilter::Instance) safe = ChatFilter::Instance->Filter(safe);
-  if (auto* r = GetNode<engine::RichText>("label_red_remarks_text"))
+  if (auto* r = GetNode<engine::RichText>("label_red_remarks_text")) {
+    r->SetVerticalSpace(4);
     RichTextUtil::ParseRichText(r, safe, 19, COLOR3B{0xB4, 0x90, 0x5A});
+  }
 }
 
 void GuildRedEnVelopeView::AddGold(int sign) {
