@@ -123,7 +123,6 @@ void ArtifactView::LoadCallBack(int tab, int loaded_times) {
 
 void ArtifactView::InitTabar(int tab) {
   ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("Artifact", "TabGroup", Tabs().size()), TrackTabbarStyle()};
-  setup.space = 20;
   if (tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
 }
 

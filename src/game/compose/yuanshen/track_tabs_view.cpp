@@ -30,7 +30,6 @@ void TrackTabsView::LoadCallBack(int tab, int loaded_times) {
 
 void TrackTabsView::InitTabar(int tab) {
   ViewTabbar::Setup setup{tabs_, ViewTabbar::Titles(titles_module_, "TabGrop", tabs_.size()), TrackTabbarStyle()};
-  setup.space = 20;
   if (tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
 }
 
