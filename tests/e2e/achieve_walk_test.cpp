@@ -1,7 +1,8 @@
 // Achievements end to end: a claim in the achievement window, a medal raise on its second tab, then
 // the collect-task rounds: the HUD entry, the round reward claimed, a go link that teleports and
 // closes the window: tools/walks/achieve.walk. The limited task's window from its HUD icon:
-// tools/walks/limit_task.walk.
+// tools/walks/limit_task.walk. The last sub-task claimed from its button, after which the
+// collect-task entry replaces the limited task's: tools/walks/limit_task_last.walk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,6 +54,13 @@ TEST(LimitTaskWalk, HeadlessTheIconOpensTheTaskWindow) {
 TEST(LimitTaskWalk, WindowDrawsTheTaskWindow) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   e2e::ExpectWindowWalk("limit_task", "CSCurLimitTaskStartTimeReq", {"road_limit_task.png"});
+}
+
+// tools/walks/limit_task_last.walk: the last sub-task's own button claims it.
+TEST(LimitTaskWalk, HeadlessTheLastSubTaskIsClaimedAndTheCollectTaskEntryFollows) {
+  test_support::TempDir dir;
+  e2e::ExpectWalkedAndSent(dir, e2e::PlayWalk(dir, "limit_task_last"), "CSAchieveRewardReq");
+  EXPECT_NE(ReadAll(dir.path() / "devserver.log").find("achieve_id: 971"), std::string::npos);
 }
 
 }  // namespace

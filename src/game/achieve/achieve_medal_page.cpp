@@ -251,6 +251,7 @@ void AchieveMedalPage::FlushCost(int level) {
   const CostShow show = Cost(cost, points);
   if (auto* bar = view_->GetNode<engine::LoadingBar>("bar_medal_cost")) bar->SetPercent(show.percent);
   if (auto* t = view_->GetNode<engine::Text>("txt_medal_cost")) t->SetString(show.text);
+  // At the top nothing is left to raise: the glow goes out, as the tab's red dot does.
   if (btn_effect_) btn_effect_->SetVisible(show.glow);
 }
 

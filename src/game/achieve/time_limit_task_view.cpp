@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_data.h"
 #include "game/common/language.h"
+#include "game/common/res_path.h"
 #include "game/common/view_name.h"
+#include "game/common/xui.h"
 #include "game/events/achievement_event_type.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
@@ -23,6 +27,24 @@ CollectTaskCellData Row(int achieve_id) {
   return d;
 }
 
+// Main task i of the shown stage, when its sub-tasks are open: the task is claimed and its
+// stage window has passed (or the whole limited task is over).
+const LimitTaskCfg* OpenMainTask(int i) {
+  const AchieveData* d = AchieveData::Instance;
+  if (!d || i < 1) return nullptr;
+  const std::vector<LimitTaskCfg>& show = d->GetLimitTaskShowData();
+  if (static_cast<std::size_t>(i) > show.size()) return nullptr;
+  const LimitTaskCfg& task = show[static_cast<std::size_t>(i - 1)];
+  if (d->GetAwardState(task.achieveId).reward != 1 || !d->GetLimitTaskPassDayFlag(i)) return nullptr;
+  return &task;
+}
+
+std::optional<int> SubTaskId(int i, int k) {
+  const LimitTaskCfg* task = OpenMainTask(i);
+  if (!task || k < 1 || static_cast<std::size_t>(k) > task->subTask.size()) return std::nullopt;
+  return task->subTask[static_cast<std::size_t>(k - 1)];
+}
+
 }  // namespace
 
 TimeLimitTaskView::TimeLimitTaskView() : XuiBaseView(ViewName::TimeLimitTaskView) {
@@ -34,6 +56,37 @@ TimeLimitTaskView::TimeLimitTaskView() : XuiBaseView(ViewName::TimeLimitTaskView
 
 CollectTaskItem* TimeLimitTaskView::GetMainCell(int i) const {
   return i >= 1 && i <= kMainRows ? mains_[static_cast<std::size_t>(i - 1)].get() : nullptr;
+}
+
+engine::Node* TimeLimitTaskView::GetSubButton(int i, int k) {
+  return GetNode("btn_limit_sub_" + std::to_string(i) + "_" + std::to_string(k));
+}
+
+void TimeLimitTaskView::OnClickSub(int i, int k) {
+  const std::optional<int> id = SubTaskId(i, k);
+  if (!id || !AchieveData::Instance || !AchieveCtrl::Instance) return;
+  const AchieveAwardState s = AchieveData::Instance->GetAwardState(*id);
+  if (s.finish == 1 && s.reward == 0) AchieveCtrl::Instance->SendAchieveRewardReq(*id);
+}
+
+void TimeLimitTaskView::FlushSubButtons(int i) {
+  for (int k = 1; k <= kSubRows; ++k) {
+    engine::Node* node = GetSubButton(i, k);
+    if (!node) continue;
+    const std::optional<int> id = SubTaskId(i, k);
+    node->SetVisible(id.has_value());
+    if (!id) continue;
+    const AchieveAwardState s = AchieveData::Instance->GetAwardState(*id);
+    const CollectTaskItem::OpButton b = CollectTaskItem::ButtonFor(s.finish, s.reward, false);
+    if (auto* btn = dynamic_cast<engine::Button*>(node)) {
+      btn->SetTitleText(Language::Get("Achieve", "BtnTxts", b.text).value_or(""));
+      // The two buttons of a row sit side by side: they keep their laid-out size.
+      const engine::Size size = btn->GetContentSize();
+      btn->LoadTextures(ResPath::GetCommon(b.image));
+      btn->SetContentSize(size);
+    }
+    XUI::SetButtonEnabled(node, b.enabled);
+  }
 }
 
 void TimeLimitTaskView::LoadCallBack(int /*tab*/, int loaded_times) {
@@ -55,6 +108,9 @@ void TimeLimitTaskView::LoadCallBack(int /*tab*/, int loaded_times) {
     if (const auto ph = GetPlaceholder("ph_limit_task_final")) final_->SetPosition(ph->x, ph->y);
     parent->AddChild(final_);
   }
+  for (int i = 1; i <= kMainRows; ++i)
+    for (int k = 1; k <= kSubRows; ++k)
+      XUI::AddClickEventListener(GetSubButton(i, k), [this, i, k](engine::Node*) { OnClickSub(i, k); });
   auto flush = [this] { Flush(0, "all"); };
   data_binding_ = ScopedBinding(GlobalEventSystem::Bind(AchievementEventType::ACHIEVE_DATA_CHANGE, flush));
   limit_binding_ = ScopedBinding(GlobalEventSystem::Bind(AchievementEventType::LIMIT_TASK_DATA_CHANGE, flush));
@@ -73,14 +129,11 @@ void TimeLimitTaskView::ReleaseCallBack() {
 
 std::string TimeLimitTaskView::SubTaskText(int i) {
   const AchieveData* d = AchieveData::Instance;
-  if (!d) return {};
-  const std::vector<LimitTaskCfg>& show = d->GetLimitTaskShowData();
-  if (i < 1 || static_cast<std::size_t>(i) > show.size()) return {};
-  const LimitTaskCfg& task = show[static_cast<std::size_t>(i - 1)];
-  if (d->GetAwardState(task.achieveId).reward != 1 || !d->GetLimitTaskPassDayFlag(i))
-    return Language::Text("TimeLimitTask", "Locked");
+  if (!d || i < 1 || static_cast<std::size_t>(i) > d->GetLimitTaskShowData().size()) return {};
+  const LimitTaskCfg* task = OpenMainTask(i);
+  if (!task) return Language::Text("TimeLimitTask", "Locked");
   std::string out;
-  for (int sub : task.subTask) {
+  for (int sub : task->subTask) {
     const AchieveConfig* cfg = d->FindConfig(sub);
     if (!cfg || cfg->conds.empty()) continue;
     const AchieveAwardState s = d->GetAwardState(sub);
@@ -109,6 +162,7 @@ void TimeLimitTaskView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) 
     cell->SetVisible(has);
     if (has) cell->SetData(Row(show[static_cast<std::size_t>(i - 1)].achieveId));
     if (auto* t = GetNode<engine::Text>("txt_limit_sub_" + std::to_string(i))) t->SetString(has ? SubTaskText(i) : "");
+    FlushSubButtons(i);
   }
   if (final_) {
     const std::optional<int> id = d->GetLimitTaskSpecialTask(1);

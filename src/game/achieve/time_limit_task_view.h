@@ -1,7 +1,7 @@
 #pragma once
 // The limited-task window: the current stage's eight main tasks as claimable rows, a claimed main
-// task's sub-tasks once its pass-day flag holds, the final special task and the end of the
-// stage's time window counted down on the server clock.
+// task's sub-tasks with a claim button each once its pass-day flag holds, the final special task
+// and the end of the stage's time window counted down on the server clock.
 #include <array>
 #include <string>
 
@@ -14,11 +14,15 @@
 class TimeLimitTaskView : public XuiBaseView {
  public:
   static constexpr int kMainRows = 8;
+  static constexpr int kSubRows = 2;
 
   TimeLimitTaskView();
 
   CollectTaskItem* GetMainCell(int i) const;
   CollectTaskItem* GetFinalCell() const { return final_.get(); }
+  // The claim button of sub-task k under main task i.
+  engine::Node* GetSubButton(int i, int k);
+  void OnClickSub(int i, int k);
   // The sub-task line under main task i: their progress, or the locked text.
   static std::string SubTaskText(int i);
   // The end line for the seconds left (nothing set: the window is over).
@@ -33,6 +37,7 @@ class TimeLimitTaskView : public XuiBaseView {
 
  private:
   void FlushEnd();
+  void FlushSubButtons(int i);
 
   std::array<engine::RefPtr<CollectTaskItem>, kMainRows> mains_;
   engine::RefPtr<CollectTaskItem> final_;

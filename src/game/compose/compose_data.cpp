@@ -556,11 +556,12 @@ bool ComposeData::IsGodPotOneTypeAllTop(int forge_type) const {
   const auto* layer = GetGodPotDataByType(forge_type);
   if (!layer) return false;
   for (int pos = 1; pos <= 4; ++pos) {
+    // A position the server has not sent is unraised; one the table gives no levels has
+    // nothing left to raise.
     auto e = layer->find(pos);
-    if (e == layer->end()) return false;
-    // A position the table gives no levels has nothing left to raise.
+    const int lv = e == layer->end() ? 0 : e->second.lv;
     const auto levels = GetGodPotOnePosUpCfg(forge_type, pos);
-    if (levels && e->second.lv < static_cast<int>(levels->size())) return false;
+    if (levels && lv < static_cast<int>(levels->size())) return false;
   }
   return true;
 }

@@ -249,6 +249,9 @@ TEST_F(AchieveMedalTest, AWornMedalShowsStepStarsCostAttributesAndUpgrades) {
   EXPECT_NE(step->GetPath().find("step_2."), std::string::npos);
   Wear(99);
   EXPECT_EQ(PreviewItems(), (std::vector<int>{615, 616, 617, 618, 619})) << "the last five steps";
+  for (int level = 99; level >= 90 && Text("txt_medal_cost").empty(); --level) Wear(level);
+  Role(OBJ_ATTR::ACTOR_ACHIEVE_VALUE, 1000000000);
+  EXPECT_TRUE(Glow()) << "the next level is paid for: " << Text("txt_medal_cost");
   Wear(100);
   for (int i = 1; i <= 4; ++i) {
     EXPECT_EQ(Text("txt_medal_next_" + std::to_string(i)), "") << i;
@@ -256,7 +259,7 @@ TEST_F(AchieveMedalTest, AWornMedalShowsStepStarsCostAttributesAndUpgrades) {
   }
   EXPECT_EQ(Text("txt_medal_cost"), "");
   EXPECT_DOUBLE_EQ(bar->GetPercent(), 0);
-  EXPECT_FALSE(Glow());
+  EXPECT_FALSE(Glow()) << "lit one level below, it goes out with nothing left to raise";
   ASSERT_TRUE(h.Click(Node("btn_upgrade")));
   auto sent = h.Sent<CSComposeUpReq>();
   ASSERT_EQ(sent.size(), 1u) << "the server refuses the top level itself";

@@ -20,6 +20,13 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
 #include "game/events/achievement_event_type.h"
+#include "runtime/fun_open_rules.h"
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
+#include "game/common/view_name.h"
+#include "engine/widgets.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
@@ -55,6 +62,11 @@ class LimitTaskTest : public InGameTest {
     m.set_time(time);
     h.Push(m);
     h.Step();
+  }
+  static MainUiIcon* HudIcon(std::string_view view) {
+    for (MainUiIcon* icon : MainuiCtrl::Instance->GetView()->GetIconbar()->GetAreaList("top1"))
+      if (icon->GetData() && icon->GetData()->view_name == view) return icon;
+    return nullptr;
   }
   void ClaimAnswer(int id) {
     SCAchieveRewardResult m;
@@ -201,6 +213,77 @@ TEST_F(LimitTaskTest, TheWindowShowsTheStageItsSubTasksAndTheEnd) {
   EXPECT_EQ(TimeLimitTaskView::SubTaskText(1), "(0/1)  (0/1)") << "unlocked by its pass-day flag";
   EXPECT_EQ(TimeLimitTaskView::EndText(std::nullopt), "活动已结束");
   v->Close();
+}
+
+TEST_F(LimitTaskTest, AnOpenSubTaskIsClaimedFromItsButton) {
+  Day(1);
+  GameVoManager::Instance->GetUserVo().cur_role_id = 779;
+  const int sub1 = Main(1, 1) + 1, sub2 = Main(1, 1) + 2;
+  State({{1, 2}}, {{sub1, {1, 0}}, {Main(1, 3), {1, 0}}});
+  TimeLimitTaskView* v = AchieveCtrl::Instance->GetTimeLimitTaskView();
+  ASSERT_NE(v, nullptr);
+  v->Open();
+  h.Step(3);
+  ASSERT_TRUE(v->IsOpen());
+  ASSERT_NE(v->GetSubButton(1, 1), nullptr);
+  EXPECT_FALSE(v->GetSubButton(1, 1)->IsVisible()) << "claimed, but its window has not passed";
+  EXPECT_FALSE(v->GetSubButton(3, 1)->IsVisible()) << "its main task is not claimed";
+  d().SetLimitTaskPassDayFlag(1);
+  d().SetLimitTaskPassDayFlag(3);
+  v->Flush(0, "all");
+  h.Step();
+  auto title = [&](int i, int k) { return dynamic_cast<engine::Button*>(v->GetSubButton(i, k))->GetTitleText(); };
+  ASSERT_TRUE(v->GetSubButton(1, 1)->IsVisible());
+  ASSERT_TRUE(v->GetSubButton(1, 2)->IsVisible());
+  EXPECT_FALSE(v->GetSubButton(3, 1)->IsVisible()) << "a flag alone opens nothing before the claim";
+  EXPECT_EQ(title(1, 1), "领取");
+  const std::size_t before = h.Sent<CSAchieveRewardReq>().size();
+  EXPECT_FALSE(dynamic_cast<engine::Button*>(v->GetSubButton(1, 2))->IsEnabled()) << "not finished";
+  h.Click(v->GetSubButton(1, 2));
+  EXPECT_EQ(h.Sent<CSAchieveRewardReq>().size(), before);
+  ASSERT_TRUE(h.Click(v->GetSubButton(1, 1)));
+  ASSERT_EQ(h.Sent<CSAchieveRewardReq>().size(), before + 1);
+  EXPECT_EQ(h.Sent<CSAchieveRewardReq>().back().achieve_id(), sub1);
+  ClaimAnswer(sub1);
+  EXPECT_EQ(title(1, 1), "已领取");
+  EXPECT_FALSE(dynamic_cast<engine::Button*>(v->GetSubButton(1, 1))->IsEnabled()) << "claimed";
+  h.Click(v->GetSubButton(1, 1));
+  EXPECT_EQ(h.Sent<CSAchieveRewardReq>().size(), before + 1);
+  EXPECT_EQ(d().GetAwardState(sub2).reward, 0);
+  v->Close();
+}
+
+TEST_F(LimitTaskTest, ClaimingTheLastSubTaskEndsTheLimitedTask) {
+  Day(9);
+  GameVoManager::Instance->GetUserVo().cur_role_id = 780;
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 150);
+  const int last = Main(3, 8) + 2;
+  std::map<int, AchieveAwardState> all{{980, {1, 1}}};
+  for (int i = 1; i <= 8; ++i) all[Main(3, i) + 1] = all[Main(3, i) + 2] = {1, 1};
+  all[last] = {1, 0};
+  State({{1, 8}, {2, 8}, {3, 8}}, all);
+  Start(TimeCtrl::ServerNowSeconds() - 10 * 86400);  // past every boundary: the task is over
+  ASSERT_TRUE(d().IsFinishAllMainTask());
+  EXPECT_EQ(d().GetLimitTaskRemind(), 1) << "the last sub-task waits";
+  EXPECT_TRUE(FunOpenRules::Check(ViewName::TimeLimitTaskView));
+  h.Step(3);
+  ASSERT_TRUE(HudIcon(ViewName::TimeLimitTaskView));
+  EXPECT_TRUE(HudIcon(ViewName::TimeLimitTaskView)->IsVisible());
+  TimeLimitTaskView* v = AchieveCtrl::Instance->GetTimeLimitTaskView();
+  ASSERT_NE(v, nullptr);
+  v->Open();
+  h.Step(3);
+  ASSERT_TRUE(h.Click(v->GetSubButton(8, 2)));
+  ASSERT_FALSE(h.Sent<CSAchieveRewardReq>().empty());
+  EXPECT_EQ(h.Sent<CSAchieveRewardReq>().back().achieve_id(), last);
+  ClaimAnswer(last);
+  EXPECT_EQ(d().GetLimitTaskRemind(), 0);
+  EXPECT_FALSE(d().IsNotFinalStageAllFetched()) << "24 of 24";
+  EXPECT_FALSE(FunOpenRules::Check(ViewName::TimeLimitTaskView));
+  v->Close();
+  h.Step(3);
+  MainUiIcon* icon = HudIcon(ViewName::TimeLimitTaskView);
+  EXPECT_TRUE(!icon || !icon->IsVisible()) << "the entry leaves the HUD";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the time to midnight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -126,6 +127,34 @@ TEST_F(RecycleTabsTest, FourSymbolOfferSkipsItemsBeforeTheirDayAndYieldsOnlyTheF
   EXPECT_EQ(SiXiang().GetSelectNum(), 1);  // only class 1 is switched on among what shows
   EXPECT_EQ(NodeText("sxBagNumText"), "1/2");
   EXPECT_EQ(NodeText("sxpropsText"), "5");  // 701's fourth amount, not its third
+}
+
+TEST_F(RecycleTabsTest, AFourSymbolSwitchTapStoresItAndTheRecycleButtonSmeltsTheSelection) {
+  OtherData::Instance->open_server_day = 8;
+  SettingCtrl::Instance->SetSiXiangRecycle(1, true);
+  SettingCtrl::Instance->SetSiXiangRecycle(2, false);
+  PushBag({Rec(1, 701), Rec(3, 702)});
+  RecycleView* v = Open(TabIndex::sxrecycle_infopage);
+  ASSERT_EQ(SiXiang().GetSelectNum(), 1);
+  const std::size_t before = h.Sent<CSEquipRecycle>().size();
+  ASSERT_TRUE(h.Click(v->GetNode("sxCheckBox2")));
+  h.Step(2);
+  EXPECT_EQ(SettingCtrl::Instance->GetSiXiangRecycle(2), true);
+  EXPECT_TRUE(v->GetNode("sxCheckBox2_selectBg")->IsVisible());
+  EXPECT_EQ(SiXiang().GetSelectNum(), 2) << "class 2's piece joins the selection";
+  ASSERT_TRUE(h.Click(v->GetNode("sxRecycleBtn")));
+  const auto sent = h.Sent<CSEquipRecycle>();
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_EQ(sent.back().recycle_type(), SiXiangRecycleInfoPage::kSourceBag);
+  std::vector<std::uint32_t> codes;
+  for (const ItemSerial& s : sent.back().equip_t()) codes.push_back(s.code());
+  std::sort(codes.begin(), codes.end());
+  EXPECT_EQ(codes, (std::vector<std::uint32_t>{1, 3}));
+  // Tapped again, the switch goes off and its piece leaves the selection.
+  ASSERT_TRUE(h.Click(v->GetNode("sxCheckBox2")));
+  h.Step(2);
+  EXPECT_EQ(SettingCtrl::Instance->GetSiXiangRecycle(2), false);
+  EXPECT_EQ(SiXiang().GetSelectNum(), 1);
 }
 
 TEST_F(RecycleTabsTest, SlidersFollowTheDaysBandAndZeroNumbersCoverTierOne) {

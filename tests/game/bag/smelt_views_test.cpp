@@ -14,6 +14,7 @@
 #include "game/bag/item_data.h"
 #include "game/bag/smelt/smelt_views.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/other/other_data.h"
@@ -114,6 +115,24 @@ TEST_F(SmeltViewsTest, TheRecordWindowListsBothListsAsHeld) {
   h.Step();
   EXPECT_EQ(v->GetMyList()->GetCount(), 4);
   EXPECT_EQ(v->GetWorldList()->GetCount(), 2);
+}
+
+TEST_F(SmeltViewsTest, TheEquipmentRecyclePageOpensTheRecordsAndThePreview) {
+  test_support::OpenEveryWindow();
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Recycle, TabIndex::recycle_infopage));
+  h.Step(5);
+  XuiBaseView* recycle = ViewManager::Instance->GetView(ViewName::Recycle);
+  ASSERT_TRUE(recycle && recycle->IsOpen());
+  for (const auto& [button, window] : {std::pair{"btn_smelt_record", ViewName::SmeltRecordView},
+                                       std::pair{"btn_smelt_preview", ViewName::SmeltRewardPreView}}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(h.Click(recycle->GetNode(button)));
+    h.Step(5);
+    XuiBaseView* v = ViewManager::Instance->GetView(window);
+    ASSERT_TRUE(v && v->IsOpen());
+    v->Close();
+    h.Step(2);
+  }
 }
 
 TEST_F(SmeltViewsTest, ThePreviewShowsNoMoreEntriesThanItHasCells) {

@@ -303,6 +303,46 @@ TEST_F(ChargeFirstModelTest, TheInformationAndTheTierDataReLayTheFirstChargeIcon
   }
 }
 
+// The cumulative answer asks the welfare reminders again, and once tier 1 holds a fetched day it
+// re-lays the HUD for the daily charge and the invest plan too.
+TEST_F(ChargeFirstModelTest, TheCumulativeAnswerAsksTheWelfareDotsAndAfterTheFirstChargeReLaysTwoMoreIcons) {
+  std::map<std::string, int> asked;
+  for (std::string_view name : {ViewName::ChargeAwardView, ViewName::Gift648View})
+    RemindManager::Instance->RegisterCheckRemind(
+        [&asked](std::string_view n) {
+          ++asked[std::string(n)];
+          return 0;
+        },
+        name);
+  MainUiIconbar* bar = MainuiCtrl::Instance->GetView()->GetIconbar();
+  ASSERT_TRUE(bar);
+  auto laid = [&] {
+    int n = 0;
+    for (const auto& [area, count] : bar->GetLayoutCounts()) n += count;
+    return n;
+  };
+  auto relays = [&](const std::vector<int>& tier1) {
+    Push(Tiers({tier1}));
+    h.Step(2);
+    asked.clear();
+    const int before = laid();
+    SCRewardChargeData msg;
+    ChargeAwardState* e = msg.add_charge_data();
+    e->set_idx(1);
+    e->set_is_reward(0);
+    Push(msg);
+    h.Step();
+    EXPECT_EQ(asked[std::string(ViewName::ChargeAwardView)], 1);
+    EXPECT_EQ(asked[std::string(ViewName::Gift648View)], 1);
+    return laid() - before;
+  };
+  const int unfetched = relays({1, 0, 0});
+  ASSERT_EQ(Data().CheckIsGetGiftByIndex(1), 0);
+  const int fetched = relays({2, 0, 0});
+  ASSERT_EQ(Data().CheckIsGetGiftByIndex(1), 1);
+  EXPECT_GE(fetched - unfetched, 2) << "the daily charge and the invest plan";
+}
+
 TEST_F(ChargeFirstModelTest, RewardRowsKeepTheRolesProfessionAndEmptyForWhatTheTableLacks) {
   ScopedNamedTable awards("FirstRechargeAwardCfg");
   awards.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"autoOpenLevel": 80,

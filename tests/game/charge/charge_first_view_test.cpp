@@ -26,6 +26,7 @@
 #include "runtime/fun_open_rules.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/pay_checks.h"
 #include "support/scoped_named_table.h"
 #include "first_charge_window_test.h"
 
@@ -114,6 +115,44 @@ TEST_F(ChargeFirstViewTest, ThePayRowsFollowTheLifetimeRecharge) {
   ASSERT_EQ(h.Sent<CSGetFirstChargeReward>().size(), 1u);
   EXPECT_EQ(h.Sent<CSGetFirstChargeReward>()[0].type(), 1);
   EXPECT_EQ(h.Sent<CSGetFirstChargeReward>()[0].index(), 1);
+}
+
+TEST_F(ChargeFirstViewTest, TheSecondPayRowPaysItsAmountsAndOpensTheShop) {
+  Push(Tiers({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, Now() + 3600));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 500);
+  const std::int64_t yuan[] = {500, 200, 98};
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    GameVoManager::Instance->GetUserVo().real_server_id = 7;
+    ChargeFirstView* v = Open();
+    ASSERT_TRUE(v);
+    h.Step(2);
+    ASSERT_TRUE(Shown(v, "layout_btn_charge2"));
+    engine::Node* b = InRow(v, "layout_btn_charge2", ("btn_" + std::to_string(i)).c_str());
+    ASSERT_TRUE(b);
+    test_support::ExpectPaysThenRefusesWithoutServer(
+        h, yuan[i - 1], [&] { ASSERT_TRUE(h.Click(b)); }, [&] { ASSERT_TRUE(h.Click(b)); });
+  }
+  ChargeFirstView* v = Open();
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(h.Click(InRow(v, "layout_btn_charge2", "btn_4")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+}
+
+TEST_F(ChargeFirstViewTest, TheExtraTabClaimsWithTypeZeroAndTheShownDay) {
+  Push(Tiers({{2, 2, 2}, {0, 0, 0}, {0, 0, 0}}, Now() + 3600, 1));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 500);
+  ChargeFirstView* v = Open();
+  ASSERT_TRUE(v);
+  h.Step(2);
+  ASSERT_EQ(v->GetListIndex(), ChargeFirstData::kExtraTier);
+  ASSERT_TRUE(Shown(v, "btn_charge"));
+  ASSERT_TRUE(h.Click(v->GetNode("btn_charge")));
+  const auto sent = h.Sent<CSGetFirstChargeReward>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type(), 0);
+  EXPECT_EQ(sent[0].index(), v->GetAwardIndex());
 }
 
 TEST_F(ChargeFirstViewTest, AFullyFetchedTierCannotBeChosen) {

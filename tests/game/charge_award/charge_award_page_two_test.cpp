@@ -305,6 +305,33 @@ TEST_F(ChargeAwardPageTwoTest, TagsShowTheirStateAndClaimTheirOwnAward) {
   EXPECT_FALSE(dot(2));
 }
 
+TEST_F(ChargeAwardPageTwoTest, TheServersCumulativeAnswerRedrawsTheOpenTags) {
+  const std::vector<charge_award::CumulativeAward> total = charge_award::CumulativeAwards();
+  ASSERT_GE(total.size(), 2u);
+  SetLifetime(total[1].totalCharge);
+  ChargeAwardPageTwo* page = OpenSubPage(2);
+  ASSERT_TRUE(page);
+  page->SelectSubPage(2);
+  auto answer = [&](int second) {
+    SCRewardChargeData msg;
+    for (const auto& [idx, state] : {std::pair{total[0].idx, 1}, std::pair{total[1].idx, second}}) {
+      ChargeAwardState* e = msg.add_charge_data();
+      e->set_idx(idx);
+      e->set_is_reward(state);
+    }
+    Push(msg);
+    h.Step();
+  };
+  answer(0);
+  ListView* cum = page->GetCumulativeList();
+  ASSERT_TRUE(cum && cum->GetCount() >= 2);
+  EXPECT_TRUE(Label(cum->GetItemAt(1), "text_hasGet"));
+  EXPECT_TRUE(Label(cum->GetItemAt(2), "text_canGet"));
+  answer(1);
+  EXPECT_TRUE(Label(cum->GetItemAt(2), "text_hasGet")) << "the claim's answer shows at once";
+  EXPECT_FALSE(Label(cum->GetItemAt(2), "text_canGet"));
+}
+
 TEST_F(ChargeAwardPageTwoTest, CordsAreThirtyToFiftyNineAndRepeatForOneSeed) {
   EXPECT_EQ(ChargeAwardTagCell::CordLength(0), 30);
   EXPECT_EQ(ChargeAwardTagCell::CordLength(0.9999), 59);

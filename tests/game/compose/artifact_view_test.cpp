@@ -12,6 +12,10 @@
 #include "config/config_manager.h"
 #include "engine/text.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/events/other_event_type.h"
+#include "runtime/event_system.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -74,6 +78,43 @@ TEST_F(ArtifactTest, WithoutATabTheWindowFallsBackFromLockedTracksToTheBagua) {
   EXPECT_FALSE(Shown(v->GetNode("layout_active")));
   EXPECT_TRUE(v->GetTabbar()->GetToggle(TabIndex::artifact_idx4)->IsVisible());
   EXPECT_TRUE(v->GetTabbar()->GetToggle(TabIndex::artifact_idx6)->IsVisible());
+}
+
+TEST_F(ArtifactTest, TheTabsStandTwentyApartAndEachTrackReminderLightsItsOwnTab) {
+  Tracks({{1, 1, 1}, {2, 1, 1}});
+  ArtifactView* v = Open(TabIndex::artifact_idx1);
+  ASSERT_TRUE(v && v->GetTabbar());
+  const TabbarToggle* first = v->GetTabbar()->GetToggleByIndex(1);
+  const TabbarToggle* second = v->GetTabbar()->GetToggleByIndex(2);
+  ASSERT_TRUE(first && second);
+  EXPECT_DOUBLE_EQ(second->GetPosition().x - first->GetPosition().x, 110 + 20);
+  const std::pair<std::string_view, int> rows[] = {{RemindName::EqKuangJi, TabIndex::artifact_idx1},
+                                                   {RemindName::EqQieGe, TabIndex::artifact_idx2},
+                                                   {RemindName::EqMoDian, TabIndex::artifact_idx3},
+                                                   {RemindName::EqDoubleKnife, TabIndex::artifact_idx4},
+                                                   {RemindName::EqHuanHun, TabIndex::artifact_idx6}};
+  auto dots = [&] {
+    std::set<int> lit;
+    for (int tab = 1; tab <= v->GetTabbar()->GetCount(); ++tab)
+      if (v->GetTabbar()->GetToggle(tab)->GetRemind()) lit.insert(tab);
+    return lit;
+  };
+  for (const auto& [name, tab] : rows) {
+    GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(name), 1);
+    EXPECT_EQ(dots(), std::set<int>{tab}) << name;
+    GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(RemindName::AchieveMedal), 1);
+    EXPECT_EQ(dots(), std::set<int>{tab}) << "another window's reminder";
+    GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(name), 0);
+    EXPECT_TRUE(dots().empty()) << name;
+  }
+  // A tab change redraws every dot from the reminders' own counts.
+  GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(RemindName::EqMoDian), 1);
+  ASSERT_TRUE(h.Click(v->GetTabbar()->GetToggle(TabIndex::artifact_idx2)));
+  h.Step(2);
+  std::set<int> want;
+  for (const auto& [name, tab] : rows)
+    if (RemindManager::Instance->GetRemind(name) > 0) want.insert(tab);
+  EXPECT_EQ(dots(), want);
 }
 
 TEST_F(ArtifactTest, APageSetUpBeforeAnyTrackDataTakesTheFirstPushAsItsBaseline) {

@@ -130,9 +130,9 @@ TEST_F(ComposeDataTest, TopRecordsEndOnTheHighestLayerWithALevel) {
   EXPECT_EQ(top[2], (GodPotTopRecord{1, 0, 0}));
 }
 
-TEST_F(ComposeDataTest, ALayerIsAllTopOnlyWithAllFourPositionsStoredAtTheirTop) {
+TEST_F(ComposeDataTest, ALayerIsAllTopOnlyWhenNoPositionWithLevelsIsBelowItsTop) {
   EXPECT_FALSE(data->IsGodPotOneTypeAllTop(17));
-  data->SetGodPotData(Layer(17, {{1, 5}, {2, 5}}));  // two positions only
+  data->SetGodPotData(Layer(17, {{1, 5}, {2, 5}}));  // positions 3 and 4 unsent: unraised
   EXPECT_FALSE(data->IsGodPotOneTypeAllTop(17));
   data->SetGodPotData(Layer(17, {{3, 5}, {4, 4}}));
   EXPECT_FALSE(data->IsGodPotOneTypeAllTop(17));
@@ -145,7 +145,9 @@ TEST_F(ComposeDataTest, ALayerIsAllTopOnlyWithAllFourPositionsStoredAtTheirTop) 
       ConfigManager::CfgRecord{
           std::make_shared<const json>(json::array({{{"1", two_levels}, {"2", two_levels}, {"3", two_levels}}})),
           Status::NowTime};
-  data->SetGodPotData(Layer(21, {{1, 2}, {2, 2}, {3, 1}, {4, 0}}));
+  data->SetGodPotData(Layer(21, {{1, 2}, {2, 2}, {3, 2}}));
+  EXPECT_TRUE(data->IsGodPotOneTypeAllTop(21)) << "position 4 unsent and without levels";
+  data->SetGodPotData(Layer(21, {{3, 1}, {4, 0}}));
   EXPECT_FALSE(data->IsGodPotOneTypeAllTop(21));
   data->SetGodPotData(Layer(21, {{3, 2}}));
   EXPECT_TRUE(data->IsGodPotOneTypeAllTop(21));

@@ -33,6 +33,7 @@
 #include "item_process.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
 #include "support/scoped_named_table.h"
 
 namespace {
@@ -150,6 +151,44 @@ TEST_F(EquipGodTest, SuitLevelDayGate) {
     OtherData::Instance->open_server_day = c.day;
     EXPECT_EQ(EquipGodData::IsSuitLvOpen(c.suit_lv), c.open) << "level " << c.suit_lv << " day " << c.day;
   }
+}
+
+// Ten pieces of suit level 4 or more: the suit is at level 4, which opens on day 22. The page
+// decides the button once, when it is set up.
+std::vector<ItemRecord> TenOfLevelFour() {
+  std::vector<ItemRecord> ten = {Worn(38, 1622, 1)};
+  for (int slot = 39; slot <= 47; ++slot) ten.push_back(Worn(slot, 1623, static_cast<std::uint32_t>(slot)));
+  return ten;
+}
+
+TEST_F(EquipGodTest, TheSuitButtonWaitsForTheDayOfTheSuitsLevel) {
+  Wear(TenOfLevelFour());
+  ASSERT_EQ(EquipGodData::Instance->GetSuitInfo().cur_lv, 4);
+  OtherData::Instance->open_server_day = 21;
+  Open(TabIndex::equip_god_uplv);
+  ASSERT_TRUE(Node("btn_god_suit"));
+  EXPECT_FALSE(Node("btn_god_suit")->IsVisible());
+}
+
+TEST_F(EquipGodTest, TheSuitButtonOpensTheOwnSuitTip) {
+  Wear(TenOfLevelFour());
+  OtherData::Instance->open_server_day = 22;
+  Open(TabIndex::equip_god_uplv);
+  ASSERT_TRUE(Node("btn_god_suit"));
+  EXPECT_TRUE(Node("btn_god_suit")->IsVisible());
+  ASSERT_TRUE(h.Click(Node("btn_god_suit")));
+  h.Step(3);
+  auto* tip = h.Window<SuitTip>(ViewName::SuitTip);
+  ASSERT_TRUE(tip && tip->IsOpen());
+  const SuitTipTexts want = MakeOwnSuitTipTexts();
+  auto plain = [](const std::string& markup) {
+    auto scratch = engine::MakeRef<engine::RichText>();
+    RichTextUtil::ParseRichText(scratch.get(), markup, 20);
+    return test_support::RichPlain(scratch.get());
+  };
+  EXPECT_EQ(test_support::RichPlain(tip->GetNode<engine::RichText>("rich_suit_cur")), plain(want.cur));
+  EXPECT_EQ(test_support::RichPlain(tip->GetNode<engine::RichText>("rich_suit_nxt")), plain(want.nxt));
+  EXPECT_FALSE(plain(want.cur).empty());
 }
 
 TEST_F(EquipGodTest, SuitAttributesEndAtTheTopLevel) {

@@ -7,6 +7,7 @@
 
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/bag/bag_tip_calls.h"
 #include "game/common/desc_tip.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
@@ -18,7 +19,9 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/role/role_glory_step.h"
+#include "game/tips/item_tip.h"
 #include "game/shop/shop_data.h"
+#include "bag.pb.h"
 #include "role.pb.h"
 #include "shop.pb.h"
 #include "support/in_game_test.h"
@@ -208,6 +211,42 @@ TEST_F(HonorTest, EmptyAwardCellsShowTheirGreyedItems) {
     EXPECT_EQ(Page(v)->counts[static_cast<std::size_t>(k - 1)], 0);
     EXPECT_TRUE(Shown(v, "item_" + std::to_string(2050 + k)));
   }
+}
+
+TEST_F(HonorTest, AHeldAwardIsUsedAnEmptyOneShowsItsTipAndTheRankingEntryOpensTheHonourRanking) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
+  h.Push(SCRoleBagItemList{});
+  SCAddOneItemToBag add;
+  ItemRecord* r = add.mutable_equip();
+  r->mutable_series()->set_date(7);
+  r->mutable_series()->set_code(31);
+  r->set_item_id(EqpHonorPage::kAwardItems[1]);
+  r->set_num(3);
+  h.Push(add);
+  h.Step(2);
+  Points(50);
+  HonorView* v = Open();
+  ASSERT_TRUE(v && Page(v));
+  ASSERT_EQ(Page(v)->counts[1], 3);
+  ASSERT_TRUE(h.Click(Page(v)->GetAwardCell(2)));
+  const auto used = h.Sent<CSUseItemReq>();
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used[0].series().code(), 31u);
+  // The greyed picture in an empty cell opens the tip of that cell's item.
+  ASSERT_TRUE(h.Click(v->GetNode("item_2053")));
+  h.Step(3);
+  ItemTip* tip = h.Window<ItemTip>(ViewName::ItemTip);
+  ASSERT_TRUE(tip && tip->IsOpen());
+  EXPECT_EQ(tip->GetItem().item_id, EqpHonorPage::kAwardItems[2]);
+  EXPECT_EQ(tip->GetSource(), EquipTip::FROM_NORMAL);
+  EXPECT_EQ(h.Sent<CSUseItemReq>().size(), 1u) << "none held: nothing to use";
+  tip->Close();
+  h.Step(2);
+  ASSERT_TRUE(h.Click(v->GetNode("layout_rank")));
+  h.Step(5);
+  XuiBaseView* rank = ViewManager::Instance->GetView(ViewName::RankingList);
+  ASSERT_TRUE(rank && rank->IsOpen());
+  EXPECT_EQ(rank->GetShowIndex(), TabIndex::rank_honor);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/sheet_cache.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/obj_attr.h"
@@ -22,6 +23,7 @@
 #include "game/role/entity_state.h"
 #include "game/role/role_data.h"
 #include "level_refine.pb.h"
+#include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -188,6 +190,18 @@ TEST_F(LevelRefineTest, TheWindowShowsTheBandAndBuysAtMostTwiceASecond) {
   const std::vector<std::string> floated = test_support::FloatedErrorTexts();
   ASSERT_FALSE(floated.empty());
   EXPECT_EQ(floated.back(), "PK状态下不能使用该物品");
+}
+
+TEST_F(LevelRefineTest, TheStoreReviewBuildShowsItsOwnShippedBackground) {
+  Globals().IS_AUDIT_VERSION = true;
+  Answer({0, 0, 0});
+  LevelRefineView* v = Open();
+  Globals().IS_AUDIT_VERSION = false;
+  ASSERT_TRUE(v && v->IsOpen());
+  const std::string& path = Node<engine::ImageView>(v, "img_refine_bg")->GetPath();
+  EXPECT_EQ(path, "res/xui/painting/refiningexp_bg_ios.jpg");
+  EXPECT_NE(engine::SheetCache::Current()->LookupImage(path).kind, engine::ImageLookup::Kind::Placeholder)
+      << "the painting is shipped";
 }
 
 TEST_F(LevelRefineTest, ABandFullyBoughtShowsNothingToBuy) {

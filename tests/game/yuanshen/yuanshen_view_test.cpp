@@ -16,6 +16,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/compose/artifact/artifact_up_success_view.h"
 #include "game/compose/artifact/artifact_view.h"
 #include "game/compose/yuanshen/yuanshen_page1.h"
 #include "game/compose/yuanshen/yuanshen_view.h"
@@ -69,6 +70,24 @@ TEST_F(YuanShenLevelTest, TheDoorCoversTheUnactivatedTrackAndOpensBeforeOneReque
   Tracks({{14, 1, 1}});
   EXPECT_TRUE(page->GetModel()->IsVisible());
   EXPECT_FALSE(Shown(v->GetNode("layout_active")));
+}
+
+TEST_F(YuanShenLevelTest, TheTabsStandTwentyApartAndANewStepPopsUpWithoutANameImage) {
+  Tracks({{14, 1, 5}});
+  YuanShenView* v = Open();
+  ASSERT_TRUE(Page(v) && v->GetTabbar());
+  const TabbarToggle* first = v->GetTabbar()->GetToggleByIndex(1);
+  const TabbarToggle* second = v->GetTabbar()->GetToggleByIndex(2);
+  ASSERT_TRUE(first && second);
+  EXPECT_DOUBLE_EQ(second->GetPosition().x - first->GetPosition().x, 110 + 20);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ArtifaceUpSuccess));
+  Tracks({{14, 2, 1}});
+  h.Step(8);
+  auto* pop = h.Window<ArtifaceUpSuccessView>(ViewName::ArtifaceUpSuccess);
+  ASSERT_TRUE(pop && pop->IsOpen());
+  EXPECT_EQ(pop->GetNode<engine::ImageView>("img_step")->GetPath(), "res/xui/common/step_2.png");
+  EXPECT_FALSE(pop->GetNode<engine::ImageView>("img_name")->IsVisible()) << "the spirit's pop-up shows no name";
+  ASSERT_TRUE(h.Click("btn_close"));
 }
 
 TEST_F(YuanShenLevelTest, TheCostLineComparesTheSpiritWithTheNeedAndShowsTheStarsReward) {

@@ -40,6 +40,15 @@
 #include "runtime/format_text.h"
 
 namespace {
+
+// The tip of an award item the bag lacks, as a plain look.
+void ShowAwardTip(int item_id) {
+  ItemDataWrapper shown;
+  shown.item_id = item_id;
+  shown.num = 1;
+  shown.is_bind = 0;
+  if (TipsCtrl::Instance) TipsCtrl::Instance->OpenItem(shown, EquipTip::FROM_NORMAL);
+}
 // The current and next step's four lines.
 constexpr std::array<const char*, 4> kLines = {"gj", "fy", "zssh", "mbgl"};
 
@@ -179,13 +188,8 @@ void EqpHonorPage::InitPage(XuiBaseView* view) {
     cells_[static_cast<std::size_t>(k - 1)] = cell;
     // The greyed picture of an item the bag lacks is named after the id before it.
     const int item = kAwardItems[static_cast<std::size_t>(k - 1)];
-    XUI::AddClickEventListener(view->GetNode("item_" + std::to_string(item - 1)), [item](engine::Node*) {
-      ItemDataWrapper shown;
-      shown.item_id = item;
-      shown.num = 1;
-      shown.is_bind = 0;
-      if (TipsCtrl::Instance) TipsCtrl::Instance->OpenItem(shown, EquipTip::FROM_NORMAL);
-    });
+    XUI::AddClickEventListener(view->GetNode("item_" + std::to_string(item - 1)),
+                               [item](engine::Node*) { ShowAwardTip(item); });
   }
   XUI::AddClickEventListener(view->GetNode("layout_rank"), [](engine::Node*) {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::RankingList, TabIndex::rank_honor);
@@ -260,10 +264,15 @@ void EqpHonorPage::FillShop() {
 }
 
 void EqpHonorPage::OnAwardPressed(int k) {
-  if (k < 1 || k > 4 || counts[static_cast<std::size_t>(k - 1)] <= 0 || !ItemData::Instance || !BagCtrl::Instance)
+  if (k < 1 || k > 4) return;
+  const int item_id = kAwardItems[static_cast<std::size_t>(k - 1)];
+  // An empty cell lies over its greyed picture and takes its taps: it shows that item's tip.
+  if (counts[static_cast<std::size_t>(k - 1)] <= 0) {
+    ShowAwardTip(item_id);
     return;
-  if (ItemPtr item = ItemData::Instance->GetOneItem(kAwardItems[static_cast<std::size_t>(k - 1)]))
-    BagCtrl::Instance->SendUseItemByItem(*item);
+  }
+  if (!ItemData::Instance || !BagCtrl::Instance) return;
+  if (ItemPtr item = ItemData::Instance->GetOneItem(item_id)) BagCtrl::Instance->SendUseItemByItem(*item);
 }
 
 void EqpHonorPage::FillLines(int side, const std::vector<RoleData::AttrStr>& rows, bool zero_values) {
