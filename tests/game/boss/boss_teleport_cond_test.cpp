@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bag.pb.h"
 #include "game/achieve/achieve_data.h"
+#include "game/bag/item_data.h"
 #include "game/boss/boss_data.h"
 #include "game/common/obj_attr.h"
 #include "game/compose/compose_data.h"
@@ -70,7 +72,26 @@ TEST_F(BossTeleportCondTest, ClausesAreCheckedAndShownInTableOrder) {
        {Red("合服第1天"), Green("开服第3天或合服第1天")}},
       // A clause of the wrong shape is not met.
       {R"({"vip": "high"})", false, {Red("vip")}},
+      // Consumes: one of each listed item in the bag; the names run on with nothing between, and
+      // an item without a config adds no name but still has to be held.
+      {R"({"consumes": [{"type": 0, "id": 1001, "count": 3}]})", true, {Green("木剑*1")}},
+      {R"({"consumes": [{"type": 0, "id": 1001, "count": 1}, {"type": 0, "id": 1002, "count": 1}]})",
+       false,
+       {Red("木剑*1布衣*1")}},
+      {R"({"consumes": [{"type": 0, "id": 1001, "count": 1}, {"type": 0, "id": 999999, "count": 1}]})",
+       false,
+       {Red("木剑*1")}},
   };
+  // One 1001 in the bag, no 1002.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  SCAddOneItemToBag add;
+  add.mutable_equip()->mutable_series()->set_date(7);
+  add.mutable_equip()->mutable_series()->set_code(1);
+  add.mutable_equip()->set_item_id(1001);
+  add.mutable_equip()->set_num(1);
+  h.Push(add);
+  h.Step(2);
+  ASSERT_EQ(ItemData::Instance->GetItemNumInBagById(1001), 1);
   // Track 12 at step 4 star 2; three wing pieces only.
   ComposeData::Instance->SetComposeData(12, {4, 2});
   WingCtrl::Instance->wing_equip_list = {{1, 5}, {2, 5}, {3, 5}};
