@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bag.pb.h"
 #include "game/achieve/achieve_data.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_data.h"
@@ -19,6 +18,7 @@
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
 #include "game/wing/wing_ctrl.h"
 #include "runtime/script_globals.h"
+#include "support/bag_item_msg.h"
 #include "support/in_game_test.h"
 #include "support/scoped_named_table.h"
 
@@ -84,12 +84,7 @@ TEST_F(BossTeleportCondTest, ClausesAreCheckedAndShownInTableOrder) {
   };
   // One 1001 in the bag, no 1002.
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
-  SCAddOneItemToBag add;
-  add.mutable_equip()->mutable_series()->set_date(7);
-  add.mutable_equip()->mutable_series()->set_code(1);
-  add.mutable_equip()->set_item_id(1001);
-  add.mutable_equip()->set_num(1);
-  h.Push(add);
+  h.Push(test_support::OneItemToBag(1001, 1, 1));
   h.Step(2);
   ASSERT_EQ(ItemData::Instance->GetItemNumInBagById(1001), 1);
   // Track 12 at step 4 star 2; three wing pieces only.

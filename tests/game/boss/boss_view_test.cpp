@@ -49,6 +49,7 @@
 #include "support/worn_equipment.h"
 #include "game/common/base_cell.h"
 #include "game/tips/tips_test_support.h"
+#include "support/bag_item_msg.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/rich_plain.h"
@@ -90,12 +91,7 @@ class BossViewTest : public InGameTest {
   }
   void AddToBag(int item_id, std::uint32_t code, int num) {
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
-    SCAddOneItemToBag add;
-    add.mutable_equip()->mutable_series()->set_date(7);
-    add.mutable_equip()->mutable_series()->set_code(code);
-    add.mutable_equip()->set_item_id(item_id);
-    add.mutable_equip()->set_num(num);
-    h.Push(add);
+    h.Push(test_support::OneItemToBag(item_id, code, num));
     h.Step(2);
     ASSERT_GE(ItemData::Instance->GetItemNumInBagById(item_id), num);
   }

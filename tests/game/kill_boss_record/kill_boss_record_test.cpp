@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/autopilot.h"
-#include "bag.pb.h"
 #include "core/setting_event_type.h"
 #include "game/bag/item_data.h"
 #include "game/common/entry_icons_dic.h"
@@ -33,6 +32,7 @@
 #include "other.pb.h"
 #include "scene.pb.h"
 #include "setting.pb.h"
+#include "support/bag_item_msg.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "task.pb.h"
@@ -278,12 +278,7 @@ TEST_F(KillBossRecordTest, TabDotsFollowTheirOwnReminders) {
   h.Step(2);
   EXPECT_EQ(dots(), (std::vector<bool>{true, false, false}));
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
-  SCAddOneItemToBag add;
-  add.mutable_equip()->mutable_series()->set_date(7);
-  add.mutable_equip()->mutable_series()->set_code(1);
-  add.mutable_equip()->set_item_id(3002);
-  add.mutable_equip()->set_num(1);
-  h.Push(add);
+  h.Push(test_support::OneItemToBag(3002, 1, 1));
   h.Step(3);
   ASSERT_EQ(ItemData::Instance->GetItemNumInBagById(3002), 1);
   EXPECT_EQ(dots(), (std::vector<bool>{true, false, true}));
