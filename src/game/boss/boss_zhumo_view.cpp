@@ -156,6 +156,8 @@ void ZhuMoBossView::ShowPage() {
     const std::string text = FormatText(Language::Text("Boss", "ZhuMoBossMessage"), page.num,
                                         boss_ui::SceneName(page.goToMapId), name, Progress(page.goToMapId), page.num);
     RichTextUtil::ParseRichText(rich, text, 18, COLOR3B{0xd2, 0xc6, 0x9b});
+    // The x below is the line's left edge, so the line is centred in the pane whatever its width.
+    rich->SetAnchorPoint({0, 0.5});
     if (engine::Node* pane = GetNode("messagePane"))
       rich->SetPosition((pane->GetContentSize().width - rich->GetContentSize().width) / 2, 20);
   }

@@ -1,8 +1,11 @@
 // The alive-boss, wild, equipment and challenge pages, each on a host of its own layout.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/autopilot.h"
 #include "boss.pb.h"
@@ -13,6 +16,7 @@
 #include "game/boss/page/boss_alive_pages.h"
 #include "game/boss/page/boss_challenge_page.h"
 #include "game/boss/page/boss_equipment_page.h"
+#include "game/boss/page/boss_page_util.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
@@ -25,6 +29,7 @@
 #include "support/boss_page_host.h"
 #include "support/in_game_test.h"
 #include "support/rich_plain.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -99,6 +104,32 @@ TEST_F(BossListPagesTest, HomePageShowsAButtonPerGroupBossAndLooksRewardsUpByThe
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].boss_id(), 50003);
   EXPECT_EQ(sent[0].bool_pay(), 0);
+}
+
+// The tower page has one map button: the group's bosses write their scene and state to it in
+// order, so the last boss decides both; a click goes to the group's first boss.
+TEST_F(BossListPagesTest, TheTowerPagesOneButtonShowsTheLastBossAndGoesToTheFirst) {
+  ScopedNamedTable panel("AliveBossPanelConfig");
+  panel.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"([{"groupName": "锁妖塔首领",
+      "groupDropsShow": [{"type": 0, "id": 2427, "count": 2, "bind": 1, "job": 0}],
+      "groupBoss": [{"sceneId": 30, "bossId": 50001, "teleId": 9107, "showtype": 2},
+                    {"sceneId": 31, "bossId": 50002, "teleId": 9107, "showtype": 2}]}])")));
+  ASSERT_NE(boss_ui::SceneName(30), boss_ui::SceneName(31));
+  PushAlive({{31, 50002}});  // only the second boss is up
+  host = HostBossPage<BossSuoYaoTaPage>(11);
+  h.Step(2);
+  Refresh();
+  auto* page = host->PageAs<BossSuoYaoTaPage>();
+  ASSERT_TRUE(page && page->GetList());
+  ASSERT_EQ(page->GetList()->GetCount(), 1);
+  auto* button = Find<engine::Button>("btn_map_1");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->GetTitleText(), boss_ui::SceneName(31));
+  EXPECT_TRUE(button->IsEnabled());
+  ASSERT_TRUE(h.Click("btn_map_1"));
+  const auto sent = h.Sent<CSTransmitBossScene>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].boss_id(), 50001);
 }
 
 TEST_F(BossListPagesTest, TheHoldersNameIsEscapedInTheBuffPanel) {
@@ -201,6 +232,16 @@ TEST_F(BossListPagesTest, EquipmentCellsBeyondTheTableIgnoreTouchesAndTheLimitSt
   auto* page = host->PageAs<BossEquipmentPage>();
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->GetCells().size(), 8u);
+  // Each dungeon of the table shows its boss picture and its name picture from the boss folder.
+  for (int k = 1; k <= 6; ++k) {
+    const std::string cell = "equip_boss_cell_" + std::to_string(k);
+    for (const std::string& name : std::vector<std::string>{"beq_icon_", "beq_txt_"}) {
+      auto* img = Find<engine::ImageView>(cell + (name == "beq_icon_" ? "/img_icon" : "/img_name"));
+      ASSERT_NE(img, nullptr) << cell;
+      EXPECT_EQ(img->GetPath(), "res/xui/boss/" + name + std::to_string(k) + ".png");
+      EXPECT_FALSE(img->GetImage().IsPlaceholder()) << img->GetPath();
+    }
+  }
   const std::size_t before = h.Sent<CSEquipBossReq>().size();
   ASSERT_TRUE(h.Click("equip_boss_cell_7"));
   EXPECT_EQ(h.Sent<CSEquipBossReq>().size(), before);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot.h"
 #include "boss.pb.h"
 #include "config/named_tables.h"
 #include "game/boss/boss_ctrl.h"
@@ -306,14 +307,26 @@ TEST_F(BossMoreTest, TwoBuffMessagesBeforeAClickShowOneIconAndTheSecondsText) {
   SCRoleBuffStateBoss second;
   second.set_boss_id(50001);
   second.set_buff_state(2);
+  // The shown HUD tip icon of the boss-change kind, or null.
+  auto icon = [] { return Autopilot::FindNode("tip_icon_" + std::to_string(MAINUI_TIP_TYPE::BOSS_CHANGE)); };
+  test_support::OpenEveryWindow();
+  EXPECT_EQ(icon(), nullptr);
   h.Push(first);
   h.Push(second);
   h.Step();
-  ctrl().OnBuffTipClick();
+  ASSERT_NE(icon(), nullptr) << "the HUD shows the boss-change tip";
+  ASSERT_TRUE(h.Click(icon()));
   h.Step(3);
   ASSERT_TRUE(ctrl().GetAlert());
   EXPECT_TRUE(ctrl().GetAlert()->IsSingleButton());
   EXPECT_EQ(ctrl().GetAlert()->GetLableString(), BossCtrl::BuffNoticeText({50001, 2}));
+  ASSERT_TRUE(h.Click(ctrl().GetAlert()->GetNode("btn_alert_ok")));
+  h.Step(2);
+  EXPECT_EQ(icon(), nullptr) << "confirming removes the tip";
+  EXPECT_FALSE(ctrl().GetAlert()->IsOpen());
+  h.Push(first);
+  h.Step();
+  EXPECT_NE(icon(), nullptr) << "a new message shows it again";
   EXPECT_EQ(BossCtrl::BuffNoticeText({50001, 2}).find("技能未获得") != std::string::npos, true);
   EXPECT_EQ(BossCtrl::BuffNoticeText({50001, 3}), "");
   EXPECT_EQ(BossCtrl::BuffNoticeText({50001, 99}), "");
@@ -790,6 +803,37 @@ TEST_F(BossPagesTest, RefreshTipShowsTheRecordAndItsGoActsByType) {
   BossView* boss = h.Window<BossView>(ViewName::Boss);
   ASSERT_TRUE(boss && boss->IsOpen());
   EXPECT_EQ(boss->GetShowIndex(), data().GetBossPage(50001));
+}
+
+// The tip's go button: a hunt boss that is up and a seal boss both teleport by the record's link;
+// each press fires the relive-tip close once and shuts the tip.
+TEST_F(BossPagesTest, TheRefreshTipsGoButtonTeleportsAnAliveHuntBossAndASealBoss) {
+  int closed = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(BossEventType::CloseBossReliveTips, [&closed] { ++closed; }));
+  struct Case {
+    int boss, type, tele;
+  };
+  for (const Case& c : {Case{50002, 1, 9101}, Case{53001, 6, 9107}}) {
+    BossRefreshTipRecord rec;
+    rec.bossId = c.boss;
+    rec.type = c.type;
+    rec.teleId = c.tele;
+    rec.bossInfo = BossData::GetMosterRecord(c.boss).value_or(MonsterRecord{});
+    if (c.type == 1) rec.hunt = HuntBossRow{};
+    ctrl().UpdataRefreshTips(rec);
+    h.Step(2);
+    BossRefreshTipsView* tip = ctrl().GetRefreshTipsView();
+    ASSERT_TRUE(tip && tip->IsOpen()) << c.type;
+    const std::size_t sent = h.Sent<CSCommonSwitchTransmitScene>().size();
+    const int before = closed;
+    ASSERT_TRUE(h.Click(tip->GetNode("btn"))) << c.type;
+    h.Step(2);
+    const auto go = h.Sent<CSCommonSwitchTransmitScene>();
+    ASSERT_EQ(go.size(), sent + 1) << c.type;
+    EXPECT_EQ(go.back().tele_id(), c.tele) << c.type;
+    EXPECT_EQ(closed, before + 1) << c.type;
+    EXPECT_FALSE(tip->IsOpen()) << c.type;
+  }
 }
 
 TEST_F(BossMoreTest, RefreshTipCellsShowTheFirstTwoItemsWithoutUpgrades) {

@@ -19,6 +19,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/role/role_data.h"
+#include "runtime/format_text.h"
 #include "support/boss_page_host.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -143,6 +144,35 @@ TEST_F(BossSoulTest, TheWindowShowsDrawsCostsAndTheRingPercentage) {
   EXPECT_FALSE(view->GetGlow()->IsVisible());
   ASSERT_TRUE(h.Click("btn_chouqu"));  // the server decides
   EXPECT_EQ(h.Sent<CSExtractShouHun>().size(), 1u);
+}
+
+// The skip box flips the animation flag with its tick; the tip under the total level names the
+// rebirth circle the next level's tier needs, green once the role has it.
+TEST_F(BossSoulTest, TheSkipBoxFlipsTheFlagAndTheTipNamesTheNextTiersCircle) {
+  // Total level 9: the next level, 10, is in the second tier of the table.
+  PushSlots({{1, 4, 0}, {2, 5, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}});
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 1);
+  ShouHunView* view = OpenView();
+  ASSERT_NE(view, nullptr);
+  auto ticked = [] { return Find<engine::Node>("img_hook") != nullptr; };
+  EXPECT_EQ(ticked(), data().GetKeyData() == 1);
+  for (int press = 1; press <= 2; ++press) {
+    const bool was = ticked();
+    ASSERT_TRUE(h.Click("btn_nohint_checkbox"));
+    EXPECT_EQ(ticked(), !was) << press;
+    EXPECT_EQ(data().GetKeyData(), was ? 0 : 1) << press;
+  }
+
+  auto is = [](engine::Color3B c, const COLOR3B& want) { return c.r == want.r && c.g == want.g && c.b == want.b; };
+  auto* tip = Find<engine::Text>("text_tip");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->GetString(), FormatText(Language::Text("Boss", "NextShouHunTip"), 2));
+  EXPECT_TRUE(is(tip->GetColor(), COLOR3B::RED));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 2);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BOSS_VALUE, 5);  // the texts redraw
+  h.Step();
+  EXPECT_EQ(tip->GetString(), Language::Text("Boss", "ManZuTianJian"));
+  EXPECT_TRUE(is(tip->GetColor(), COLOR3B::GREEN));
 }
 
 // The older page form on a tab host: the same texts, cells (under their own class), draw and

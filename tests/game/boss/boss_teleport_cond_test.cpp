@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/achieve/achieve_data.h"
+#include "game/bag/item_data.h"
 #include "game/boss/boss_data.h"
 #include "game/common/obj_attr.h"
 #include "game/compose/compose_data.h"
@@ -17,6 +18,7 @@
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
 #include "game/wing/wing_ctrl.h"
 #include "runtime/script_globals.h"
+#include "support/bag_item_msg.h"
 #include "support/in_game_test.h"
 #include "support/scoped_named_table.h"
 
@@ -70,7 +72,21 @@ TEST_F(BossTeleportCondTest, ClausesAreCheckedAndShownInTableOrder) {
        {Red("合服第1天"), Green("开服第3天或合服第1天")}},
       // A clause of the wrong shape is not met.
       {R"({"vip": "high"})", false, {Red("vip")}},
+      // Consumes: one of each listed item in the bag; the names run on with nothing between, and
+      // an item without a config adds no name but still has to be held.
+      {R"({"consumes": [{"type": 0, "id": 1001, "count": 3}]})", true, {Green("木剑*1")}},
+      {R"({"consumes": [{"type": 0, "id": 1001, "count": 1}, {"type": 0, "id": 1002, "count": 1}]})",
+       false,
+       {Red("木剑*1布衣*1")}},
+      {R"({"consumes": [{"type": 0, "id": 1001, "count": 1}, {"type": 0, "id": 999999, "count": 1}]})",
+       false,
+       {Red("木剑*1")}},
   };
+  // One 1001 in the bag, no 1002.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  h.Push(test_support::OneItemToBag(1001, 1, 1));
+  h.Step(2);
+  ASSERT_EQ(ItemData::Instance->GetItemNumInBagById(1001), 1);
   // Track 12 at step 4 star 2; three wing pieces only.
   ComposeData::Instance->SetComposeData(12, {4, 2});
   WingCtrl::Instance->wing_equip_list = {{1, 5}, {2, 5}, {3, 5}};

@@ -24,6 +24,7 @@
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -43,10 +44,12 @@
 #include "runtime/format_text.h"
 #include "scene.pb.h"
 #include "setting.pb.h"
+#include "runtime/time_util.h"
 #include "game/boss/page/boss_page_util.h"
 #include "support/worn_equipment.h"
 #include "game/common/base_cell.h"
 #include "game/tips/tips_test_support.h"
+#include "support/bag_item_msg.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/rich_plain.h"
@@ -88,12 +91,7 @@ class BossViewTest : public InGameTest {
   }
   void AddToBag(int item_id, std::uint32_t code, int num) {
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
-    SCAddOneItemToBag add;
-    add.mutable_equip()->mutable_series()->set_date(7);
-    add.mutable_equip()->mutable_series()->set_code(code);
-    add.mutable_equip()->set_item_id(item_id);
-    add.mutable_equip()->set_num(num);
-    h.Push(add);
+    h.Push(test_support::OneItemToBag(item_id, code, num));
     h.Step(2);
     ASSERT_GE(ItemData::Instance->GetItemNumInBagById(item_id), num);
   }
@@ -359,6 +357,79 @@ TEST_F(BossViewTest, ATierTaskInProgressPointsTheArrowAtRowOnesGoButton) {
   EXPECT_FALSE(arrow->IsOpen()) << "a finished task points nowhere";
 }
 
+// Scene rows of tier 1: 9301 (one clause, met), 9205 (three clauses, none met) and 105 (no
+// clause; its link opens the bag). Each row's go button sends the player on or opens the window,
+// and closes the boss window either way.
+TEST_F(BossViewTest, WorldSceneRowsShowTheirFirstTwoClausesAndGoByTheirTeleport) {
+  SCWorldBossInfoIss msg;
+  msg.set_bosstype(1);
+  int index = 0;
+  for (int tele : {9301, 9205, 105}) {
+    auto* e = msg.add_bossdata();
+    e->mutable_config()->set_teleid(tele);
+    e->set_bossnum(1);
+    e->set_configindex(++index);
+    e->set_sceneid(30);
+  }
+  h.Push(msg);
+  h.Step();
+  auto row_of = [](BossView* v, int tele) -> BossPosCell* {
+    auto* page = v ? v->GetPageAs<BossWorldPage>(TabIndex::boss_world) : nullptr;
+    if (!page || !page->GetSceneList()) return nullptr;
+    for (BaseRender* r : page->GetSceneList()->GetAllItems())
+      if (auto* c = dynamic_cast<BossPosCell*>(r); c && c->Row() && c->Row()->teleId == tele) return c;
+    return nullptr;
+  };
+  auto need = [](BossPosCell* c, const char* name) {
+    auto* t = dynamic_cast<engine::RichText*>(c->FindDescendantByName(name));
+    return t && t->IsVisible() ? test_support::RichPlain(t) : std::string("<hidden>");
+  };
+  // The plain text a clause (or the joined line) shows.
+  auto plain = [](const std::string& marked) {
+    auto t = engine::RichText::Create();
+    RichTextUtil::ParseRichText(t.get(), marked, boss_ui::kFontSize, COLOR3B::WHITE);
+    return test_support::RichPlain(t.get());
+  };
+
+  BossView* v = Open(TabIndex::boss_world);
+  ASSERT_NE(v, nullptr);
+  h.Advance(0.3);
+  BossPosCell* one = row_of(v, 9301);
+  BossPosCell* three = row_of(v, 9205);
+  ASSERT_TRUE(one && three && row_of(v, 105));
+  const std::optional<TeleportCheck> c1 = BossData::Instance->CheckWorldBossCanGo(9301, " ");
+  const std::optional<TeleportCheck> c3 = BossData::Instance->CheckWorldBossCanGo(9205, " ");
+  ASSERT_TRUE(c1 && c3);
+  ASSERT_EQ(c1->clauses.size(), 1u);
+  ASSERT_EQ(c3->clauses.size(), 3u);
+  EXPECT_EQ(need(one, "needText"), plain(c1->joined));
+  EXPECT_EQ(need(one, "needText1"), "<hidden>");
+  EXPECT_EQ(need(one, "needText2"), "<hidden>");
+  EXPECT_EQ(need(three, "needText"), "<hidden>");
+  EXPECT_EQ(need(three, "needText1"), plain(c3->clauses[0]));
+  EXPECT_EQ(need(three, "needText2"), plain(c3->clauses[1]));
+  EXPECT_EQ(need(three, "needText2").find(plain(c3->clauses[2])), std::string::npos) << "the third clause is not shown";
+
+  ASSERT_TRUE(h.Click(one->GetGuideView()));
+  h.Step(2);
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].tele_id(), 9301);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Boss));
+
+  // A link that opens a window opens it and sends nothing.
+  v = Open(TabIndex::boss_world);
+  h.Advance(0.3);
+  BossPosCell* link = row_of(v, 105);
+  ASSERT_TRUE(link);
+  ASSERT_FALSE(ViewManager::Instance->IsOpen(ViewName::Bag));
+  ASSERT_TRUE(h.Click(link->GetGuideView()));
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Bag));
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Boss));
+}
+
 // ---- hunt pages ----
 
 TEST_F(BossViewTest, HuntPageStampsCountsDownDigsAndGoesByTheBossTeleport) {
@@ -393,6 +464,16 @@ TEST_F(BossViewTest, HuntPageStampsCountsDownDigsAndGoesByTheBossTeleport) {
   EXPECT_EQ(page->GetAwardTabbar()->GetToggleByIndex(1)->GetTitleColor(), (engine::Color3B{0xbd, 0xaa, 0x93}));
   EXPECT_TRUE(v->GetNode("waBaoCheackBoxPane")->IsVisible());
   EXPECT_FALSE(v->GetNode("cheackBoxPane")->IsVisible());
+  // The dig box flips its tick and the boss's dig switch, never its reminder switch.
+  const int key = page->GetShown()->config.saveIndex;
+  const bool revive = SettingCtrl::Instance->GetBossRevive(key).value_or(false);
+  for (int press = 1; press <= 2; ++press) {
+    const bool was = v->GetNode("waBaoCheackBoxPic")->IsVisible();
+    ASSERT_TRUE(h.Click("waBaoCheackBoxPane"));
+    EXPECT_EQ(v->GetNode("waBaoCheackBoxPic")->IsVisible(), !was) << press;
+    EXPECT_EQ(SettingCtrl::Instance->GetBossWaBao(key).value_or(false), !was) << press;
+    EXPECT_EQ(SettingCtrl::Instance->GetBossRevive(key).value_or(false), revive) << press;
+  }
   // The window had 20 s; a little under one has passed, and the first tick takes one off.
   EXPECT_GE(page->GetWaBaoCdTime(), 17);
   EXPECT_LE(page->GetWaBaoCdTime(), 18) << "the dig text shows the value after its first tick";
@@ -979,6 +1060,50 @@ TEST_F(BossViewTest, SpriteRowsShowALaterFloorRaisedWithItsOpeningDay) {
   auto* name = dynamic_cast<engine::Text*>(page->GetList()->GetItemAt(3)->FindDescendantByName("bossName"));
   EXPECT_EQ(name->GetString(), "灵兽三层");
   EXPECT_FALSE(page->GetList()->GetItemAt(1)->FindDescendantByName("statePic")->IsVisible()) << "no relive entry";
+}
+
+// The right pane's floor texts: the boss title by its tier, the minimums green only when both are
+// met, the kill bonus only for a floor that names one, and the restore time on the client clock.
+TEST_F(BossViewTest, SpriteFloorTextsShowTitleMinimumsBonusAndTheClientClockRestoreTime) {
+  SCSpriteBossInfoIss info;
+  info.mutable_sprite_boss_info()->set_rest_cnt(1);
+  info.mutable_sprite_boss_info()->set_rest_max_cnt(5);
+  info.mutable_sprite_boss_info()->set_real_cd(30);
+  h.Push(info);
+  h.Step();
+  BossView* v = Open(TabIndex::boss_sprite);
+  ASSERT_NE(v, nullptr);
+  auto* page = v->GetPageAs<SpriteBossPage>(TabIndex::boss_sprite);
+  ASSERT_TRUE(page && page->GetFloor());
+  ASSERT_EQ(page->GetFloor()->idx, 1);
+  auto colour = [v](const char* name) {
+    auto* t = v->GetNode<engine::Text>(name);
+    return t ? t->GetTextColor() : engine::Color3B{1, 2, 3};
+  };
+  const std::string restore = TextOf(v, "txt_page5_time_2");
+  const std::string tip = Language::Text("Boss", "AddCntTip");
+  EXPECT_TRUE(restore == FormatText(tip, TimeUtil::FormatSecond(30)) ||
+              restore == FormatText(tip, TimeUtil::FormatSecond(29)))
+      << restore;
+  EXPECT_EQ(TextOf(v, "txt_boss5_title"), "修罗BOSS") << "tier 3 of the client title table";
+  EXPECT_EQ(TextOf(v, "txt_lev_cod5"), FormatText(Language::Text("Boss", "SpriteBossEnterCond"), 0, 1));
+  EXPECT_EQ(colour("txt_lev_cod5"), boss_ui::C3(COLOR3B::GREEN));
+  EXPECT_EQ(TextOf(v, "zhugongmessage"), "") << "floor 1 names no bonus";
+
+  v->Flush(TabIndex::boss_sprite, "selec_idx", nlohmann::json::array({2}));
+  h.Step(2);
+  EXPECT_EQ(TextOf(v, "zhugongmessage"), FormatText(Language::Text("Boss", "MaoXianBossText"), "灵气"));
+  v->Flush(TabIndex::boss_sprite, "selec_idx", nlohmann::json::array({3}));
+  h.Step(2);
+  ASSERT_EQ(page->GetFloor()->idx, 3);
+  EXPECT_EQ(TextOf(v, "txt_lev_cod5"), FormatText(Language::Text("Boss", "SpriteBossEnterCond"), 1, 1));
+  EXPECT_EQ(colour("txt_lev_cod5"), boss_ui::C3(COLOR3B::RED)) << "the level is met, the circle is not";
+
+  // A record without a pending restore empties the text.
+  info.mutable_sprite_boss_info()->clear_real_cd();
+  h.Push(info);
+  h.Advance(1.1);
+  EXPECT_EQ(TextOf(v, "txt_page5_time_2"), "");
 }
 
 // Floor 1 listing the ways of item type 23: the boss window and an activity are refused.

@@ -57,6 +57,15 @@ TEST_F(BossZhuMoTest, ThePageIsTheFirstBossAboveTheProgressWhateverWasShown) {
   EXPECT_EQ(view->GetSelectIndex(), 1);  // no progress record: 0
   EXPECT_EQ(Find<engine::Node>("turnLeftBtn"), nullptr);
   EXPECT_EQ(Find<engine::Text>("bossName")->GetString(), "诛魔先锋");  // digits removed
+  // The message line is centred in its pane at y 20, whatever its width.
+  auto* message = Find<engine::RichText>("messageText");
+  auto* pane = Find<engine::Node>("messagePane");
+  ASSERT_TRUE(message && pane);
+  const engine::Rect box = message->GetBoundingBox();
+  ASSERT_GT(box.size.width, 0);
+  EXPECT_NEAR(box.MinX(), (pane->GetContentSize().width - box.size.width) / 2, 1e-6);
+  EXPECT_NEAR(box.MinX() + box.size.width / 2, pane->GetContentSize().width / 2, 1e-6);
+  EXPECT_NEAR(message->GetPosition().y, 20, 1e-6);
   EXPECT_NE(Find<engine::Node>("zhumo_drop_4"), nullptr);
   EXPECT_EQ(Find<engine::Node>("zhumo_drop_5"), nullptr);
   ASSERT_TRUE(h.Click("turnRightBtn"));

@@ -14,6 +14,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/tab_index.h"
+#include "game/common/tabbar.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/kill_boss_record/kill_boss_record_ctrl.h"
@@ -23,10 +24,15 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
+#include "game/task/task_data.h"
 #include "kill_boss_record.pb.h"
 #include "other.pb.h"
+#include "scene.pb.h"
 #include "setting.pb.h"
+#include "support/bag_item_msg.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "task.pb.h"
@@ -218,6 +224,64 @@ TEST_F(KillBossRecordTest, TheDailyListPutsClaimableFirstThenInProgressThenFetch
   EXPECT_EQ(Find<engine::Node>("task_list_1_1/btn_fetch"), nullptr);
   EXPECT_NE(Find<engine::Node>("task_list_1_1/img_state"), nullptr);
   EXPECT_NE(Find<engine::Node>("task_list_1_2/btn_go"), nullptr);
+}
+
+// A held task's go button runs the task (the role walks to its target) and closes the window.
+TEST_F(KillBossRecordTest, AHeldTasksGoButtonRunsTheTaskAndClosesTheWindow) {
+  SCEnterScene enter;
+  enter.set_scene_id(30);
+  enter.set_pos_x(10);
+  enter.set_pos_y(10);
+  h.Push(enter);
+  h.Step(3);
+  MainRole* me = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
+  ASSERT_TRUE(me && Scene::Instance->GetSceneId() == 30);
+  PushDays(3, 0);
+  // Task 8801 held, its kill target a few tiles away in this scene.
+  TaskInfo held = TaskData::MakeRecord(8801, TaskState::NotComplete, {});
+  ASSERT_TRUE(held.std_task && !held.std_task->target.empty());
+  held.std_task->target[0].place = TaskPlace{30, 16, 14};
+  TaskData::Instance->SetTaskList({held});
+  PushFetched({});
+  test_support::OpenEveryWindow();
+  ViewManager::Instance->Open(ViewName::KillBossRecordView);
+  h.Step(2);
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::KillBossRecordView));
+  ASSERT_FALSE(me->GetIsPathing());
+  ASSERT_TRUE(h.Click("task_list_1_1/btn_go"));
+  h.Step();
+  EXPECT_TRUE(me->GetIsPathing()) << "the role sets off for the task's target";
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::KillBossRecordView));
+}
+
+// Each tab's red dot follows its own reminder: a claimable daily task lights the daily tab, the
+// altar's entry item lights the altar tab, and the all-life tab stays dark.
+TEST_F(KillBossRecordTest, TabDotsFollowTheirOwnReminders) {
+  PushDays(3, 0);
+  test_support::OpenEveryWindow();
+  ViewManager::Instance->Open(ViewName::KillBossRecordView);
+  h.Step(2);
+  auto* view = h.Window<KillBossRecordView>(ViewName::KillBossRecordView);
+  ASSERT_TRUE(view && view->GetTabbar());
+  // Positions in the tab order: daily, all-life, devil altar.
+  auto dots = [view] {
+    std::vector<bool> out;
+    for (int i = 1; i <= 3; ++i) {
+      TabbarToggle* t = view->GetTabbar()->GetToggleByIndex(i);
+      out.push_back(t && t->GetRemind());
+    }
+    return out;
+  };
+  EXPECT_EQ(dots(), (std::vector<bool>{false, false, false}));
+  PushTasks({{8803, 2}});
+  PushFetched({});
+  h.Step(2);
+  EXPECT_EQ(dots(), (std::vector<bool>{true, false, false}));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  h.Push(test_support::OneItemToBag(3002, 1, 1));
+  h.Step(3);
+  ASSERT_EQ(ItemData::Instance->GetItemNumInBagById(3002), 1);
+  EXPECT_EQ(dots(), (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(KillBossRecordTest, TheAltarAlwaysShowsThreeSlotsAndGatesByOpenDay) {
