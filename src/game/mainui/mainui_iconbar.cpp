@@ -72,16 +72,8 @@ constexpr double kCornerPulseScale = 0.8;
 constexpr double kRoleRowY = -7;
 constexpr int kRoleRowPlaces = 6;
 double RoleRowX(int j) { return 530 - 75.0 * j; }
-// Top2's second row stands on that row, from its second place; one icon, as it ends at the
-// icons that keep their own places.
-constexpr int kTop2SecondRowFirstPlace = 1;
-constexpr int kTop2SecondRowPlaces = 1;
-double Top2X(int k) {
-  return k / MainUiIconbar::kTop2PerRow == 0 ? 602 - 75.0 * (k % MainUiIconbar::kTop2PerRow)
-                                             : RoleRowX(kTop2SecondRowFirstPlace + k % MainUiIconbar::kTop2PerRow);
-}
-double Top2Y(int k) { return k / MainUiIconbar::kTop2PerRow == 0 ? 77 : kRoleRowY; }
-bool Top2HasPlace(int k) { return k < MainUiIconbar::kTop2PerRow + kTop2SecondRowPlaces; }
+double Top2X(int k) { return 602 - 75.0 * (k % MainUiIconbar::kTop2PerRow); }
+constexpr double kTop2RowY = 77;
 double CrossX(int k, double start = 530) { return start - 75.0 * (k % MainUiIconbar::kCrossPerRow); }
 // The land war's daily-reward line continues the set's row on its left: one row lower it would
 // stand on the set's state plates, and further right on the ride button.
@@ -334,9 +326,6 @@ void MainUiIconbar::SetTop1FirstRowShort(bool shortened) {
 }
 
 bool MainUiIconbar::RoleRowPlaceTaken(int j) const {
-  // Top2's second row, and a place apart from it for a corner tag.
-  const int top2_second = std::max(0, top2_placed_ - kTop2PerRow);
-  if (top2_second > 0 && j >= kTop2SecondRowFirstPlace && j <= kTop2SecondRowFirstPlace + top2_second) return true;
   // The icons that keep their own places stand on the row while they show.
   auto stands_on = [j](const MainUiIcon* icon, engine::Vec2 at) {
     return icon && icon->IsVisible() && std::abs(at.x - RoleRowX(j)) < 40 && std::abs(at.y - kRoleRowY) < 40;
@@ -380,6 +369,7 @@ std::optional<engine::Vec2> MainUiIconbar::Top1Slot(int k) const {
 void MainUiIconbar::OnFixedIconShown() { PlaceTop1Icons(); }
 
 void MainUiIconbar::PlaceTop1Icons() {
+  role_row_used_.assign(kRoleRowPlaces, false);
   int k = 0;
   for (MainUiIcon* icon : FindArea(kTop1)->icons) {
     if (icon->GetData()->is_pos_spec || !Allowed(icon)) continue;
@@ -395,10 +385,35 @@ void MainUiIconbar::PlaceTop1Icons() {
     if (top1_without_place_.erase(icon) > 0) icon->SetVisible(true);
     const engine::Vec2 at = *slot;
     icon->SetPosition(at.x, at.y);
+    if (at.y == kRoleRowY) role_row_used_[static_cast<std::size_t>(std::lround((530 - at.x) / 75))] = true;
     if (icon->group_name == "group_btn_1" || icon->group_name == "group_btn_2") {
       const std::size_t panel = icon->group_name == "group_btn_1" ? 0 : 1;
       if (group_btn_layouts_[panel]) group_btn_layouts_[panel]->setPosition(at.x, at.y - 100);
     }
+  }
+  PlaceTop2Overflow();
+}
+
+void MainUiIconbar::PlaceTop2Overflow() {
+  top2_overflow_x_.clear();
+  if (role_row_used_.size() != static_cast<std::size_t>(kRoleRowPlaces)) role_row_used_.assign(kRoleRowPlaces, false);
+  auto free = [this](int j) { return !role_row_used_[static_cast<std::size_t>(j)] && !RoleRowPlaceTaken(j); };
+  int j = 0;
+  for (MainUiIcon* icon : top2_overflow_) {
+    // A corner tag hangs out to the icon's left, over the next place: that one must be free too.
+    const bool tagged = icon->GetCornerImg() && icon->GetCornerImg()->IsVisible();
+    while (j < kRoleRowPlaces && (!free(j) || (tagged && j + 1 < kRoleRowPlaces && !free(j + 1)))) ++j;
+    if (j >= kRoleRowPlaces) {
+      // No place left: hidden rather than drawn over a neighbour, until a place frees.
+      if (engine::logging::FirstTime("top2 full " + icon->GetData()->view_name))
+        Log("MainUiIconbar: top2 has no place left for ", icon->GetData()->view_name, "; its icon stays hidden");
+      icon->SetVisible(false);
+      continue;
+    }
+    icon->SetVisible(true);
+    icon->SetPosition(RoleRowX(j), kRoleRowY);
+    top2_overflow_x_[icon] = RoleRowX(j);
+    j += tagged ? 2 : 1;
   }
 }
 
@@ -416,39 +431,32 @@ void MainUiIconbar::UpdateTop2Icons() {
   CountLayout(kTop2);
   int k = 0;
   const MainUiIcon* last = nullptr;
+  top2_overflow_.clear();
   for (MainUiIcon* icon : FindArea(kTop2)->icons) {
     StopIconActions(icon);
     FunIconCfgPtr d = icon->GetData();
-    if (!d->act_id) {
-      if (d->is_pos_spec) continue;
-      if (!Allowed(icon)) {
-        icon->SetVisible(false);
-        continue;
-      }
-      if (!Top2HasPlace(k)) {
-        // No place left: hidden rather than drawn over a neighbour, until a place frees.
-        if (engine::logging::FirstTime("top2 full " + d->view_name))
-          Log("MainUiIconbar: top2 has no place left for ", d->view_name, "; its icon stays hidden");
-        icon->SetVisible(false);
-        continue;
-      }
-      icon->SetVisible(true);
-      icon->SetPosition(Top2X(k), Top2Y(k));
-      last = icon;
-      ++k;
+    if (!d->act_id && d->is_pos_spec) continue;
+    // A row with an activity shows while a cross-server activity opens or is about to.
+    const bool shown =
+        d->act_id ? ActivityData::Instance && ActivityData::Instance->GetCrossSerActOpenInfo() : Allowed(icon);
+    if (!shown) {
+      icon->SetVisible(false);
       continue;
     }
-    if (ActivityData::Instance && ActivityData::Instance->GetCrossSerActOpenInfo()) {
-      icon->SetVisible(true);
-      icon->SetPosition(602 - 75.0 * (k % kTop2PerRow), 77 - 90.0 * (k / kTop2PerRow));
-      last = icon;
-      ++k;
-    } else {
-      icon->SetVisible(false);
+    if (k >= kTop2PerRow) {
+      top2_overflow_.push_back(icon);
+      continue;
     }
+    icon->SetVisible(true);
+    icon->SetPosition(Top2X(k), kTop2RowY);
+    last = icon;
+    ++k;
   }
   const bool tagged = last && last->GetCornerImg() && last->GetCornerImg()->IsVisible();
-  if (k == top2_placed_ && tagged == top2_last_tagged_) return;
+  if (k == top2_placed_ && tagged == top2_last_tagged_) {
+    PlaceTop2Overflow();
+    return;
+  }
   // Top1's lower rows stand beside these.
   top2_placed_ = k;
   top2_last_tagged_ = tagged;
@@ -529,8 +537,12 @@ void MainUiIconbar::UpdateIconShow(bool flag) {
   for (std::string_view name : {kTop1, kTop2, kJingji, kJingji2, kZongheng, kZongheng2}) {
     const bool top2 = name == kTop2;
     // Top1's icons past its last place have none to slide to and stay hidden.
-    auto slot_x = [&](int k) -> std::optional<double> {
-      if (top2) return Top2HasPlace(k) ? std::optional<double>(Top2X(k)) : std::nullopt;
+    auto slot_x = [&](int k, const MainUiIcon* icon) -> std::optional<double> {
+      if (top2) {
+        if (k < kTop2PerRow) return Top2X(k);
+        auto it = top2_overflow_x_.find(icon);
+        return it == top2_overflow_x_.end() ? std::nullopt : std::optional<double>(it->second);
+      }
       if (name == kZongheng2) return CrossX(k, Zongheng2RowX());
       if (name != kTop1) return CrossX(k);
       if (const std::optional<engine::Vec2> at = Top1Slot(k)) return at->x;
@@ -540,7 +552,7 @@ void MainUiIconbar::UpdateIconShow(bool flag) {
     for (MainUiIcon* icon : FindArea(name)->icons) {
       if (!Allowed(icon, true)) continue;
       if (flag) {
-        const std::optional<double> x = slot_x(k);
+        const std::optional<double> x = slot_x(k, icon);
         if (!icon->IsVisible() && x) {
           IconRunActionVisble(icon, *x, true);
           icon->SetVisible(true);
@@ -554,7 +566,7 @@ void MainUiIconbar::UpdateIconShow(bool flag) {
         continue;
       }
       const int slot = std::max(0, k - 1);
-      IconRunActionVisble(icon, top2 ? 602 - 75.0 * (slot % kTop2PerRow) : slot_x(slot).value_or(530), false);
+      IconRunActionVisble(icon, top2 ? Top2X(slot) : slot_x(slot, nullptr).value_or(530), false);
     }
   }
 }

@@ -248,6 +248,8 @@ class MainUiIconbar : public MainuiPart {
   void CreateGroupPanel(int panel, MainuiMultiLayout* top1, const std::vector<FunIconCfgPtr>& rows);
   // The panel shows the icons whose windows may show, side by side, its frame as wide as they.
   void LayoutGroupPanel(int panel);
+  // Top2's icons past its own row take the places of the row above the role that top1 left free.
+  void PlaceTop2Overflow();
   void CountLayout(std::string_view area) { ++layout_counts_[std::string(area)]; }
   bool ArrowOn() const { return icon_toggle_ && icon_toggle_->GetInOn(); }
   void ApplyCreationBadge(MainUiIcon* icon);
@@ -277,8 +279,11 @@ class MainUiIconbar : public MainuiPart {
   std::map<std::string, int, std::less<>> layout_counts_;
   // Top1's icons hidden for want of a place, shown again when a place frees.
   std::set<MainUiIcon*> top1_without_place_;
-  int top2_placed_ = 0;                // icons the last top2 layout placed in its rows
-  bool top2_last_tagged_ = false;      // the last of them carries a corner tag
-  bool top1_first_row_short_ = false;  // a fixed icon stands on the first row's leftmost slot
+  int top2_placed_ = 0;                                  // icons the last top2 layout placed in its own row
+  bool top2_last_tagged_ = false;                        // the last of them carries a corner tag
+  std::vector<MainUiIcon*> top2_overflow_;               // the allowed top2 icons past its own row, in order
+  std::map<const MainUiIcon*, double> top2_overflow_x_;  // where those with a place stand
+  std::vector<bool> role_row_used_;                      // the places of the row above the role top1 holds
+  bool top1_first_row_short_ = false;                    // a fixed icon stands on the first row's leftmost slot
   TimerHandle achieve_change_timer_;
 };

@@ -5,6 +5,8 @@
 #include "game/time_discount/time_discount_data.h"
 #include "runtime/singleton_slot.h"
 
+class SCTimeDiscountInfo;
+
 class TimeDiscountCtrl : public BaseController, public Singleton<TimeDiscountCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[TimeDiscountCtrl]:Attempt to create singleton twice!";
@@ -12,6 +14,10 @@ class TimeDiscountCtrl : public BaseController, public Singleton<TimeDiscountCtr
   TimeDiscountCtrl();
   ~TimeDiscountCtrl() override;
 
+  void SendTimeDiscountInfoReq();
+
  private:
+  void OnTimeDiscountInfo(const SCTimeDiscountInfo& msg);
+
   std::unique_ptr<TimeDiscountData> data_;
 };

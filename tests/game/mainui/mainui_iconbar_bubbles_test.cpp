@@ -18,6 +18,7 @@
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
 #include "game/pet/pet_event_type.h"
 #include "other.pb.h"
+#include "game/common/view_manager.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -36,7 +37,12 @@ class IconbarBubblesTest : public InGameTest {
 };
 
 TEST_F(IconbarBubblesTest, TheShopBubbleWaitsForTheExpandedAreaAndItsReminder) {
-  test_support::OpenEveryWindow();  // the shop's icon shows whatever the role's level
+  // The shop's icon shows whatever the role's level, in top2's own row: with every window open
+  // the row above the role is top1's.
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{view != ViewName::Activity, ""};
+  });
+  Bar().UpdateIconPos();
   auto& remind = MoHunMiBaoCtrl::Instance->MoHunMiBaoRemind;
   remind[0] = 1;
   ClickArrow();  // folded

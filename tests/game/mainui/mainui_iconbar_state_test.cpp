@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/login_event_type.h"
+#include "engine/log.h"
 #include "game/charge/charge_every_day_data.h"
 #include "game/charge/charge_first_data.h"
 #include "game/charge_award/charge_award_data.h"
@@ -32,6 +33,7 @@
 #include "game/time_discount/time_discount_data.h"
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
+#include "time_discount.pb.h"
 #include "runtime/format_text.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
@@ -186,6 +188,35 @@ TEST_F(StateIconsTest, PetGiftsKeepTheEffectUntilTheirGroupsAreDone) {
     EXPECT_EQ(icon->GetIconEffect() != nullptr, c.effect) << "day " << c.day;
     EXPECT_EQ(icon->GetBottomImg()->GetPath(), "res/xui/mainui/icon_125_word.png");
   }
+}
+
+// The server's gift groups reach the badge: a group without a key or with a gift before the
+// first is refused with a log line, the others stand.
+TEST_F(StateIconsTest, TheDiscountBadgeFollowsTheServersGiftGroups) {
+  OtherData::Instance->open_server_day = 2;
+  engine::logging::Capture cap;
+  SCTimeDiscountInfo msg;
+  auto add = [&msg](const char* group, int index) {
+    TimeDiscountGroupState* g = msg.add_groups();
+    g->set_group(group);
+    g->set_gift_index(index);
+  };
+  add("1", 1);
+  add("2", -1);
+  add("", 1);
+  h.Push(msg);
+  h.Step();
+  ASSERT_TRUE(State()->GetDiscountPic());
+  EXPECT_EQ(State()->GetDiscountPic()->GetPath(), "res/xui/mainui/shop_zhe_5.png");
+  EXPECT_EQ(TimeDiscountData::Instance->GetAllData().size(), 1u);
+  EXPECT_EQ(cap.Count("[TimeDiscountCtrl] group"), 2u);
+  // A later list replaces it: group 2's first gift, 8, is the largest.
+  msg.Clear();
+  add("1", 1);
+  add("2", 1);
+  h.Push(msg);
+  h.Step();
+  EXPECT_EQ(State()->GetDiscountPic()->GetPath(), "res/xui/mainui/shop_zhe_8.png");
 }
 
 TEST_F(StateIconsTest, TheDiscountBadgeShowsTheLargestDiscountAndPulsesInTurns) {

@@ -50,6 +50,14 @@ class IconbarTest : public InGameTest {
     return nullptr;
   }
   static double X(MainUiIcon* icon) { return icon->GetPosition().x; }
+  // The area's icons whose windows may show, in list order.
+  std::vector<MainUiIcon*> AllowedIcons(std::string_view area) {
+    std::vector<MainUiIcon*> out;
+    for (MainUiIcon* icon : Bar().GetAreaList(area))
+      if (ViewManager::Instance->CanShowUi(icon->GetData()->view_name, icon->GetData()->view_index))
+        out.push_back(icon);
+    return out;
+  }
 };
 
 TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
@@ -64,12 +72,11 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
       {"top1", ViewName::TimeLimitTaskView, {80, 160}},  // the 7th ends top1's own row
       {"top2", ViewName::Activity, {602, 77}},
       {"top2", ViewName::PetPrettyGift, {602 - 75 * 9, 77}},
-      {"top2", ViewName::MoHunMiBaoView, {455, -7}},  // the 11th, on the row above the role
-      // Top2's first row is full, so nothing stands beside it: the 8th takes the first place of
-      // the row above the role, the 9th and 10th the places left of top2's 11th and a place apart.
+      // Top2's row is full, so nothing stands beside it: the 8th on take the row above the role.
       {"top1", ViewName::CollectTaskView, {530, -7}},
-      {"top1", ViewName::DiamondsRecoveryView, {305, -7}},
-      {"top1", ViewName::BackStageActivity, {230, -7}},
+      {"top1", ViewName::DiamondsRecoveryView, {455, -7}},
+      {"top1", ViewName::BackStageActivity, {380, -7}},
+      {"top1", ViewName::RechargeRebateView, {305, -7}},
       {"top2", ViewName::ActivityCalendar, {155, -7}},  // keeps the row's last place
       {"topLeft", ViewName::LevelRefineView, {0, 0}},
       {"topLeft", ViewName::DoubleKnifeAdvertsView, {90, 0}},
@@ -81,16 +88,65 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
     EXPECT_EQ(icon->GetPosition(), c.slot) << c.view;
     EXPECT_TRUE(icon->IsVisible()) << c.view;
   }
-  // The row is full: the 11th on waits hidden.
-  for (std::string_view view : {ViewName::RechargeRebateView, ViewName::HunJiEqView, ViewName::SevenDayActView})
-    EXPECT_FALSE(IconOf("top1", view)->IsVisible()) << view;
-  EXPECT_FALSE(IconOf("top2", ViewName::OptionalTurntableView)->IsVisible()) << "top2's second row holds one";
+  // The 12th takes the last free place; the row is full then and the rest waits hidden.
+  const std::vector<MainUiIcon*> allowed = AllowedIcons("top1");
+  ASSERT_GE(allowed.size(), 12u);
+  EXPECT_EQ(allowed[11]->GetPosition(), (engine::Vec2{230, -7}));
+  for (std::size_t i = 12; i < allowed.size(); ++i)
+    EXPECT_FALSE(allowed[i]->IsVisible()) << allowed[i]->GetData()->view_name;
+  // Top2's icons past its row come after top1's: none has a place left.
+  for (std::string_view view : {ViewName::MoHunMiBaoView, ViewName::OptionalTurntableView})
+    EXPECT_FALSE(IconOf("top2", view)->IsVisible()) << view;
   // The group panels hang under their parent icons.
   EXPECT_EQ(Bar().GetGroupPanel(1)->getPosition(), (engine::Vec2{455, 60}));
   EXPECT_EQ(Bar().GetGroupPanel(2)->getPosition(), (engine::Vec2{305, 60}));
   // A row with an activity is laid out only while a cross-server activity opens.
   Bar().UpdateTop2Icons();
   EXPECT_FALSE(IconOf("top2", ViewName::DailyLimitedActivity)->IsVisible());
+}
+
+// Top2's icons past its own row stand on the places of the row above the role that top1 leaves
+// free, right to left, a place apart after a corner tag; top1 taking a place moves them on.
+TEST_F(IconbarTest, TopTwosIconsPastItsRowTakeThePlacesTopOneLeavesFree) {
+  std::set<std::string, std::less<>> locked;
+  int n = 0;
+  for (MainUiIcon* icon : Bar().GetAreaList("top1"))
+    if (n++ >= 7) locked.insert(icon->GetData()->view_name);
+  auto lock = [&locked] {
+    ViewManager::Instance->RegisterCheckFunOpen([locked](std::string_view view, std::optional<int>) {
+      return ViewManager::FunOpenAnswer{!locked.contains(view), ""};
+    });
+  };
+  lock();
+  Bar().UpdateIconPos();
+  struct Case {
+    std::string_view view;
+    double x;  // on the row above the role; 0: hidden
+  };
+  auto expect = [this](std::initializer_list<Case> cases, const char* when) {
+    for (const Case& c : cases) {
+      MainUiIcon* icon = IconOf("top2", c.view);
+      ASSERT_TRUE(icon);
+      EXPECT_EQ(icon->IsVisible(), c.x != 0) << c.view << " " << when;
+      if (c.x != 0) {
+        EXPECT_EQ(icon->GetPosition(), (engine::Vec2{c.x, -7})) << c.view << " " << when;
+      }
+    }
+  };
+  expect({{ViewName::MoHunMiBaoView, 530}, {ViewName::OptionalTurntableView, 455}, {ViewName::NewChargeFirstView, 380}},
+         "with top1 in its own row");
+
+  locked.erase(std::string(ViewName::CollectTaskView));
+  lock();
+  Bar().UpdateTop1Icons();
+  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{530, -7}));
+  expect({{ViewName::MoHunMiBaoView, 455}, {ViewName::OptionalTurntableView, 380}, {ViewName::NewChargeFirstView, 305}},
+         "with top1's 8th on the row");
+
+  IconOf("top2", ViewName::MoHunMiBaoView)->SetCornerImgPath(ResPath::GetMainui("double"));
+  Bar().UpdateTop2Icons();
+  expect({{ViewName::MoHunMiBaoView, 455}, {ViewName::OptionalTurntableView, 305}, {ViewName::NewChargeFirstView, 230}},
+         "with a corner tag on the first");
 }
 
 TEST_F(IconbarTest, AnIconThatMayNotShowGivesUpItsSlot) {
@@ -111,9 +167,11 @@ TEST_F(IconbarTest, AnIconWithoutAPlaceIsLoggedOnceAndShowsWhenAPlaceFrees) {
   engine::logging::Capture cap;
   Bar().UpdateTop1Icons();
   Bar().UpdateTop1Icons();
-  MainUiIcon* waiting = IconOf("top1", ViewName::RechargeRebateView);
+  const std::vector<MainUiIcon*> allowed = AllowedIcons("top1");
+  ASSERT_GE(allowed.size(), 13u);
+  MainUiIcon* waiting = allowed[12];
   EXPECT_FALSE(waiting->IsVisible());
-  EXPECT_EQ(cap.Count("top1 has no place left for RechargeRebateView"), 1u);
+  EXPECT_EQ(cap.Count("top1 has no place left for " + waiting->GetData()->view_name), 1u);
   ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
     return ViewManager::FunOpenAnswer{view != ViewName::Hallow, ""};
   });
@@ -128,8 +186,10 @@ TEST_F(IconbarTest, TheRowAboveTheRoleGivesWayToTheGuildEnvelope) {
   MainUiIconbarState& state = *Bar().GetStateIcons();
   MainUiIcon* envelope = state.GetGuildIcon();
   ASSERT_TRUE(envelope);
-  MainUiIcon* on_its_place = IconOf("top1", ViewName::BackStageActivity);
-  ASSERT_EQ(on_its_place->GetPosition(), (engine::Vec2{230, -7}));
+  MainUiIcon* on_its_place = nullptr;
+  for (MainUiIcon* icon : Bar().GetAreaList("top1"))
+    if (icon->IsVisible() && icon->GetPosition() == engine::Vec2{230, -7}) on_its_place = icon;
+  ASSERT_TRUE(on_its_place);
   state.OnGuildRedPackBtn();
   ASSERT_TRUE(envelope->IsVisible());
   EXPECT_FALSE(on_its_place->IsVisible()) << "the row has no other free place";

@@ -6,6 +6,8 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
 #include "game/operate_activity/kinds/daily_charge_kind.h"
 #include "game/operate_activity/ladder_pages.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -281,6 +283,30 @@ TEST_F(LadderPageTest, TheUnplacedPagesShowTheirTiersAndStopTheirCountdownAtTheE
     h.Advance(6);
     host.reset();
   }
+}
+
+// The week-day activities' HUD icon shows while the week-day list holds an act, and a tap on it
+// opens their window.
+TEST_F(LadderPageTest, AWeekDayActShowsItsHudIconWhoseTapOpensTheWeekDayWindow) {
+  ctrl->FlushMainUiPos();
+  h.Step(3);
+  engine::Node* hud = MainuiCtrl::Instance->GetView()->GetRootNode();
+  engine::Node* icon = hud->FindDescendantByName("icon_WeekendsActivity");
+  ASSERT_TRUE(icon);
+  EXPECT_FALSE(icon->IsVisible()) << "no week-day act yet";
+
+  Schedule(ID::EXP_SPORTS, Week(0, 6));
+  Load(ID::EXP_SPORTS);
+  data->SetWeekendsActsList();
+  ASSERT_TRUE(data->IsWeekendsIconShow());
+  ctrl->FlushMainUiPos();
+  h.Step(3);
+  EXPECT_TRUE(icon->IsVisible());
+  ASSERT_TRUE(h.Click("icon_WeekendsActivity"));
+  h.Step(5);
+  EXPECT_TRUE(ctrl->GetWeekendsView()->IsOpen());
+  ctrl->GetWeekendsView()->Close();
+  h.Step(2);
 }
 
 TEST_F(LadderPageTest, PressingTheDailyRechargeButtonHidesItsDotUntilTierOneCanBeFetched) {
