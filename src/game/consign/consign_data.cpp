@@ -25,10 +25,6 @@ void MakeAbsolute(ConsignItemsData& data) {
   for (ConsignListingInfo& l : data.item_list) l.remain_time = SatAdd(now, l.remain_time);
 }
 
-std::int64_t RecordTime(const ConsignRecordInfo& r) {
-  return r.type == ConsignData::kDealList1 || r.type == ConsignData::kDealList2 ? r.deal_time : r.time;
-}
-
 bool AnyCond(const ItemConfig& cfg, int cond) {
   return std::any_of(cfg.conds.begin(), cfg.conds.end(), [cond](const UseCondRecord& c) { return c.cond == cond; });
 }
@@ -93,29 +89,18 @@ std::vector<ConsignListingInfo> ConsignData::SetShopDivision(int category) {
 
 // ---- records ----
 
-void ConsignData::Cap(std::vector<ConsignRecordInfo>& list) {
-  while (list.size() > kMaxRecords) {
-    auto oldest = std::min_element(
-        list.begin(), list.end(),
-        [](const ConsignRecordInfo& a, const ConsignRecordInfo& b) { return RecordTime(a) < RecordTime(b); });
-    list.erase(oldest);
-  }
-}
-
 void ConsignData::UpdateAllRecordData(std::map<int, std::vector<ConsignRecordInfo>> lists) {
   record_list_ = std::move(lists);
   for (auto& [type, list] : record_list_) {
     if (type == kDeathList || type == kDropList)
       std::stable_sort(list.begin(), list.end(),
                        [](const ConsignRecordInfo& a, const ConsignRecordInfo& b) { return a.time > b.time; });
-    Cap(list);
   }
 }
 
 void ConsignData::AddRecordData(int type, const ConsignRecordInfo& record) {
   auto& list = record_list_[type];
   list.insert(list.begin(), record);
-  Cap(list);
 }
 
 std::optional<ConsignRecordInfo> ConsignData::GetRecordDropData() const {

@@ -57,8 +57,6 @@ class ConsignData : public Singleton<ConsignData, SingletonPolicy::ReplaceFirst>
   static constexpr int kCuiYuanList = 6;
   static constexpr int kFirstList = 1;
   static constexpr int kLastList = 6;
-  // Other players grow the lists; each keeps its newest records.
-  static constexpr std::size_t kMaxRecords = 200;
   // A listing shows while it expires more than 30 s and at most 8 days from now.
   static constexpr std::int64_t kHideWithin = 30;
   static constexpr std::int64_t kHideBeyond = 691200;
@@ -107,8 +105,6 @@ class ConsignData : public Singleton<ConsignData, SingletonPolicy::ReplaceFirst>
                           const ConsignChoiceEntry& profession);
 
  private:
-  static void Cap(std::vector<ConsignRecordInfo>& list);
-
   ConsignItemsData search_consign_items_data;
   ConsignItemsData my_consign_items_data;
   std::map<int, std::vector<ConsignRecordInfo>> record_list_;

@@ -52,7 +52,8 @@ void MainuiRoleTopTips::DeleteMe() {
 void MainuiRoleTopTips::OnUpdataRoleTopMessage(const ChatMsgInfo& message) {
   if (!layout_) return;
   layout_->SetVisible(true);
-  RichTextUtil::ParseRichText(text_.get(), RichTextUtil::Escape(message.content), 20);
+  // The server's own tip: its colour and link markup is rendered, as every other tip display does.
+  RichTextUtil::ParseRichText(text_.get(), message.content, 20);
   text_->SetPosition(bgW / 2 - text_->GetLaidOutSize().width / 2, -2);
   cdTime = kShowTicks;
   timer_ = GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1);

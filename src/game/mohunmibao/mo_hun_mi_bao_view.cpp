@@ -6,6 +6,7 @@
 #include "audio/audio_manager.h"
 #include "config/server_tables.h"
 #include "config/table.h"
+#include "core/render_unit.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/activity/activity_ctrl.h"
@@ -13,6 +14,7 @@
 #include "game/bag/bag_event_type.h"
 #include "game/bag/item_data.h"
 #include "game/combine_server/combine_server_ctrl.h"
+#include "game/equip/equip_data.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
@@ -34,6 +36,8 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kTabs[] = {10, 20, 30};
+// The looping glow on the buy button of a good better than the worn one.
+constexpr int kBuyEffect = 11;
 constexpr engine::Color3B kGreen{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b};
 constexpr engine::Color3B kRed{COLOR3B::RED.r, COLOR3B::RED.g, COLOR3B::RED.b};
 
@@ -64,7 +68,14 @@ void MoHunMiBaoCell::CreateChild() {
     cell_->SetPosition(ph->GetPosition().x + s.width / 2, ph->GetPosition().y + s.height / 2);
     AddChild(cell_, 2);
   }
-  XUI::AddClickEventListener(FindNode("btn_buy"), [this](engine::Node*) { OnClickBuy(); });
+  if (engine::Node* buy = FindNode("btn_buy")) {
+    XUI::AddClickEventListener(buy, [this](engine::Node*) { OnClickBuy(); });
+    buy_effect_ = HandleRenderUnit::CreateEffect(std::to_string(kBuyEffect), buy);
+    buy_effect_->SetName("buy_effect");
+    buy_effect_->SetScaleX(0.89);
+    buy_effect_->SetScaleY(0.92);
+    buy_effect_->SetVisible(false);
+  }
   attr_binding_ = ScopedBinding(
       GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [this](int key, std::int64_t, std::int64_t) {
         if (key >= OBJ_ATTR::BOSSCOIN1 && key <= OBJ_ATTR::BOSSCOIN4) FlushPrice();
@@ -82,11 +93,15 @@ void MoHunMiBaoCell::OnFlush() {
   item.num = g->cfg.addItem.count;
   item.is_bind = g->cfg.addItem.bind;
   item.stdItem = cfg;
-  if (cell_) cell_->SetData(item);
+  if (cell_) {
+    cell_->SetData(item);
+    cell_->SetUpFlagIconVisible(EquipData::BeatsWornPiece(item));
+  }
   if (auto* name = FindNode<engine::Text>("lbl_item_name")) {
     name->SetString(cfg->name);
     const COLOR3B c = Str2C3b(Hex6(cfg->color));
     name->SetTextColor({c.r, c.g, c.b});
+    name->EnableOutline({0, 0, 0});
   }
   FlushPrice();
   const bool left = g->PlacesLeft() > 0;
@@ -96,8 +111,7 @@ void MoHunMiBaoCell::OnFlush() {
   }
   if (cell_) cell_->SetGrey(!left);
   if (engine::Node* stamp = FindNode("img_hasBuy")) stamp->SetVisible(!left);
-  if (engine::Node* effect = FindNode("buy_effect"))
-    effect->SetVisible(left && cell_ && cell_->GetUpFlag() && cell_->GetUpFlag()->IsVisible());
+  if (buy_effect_) buy_effect_->SetVisible(left && cell_ && cell_->GetUpFlag() && cell_->GetUpFlag()->IsVisible());
 }
 
 void MoHunMiBaoCell::FlushPrice() {

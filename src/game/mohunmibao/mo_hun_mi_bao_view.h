@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim_sprite.h"
 #include "game/bag/bag_grid_cell.h"
 #include "game/common/grid_scroll.h"
 #include "game/common/layout_cell.h"
@@ -28,6 +29,7 @@ class MoHunMiBaoCell : public LayoutCell {
  private:
   void FlushPrice();
   engine::RefPtr<GridCell> cell_;
+  engine::RefPtr<engine::AnimSprite> buy_effect_;
   ScopedBinding attr_binding_;
 };
 

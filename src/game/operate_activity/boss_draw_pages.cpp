@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_manager.h"
+#include "core/render_unit.h"
 #include "core/stage_consts.h"
 #include "engine/action.h"
+#include "engine/list_view.h"
 #include "engine/platform/random.h"
 #include "game/bag/item_data.h"
 #include "game/common/label_text.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/check_toggle.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
@@ -226,6 +230,7 @@ BossHunterRotateView::BossHunterRotateView() : XuiBaseView(kViewName) {
   is_modal = true;
   is_any_click_close = true;
   SetBgOpacity(100);
+  texture_path_list = {"res/xui/fb_rotate_panel.png"};
   config_tab = {XuiConfigEntry{"operate_activity_ui_cfg", kEntry, {0}}};
 }
 
@@ -412,7 +417,7 @@ void NatiRotatePanelAwardPage::Refresh() {
 void NatiRotatePanelAwardPage::FlushTime() {
   OperateActivityData* d = Data();
   const std::string left = d ? d->GetActRemainTimeStrByActId(ID::ROTATE_PANEL_AWARD) : std::string();
-  SetViewText(view_, Node("txt_rotate_award_time"), Language::Text("OperateActivity", "RemainTime") + left);
+  SetViewText(view_, Node("txt_rotate_award_time"), Language::Text("Common", "RemainTime") + left);
 }
 
 void NatiRotatePanelAwardPage::OnSpin() {
@@ -791,6 +796,15 @@ void LuckyBuyPage::InitPage(XuiBaseView* view) {
   if (!view) return;
   view_ = view;
   special_cell_ = PlainCell(view_->GetNode(kPane), "lucky_special_cell", 560, 400);
+  if (special_cell_) HandleRenderUnit::CreateEffect(std::to_string(kSpecialEffect), special_cell_.get());
+  // The rule text scrolls inside its box: a long description stays within the page.
+  if (auto* box = view_->GetNode<engine::ScrollView>("rich_lucky_desc")) {
+    rule_ = engine::RichText::Create();
+    rule_->SetName("lucky_desc_text");
+    rule_->SetWrapWidth(box->GetContentSize().width);
+    rule_->SetAnchorPoint({0, 1});
+    box->AddToContainer(rule_, 100);
+  }
   Bind(view_, "btn_lucky_buy", [this] { OnBuy(); });
   evt_ = ScopedBinding(GlobalEventSystem::Bind(E::LUCKY_BUY_DATA, [this] { OnData(); }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { TimerStep(); }, 1));
@@ -814,7 +828,14 @@ void LuckyBuyPage::UpdateData(const nlohmann::json& /*param_t*/) {
   std::string desc = cfg ? cfg->act_desc : std::string();
   for (std::size_t at = desc.find("##"); at != std::string::npos; at = desc.find("##", at + 1))
     desc.replace(at, 2, "\n");
-  Rich(view_, "rich_lucky_desc", desc);
+  auto* box = view_ ? view_->GetNode<engine::ScrollView>("rich_lucky_desc") : nullptr;
+  if (!rule_ || !box) return;
+  RichTextUtil::ParseRichText(rule_.get(), desc, 20);
+  const engine::Size size = box->GetContentSize();
+  const double h = std::max(rule_->GetLaidOutSize().height + 10, size.height);
+  box->SetInnerContainerSize({size.width, h});
+  rule_->SetPosition({0, h - 5});
+  box->JumpToTop();
 }
 
 void LuckyBuyPage::OnData() {
@@ -836,6 +857,7 @@ void LuckyBuyPage::OnData() {
   for (std::size_t i = 0; i < pool.size() && pane; ++i) {
     auto cell = PlainCell(pane, "lucky_pool_" + std::to_string(i + 1), x0 + 88 * static_cast<double>(i), 160);
     cell->SetData(pool[i]);
+    HandleRenderUnit::CreateEffect(std::to_string(kPoolEffect), cell.get());
     pool_cells_.push_back(cell);
   }
 }
@@ -849,6 +871,8 @@ void LuckyBuyPage::DeleteMe() {
   pool_cells_.clear();
   if (special_cell_) special_cell_->RemoveFromParent();
   special_cell_.reset();
+  if (rule_) rule_->RemoveFromParent();
+  rule_.reset();
   view_ = nullptr;
 }
 
@@ -985,6 +1009,12 @@ void FirstChargePaybackView::ShowTime() {
     t->SetString(d ? d->GetActRemainTimeStrByActId(ID::FIRST_CHARGE_PAYBACK) : std::string());
 }
 
+void FirstChargePaybackView::OpenCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+}
+void FirstChargePaybackView::CloseCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+}
 void FirstChargePaybackView::ShowIndexCallBack(int /*tab*/) { Flush(); }
 
 void FirstChargePaybackView::CheckClose() {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text.h"
 #include "game/common/activity_set_window.h"
 #include "game/common/alert.h"
 #include "game/common/view_ptr.h"
@@ -282,11 +283,14 @@ class LuckyBuyPage : public ActivityPage {
   void OnBuy();
   // Buying stays open until the day's award time.
   static bool CanBuy(int now_short_time, int award_time) { return now_short_time < award_time; }
+  static constexpr int kSpecialEffect = 7;
+  static constexpr int kPoolEffect = 920;
 
  private:
   XuiBaseView* view_ = nullptr;
   engine::RefPtr<BaseCell> special_cell_;
   std::vector<engine::RefPtr<BaseCell>> pool_cells_;
+  engine::RefPtr<engine::RichText> rule_;
   ScopedBinding evt_;
   TimerHandle timer_;
 };
@@ -335,6 +339,8 @@ class FirstChargePaybackView : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
   void ShowIndexCallBack(int tab) override;
   void ReleaseCallBack() override;
 

@@ -19,7 +19,6 @@
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/scene/scene.h"
 #include "game/shop/shop_data.h"
-#include "game/sysmsg/sys_msg_ctrl.h"
 
 namespace {
 
@@ -52,12 +51,9 @@ void ShowCell(engine::RefPtr<BaseCell>& cell, const std::optional<ItemDataWrappe
   if (item) cell->SetData(*item);
 }
 
-// Teleports to the boss and closes the window; a boss without a teleport refuses locally.
+// Teleports to the boss and closes the window; the server judges any kept id, 0 or below included.
 void GoTo(std::optional<int> tele_id, std::string_view window) {
-  if (!tele_id || *tele_id <= 0) {
-    SysMsgCtrl::Float(Language::Text("OperateActivity", "BossHunterNoTele"));
-    return;
-  }
+  if (!tele_id) return;
   if (Scene::Instance) Scene::Instance->CommonSwitchTransmitSceneReq(*tele_id);
   if (ViewManager::Instance) ViewManager::Instance->Close(window);
 }

@@ -9,8 +9,7 @@
 FriendPinDanView::FriendPinDanView() : XuiBaseView(ViewName::FriendPinDan) {
   is_modal = true;
   is_any_click_close = true;
-  using E = XuiConfigEntry;
-  config_tab = {E{"common_ui_cfg", 1, {0}}, E{"operate_activity_ui_cfg", kEntry, {0}}, E{"common_ui_cfg", 2, {0}}};
+  config_tab = {XuiConfigEntry{"operate_activity_ui_cfg", kEntry, {0}}};
 }
 
 FriendPinDanView::~FriendPinDanView() = default;

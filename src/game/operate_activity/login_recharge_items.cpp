@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/alert.h"
@@ -387,7 +388,7 @@ void NewContiAddupChargeItem::CreateChild() {
   cells_.clear();
   for (int i = 0; i < 4; ++i) {
     auto cell = variant_ == 1 ? engine::RefPtr<BaseCell>(engine::MakeRef<OperateGiveGiftAwarRender>())
-                              : engine::MakeRef<BaseCell>();
+                              : engine::RefPtr<BaseCell>(engine::MakeRef<GridCell>());
     cell->Build();
     cell->SetName("item_" + std::to_string(i + 1));
     cell->SetScale(0.8);

@@ -549,7 +549,7 @@ void NatiBossTreasurePage::FlushTime() {
   OperateActivityData* d = operact_ui::Data();
   if (!d) return;
   const std::string left = d->GetActRemainTimeStrByActId(ID::BOSS_TREASURE);
-  Text(view_, Node("txt_boss_treasure_time"), Language::Text("OperateActivity", "RemainTime") + left);
+  Text(view_, Node("txt_boss_treasure_time"), Language::Text("Common", "RemainTime") + left);
   const double free_in = d->Kind<OpBossTreasureKind>().GetBossTreasureRefrCD() - Status::NowTime;
   if (free_in >= 0) {
     Text(view_, Node("txt_boss_treasure_refresh"),

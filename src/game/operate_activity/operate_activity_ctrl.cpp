@@ -291,7 +291,11 @@ void OperateActivityCtrl::CheckPassDayCheckHandler() {
     }
   }
   if (data->CheckActIsOpen(ID::DAILY_RECHARGE)) data->Kind<OpDailyChargeKind>().ResetDailyChargeFirstFlag();
-  for (int act_id = 1; act_id <= OperateActivityData::MaxActId; ++act_id)
+  std::vector<int> acts;
+  for (int act_id = 1; act_id <= OperateActivityData::MaxActId; ++act_id) acts.push_back(act_id);
+  // Acts the server's open list scheduled above the fixed range have a new day's data too.
+  for (int act_id : data->ScheduledActIdsAbove(OperateActivityData::MaxActId)) acts.push_back(act_id);
+  for (int act_id : acts)
     if (data->CheckActIsOpen(act_id) && !data->IsJustShowAct(act_id)) ReqOperateActData(0, act_id);
   FlushMainUiPos();
   Fire(OperateActivityEventType::DELETE_CLOSE_ACT);

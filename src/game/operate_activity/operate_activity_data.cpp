@@ -395,6 +395,14 @@ const OperateActCfg* OperateActivityData::GetActCfgByActID(int act_id) const {
   return it == operate_acts_configs.end() ? nullptr : &it->second;
 }
 
+std::vector<int> OperateActivityData::ScheduledActIdsAbove(int above) const {
+  std::vector<int> out;
+  for (const auto& [id, cfg] : operate_acts_configs)
+    if (id > above) out.push_back(id);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 bool OperateActivityData::IsJustShowAct(int act_id) const {
   const std::optional<OperateActCfg> c = GetConfigByActId(act_id);
   return c && c->justShow;

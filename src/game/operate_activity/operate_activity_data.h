@@ -178,6 +178,9 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   static std::optional<OperateActCfg> GetConfigByActId(int act_id);
   void SetOperateActCfg(int act_id);
   const OperateActCfg* GetActCfgByActID(int act_id) const;
+  // The ids above `above` that hold a schedule record, ascending (acts the server's open list
+  // scheduled, outside the fixed range).
+  std::vector<int> ScheduledActIdsAbove(int above) const;
   bool IsJustShowAct(int act_id) const;
   bool CheckActIsOpen(int act_id) const;
   // Operated acts have no command ids: 0 for every id, open or not (the back-stage model's

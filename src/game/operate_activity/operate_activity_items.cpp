@@ -10,6 +10,7 @@
 #include "core/render_unit.h"
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/colours.h"
@@ -44,7 +45,7 @@ std::int64_t Missing(std::int64_t need, std::int64_t have) { return Shortfall(ne
 
 std::unique_ptr<ListView> AwardList(engine::Node* parent, double x, double y, double w, double h) {
   auto list = std::make_unique<ListView>();
-  list->Create(parent, x, y, w, h, MakeRenderFactory<BaseCell>(), ListView::Direction::Horizontal, 99);
+  list->Create(parent, x, y, w, h, MakeRenderFactory<GridCell>(), ListView::Direction::Horizontal, 99);
   list->SetItemsInterval(4);
   if (list->GetView()) list->GetView()->SetName("award_list");
   return list;
@@ -521,11 +522,11 @@ void OperateSportsRankItem::OnFlush() {
   if (!t) return;
   std::string min;
   if (t->act_id == ID::GREATE_RECHARGE_RANK || t->act_id == ID::GREATE_SPEND_RANK) {
-    if (t->need_min_value > 0)
+    if (t->need_min_value)
       min = FormatText(LangEntry("OperateActivity", "RankMinTexts", t->act_id == ID::GREATE_RECHARGE_RANK ? 1 : 2),
-                       t->need_min_value);
-  } else if (t->need_min_charge > 0) {
-    min = FormatText(LangEntry("OperateActivity", "RankMinTexts", 3), t->need_min_charge);
+                       *t->need_min_value);
+  } else if (t->need_min_charge) {
+    min = FormatText(LangEntry("OperateActivity", "RankMinTexts", 3), *t->need_min_charge);
   }
   SetText(*this, "txt_min", min);
   ShowNode(*this, "img_rank_des_bg", !t->rank_des.empty());
@@ -537,8 +538,8 @@ void OperateSportsRankItem::OnFlush() {
   SetAwardCells(t->awards);
   SetText(*this, "txt_name_1", t->desc);
   SetText(*this, "txt_name_2", t->desc);
-  ShowNode(*this, "txt_name_1", t->need_min_value > 0);
-  ShowNode(*this, "txt_name_2", t->need_min_value <= 0);
+  ShowNode(*this, "txt_name_1", t->need_min_value.has_value());
+  ShowNode(*this, "txt_name_2", !t->need_min_value.has_value());
 }
 
 void OperateMoneyRankItem::CreateCellsContainer() { strip_.Create(this, 340, 7, 76); }

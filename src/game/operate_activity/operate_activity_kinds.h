@@ -39,8 +39,10 @@ struct SportsRankTier {
   std::pair<int, int> cond{0, 0};  // first and last rank of the tier
   int act_id = 0;
   std::vector<ItemDataWrapper> awards;
-  std::int64_t need_min_value = 0;
-  std::int64_t need_min_charge = 0;
+  // Set (0 when the row gives none) on the tiers of the rank configuration; the new charge and
+  // spend ranks' tiers carry neither.
+  std::optional<std::int64_t> need_min_value;
+  std::optional<std::int64_t> need_min_charge;
   std::string rank_des;
 };
 

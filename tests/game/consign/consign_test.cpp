@@ -192,13 +192,13 @@ TEST_F(ConsignTest, AFullAnswerSortsDeathsAndDropsNewestFirstAndKeepsTheRestInAr
   EXPECT_EQ(updates_, 4);
 }
 
-TEST_F(ConsignTest, AListKeepsItsNewestTwoHundredRecords) {
-  for (int t = 1; t <= 205; ++t) One(3, Record(t, 5021));
+TEST_F(ConsignTest, AListKeepsEveryRecordTheServerSendsNewestFirst) {
+  for (int t = 1; t <= 305; ++t) One(3, Record(t, 5021));
   h.Step();
   const auto list = data().GetRecordList(3);
-  ASSERT_EQ(list.size(), ConsignData::kMaxRecords);
-  EXPECT_EQ(list.front().time, 205);
-  EXPECT_EQ(list.back().time, 6);
+  ASSERT_EQ(list.size(), 305u);
+  EXPECT_EQ(list.front().time, 305);
+  EXPECT_EQ(list.back().time, 1);
 }
 
 TEST_F(ConsignTest, SingleDropRecordsTellTheirEventsLaterOneEach) {

@@ -13,6 +13,7 @@
 #include "config/named_tables.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/colours.h"
 #include "game/events/chat_types.h"
 #include "game/charge/charge_first_data.h"
 #include "game/common/language.h"
@@ -401,9 +402,19 @@ TEST_F(HudTipsTest, ASecondRoleTopMessageReplacesTheFirstAndHidesFourTicksAfterI
   h.Advance(1);
   SCSystemTipsMsg second;
   second.set_tips_type(tagTipmsgType::ttRoleTopMessage);
-  second.set_content("second");
+  second.set_content("{color;ff0000;second} tip");
   h.Push(second);
   h.Step();
+  // The server's markup is rendered, not shown as braces, and the text is centred on the 210 back.
+  const engine::RichText* text = tips->GetText();
+  ASSERT_TRUE(text);
+  ASSERT_EQ(text->GetElements().size(), 2u);
+  EXPECT_EQ(text->GetElements()[0].text, "second");
+  EXPECT_EQ(text->GetElements()[0].color, (engine::Color3B{255, 0, 0}));
+  EXPECT_EQ(text->GetElements()[1].text, " tip");
+  EXPECT_EQ(text->GetElements()[1].color, (engine::Color3B{COLOR3B::WHITE.r, COLOR3B::WHITE.g, COLOR3B::WHITE.b}));
+  EXPECT_DOUBLE_EQ(text->GetPosition().x, 105 - text->GetLaidOutSize().width / 2);
+  EXPECT_DOUBLE_EQ(text->GetPosition().y, -2);
   h.Advance(3.5);
   EXPECT_TRUE(tips->IsShown());
   h.Advance(1);

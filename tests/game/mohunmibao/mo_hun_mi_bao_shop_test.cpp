@@ -8,6 +8,7 @@
 
 #include "bag.pb.h"
 #include "combine_server.pb.h"
+#include "engine/anim_sprite.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/combine_server/combine_server_data.h"
@@ -26,6 +27,7 @@
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
 
 namespace {
 
@@ -320,10 +322,50 @@ TEST_F(MoHunMiBaoShopTest, BuySendsTheServersSlotAndAGoodWithoutPlacesIsExchange
   EXPECT_EQ(sent[0].num(), 1);
 }
 
+TEST_F(MoHunMiBaoShopTest, OnlyAGoodBetterThanTheWornPieceGlowsAndEveryNameIsOutlined) {
+  Push(Shop(Fourteen()));
+  MoHunMiBaoView* v = Open(1);
+  ASSERT_TRUE(v && v->GetGoodsGrid()->GetCount() == 4);
+  auto glow = [&](int at) {
+    return dynamic_cast<engine::AnimSprite*>(v->GetGoodsGrid()->GetItemAt(at)->FindDescendantByName("buy_effect"));
+  };
+  // Place 3 is the ring 1021, which beats the empty ring slot; place 1 is a stone.
+  ASSERT_NE(glow(3), nullptr);
+  EXPECT_TRUE(glow(3)->IsVisible());
+  EXPECT_DOUBLE_EQ(glow(3)->GetScaleX(), 0.89);
+  EXPECT_DOUBLE_EQ(glow(3)->GetScaleY(), 0.92);
+  EXPECT_EQ(glow(3)->GetParent(), v->GetGoodsGrid()->GetItemAt(3)->FindDescendantByName("btn_buy"));
+  ASSERT_NE(glow(1), nullptr);
+  EXPECT_FALSE(glow(1)->IsVisible());
+  for (int at = 1; at <= 4; ++at) {
+    auto* name = dynamic_cast<engine::Text*>(v->GetGoodsGrid()->GetItemAt(at)->FindDescendantByName("lbl_item_name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->HasOutline()) << name->GetString();
+  }
+}
+
 TEST_F(MoHunMiBaoShopTest, TheBossPanelListsTheBossesOpenByTodaysDay) {
   EXPECT_EQ(MoHunMiBaoView::BossesOf(2, 4).size(), 1u);
   EXPECT_EQ(MoHunMiBaoView::BossesOf(2, 5).size(), 2u);
   EXPECT_TRUE(MoHunMiBaoView::BossesOf(9, 5).empty());
+}
+
+// Goods are priced in every coin, so every coin's panel names bosses that give it and says so.
+TEST_F(MoHunMiBaoShopTest, EveryCoinsPanelListsItsBossesAndItsTip) {
+  const char* coin_names[] = {"血魔值", "真魔值", "幻魔值", "玄魔值"};
+  OtherData::Instance->open_server_day = 9;
+  Push(Shop(Fourteen()));
+  MoHunMiBaoView* v = Open(1);
+  ASSERT_TRUE(v && v->GetBossGrid());
+  for (int coin = 1; coin <= 4; ++coin) {
+    ASSERT_TRUE(h.Click(v->GetNode("btn_add_" + std::to_string(coin))));
+    h.Step();
+    EXPECT_TRUE(v->GetNode("layout_boss_tips")->IsVisible());
+    EXPECT_EQ(v->GetBossGrid()->GetCount(), 2) << "coin " << coin;
+    const std::string tip = test_support::RichPlain(v->GetNode<engine::RichText>("boss_desc"));
+    EXPECT_NE(tip.find(coin_names[coin - 1]), std::string::npos) << "coin " << coin << ": " << tip;
+    v->GetNode("layout_boss_tips")->SetVisible(false);  // as a tap beside the panel does
+  }
 }
 
 }  // namespace

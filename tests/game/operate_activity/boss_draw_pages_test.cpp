@@ -2,6 +2,11 @@
 // payback pop-up, on the set-window test host: countdowns, requests, the light and its collect.
 #include <gtest/gtest.h>
 
+#include "audio/audio_manager.h"
+#include "core/render_unit.h"
+#include "engine/anim_sprite.h"
+#include "engine/list_view.h"
+#include "engine/audio.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
@@ -87,9 +92,9 @@ class BossDrawPageTest : public OperateActTest {
     for (const auto& r : Handles(ID::WEEKEND_CARNIVAL_TICKET)) n += r.award_index() == 2;
     return n;
   }
-  void BossHunterSchedule(bool with_tele = true) {
+  void BossHunterSchedule(std::optional<int> tele = 12) {
     nlohmann::json boss = {{"bossId", 1}, {"sceneId", 1}};
-    if (with_tele) boss["teleId"] = 12;
+    if (tele) boss["teleId"] = *tele;
     nlohmann::json group = {
         {"boss", {boss}},
         {"award", {{{"award", {{{"type", 0}, {"id", 1001}, {"count", 1}}}}}}},
@@ -236,6 +241,37 @@ TEST_F(BossDrawPageTest, ABossHunterRowRerollsAfterItsQuestionAndGoesToItsBoss) 
   EXPECT_EQ(sent.back().tele_id(), 12);
 }
 
+TEST_F(BossDrawPageTest, ABossHunterGoSendsAnyKeptTeleportForTheServerToJudgeAndClosesTheWindow) {
+  struct Case {
+    std::optional<int> tele;
+    bool sent;
+  };
+  for (const Case& c : {Case{12, true}, Case{0, true}, Case{-1, true}, Case{std::nullopt, false}}) {
+    BossHunterSchedule(c.tele);
+    BossHunterData(60);
+    auto* page = Host<OperateBossHunterPage>(ID::BOSS_HUNTER, OperateBossHunterPage::kEntry);
+    OperateActBossHunterRender* row = page->GetRow(1);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->GetTeleId() == c.tele) << c.tele.value_or(99);
+    ViewManager::Instance->Open(ViewName::OperateActivity);
+    h.Step(3);
+    const bool was_open = ViewManager::Instance->IsOpen(ViewName::OperateActivity);
+    const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+    row->OnGo();
+    h.Step(2);
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    ASSERT_EQ(sent.size(), before + (c.sent ? 1 : 0)) << c.tele.value_or(99);
+    if (c.sent) {
+      EXPECT_EQ(sent.back().tele_id(), *c.tele);
+      EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::OperateActivity)) << "the go closes the window";
+    } else {
+      EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::OperateActivity), was_open) << "nothing kept: nothing done";
+    }
+    ViewManager::Instance->Close(ViewName::OperateActivity);
+    h.Step(2);
+  }
+}
+
 TEST_F(BossDrawPageTest, TheLuckyBuyClosesWithinASecondOfTheAwardTime) {
   nlohmann::json row = OpenDay(1, 9);
   row["AwardTime"] = 20 * 3600;
@@ -251,6 +287,50 @@ TEST_F(BossDrawPageTest, TheLuckyBuyClosesWithinASecondOfTheAwardTime) {
   short_time = 20 * 3600;
   h.Advance(1.05);
   EXPECT_FALSE(buy->IsEnabled()) << "at the award time, within a second";
+}
+
+// The lucky buy page: its special award and each pool award glow with their effects, and the rule
+// text scrolls in its box, which grows to the text and starts at the top.
+TEST_F(BossDrawPageTest, TheLuckyBuyAwardsGlowAndItsRuleScrollsInItsBox) {
+  nlohmann::json row = OpenDay(1, 9);
+  row["AwardTime"] = 20 * 3600;
+  row["buyCost"] = {10};
+  std::string desc;
+  for (int i = 0; i < 12; ++i) desc += "每日二十点开奖，购买次数越多中奖机会越大##";
+  row["act_desc"] = desc;
+  row["dailySpecialItems"] = {{{"type", 0}, {"id", 1001}, {"count", 1}}};
+  row["dailyItems"] = {{{{"type", 0}, {"id", 1002}, {"count", 1}}, {{"type", 0}, {"id", 1003}, {"count", 2}}}};
+  Schedule(ID::LUCKY_BUY, row);
+  Load(ID::LUCKY_BUY);
+  auto* page = Host<LuckyBuyPage>(ID::LUCKY_BUY, LuckyBuyPage::kEntry);
+  OperateActData d;
+  d.set_act_id(ID::LUCKY_BUY);
+  d.mutable_lucky_buy()->set_act_opened_day(1);
+  PushData(d);
+  page->OnData();
+  auto glows = [](engine::Node* cell, int effect) {
+    const std::string sheet = HandleRenderUnit::EffectUiAnimPath(std::to_string(effect)).path;
+    if (!cell) return false;
+    for (const auto& child : cell->GetChildren())
+      if (auto* fx = dynamic_cast<engine::AnimSprite*>(child.get()); fx && fx->GetSheetPath() == sheet) return true;
+    return false;
+  };
+  engine::Node* pane = host->GetNode(LuckyBuyPage::kPane);
+  ASSERT_TRUE(pane);
+  EXPECT_TRUE(glows(pane->FindDescendantByName("lucky_special_cell"), LuckyBuyPage::kSpecialEffect));
+  for (const char* name : {"lucky_pool_1", "lucky_pool_2"})
+    EXPECT_TRUE(glows(pane->FindDescendantByName(name), LuckyBuyPage::kPoolEffect)) << name;
+  page->UpdateData({});
+  auto* box = host->GetNode<engine::ScrollView>("rich_lucky_desc");
+  ASSERT_TRUE(box);
+  auto* text = dynamic_cast<engine::RichText*>(box->FindDescendantByName("lucky_desc_text"));
+  ASSERT_TRUE(text);
+  EXPECT_NE(test_support::RichPlain(text).find("每日二十点开奖"), std::string::npos);
+  const double text_h = text->GetLaidOutSize().height;
+  ASSERT_GT(text_h + 10, box->GetContentSize().height) << "a rule longer than its box";
+  EXPECT_DOUBLE_EQ(box->GetInnerContainerSize().height, text_h + 10);
+  EXPECT_DOUBLE_EQ(box->GetInnerContainer()->GetPosition().y, box->GetContentSize().height - (text_h + 10))
+      << "scrolled to the top";
 }
 
 // The server judges every teleport: a schedule without one still sends -1, and the window closes.
@@ -329,6 +409,11 @@ TEST_F(BossDrawPageTest, TheBossHunterWheelDrawsAfterItsQuestionAndConfirmsOnlyO
   EXPECT_EQ(prize->item_id, 1003);
   EXPECT_EQ(prize->num, 1);
   EXPECT_EQ(wheel->GetNode<engine::Text>("txt_rotate_price")->GetString(), "50");
+  // The wheel that turns is the window's own sheet's picture.
+  EXPECT_EQ(wheel->texture_path_list, std::vector<std::string>{"res/xui/fb_rotate_panel.png"});
+  auto* disc = wheel->GetNode<engine::ImageView>("img_rotate_wheel");
+  ASSERT_TRUE(disc);
+  EXPECT_EQ(disc->GetPath(), "res/xui/fb_rotate_panel/rotate_wheel.png");
   auto sent = [this](int oper_type) {
     int n = 0;
     for (const CSOperateActivityReq& r : Handles(ID::BOSS_HUNTER))
@@ -892,10 +977,13 @@ TEST_F(BossDrawPageTest, ThePaybackPopUpKeepsItsShareAndClosesOnceFetched) {
     r.set_act_id(ID::FIRST_CHARGE_PAYBACK);
     return r;
   }()});
+  const std::string sound = AudioManager::GetAudioEffectResPath(AudioEffect::CloseWindow);
+  h.Audio().ClearCalls();
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::FirstChargePayback));
   h.Step(4);
   auto* view = dynamic_cast<FirstChargePaybackView*>(ViewManager::Instance->GetView(ViewName::FirstChargePayback));
   ASSERT_TRUE(view && view->IsOpen());
+  EXPECT_EQ(h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, sound), 1u) << "the opening sound";
   ASSERT_TRUE(view->GetPercentBar());
   EXPECT_EQ(view->GetPercentBar()->GetNumber(), 30);
   row["precent"] = 50;
@@ -909,9 +997,12 @@ TEST_F(BossDrawPageTest, ThePaybackPopUpKeepsItsShareAndClosesOnceFetched) {
   d.set_act_id(ID::FIRST_CHARGE_PAYBACK);
   d.mutable_first_charge_payback()->set_fetch_state(2);
   PushData(d);
+  h.Advance(1);
+  h.Audio().ClearCalls();
   GlobalEventSystem::Fire(OperateActivityEventType::DELETE_CLOSE_ACT);
   h.Step(3);
   EXPECT_FALSE(view->IsOpen());
+  EXPECT_EQ(h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, sound), 1u) << "the closing sound";
 }
 
 }  // namespace

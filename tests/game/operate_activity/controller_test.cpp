@@ -86,6 +86,21 @@ TEST_F(OperateCtrlTest, TwoDayChangesFiveSecondsApartCheckThreeTimes) {
   EXPECT_EQ(data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().opened_day, 2);
 }
 
+TEST_F(OperateCtrlTest, ADayChangeAsksTheDataOfEveryOpenScheduledActAboveTheFixedRangeToo) {
+  nlohmann::json shown_only = OpenDay(1, 7);
+  shown_only["justShow"] = 1;
+  Schedule(ID::DAY_NUM_SPEND, OpenDay(1, 7));
+  Schedule(ID::SPEND_SCORE, shown_only);
+  Schedule(ID::DISCOUNT_LIMIT_BUY, OpenDay(5, 9));  // not open on day 3
+  for (int act : {ID::DAY_NUM_SPEND, ID::SPEND_SCORE, ID::DISCOUNT_LIMIT_BUY}) Load(act);
+  DataRequests();
+  GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
+  std::vector<int> above;
+  for (int act : DataRequests())
+    if (act > OperateActivityData::MaxActId) above.push_back(act);
+  EXPECT_EQ(above, std::vector<int>{ID::DAY_NUM_SPEND});
+}
+
 TEST_F(OperateCtrlTest, TheDreamDragonDotIsPolledEverySecondWhileOpenAndAClosedActStopsThePoll) {
   auto dot = [] { return RemindManager::Instance->GetRemind(RemindName::OpActDreamDragonBoss); };
   Schedule(ID::DREAM_DRAGON_BOSS, OpenDay(1, 7));

@@ -305,7 +305,14 @@ TEST_F(GroupDrawCellTest, InvitingWithoutFriendsFloatsAndWithFriendsFillsThePopU
     EXPECT_EQ(r.join_type(), 0);
   }
   EXPECT_TRUE(Shown(*free, "btn_invite"));
-  view->Close();
+  // The pop-up is its own small panel with its own close button, no window frame around it.
+  ASSERT_EQ(view->config_tab.size(), 1u);
+  EXPECT_EQ(view->config_tab[0].table, "operate_activity_ui_cfg");
+  EXPECT_EQ(view->config_tab[0].index, 31);
+  EXPECT_EQ(view->GetNode("winBg"), nullptr);
+  ASSERT_TRUE(h.Click(view->GetNode("btn_close_window")));
+  h.Step(2);
+  EXPECT_FALSE(view->IsOpen());
 }
 
 TEST_F(GroupDrawCellTest, ASuperTierFillsByServerPurchasesAndClaimsOnlyWhenReady) {

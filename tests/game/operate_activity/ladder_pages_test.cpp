@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -121,6 +122,23 @@ TEST_F(LadderPageTest, TheAddupChargeAwardPageSortsForClaimingAndAsksAtEveryFlus
   ASSERT_TRUE(page->GetList());
   EXPECT_EQ(Order(page->GetList()->GetDataList(), &LadderRow::idx), (std::vector<int>{2, 4, 3, 1}));
   EXPECT_EQ(host->GetNode<engine::Text>(OperActAddupChargeAwardPage::kMoney)->GetString(), "我的充值：250元宝");
+  // The first listed row is tier 2: its claim names its tier, not its place.
+  BaseRender* first = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(first);
+  engine::Node* awards = first->FindDescendantByName("award_list");
+  ASSERT_TRUE(awards);
+  int grid_cells = 0;
+  engine::VisitInDrawOrder(awards, [&](engine::Node* n) { grid_cells += dynamic_cast<GridCell*>(n) != nullptr; });
+  EXPECT_EQ(grid_cells, 1) << "the tier's award is a grid cell, which shows a selection frame";
+  ASSERT_TRUE(h.Click(first->FindDescendantByName("btn_claim")));
+  h.Step();
+  std::vector<CSOperateActivityReq> claims;
+  for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+    if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) claims.push_back(r);
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].act_id(), ID::ADDUP_CHARGE_AWARD);
+  EXPECT_EQ(claims[0].award_index(), 2);
+  EXPECT_EQ(claims[0].oper_type(), 1);
   EXPECT_EQ(DataRequests(), std::vector<int>{ID::ADDUP_CHARGE_AWARD});
   for (int i = 0; i < 2; ++i) {
     host->Flush(ID::ADDUP_CHARGE_AWARD);

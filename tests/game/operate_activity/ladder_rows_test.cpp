@@ -316,6 +316,24 @@ TEST_F(LadderRowTest, RaceAndRankRowsShowTheirCountIconAndStrip) {
   r.awards.clear();
   rank->SetData(r);
   EXPECT_EQ(rank->GetStrip().CellCount(), 3u);
+
+  // A great-recharge tier of the rank configuration always carries its minimum, 0 included: the
+  // minimum line and the first name text show.
+  SportsRankTier great;
+  great.act_id = ID::GREATE_RECHARGE_RANK;
+  great.desc = "第2名";
+  great.need_min_value = 0;
+  great.need_min_charge = 0;
+  rank->SetData(great);
+  EXPECT_TRUE(Shown(*rank, "txt_name_1"));
+  EXPECT_FALSE(Shown(*rank, "txt_name_2"));
+  EXPECT_EQ(Text(*rank, "txt_min"),
+            FormatText(Language::Get("OperateActivity", "RankMinTexts", 1).value_or("?"), std::int64_t{0}));
+  // Another configuration rank shows its recharge minimum, 0 included.
+  great.act_id = ID::RECHARGE_RANK;
+  rank->SetData(great);
+  EXPECT_EQ(Text(*rank, "txt_min"),
+            FormatText(Language::Get("OperateActivity", "RankMinTexts", 3).value_or("?"), std::int64_t{0}));
 }
 
 TEST_F(LadderRowTest, MoneyRankLinesCrownTheFirstThreeAndNameAValidText) {

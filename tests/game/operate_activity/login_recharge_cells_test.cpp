@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -172,6 +173,23 @@ TEST_F(LoginRechargeCellTest, AContinuousRechargeDayNeedsOnlyOnItsCurrentDay) {
   EXPECT_EQ(Handles()[0].act_id(), ID::CONTINUOUS_ADDUP_CHARGE);
   EXPECT_EQ(Handles()[0].award_index(), 2);
   EXPECT_EQ(Handles()[0].oper_type(), 1);
+}
+
+TEST_F(LoginRechargeCellTest, APlanDayClaimsItsDayWithThePlanAsOperationAndShowsGridCells) {
+  for (int variant : {2, 3}) {
+    auto row = Place(engine::MakeRef<NewContiAddupChargeItem>(variant));
+    row->SetData(NewContiChargeDay{4, 2, 1, Items(2), std::nullopt});
+    auto* award = row->FindDescendantByName("item_1");
+    EXPECT_TRUE(dynamic_cast<GridCell*>(award)) << "variant " << variant << ": award cells show a selection frame";
+    const std::size_t before = Handles().size();
+    ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_claim")));
+    ASSERT_EQ(Handles().size(), before + 1);
+    const CSOperateActivityReq r = Handles().back();
+    EXPECT_EQ(r.act_id(), variant == 2 ? ID::CONTINUOUS_ADDUP_CHARGE_NEW2 : ID::CONTINUOUS_ADDUP_CHARGE_NEW3);
+    EXPECT_EQ(r.cmd_id(), 0);
+    EXPECT_EQ(r.award_index(), 4) << "the day";
+    EXPECT_EQ(r.oper_type(), 2) << "the plan";
+  }
 }
 
 TEST_F(LoginRechargeCellTest, APlanDayNeedsOrWaitsByItsRule) {

@@ -5,12 +5,14 @@
 #include <functional>
 #include <limits>
 
+#include "game/bag/item_data.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/operate_activity/conti_charge_pages.h"
+#include "game/operate_activity/kinds/boss_treasure_kind.h"
 #include "game/operate_activity/kinds/conti_addup_charge_kind.h"
 #include "game/operate_activity/kinds/new_conti_addup_charge_kind.h"
 #include "game/operate_activity/login_shop_pages.h"
@@ -653,6 +655,22 @@ TEST_F(RewardShopPageTest, TheTimedShopPagesRedrawOnTheirEventAndCountDownUntilT
   EXPECT_FALSE(treasure->IsTimerRunning());
 }
 
+// The shipped boss treasure shop prices its goods in a fragment item the bag can name and draw.
+TEST_F(RewardShopPageTest, TheShippedBossTreasureShopPricesInAFragmentTheBagKnows) {
+  Load(ID::BOSS_TREASURE);
+  ASSERT_TRUE(data->GetActCfgByActID(ID::BOSS_TREASURE)) << "the shipped schedule";
+  OperateActData d;
+  d.set_act_id(ID::BOSS_TREASURE);
+  (*d.mutable_boss_treasure()->mutable_items_info())[1] = 0;
+  PushData(d);
+  const int fragment = data->Kind<OpBossTreasureKind>().GetBossTreasureBosssuipianId();
+  EXPECT_EQ(fragment, 1981);
+  const ItemConfigPtr cfg = ItemData::Config(fragment);
+  ASSERT_TRUE(cfg) << "no item config for the fragment";
+  EXPECT_EQ(cfg->name, "首领碎片");
+  EXPECT_EQ(cfg->icon, 1981);
+}
+
 TEST_F(RewardShopPageTest, TheBossTreasurePageShowsItsGoodsAndAsksForTheFreeRefreshOnceDue) {
   const nlohmann::json good = {{"consume", {{{"id", 1990}, {"count", 1}}}}, {"buyNumLimit", 2}};
   Open(ID::BOSS_TREASURE,
@@ -690,6 +708,9 @@ TEST_F(RewardShopPageTest, TheBossTreasurePageShowsItsGoodsAndAsksForTheFreeRefr
     return t ? t->GetString() : "<none>";
   };
   EXPECT_EQ(text("txt_boss_treasure_gold"), "77");
+  page->FlushTime();
+  EXPECT_EQ(text("txt_boss_treasure_time"),
+            Language::Text("Common", "RemainTime") + data->GetActRemainTimeStrByActId(ID::BOSS_TREASURE));
 
   // The paid refresh asks first with its cost: the first cost and two refreshes of 5.
   ASSERT_TRUE(h.Click(host->GetNode(NatiBossTreasurePage::Node("btn_boss_treasure_refresh"))));

@@ -57,7 +57,7 @@ void OpSportsRankKind::InitSportsRankCfgData(int act_id) {
       for (const SportsRankTier& t : tiers) {
         if (t.cond.first <= rank && rank <= t.cond.second) {
           line.awards = t.awards;
-          line.need_min_value = t.need_min_value;
+          line.need_min_value = t.need_min_value.value_or(0);
           break;
         }
       }
