@@ -113,7 +113,7 @@ TEST_F(ShippedStartup, SceneListRowsAndTheirMapArt) {
   };
   const Case cases[] = {{8, 8},   {9, 9},   {10, 10}, {11, 11}, {12, 12}, {30, 30}, {32, 32},  {36, 36}, {40, 8},
                         {41, 8},  {42, 8},  {43, 9},  {44, 9},  {46, 10}, {47, 10}, {48, 10},  {49, 11}, {50, 11},
-                        {51, 11}, {52, 12}, {53, 12}, {54, 12}, {67, 36}, {68, 36}, {500, 500}};
+                        {51, 11}, {52, 12}, {53, 12}, {54, 12}, {67, 36}, {68, 36}, {159, 159}};
   for (const Case& c : cases) {
     auto row = FindSceneListRow(c.id);
     ASSERT_TRUE(row) << c.id;
@@ -204,7 +204,9 @@ TEST_F(ShippedStartup, EverySceneOfTheGameHasItsRowAndItsDescriptor) {
       EXPECT_LT(count, 23);
     }
   }
-  EXPECT_TRUE(FindSceneListRow(500));
+  ASSERT_TRUE(FindSceneListRow(159));
+  EXPECT_EQ(FindSceneListRow(159)->name, "跨服大陆") << "the continent the cross-server guide shows on";
+  EXPECT_FALSE(FindSceneListRow(500));
   EXPECT_FALSE(mgr.GetSceneConfig(500));
 }
 

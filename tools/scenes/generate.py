@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the scene list (scripts/config/config_map) and the scene files scene_1 ... scene_277.
 
-Every scene 1-277 has a row and a file; row 500 (the cross-server continent) has no file. The
-rows named in KNOWN keep their names and map art; the other scenes take names of ours from the
-families below, the later floors of a family using the map art of its first floor and so its
-size. Objects in a scene come from the server, so every list of a descriptor stays empty.
+Every scene 1-277 has a row and a file, and no other row is listed. The rows named in KNOWN
+keep their names and map art; the other scenes take names of ours from the families below, the
+later floors of a family using the map art of its first floor and so its size. Objects in a scene
+come from the server, so every list of a descriptor stays empty.
 
 Run from the repository root: python3 tools/scenes/generate.py
 """
@@ -28,11 +28,11 @@ KNOWN = {
     53: ("幽冥地宫二层", 12), 54: ("幽冥地宫三层", 12), 67: ("沙巴克皇宫", 36), 68: ("沙巴克密道", 36),
     213: ("纵横大陆", 213), 276: ("跨服竞技大厅", 276), 277: ("吃鸡战场", 277),
 }
-ROWS_WITHOUT_FILE = {500: ("跨服大陆", 500)}
-# Scenes of a family renamed for the feature held there, keeping their map art: the cross secret
-# land's four floors, land-war scenes that hide the land-war pane, the cross boss temple and the
+ROWS_WITHOUT_FILE = {}
+# Scenes of a family renamed for the feature held there, keeping their map art: the cross-server
+# continent the HUD guide shows on, the cross secret land's four floors, land-war scenes that hide the land-war pane, the cross boss temple and the
 # cross tower's five floors.
-RENAMED = {154: "神秘之境一层", 155: "神秘之境二层", 156: "神秘之境三层", 164: "神秘之境四层",
+RENAMED = {159: "跨服大陆", 154: "神秘之境一层", 155: "神秘之境二层", 156: "神秘之境三层", 164: "神秘之境四层",
            167: "跨服BOSS神殿", 255: "跨服大雁塔一层", 256: "跨服大雁塔二层", 257: "跨服大雁塔三层",
            258: "跨服大雁塔四层", 259: "跨服大雁塔五层"}
 

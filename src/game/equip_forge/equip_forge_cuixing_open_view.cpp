@@ -11,7 +11,8 @@ EquipForgeCuiXingOpenView::EquipForgeCuiXingOpenView() {
   is_any_click_close = true;
   can_penetrate = true;
   texture_path_list = {"res/xui/equip_forge.png"};
-  config_tab = {XuiConfigEntry{"itemtip_ui_cfg", 61, {0}}};
+  // Entry 60 is the function notice's, 61 the land war's boss tip.
+  config_tab = {XuiConfigEntry{"itemtip_ui_cfg", 63, {0}}};
 }
 
 EquipForgeCuiXingOpenView::~EquipForgeCuiXingOpenView() = default;

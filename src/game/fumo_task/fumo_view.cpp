@@ -142,7 +142,7 @@ FumoView::FumoView() : XuiBaseView(ViewName::FumoTask) {
   is_modal = true;
   is_async_load = false;
   using E = XuiConfigEntry;
-  config_tab = {E{"common_ui_cfg", 3, {0}}, E{"fumoquest_ui_config", 1, {0}}, E{"common_ui_cfg", 4, {0}}};
+  config_tab = {E{"common_ui_cfg", 4, {0}}, E{"fumoquest_ui_config", 1, {0}}, E{"common_ui_cfg", 3, {0}}};
   def_index = 1;
 }
 

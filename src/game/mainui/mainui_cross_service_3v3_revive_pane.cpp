@@ -82,11 +82,6 @@ void MainuiCrossService3v3RevivePane::Init(MainuiMultiLayout* root) {
     pane_->AddChild(bars_[i], 2);
   }
   AddImage(pane_.get(), ResPath::GetMainui("cross_activity_3v3_pic7"), 210, 25, 3);
-  time_text_ = engine::Text::Create("", 20);
-  time_text_->SetName("revive_time");
-  time_text_->SetAnchorPoint({0.5, 0.5});
-  time_text_->SetPosition(210, 45);
-  pane_->AddChild(time_text_, 4);
 
   monster_pane_ = engine::Layout::Create();
   monster_pane_->SetName("call_monster");
@@ -110,7 +105,6 @@ void MainuiCrossService3v3RevivePane::DeleteMe() {
   if (container_) container_->RemoveFromParent();
   container_ = pane_ = monster_pane_ = nullptr;
   bars_[0] = bars_[1] = nullptr;
-  time_text_ = nullptr;
   MainuiPart::DeleteMe();
 }
 
@@ -123,11 +117,9 @@ void MainuiCrossService3v3RevivePane::SetShowRevivePane(double seconds) {
     return;
   }
   pane_->SetVisible(true);
-  if (time_text_) time_text_->SetString(std::to_string(static_cast<long long>(std::ceil(seconds))));
-  fill_.Start(seconds, [this, seconds](double done) {
+  fill_.Start(seconds, [this](double done) {
     for (auto& b : bars_)
       if (b) b->SetPercent(done * 100);
-    if (time_text_) time_text_->SetString(std::to_string(static_cast<long long>(std::ceil(seconds * (1 - done)))));
     if (done >= 1 && pane_) pane_->SetVisible(false);
   });
 }

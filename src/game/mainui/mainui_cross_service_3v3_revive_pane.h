@@ -32,6 +32,5 @@ class MainuiCrossService3v3RevivePane : public MainuiPart {
   engine::RefPtr<engine::Layout> pane_;
   engine::RefPtr<engine::Layout> monster_pane_;
   engine::RefPtr<engine::LoadingBar> bars_[2];
-  engine::RefPtr<engine::Text> time_text_;
   TimedFill fill_;
 };

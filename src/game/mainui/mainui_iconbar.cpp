@@ -677,15 +677,15 @@ constexpr FixedNpcRow kFixedNpcRows[] = {
 // Icons whose click walks to the NPC of the role's camp.
 struct CampNpcRow {
   std::string_view view;
-  const CrossZongHengDaLuNpcCfg::CampList* list;
+  std::string_view list;
 };
 const CampNpcRow kCampNpcRows[] = {
-    {ViewName::CrossServiceEscortView, &CrossZongHengDaLuNpcCfg::yabiaoNpc},
-    {ViewName::CrossServerEndlessTrainView, &CrossZongHengDaLuNpcCfg::wujinshilianNpc},
-    {ViewName::CrossServerDailyRewdView, &CrossZongHengDaLuNpcCfg::meirixuanshangNpc},
-    {ViewName::FengShanWarfareView, &CrossZongHengDaLuNpcCfg::fengshantaiNpc},
-    {ViewName::ManyPeoplePkView, &CrossZongHengDaLuNpcCfg::shuijingNpc},
-    {ViewName::KunShouZhiDouView, &CrossZongHengDaLuNpcCfg::kunshouzhidouNpc},
+    {ViewName::CrossServiceEscortView, CrossZongHengDaLuNpcCfg::yabiaoNpc},
+    {ViewName::CrossServerEndlessTrainView, CrossZongHengDaLuNpcCfg::wujinshilianNpc},
+    {ViewName::CrossServerDailyRewdView, CrossZongHengDaLuNpcCfg::meirixuanshangNpc},
+    {ViewName::FengShanWarfareView, CrossZongHengDaLuNpcCfg::fengshantaiNpc},
+    {ViewName::ManyPeoplePkView, CrossZongHengDaLuNpcCfg::shuijingNpc},
+    {ViewName::KunShouZhiDouView, CrossZongHengDaLuNpcCfg::kunshouzhidouNpc},
 };
 
 // The land-war rows whose NPC an icon walks to.
@@ -753,8 +753,9 @@ void MainUiIconbar::OnClickIcon(MainUiIcon* icon) {
   }
   for (const CampNpcRow& row : kCampNpcRows)
     if (view == row.view)
-      return FindNpcByInfo(CrossZongHengDaLuNpcCfg::ForCamp(*row.list, RoleAttr(OBJ_ATTR::ACTOR_CAMP)));
-  if (view == ViewName::CrossBossMiJingView) return FindNpcByInfo(CrossZongHengDaLuNpcCfg::kuaFuMiJingNpc);
+      return FindNpcByInfo(CrossZongHengDaLuNpcCfg::ForCamp(row.list, RoleAttr(OBJ_ATTR::ACTOR_CAMP)));
+  if (view == ViewName::CrossBossMiJingView)
+    return FindNpcByInfo(CrossZongHengDaLuNpcCfg::Single(CrossZongHengDaLuNpcCfg::kuaFuMiJingNpc));
   for (const FixedNpcRow& row : kFixedNpcRows)
     if (view == row.view) return FindNpcByInfo(row.npc);
   if (view == ViewName::CrossServerGemNpcView) return FindNpcByInfo(LandWarNpc(kGemNpcActRow));

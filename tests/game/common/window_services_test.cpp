@@ -150,9 +150,10 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
           "edit_password_0_0", "edit_passwordconfirm_0_0", "edit_npassword_0_0", "edit_npassword2_0_0", "btn_OK",
           "btn_cancel"};
       // The common frames (the full one and the middle one) each carry the frame's names: a window
-      // loads one of them.
-      static const std::set<std::string> kFrameNames = {"frame_window", "img_wnd_title", "txt_win_title_name",
-                                                        "btn_close_window"};
+      // loads one of them. The small back stands at entries 4 and 5: the demon-quest window
+      // takes 4, the other small windows 5, all with the small frame at 3.
+      static const std::set<std::string> kFrameNames = {
+          "frame_window", "img_wnd_title", "txt_win_title_name", "btn_close_window", "layout_common_back_s", "winBg_s"};
       // The competition's discount gift and its direct-buy panel each hold an item pane and a buy
       // button; the window finds them by panel.
       static const std::set<std::string> kCompareNames = {"itemPane", "btn_buy"};

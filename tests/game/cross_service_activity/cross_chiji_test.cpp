@@ -9,6 +9,7 @@
 #include "cross_chiji.pb.h"
 #include "engine/game_scene.h"
 #include "engine/list_view.h"
+#include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
@@ -340,9 +341,16 @@ TEST_F(ChiJiTest, TheEquipmentPanelKeepsTheBestLevelPerSlotAndStartsEmpty) {
   ASSERT_TRUE(v->Shown(1));
   EXPECT_EQ(v->Shown(1)->item_id, 2526) << "2525 after 2526 keeps level 3";
   EXPECT_EQ(v->Shown(1)->level, 3);
+  const auto level_text = [&](int slot) {
+    auto* t =
+        dynamic_cast<engine::Text*>(v->GetCell(slot)->GetChildByName("chiji_equip_level_" + std::to_string(slot)));
+    return t ? t->GetString() : std::string("(none)");
+  };
+  EXPECT_EQ(level_text(1), "3") << "the cell's top-left text is the kept level";
   BagAdd(2530, 3);
   BagAdd(2532, 4);
   EXPECT_EQ(v->Shown(2)->item_id, 2532) << "a higher level replaces";
+  EXPECT_EQ(level_text(2), "3") << "level 1 gave way to level 3";
   BagAdd(2075, 5);
   for (int s = 3; s <= 8; ++s) EXPECT_FALSE(v->Shown(s)) << s;
   EXPECT_TRUE(v->GetCell(1)->IsVisible());

@@ -68,6 +68,24 @@ TEST_F(SpaceLandTest, TheOpenLandStandsInFrontAndAloneOpensTheButton) {
   EXPECT_EQ(v->CentreLand(), 3);
 }
 
+TEST_F(SpaceLandTest, TheCarouselStandsOnTheSmallBackUnderTheSmallFrame) {
+  SpaceLandView* v = Open();
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->config_tab.size(), 3u);
+  const struct {
+    std::size_t layer;
+    const char* name;
+    const char* child;
+  } layers[] = {{0, "layout_common_back_s", "winBg_s"}, {2, "layout_common_frame_s", "btn_close_window_s"}};
+  for (const auto& l : layers) {
+    engine::Node* node = v->config_tab[l.layer].node.get();
+    ASSERT_NE(node, nullptr) << l.layer;
+    EXPECT_EQ(node->GetName(), l.name) << l.layer;
+    EXPECT_NE(node->GetChildByName(l.child), nullptr) << l.layer;
+  }
+  EXPECT_EQ(v->config_tab[1].table, "spaceland_ui_cfg");
+}
+
 TEST_F(SpaceLandTest, FreeTimeCountsDownThenTheCostShows) {
   SpaceLandView* v = Open();
   ASSERT_NE(v, nullptr);

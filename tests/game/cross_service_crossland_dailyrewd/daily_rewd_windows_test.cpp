@@ -227,6 +227,12 @@ TEST_F(DailyRewdWindowsTest, TheCountdownShowsUntilTheRefreshMomentAndThePresent
 }
 
 TEST_F(DailyRewdWindowsTest, TheTaskRowsButtonWalksToTheMonsterOrTheBountyNpcAndCloses) {
+  // Every camp's bounty NPC (320 + camp) stands beside the role.
+  const TilePoint at = role().GetLogicPos();
+  json npcs = json::array();
+  for (int c = 1; c <= 8; ++c) npcs.push_back({{"npcId", 320 + c}, {"sceneId", 1}, {"x", at.x + 2}, {"y", at.y}});
+  ScopedNamedTable npc_cfg("CrossZongHengDaLuNpcCfg");
+  npc_cfg.Set(std::make_shared<const json>(json{{"meirixuanshangNpc", npcs}}));
   ViewInfo({{0, 0}, {1, 1}, {2, 1}});
   const std::size_t asked = ViewAsks();
   auto& list = Open<CrossLandDailyRewdInfoView>(ViewName::CrossServerDailyRewdInfoListView);
@@ -236,9 +242,20 @@ TEST_F(DailyRewdWindowsTest, TheTaskRowsButtonWalksToTheMonsterOrTheBountyNpcAnd
     ASSERT_TRUE(Row(n) && Row(n)->GetButton()) << n;
     EXPECT_EQ(Row(n)->GetButton()->GetTitleText(), titles[n - 1]) << n;
   }
+  role().SetIsAutoFight(true);
   ASSERT_TRUE(h.Click(Row(2)->GetButton()));
-  EXPECT_NE(role().GetMoveEndType(), MoveEndType::FightByMonsterId) << "a claimable task goes to the NPC";
+  EXPECT_FALSE(role().GetIsAutoFight());
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask) << "a claimable task goes to the NPC";
+  EXPECT_EQ(role().GetMoveEndTarget(), 323) << "camp 3's";
   EXPECT_FALSE(list.IsOpen());
+  for (int camp : {6, 8}) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, camp);
+    role().ClearPathInfo();
+    Open<CrossLandDailyRewdInfoView>(ViewName::CrossServerDailyRewdInfoListView);
+    ASSERT_TRUE(h.Click(Row(2)->GetButton())) << camp;
+    EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask) << camp;
+    EXPECT_EQ(role().GetMoveEndTarget(), 320 + camp) << "camp " << camp << "'s";
+  }
 
   Open<CrossLandDailyRewdInfoView>(ViewName::CrossServerDailyRewdInfoListView);
   ASSERT_TRUE(h.Click(Row(1)->GetButton()));

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "config/named_tables.h"
 #include "cross_service_zonghengdalu.pb.h"
 #include "engine/widgets.h"
 #include "game/common/obj_attr.h"
@@ -116,6 +119,15 @@ TEST_F(LandWarActivityTest, TheCellsPictureIsTheEmptySlotsForId99AndTheRowsPicBg
 }
 
 TEST_F(LandWarActivityTest, ThreeRowsLeaveTwoEmptySlotsThatNeverStayChosen) {
+  // The shipped table with its first three camp rows only.
+  const TablePtr shipped = NamedTables::Get("CrossZongHengDaLuActivityGuideCfg");
+  ASSERT_TRUE(shipped && shipped->is_array());
+  json rows = json::array();
+  int camp_rows = 0;
+  for (const json& row : *shipped)
+    if (row.value("type", 0) != 1 || ++camp_rows <= 3) rows.push_back(row);
+  ScopedNamedTable guide("CrossZongHengDaLuActivityGuideCfg");
+  guide.Set(std::make_shared<const json>(rows));
   OpenAt(TabIndex::cross_zonghengdalu_1);
   auto* team = PageAt<CrossServiceZongHengDaLuTeamPage>(TabIndex::cross_zonghengdalu_1);
   ASSERT_TRUE(team && team->GetList());
@@ -164,13 +176,11 @@ TEST_F(LandWarActivityTest, ThePersonalRewardsStandCentredAndNeverPastTheFiveCel
 TEST_F(LandWarActivityTest, TheGoButtonWalksToTheCampsNpcTheChestOrTheEntrysNpcAndCloses) {
   const TilePoint at = role().GetLogicPos();
   const int x = at.x + 2, y = at.y;
+  json npcs = json::array();
+  for (int c = 1; c <= 8; ++c) npcs.push_back({{"sceneId", 1}, {"x", x}, {"y", y}, {"npcId", 320 + c}});
   ScopedNamedTable guide("CrossZongHengDaLuActivityGuideCfg");
   guide.Set(std::make_shared<const json>(
-      json::array({json{{"id", 6},
-                        {"type", 2},
-                        {"npcs",
-                         {{{"sceneId", 1}, {"x", x}, {"y", y}, {"npcId", 321}},
-                          {{"sceneId", 1}, {"x", x}, {"y", y}, {"npcId", 322}}}}},
+      json::array({json{{"id", 6}, {"type", 2}, {"npcs", npcs}},
                    json{{"id", 4}, {"type", 2}, {"npc", {{"scene", 1}, {"posx", x}, {"posy", y}, {"id", 181}}}}})));
   ScopedNamedTable treasure("CrossTreasureCfg");
   treasure.Set(std::make_shared<const json>(
@@ -181,6 +191,12 @@ TEST_F(LandWarActivityTest, TheGoButtonWalksToTheCampsNpcTheChestOrTheEntrysNpcA
   EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask);
   EXPECT_EQ(role().GetMoveEndTarget(), 321) << "camp 0 takes camp 1's NPC";
   EXPECT_FALSE(view()->IsOpen());
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 7);
+  role().ClearPathInfo();
+  OpenAt(TabIndex::cross_zonghengdalu_2);
+  ASSERT_TRUE(h.Click("grGoToBtn"));
+  EXPECT_EQ(role().GetMoveEndTarget(), 327) << "camp 7's";
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 0);
 
   const struct {
     int x, y, end_type, target;
@@ -225,6 +241,34 @@ TEST_F(LandWarActivityTest, TheShowAwardsButtonOpensTheRewardOfTheChosenCampRow)
   EXPECT_TRUE(view()->IsOpen()) << "the activity window stays behind";
   rank_view->Close();
   view()->Close();
+
+  // The shipped camp rows stand in that order: beast battle, melee and daily bounty follow the mineral.
+  const struct {
+    int position;
+    const char* activity;
+    std::string_view window;
+    std::optional<int> tab;
+  } shipped[] = {{4, "神兽之斗", rank, TabIndex::zonghengdalu_rank_page5},
+                 {5, "两军对决", ViewName::ManyPeoplePkRewardView, std::nullopt},
+                 {6, "悬赏排名", rank, TabIndex::zonghengdalu_rank_page6}};
+  for (const auto& c : shipped) {
+    OpenAt(TabIndex::cross_zonghengdalu_1);
+    team = PageAt<CrossServiceZongHengDaLuTeamPage>(TabIndex::cross_zonghengdalu_1);
+    ASSERT_EQ(team->GetList()->GetCount(), 6) << "six camp rows, no empty slot";
+    team->GetList()->SelectIndex(c.position);  // below the first five: scrolled to, then chosen
+    ASSERT_EQ(team->GetChosen(), c.position);
+    std::string text;
+    for (const auto& seg : team->GetMessage()->GetElements()) text += seg.text;
+    EXPECT_NE(text.find(c.activity), std::string::npos) << c.position << ": " << text;
+    ASSERT_TRUE(h.Click("showAwardsBtn")) << c.position;
+    h.Step(2);
+    XuiBaseView* opened = ViewManager::Instance->GetView(c.window);
+    ASSERT_TRUE(opened && opened->IsOpen()) << c.position;
+    if (c.tab) EXPECT_EQ(opened->GetShowIndex(), *c.tab) << c.position;
+    opened->Close();
+    view()->Close();
+    h.Step();
+  }
 }
 
 TEST_F(LandWarActivityTest, TheItemCellPaintsItsRowsIdAndItsGoButtonDoesNothing) {

@@ -324,8 +324,7 @@ TEST_F(LandWarFieldTest, TheChestCountsDownOnlyWithinItsOwnHour) {
 
 TEST_F(LandWarFieldTest, TheChestIconShowsOnlyOnTheTreasureScenesAndWalksToTheChest) {
   ScopedNamedTable treasure("CrossTreasureCfg");
-  const TilePoint to = Near();
-  treasure.Set(std::make_shared<const json>(json{{"sceneId", 1},
+  treasure.Set(std::make_shared<const json>(json{{"sceneId", 213},
                                                  {"sceneIdList", {213}},
                                                  {"openTime", {20, 30}},
                                                  {"boss", {{{"monster", {{"monsterId", 2403}}}}}}}));
@@ -336,16 +335,46 @@ TEST_F(LandWarFieldTest, TheChestIconShowsOnlyOnTheTreasureScenesAndWalksToTheCh
   h.Step();
   hp().SetBaoXiangShow(true);
   EXPECT_FALSE(hp().GetChestIcon()->IsVisible()) << "scene 1 is outside sceneIdList";
-  hp().ClickTipIconHandler();
+  // On the treasure scene, after the opening time, the opened chest shows.
+  Enter(213);
+  h.Advance(1.1);
+  ASSERT_TRUE(hp().GetChestIcon()->IsVisible());
+  ASSERT_TRUE(h.Click(hp().GetChestIcon()->GetView()->TextureLayout()));
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), "宝箱尚未出现") << "no chest position yet";
   EXPECT_FALSE(role().GetIsPathing());
+  const TilePoint to = Near();
   box.mutable_baoxianginfo()->set_x(to.x);
   box.mutable_baoxianginfo()->set_y(to.y);
   h.Push(box);
   h.Step();
-  hp().ClickTipIconHandler();
+  ASSERT_TRUE(h.Click(hp().GetChestIcon()->GetView()->TextureLayout()));
   EXPECT_EQ(role().GetMoveEndType(), MoveEndType::CollectById);
   EXPECT_EQ(role().GetMoveEndTarget(), 2403);
+}
+
+TEST_F(LandWarFieldTest, EitherGateBlockWalksBackToTheCityOfTheCampsFloor) {
+  // The blocks show on a land-war map during the siege.
+  Enter(213);
+  At(20, 10);
+  h.Advance(1.1);
+  const TilePoint at = role().GetLogicPos();
+  json floors = json::array();
+  for (int c = 1; c <= 8; ++c) floors.push_back({{"sceneId", 213}, {"backCity", {at.x + 1 + c % 3, at.y}}});
+  ScopedNamedTable battle("CrossCampBattleConfig");
+  battle.Set(std::make_shared<const json>(json{{"floors", floors}, {"validTime", {{20, 0}, {21, 0}}}}));
+  h.Advance(1.1);
+  const struct { int camp, block, x; } cases[] = {{0, 1, at.x + 2}, {2, 2, at.x + 3}, {6, 1, at.x + 1}};
+  for (const auto& c : cases) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, c.camp);
+    role().ClearPathInfo();
+    role().SetIsAutoFight(true);
+    ASSERT_TRUE(hp().IsBlockShown(c.block)) << c.camp;
+    ASSERT_TRUE(h.Click("zhdl_hp_bg" + std::to_string(c.block))) << c.camp;
+    EXPECT_FALSE(role().GetIsAutoFight()) << c.camp;
+    ASSERT_FALSE(role().GetPathPosList().empty()) << c.camp;
+    EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(c.x, at.y))
+        << "camp " << c.camp << " (0 counts as 1)";
+  }
 }
 
 // ---- mining button ----
@@ -503,11 +532,12 @@ TEST_F(LandWarFieldTest, TheBackButtonReturnsByTheScene) {
 TEST_F(LandWarFieldTest, TheBeastPaneTitleAndGoFollowTheBossState) {
   ScopedNamedTable beast("CrossBeastBattleCfg");
   const TilePoint to = Near();
-  beast.Set(std::make_shared<const json>(json{{"sceneId", 1},
-                                              {"eliteMonsters", {{{"initParam", 2}, {"pos", {to.x, to.y}}}}},
-                                              {"campCfg",
-                                               {{{"teleport", {{"sceneId", 1}, {"posX", 3}, {"posY", 3}}}},
-                                                {{"teleport", {{"sceneId", 1}, {"posX", to.x}, {"posY", to.y}}}}}}}));
+  beast.Set(
+      std::make_shared<const json>(json{{"sceneId", 1},
+                                        {"eliteMonsters", {{{"initParam", 2}, {"pos", {to.x, to.y}}}}},
+                                        {"campCfg",
+                                         {{{"teleport", {{"sceneId", 1}, {"posX", 3}, {"posY", 3}}}},
+                                          {{"teleport", {{"sceneId", 1}, {"posX", to.x + 1}, {"posY", to.y}}}}}}}));
   auto& pane = *view().GetKunShouZhiDiView();
   EXPECT_TRUE(pane.GetGoBtn()->IsVisible()) << "before any state";
   pane.OnGoToBoss();
@@ -526,8 +556,19 @@ TEST_F(LandWarFieldTest, TheBeastPaneTitleAndGoFollowTheBossState) {
     EXPECT_EQ(pane.GetGoBtn()->IsVisible(), c.go) << c.index << "/" << c.state;
     EXPECT_EQ(pane.GetTitle(), c.title);
   }
-  pane.OnGoToBoss();  // {2, 0}: to the elite monster
-  EXPECT_TRUE(role().GetIsPathing());
+  // Boss 2 killed: the camp's teleport point of entry 2; alive: the elite monster of `initParam` 2.
+  pane.SetShow(true);
+  const struct { int state, x; } walks[] = {{1, to.x + 1}, {0, to.x}};
+  for (const auto& w : walks) {
+    KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({2, w.state});
+    GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceKunShouZhiDouBossDataChange);
+    role().ClearPathInfo();
+    role().SetIsAutoFight(true);
+    ASSERT_TRUE(h.Click(pane.GetGoBtn())) << w.state;
+    EXPECT_FALSE(role().GetIsAutoFight()) << w.state;
+    ASSERT_FALSE(role().GetPathPosList().empty()) << w.state;
+    EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(w.x, to.y)) << w.state;
+  }
   role().ClearPathInfo();
   KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({3, 1});
   pane.OnGoToBoss();
@@ -553,6 +594,23 @@ TEST_F(LandWarFieldTest, TheBottomTipFollowsTheBossAndTheSoulState) {
   EXPECT_EQ(tip.GetText(), "BOSS存活，请勇士速速前往击杀") << "the kept boss state decides again";
   GlobalEventSystem::Fire(CrossServiceEvent::EndlessTrainBossStateChange, 1, 1, 99);
   EXPECT_EQ(tip.GetSoulIndex(), 3) << "kept at the list's length";
+
+  // The icon walks to the trial's first boss, fighting on arrival.
+  const TilePoint at = role().GetLogicPos();
+  json trials = *NamedTables::Get("CrossEndlessTrialsConfig");
+  trials["BossList"] = json::array({json{{"sceneId", 1}, {"pos", {{"x", at.x + 2}, {"y", at.y}}}},
+                                    json{{"sceneId", 1}, {"pos", {{"x", at.x + 4}, {"y", at.y}}}}});
+  ScopedNamedTable table("CrossEndlessTrialsConfig");
+  table.Set(std::make_shared<const json>(trials));
+  tip.SetShow(true);
+  role().SetIsAutoFight(true);
+  ASSERT_TRUE(h.Click(tip.GetIcon()->GetView()->TextureLayout()));
+  EXPECT_FALSE(role().GetIsAutoFight());
+  EXPECT_TRUE(role().GetIsPathing());
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::Fight);
+  ASSERT_FALSE(role().GetPathPosList().empty());
+  EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(at.x + 2, at.y))
+      << "the first boss";
 }
 
 }  // namespace

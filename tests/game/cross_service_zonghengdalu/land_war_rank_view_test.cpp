@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "browse.pb.h"
 #include "config/named_tables.h"
 #include "cross_service_zonghengdalu.pb.h"
+#include "crossland_dailyrewd.pb.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/language.h"
@@ -82,6 +85,32 @@ class LandWarRankTest : public InGameTest {
     auto* t = dynamic_cast<engine::Text*>(Find(root, name));
     return t ? t->GetString() : "<none>";
   }
+  static std::string RankLine(int n, const std::string& rank, int limit) {
+    return FormatText(Language::Get("KunShouZhiDou", "MyRankText", n).value_or(""), rank, limit);
+  }
+  // A personal rank 2 and a camp rank 5, both claimable, in the standing message Msg.
+  template <class Msg>
+  void Standing() {
+    Msg mine;
+    mine.mutable_myinfo()->set_myrank(2);
+    mine.mutable_myinfo()->set_giftstate(1);
+    mine.mutable_myinfo()->set_myteamrank(5);
+    mine.mutable_myinfo()->set_myteamgiftstate(1);
+    h.Push(mine);
+    h.Step();
+  }
+  // Presses the claims of the personal tier holding rank 2 and of the camp tier holding rank 5;
+  // the (type, rewardType) of each request Req sent.
+  template <class Req>
+  std::vector<std::pair<int, int>> ClaimBoth(RankRewardPage* page) {
+    const std::size_t before = h.Sent<Req>().size();
+    EXPECT_TRUE(h.Click(Find(page->GetGrid(1)->GetItemAt(1), "getBtn")));
+    EXPECT_TRUE(h.Click(Find(page->GetGrid(4)->GetItemAt(1), "getBtn")));
+    std::vector<std::pair<int, int>> out;
+    const auto sent = h.Sent<Req>();
+    for (std::size_t i = before; i < sent.size(); ++i) out.emplace_back(sent[i].type(), sent[i].rewardtype());
+    return out;
+  }
   static bool Shown(engine::Node* root, std::string_view name) {
     engine::Node* n = Find(root, name);
     return n && n->IsVisible();
@@ -108,29 +137,33 @@ TEST_F(LandWarRankTest, TheBeastBattleTabNamesTheUnrankedAndClaimsThePersonalAnd
   ASSERT_TRUE(page && page->GetGrid(1) && page->GetGrid(4));
   // Before any standing: both rank lines name the unranked, and no tier offers a claim.
   const std::string none = Language::Text("KunShouZhiDou", "NoOnRankText");
-  const auto line = [](int n, const std::string& rank, int limit) {
-    return FormatText(Language::Get("KunShouZhiDou", "MyRankText", n).value_or(""), rank, limit);
-  };
-  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("myRankNum")), line(1, none, 50));
-  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("teamRankNum")), line(2, none, 8));
+  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("myRankNum")), RankLine(1, none, 50));
+  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("teamRankNum")), RankLine(2, none, 8));
   for (int g = 1; g <= 4; ++g)
     for (BaseRender* row : page->GetGrid(g)->GetAllItems()) EXPECT_FALSE(Shown(row, "getBtn")) << g;
 
-  SCKunShouZhiDouMyInfo mine;
-  mine.mutable_myinfo()->set_myrank(2);
-  mine.mutable_myinfo()->set_giftstate(1);
-  mine.mutable_myinfo()->set_myteamrank(5);
-  mine.mutable_myinfo()->set_myteamgiftstate(1);
-  h.Push(mine);
-  h.Step();
-  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("myRankNum")), line(1, "2", 50));
-  const std::size_t before = h.Sent<CSReqGetKunShouZhiDouReward>().size();
-  ASSERT_TRUE(h.Click(Find(page->GetGrid(1)->GetItemAt(1), "getBtn")));
-  ASSERT_TRUE(h.Click(Find(page->GetGrid(4)->GetItemAt(1), "getBtn")));
-  const auto claims = h.Sent<CSReqGetKunShouZhiDouReward>();
-  ASSERT_EQ(claims.size(), before + 2);
-  EXPECT_EQ(std::pair(claims[before].type(), claims[before].rewardtype()), std::pair(1, 1)) << "personal";
-  EXPECT_EQ(std::pair(claims[before + 1].type(), claims[before + 1].rewardtype()), std::pair(1, 2)) << "camp";
+  Standing<SCKunShouZhiDouMyInfo>();
+  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("myRankNum")), RankLine(1, "2", 50));
+  EXPECT_EQ(ClaimBoth<CSReqGetKunShouZhiDouReward>(page), (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}))
+      << "personal, then camp";
+}
+
+TEST_F(LandWarRankTest, TheDailyBountyTabAsksOnShowAndClaimsThePersonalAndCampTiers) {
+  const std::size_t asked = h.Sent<CSReqGetCrossDailyRewdReward>().size();
+  OpenAt(TabIndex::zonghengdalu_rank_page6);
+  auto* page = PageAt<RankRewardPage>(6);
+  ASSERT_TRUE(page && page->GetGrid(1) && page->GetGrid(4));
+  const auto q = h.Sent<CSReqGetCrossDailyRewdReward>();
+  ASSERT_EQ(q.size(), asked + 1) << "the tab asks its standing when shown";
+  EXPECT_EQ(std::pair(q.back().type(), q.back().rewardtype()), std::pair(0, 1));
+  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("teamRankNum")),
+            RankLine(2, Language::Text("KunShouZhiDou", "NoOnRankText"), 8));
+
+  Standing<SCCrossDailyRewdMyInfo>();
+  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("myRankNum")), RankLine(1, "2", 50));
+  EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("teamRankNum")), RankLine(2, "5", 8));
+  EXPECT_EQ(ClaimBoth<CSReqGetCrossDailyRewdReward>(page), (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}))
+      << "personal, then camp";
 }
 
 TEST_F(LandWarRankTest, ARankingTabAsksAndRedrawsOnEveryRankAnswer) {

@@ -10,6 +10,9 @@
 #include "engine/list_view.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/bag/bag_grid_cell.h"
+#include "game/bag/item_data.h"
+#include "game/common/base_cell.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -288,6 +291,21 @@ TEST_F(LandWarWindowsTest, EachStrategyTextSitsAtTheTopOfItsPane) {
 
 // ---- boss-refresh tip ----
 
+TEST_F(LandWarWindowsTest, TheShippedBossTipShowsItsTwoRewardItems) {
+  auto& tip = Open<ZhongHengDaLuBossRefreshTipsView>(ViewName::ZhongHengDaLuBossRefreshTipsView);
+  const int shipped[] = {351, 352};
+  for (int k = 1; k <= 5; ++k) {
+    ASSERT_TRUE(tip.GetCell(k)) << k;
+    EXPECT_EQ(tip.GetCell(k)->IsVisible(), k <= 2) << k;
+    if (k > 2) continue;
+    ASSERT_TRUE(tip.GetCell(k)->GetItem()) << k;
+    EXPECT_EQ(tip.GetCell(k)->GetItem()->item_id, shipped[k - 1]);
+  }
+  ASSERT_TRUE(ItemData::Config(351));
+  EXPECT_EQ(ItemData::Config(351)->name, "纵横首领宝箱");
+  tip.Close();
+}
+
 TEST_F(LandWarWindowsTest, TheBossTipShowsItsRewardsAndGoesHomeByTeleportOrToTheBossWindow) {
   ScopedNamedTable awards("CrossServerZongHengDaLuBossRefreshAwardsCfg");
   awards.Set(std::make_shared<const json>(json{{"showAwards", {Award(1231), Award(2281, 5)}}}));
@@ -327,7 +345,16 @@ TEST_F(LandWarWindowsTest, TheEndlessTrainWindowAsksOnEachOpenAndEnterAlwaysSend
   h.Step();
   Open<CrossServiceEndlessTrainView>(ViewName::CrossServerEndlessTrainView);
   EXPECT_EQ(h.Sent<CSCrossEndlessTrainInfoReq>().size(), asked + 2) << "two opens, two requests";
-  EXPECT_FALSE(v.GetCells().empty()) << "the endless train's row shows its rewards";
+  // The endless train's row of the schedule (its second) fills the reward strip; a tap selects.
+  ListView* awards = v.GetAwardList();
+  ASSERT_TRUE(awards);
+  ASSERT_EQ(awards->GetCount(), 1);
+  auto* cell = dynamic_cast<GridCell*>(awards->GetItemAt(1));
+  ASSERT_TRUE(cell && cell->GetItem());
+  EXPECT_EQ(cell->GetItem()->item_id, 1001) << "the row of activity 203";
+  ASSERT_TRUE(h.Click(cell));
+  EXPECT_EQ(awards->GetCurSelectIndex(), 1);
+  EXPECT_TRUE(cell->IsSelect());
   const struct {
     int state;
     const char* tips;

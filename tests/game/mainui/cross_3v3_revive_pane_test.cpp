@@ -1,8 +1,8 @@
-// The 3v3 arena's revive pane: the countdown text and the two bars over the wait, and the
-// call-monster button within eight tiles of the call monster, walking there to fight it.
+// The 3v3 arena's revive pane: the two bars filling over the wait, and the call-monster button within eight tiles of
+// the call monster, walking there to fight it.
 #include <gtest/gtest.h>
 
-#include "engine/text.h"
+#include "core/render_unit.h"
 #include "game/mainui/mainui_cross_service_3v3_revive_pane.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
@@ -30,26 +30,24 @@ class Cross3v3RevivePaneTest : public InGameTest {
     msg.mutable_monster()->set_monster_id(60301);
     return msg;
   }
-  std::string TimeText() {
-    auto* t = dynamic_cast<engine::Text*>(pane().GetContainer()->FindDescendantByName("revive_time"));
-    return t ? t->GetString() : "<none>";
-  }
 };
 
-TEST_F(Cross3v3RevivePaneTest, TheReviveCountdownShowsItsSecondsAndHidesWhenItEnds) {
+TEST_F(Cross3v3RevivePaneTest, TheReviveBarsFillOverTheWaitAndThePartHidesWhenItEnds) {
   pane().SetShow(true);
   pane().SetShowRevivePane(3);
   EXPECT_TRUE(pane().IsShown());
-  EXPECT_EQ(TimeText(), "3");
+  EXPECT_LT(pane().GetPercent(), 1);
   h.Advance(1.05);
-  EXPECT_EQ(TimeText(), "2");
   EXPECT_GT(pane().GetPercent(), 30);
+  EXPECT_LT(pane().GetPercent(), 40);
   h.Advance(2.1);
   EXPECT_FALSE(pane().IsShown()) << "three seconds later";
   pane().SetShowRevivePane(5);
-  h.Advance(1.05);
+  h.Advance(2.05);
   pane().SetShowRevivePane(5);
-  EXPECT_EQ(TimeText(), "5") << "a second call restarts the countdown";
+  h.Step();
+  EXPECT_LT(pane().GetPercent(), 5) << "a second call restarts the wait";
+  EXPECT_EQ(pane().GetContainer()->FindDescendantByName("revive_time"), nullptr) << "no seconds text";
   pane().SetShowRevivePane(0);
   EXPECT_FALSE(pane().IsShown()) << "0 hides the revive part at once";
 }
@@ -77,10 +75,18 @@ TEST_F(Cross3v3RevivePaneTest, TheCallMonsterButtonShowsWithinEightTilesAndWalks
   h.Step();
   ASSERT_TRUE(pane().IsCallMonsterShown());
   MainRole* role = Scene::Instance->GetMainRole();
-  role->SetIsAutoFight(true);
-  pane().OnCallMonster();
-  EXPECT_FALSE(role->GetIsAutoFight());
-  EXPECT_TRUE(role->GetIsPathing()) << "walking to the call monster";
+  // Either the frame or the picture walks to the call monster's place to fight it.
+  for (const char* node : {"call_monster_pic", "call_monster_frame"}) {
+    role->ClearPathInfo();
+    role->SetIsAutoFight(true);
+    ASSERT_TRUE(h.Click(pane().GetContainer()->FindDescendantByName(node))) << node;
+    EXPECT_FALSE(role->GetIsAutoFight()) << node;
+    EXPECT_TRUE(role->GetIsPathing()) << "walking to the call monster";
+    EXPECT_EQ(role->GetMoveEndType(), MoveEndType::FightByMonsterIdNotAutoFight) << node;
+    EXPECT_EQ(role->GetMoveEndTarget(), 60301) << node;
+    ASSERT_FALSE(role->GetPathPosList().empty()) << node;
+    EXPECT_EQ(role->GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(30, 20)) << "its `pos`";
+  }
 }
 
 TEST_F(Cross3v3RevivePaneTest, OutsideTheArenaTheButtonStaysAsItWas) {

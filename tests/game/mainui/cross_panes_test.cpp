@@ -11,12 +11,14 @@
 
 #include "bag.pb.h"
 #include "config/named_tables.h"
+#include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "cross_boss_mijing.pb.h"
 #include "cross_chiji.pb.h"
 #include "engine/game_scene.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -295,6 +297,50 @@ TEST_F(ChiJiSkillPaneTest, ShortDragsDoNothingAndSwipesCycleNearFarNear) {
   EXPECT_EQ(picked, (std::vector<std::int64_t>{61, 62, 61}));
 }
 
+TEST_F(ChiJiSkillPaneTest, ATapOnTheCommonButtonAttacksTheTargetOrPreparesTheDefaultSkill) {
+  const auto tap = [&] {
+    const engine::Vec2 at = Centre(skill().GetCommon()->GetMtView().TextureLayout());
+    scene().Input().TouchBegan(touch_, at);
+    scene().Input().TouchEnded(touch_, at);
+    ++touch_;
+  };
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PK_MODE, 4);
+  h.Push(RoleAt(61, 22, 15));
+  h.Step();
+  role().DoSelectSceneObj(0);
+  role().SetPrepareSkill(0);
+  role().SetIsAutoFight(true);
+  tap();
+  EXPECT_EQ(role().CurrentSelectObj, 61) << "the enemy beside the role";
+  EXPECT_TRUE(role().select_for_attack);
+  EXPECT_FALSE(role().GetIsAutoFight());
+  EXPECT_EQ(role().GetPrepareSkill(), 0);
+
+  SCObjLeave leave;
+  leave.set_obj_id(61);
+  h.Push(leave);
+  h.Step();
+  tap();
+  EXPECT_EQ(role().GetPrepareSkill(), role().GetDefaultSkill()) << "no target: the default skill waits for one";
+}
+
+TEST_F(ChiJiSkillPaneTest, PickUpWalksToTheNearestDropOrFightsOnWithAFullBag) {
+  MainUiIcon* pick = skill().GetPickUp();
+  ASSERT_TRUE(pick);
+  Scene::Instance->fall_item_list = {{501, {26, 15}}, {502, {22, 15}}};
+  role().SetIsAutoFight(false);
+  ASSERT_TRUE(h.Click(pick->GetView()->TextureLayout()));
+  EXPECT_TRUE(role().GetIsPathing());
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::PickItemAutoFight);
+  EXPECT_EQ(role().GetMoveEndTarget(), 502) << "the nearer drop";
+
+  role().ClearPathInfo();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 0);
+  ASSERT_TRUE(h.Click(pick->GetView()->TextureLayout()));
+  EXPECT_FALSE(role().GetIsPathing()) << "no free cell: no walk";
+  EXPECT_TRUE(role().GetIsAutoFight());
+}
+
 TEST_F(ChiJiSkillPaneTest, TheTrackedTouchStillEndsDuringAnInputLimit) {
   const ChiJiCfg cfg = ChiJiCfg::Read();
   Bag({{cfg.skillItems[0].id, 1}});
@@ -469,6 +515,30 @@ TEST_F(MiJingPaneTest, TheButtonsFollowTheBossAndTheNextFloor) {
   ASSERT_TRUE(h.Click(mijing().GetNextBtn()));
   EXPECT_TRUE(role().GetIsPathing());
   EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask);
+
+  // "前  往" walks to the boss the panel names and fights the floor's monster there.
+  Panel(1, 0, 0, 90);
+  role().ClearPathInfo();
+  role().SetIsAutoFight(true);
+  ASSERT_TRUE(h.Click(mijing().GetBossLink()));
+  EXPECT_FALSE(role().GetIsAutoFight());
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::FightByMonsterIdAutoFight);
+  EXPECT_EQ(role().GetMoveEndTarget(), 50002) << "floor 1's monster";
+  ASSERT_FALSE(role().GetPathPosList().empty());
+  EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(26, 18));
+
+  // Leaving asks first, then leaves the activity with kind 2.
+  ASSERT_TRUE(h.Click(mijing().GetLeaveBtn()));
+  h.Step();
+  Alert* alert = mijing().GetLeaveAlert();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  EXPECT_EQ(alert->GetLableString(), Language::Text("CrossActivity", "ExitActivity"));
+  EXPECT_TRUE(h.Sent<CSQuitActiveFuben>().empty()) << "nothing leaves before the answer";
+  ASSERT_TRUE(h.Click(alert->GetNode("btn_alert_ok")));
+  h.Step();
+  const auto quits = h.Sent<CSQuitActiveFuben>();
+  ASSERT_EQ(quits.size(), 1u);
+  EXPECT_EQ(quits[0].kind(), 2);
 }
 
 TEST_F(MiJingPaneTest, ABoughtBuffShowsTheFirstTwelveBytesOfItsNameAndTakesNoTap) {

@@ -2,10 +2,12 @@
 // gift bubble under a slowly fought boss.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
+#include "game/boss/boss_refresh_tips_view.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -25,6 +27,7 @@
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/time/time_ctrl.h"
+#include "boss.pb.h"
 #include "pet.pb.h"
 #include "setting.pb.h"
 #include "runtime/event_system.h"
@@ -126,6 +129,52 @@ TEST_F(BossRefreshRowTest, ClosingASpriteTipHidesItsButtonAndTheRestCloseUp) {
   BossCtrl::Instance->UpdataRefreshTips(sprite);
   GlobalEventSystem::Fire(BossEventType::CloseBossReliveTips);
   EXPECT_EQ(Shown(), (std::vector<std::pair<int, double>>{{53001, 0}, {53001, 80}, {51001, 160}}));
+}
+
+TEST_F(BossRefreshRowTest, DiggingShowsUntilItsTimeEndsAndAHuntBossDueAgainHides) {
+  const auto refresh = [&](std::vector<std::array<std::int64_t, 3>> bosses) {
+    SCBossRefreshData msg;
+    msg.set_bosstype(1);
+    for (const auto& [id, refresh_at, dig_until] : bosses) {
+      BossRefreshEntry& e = (*msg.mutable_bossdata())[static_cast<int>(id)];
+      e.set_bossid(static_cast<int>(id));
+      e.set_refreshtime(refresh_at);
+      e.set_wabaotime(dig_until);
+    }
+    h.Push(msg);
+    h.Step();
+  };
+  At(0);
+  GlobalEventSystem::Fire(BossEventType::RefreshBossWaBao, 50011);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(row().GetSlot(0)->GetBtnData()->type, 4) << "digging on page 2";
+  EXPECT_EQ(row().GetSlot(0)->GetWordPath(), "res/xui/mainui/boss_tip_word.png");
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 50001);
+  ASSERT_EQ(Shown().size(), 2u);
+  EXPECT_EQ(row().GetSlot(1)->GetBtnData()->type, 1);
+
+  // Digging until 100 and the hunt boss standing: both stay.
+  refresh({{50011, 0, 1800000100}, {50001, 0, 0}});
+  EXPECT_EQ(Shown().size(), 2u);
+  // At 200 the dig is over, and the hunt boss was killed and comes back at 500.
+  At(200);
+  refresh({{50011, 0, 1800000100}, {50001, 1800000500, 0}});
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(BossRefreshRowTest, PressingAShownSlotReopensTheTipForItsBoss) {
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 53001);
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 50001);
+  ASSERT_EQ(Shown().size(), 2u);
+  BossRefreshTipsView* tip = BossCtrl::Instance->GetRefreshTipsView();
+  ASSERT_TRUE(tip);
+  tip->Close();
+  h.Step();
+  ASSERT_EQ(TipBoss(), 50001) << "the last notice's";
+  ASSERT_TRUE(h.Click(row().GetSlot(0)->GetBgView()));
+  EXPECT_EQ(TipBoss(), 53001);
+  EXPECT_EQ(BossData::Instance->GetRefreshTips().type, 6);
+  EXPECT_TRUE(tip->IsOpen());
 }
 
 TEST_F(BossRefreshRowTest, SimpleModeAddsNothing) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activity.pb.h"
+#include "config/named_tables.h"
 #include "core/login_event_type.h"
 #include "core/scene_event_type.h"
 #include "game/common/client_common_button_dic.h"
@@ -143,28 +144,83 @@ TEST_F(IconbarBehaviourTest, ClicksOpenTheWindowsOfTheirRows) {
   EXPECT_FALSE(IconOf("top2", ViewName::Activity)->IsVisible());  // the activity click hides its icon
 }
 
-TEST_F(IconbarBehaviourTest, CampNpcsAreIndexedByCampWithCampZeroAsOne) {
+TEST_F(IconbarBehaviourTest, TheShippedCampNpcListsHoldEveryCampAndTheBountyNpcStandsWhereTheGuideSendsIt) {
   using Cfg = CrossZongHengDaLuNpcCfg;
-  const struct {
-    std::int64_t camp;
-    std::optional<NpcLocator> npc;
-  } cases[] = {
-      {0, Cfg::yabiaoNpc[0]}, {1, Cfg::yabiaoNpc[0]}, {3, Cfg::yabiaoNpc[2]}, {4, std::nullopt}, {-1, std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Cfg::ForCamp(Cfg::yabiaoNpc, c.camp), c.npc) << c.camp;
+  const std::string_view lists[] = {Cfg::yabiaoNpc,      Cfg::wujinshilianNpc, Cfg::meirixuanshangNpc,
+                                    Cfg::fengshantaiNpc, Cfg::shuijingNpc,     Cfg::kunshouzhidouNpc,
+                                    Cfg::huixueNpc};
+  for (std::string_view list : lists) {
+    for (int camp = 1; camp <= 8; ++camp) {
+      const std::optional<NpcLocator> npc = Cfg::ForCamp(list, camp);
+      ASSERT_TRUE(npc) << list << " camp " << camp;
+      if (camp > 1) EXPECT_NE(npc->npcId, Cfg::ForCamp(list, camp - 1)->npcId) << list << " camp " << camp;
+    }
+    EXPECT_EQ(Cfg::ForCamp(list, 0), Cfg::ForCamp(list, 1)) << list << ": camp 0 counts as camp 1";
+    EXPECT_FALSE(Cfg::ForCamp(list, 9)) << list;
+    EXPECT_FALSE(Cfg::ForCamp(list, -1)) << list;
+  }
+  EXPECT_TRUE(Cfg::Single(Cfg::kuaFuMiJingNpc));
 
-  // A click with a locator stops auto-fight and walks; a camp past the lists does nothing.
+  // The land-war guide's bounty row walks to the same NPC as the bounty icon and task list.
+  TablePtr guide = NamedTables::Get("CrossZongHengDaLuActivityGuideCfg");
+  ASSERT_TRUE(guide && guide->is_array());
+  const nlohmann::json* bounty = nullptr;
+  for (const nlohmann::json& row : *guide)
+    if (row.value("id", 0) == 6) bounty = &row;
+  ASSERT_TRUE(bounty && bounty->contains("npcs"));
+  ASSERT_EQ((*bounty)["npcs"].size(), 8u);
+  for (int camp = 1; camp <= 8; ++camp) {
+    const nlohmann::json& n = (*bounty)["npcs"][static_cast<std::size_t>(camp - 1)];
+    EXPECT_EQ(Cfg::ForCamp(Cfg::meirixuanshangNpc, camp),
+              (NpcLocator{n.value("npcId", 0), n.value("sceneId", 0), n.value("x", 0), n.value("y", 0)}))
+        << "camp " << camp;
+  }
+}
+
+TEST_F(IconbarBehaviourTest, ACampIconWalksToTheNpcOfTheRolesCampForEveryCamp) {
+  // Every list stands beside the role in this scene; NPC base + n is camp n's.
   MainRole& me = *Scene::Instance->GetMainRole();
-  FunIconCfg row;
-  row.view_name = ViewName::CrossServiceEscortView;
-  MainUiIcon* icon = MakeIcon(row);
-  SetAttr(OBJ_ATTR::ACTOR_CAMP, 9);
-  me.SetIsAutoFight(true);
-  Bar().OnClickIcon(icon);
-  EXPECT_TRUE(me.GetIsAutoFight());
-  SetAttr(OBJ_ATTR::ACTOR_CAMP, 0);
-  Bar().OnClickIcon(icon);
-  EXPECT_FALSE(me.GetIsAutoFight());
+  const TilePoint at = me.GetLogicPos();
+  const struct {
+    std::string_view view, list;
+    int base;
+  } icons[] = {{ViewName::CrossServiceEscortView, CrossZongHengDaLuNpcCfg::yabiaoNpc, 300},
+               {ViewName::CrossServerEndlessTrainView, CrossZongHengDaLuNpcCfg::wujinshilianNpc, 310},
+               {ViewName::CrossServerDailyRewdView, CrossZongHengDaLuNpcCfg::meirixuanshangNpc, 320},
+               {ViewName::FengShanWarfareView, CrossZongHengDaLuNpcCfg::fengshantaiNpc, 330},
+               {ViewName::ManyPeoplePkView, CrossZongHengDaLuNpcCfg::shuijingNpc, 340},
+               {ViewName::KunShouZhiDouView, CrossZongHengDaLuNpcCfg::kunshouzhidouNpc, 350}};
+  nlohmann::json cfg = nlohmann::json::object();
+  for (const auto& i : icons) {
+    nlohmann::json camps = nlohmann::json::array();
+    for (int c = 1; c <= 8; ++c) camps.push_back({{"npcId", i.base + c}, {"sceneId", 1}, {"x", at.x + 2}, {"y", at.y}});
+    cfg[std::string(i.list)] = camps;
+  }
+  cfg["kuaFuMiJingNpc"] = {{"npcId", 361}, {"sceneId", 1}, {"x", at.x + 2}, {"y", at.y}};
+  ScopedNamedTable table("CrossZongHengDaLuNpcCfg");
+  table.Set(std::make_shared<const nlohmann::json>(cfg));
+
+  const auto click = [&](std::string_view view, std::int64_t camp) {
+    SetAttr(OBJ_ATTR::ACTOR_CAMP, camp);
+    me.ClearPathInfo();
+    me.SetIsAutoFight(true);
+    FunIconCfg row;
+    row.view_name = std::string(view);
+    Bar().OnClickIcon(MakeIcon(row));
+  };
+  for (const auto& i : icons)
+    for (std::int64_t camp : {0, 4, 6, 8}) {
+      click(i.view, camp);
+      EXPECT_FALSE(me.GetIsAutoFight()) << i.view << " camp " << camp;
+      EXPECT_EQ(me.GetMoveEndType(), MoveEndType::NpcTask) << i.view << " camp " << camp;
+      EXPECT_EQ(me.GetMoveEndTarget(), i.base + (camp == 0 ? 1 : camp)) << i.view << " camp " << camp;
+    }
+  click(ViewName::CrossBossMiJingView, 7);
+  EXPECT_EQ(me.GetMoveEndTarget(), 361) << "one secret-land NPC for every camp";
+
+  click(ViewName::CrossServiceEscortView, 9);
+  EXPECT_TRUE(me.GetIsAutoFight()) << "a camp past the lists walks nowhere";
+  EXPECT_FALSE(me.GetIsPathing());
 }
 
 TEST_F(IconbarBehaviourTest, TheForestAndGemIconsWalkToTheNpcsOfTheLandWarRowsThreeAndFive) {

@@ -10,16 +10,20 @@
 #include "game/compose/compose_data.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/events/other_event_type.h"
+#include "game/mainui/mainui_boss_head_tips.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/other/other_data.h"
+#include "game/pet/pet_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "game/tips/buff_tip.h"
 #include "game/tips/tips_ctrl.h"
+#include "pet.pb.h"
 #include "runtime/status.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/scene_obj_msgs.h"
 
@@ -268,6 +272,43 @@ TEST_F(TargetHeadTest, EarlyDaysArmTheGiftCheckTenSecondsAfterANewBoss) {
   bar().isCanCheckGift = true;
   Select(kBoss);
   EXPECT_EQ(bar().isCanCheckGift, true);
+}
+
+TEST_F(TargetHeadTest, ASlowHitOnAnArmedBossShowsThePetGiftBubbleInTheEarlyDaysOnly) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 160);
+  SCPetPrettyGiftInfoIss packs;
+  auto* g = packs.add_gift_info_list();
+  g->set_group(1);
+  g->set_index(1);
+  g->set_state(0);
+  PetData::Instance->SetPetPrettyGiftData(packs);
+  MainuiBossGiftTips& bubble = *bar().GetBossGiftTips();
+  const struct {
+    int day;
+    std::int64_t boss;
+    bool shown;
+  } cases[] = {{4, kBoss, false}, {3, kBoss + 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    SetDay(c.day);
+    Enter(BossAt(c.boss, 9001, 14, 14));
+    Select(c.boss);
+    h.Advance(10.1);
+    h.Push(Attr(c.boss, OBJ_ATTR::CREATURE_HP, 998));
+    h.Step(2);
+    h.Push(Attr(c.boss, OBJ_ATTR::CREATURE_HP, 995));  // 0.3 % of the maximum
+    h.Step(2);
+    EXPECT_EQ(bubble.IsShown(), c.shown);
+  }
+  // In scene 132 a show hides the bubble at once.
+  SCEnterScene enter;
+  enter.set_scene_id(132);
+  enter.set_pos_x(20);
+  enter.set_pos_y(15);
+  h.Push(enter);
+  h.Step(3);
+  bubble.SetShow();
+  EXPECT_FALSE(bubble.IsShown());
 }
 
 TEST_F(TargetHeadTest, TheDualBladeBubbleWaitsForDayEightAndAnHourAfterAClose) {

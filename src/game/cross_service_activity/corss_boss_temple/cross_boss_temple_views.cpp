@@ -124,7 +124,7 @@ CrossBossTempleView::CrossBossTempleView() : XuiBaseView(ViewName::CrossBossTemp
   title_path = ResPath::GetCrossActivityPath("title4");
   texture_path_list = {"res/xui/cross_activity.png", "res/xui/xinqutehui.png"};
   using E = XuiConfigEntry;
-  config_tab = {E{"common_ui_cfg", 3, {0}}, E{"cross_activity_boss_temple_ui_cfg", 1, {0}}, E{"common_ui_cfg", 4, {0}}};
+  config_tab = {E{"common_ui_cfg", 5, {0}}, E{"cross_activity_boss_temple_ui_cfg", 1, {0}}, E{"common_ui_cfg", 3, {0}}};
 }
 
 CrossBossTempleView::~CrossBossTempleView() = default;

@@ -19,7 +19,7 @@ CrossInfoView::CrossInfoView(std::string_view name, std::string title, std::stri
   title_path = ResPath::GetCrossActivityPath(title);
   texture_path_list = {"res/xui/cross_activity.png"};
   using E = XuiConfigEntry;
-  config_tab = {E{"common_ui_cfg", 3, {0}}, E{std::move(layout), 1, {0}}, E{"common_ui_cfg", 4, {0}}};
+  config_tab = {E{"common_ui_cfg", 5, {0}}, E{std::move(layout), 1, {0}}, E{"common_ui_cfg", 3, {0}}};
 }
 
 CrossInfoView::~CrossInfoView() = default;

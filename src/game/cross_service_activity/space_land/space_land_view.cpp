@@ -47,7 +47,7 @@ SpaceLandView::SpaceLandView() : XuiBaseView(ViewName::SpaceLandView) {
   texture_path_list = {"res/xui/cross_activity.png"};
   using E = XuiConfigEntry;
   // The small frame: its back, the carousel, its title and close button.
-  config_tab = {E{"common_ui_cfg", 3, {0}}, E{"spaceland_ui_cfg", 1, {0}}, E{"common_ui_cfg", 4, {0}}};
+  config_tab = {E{"common_ui_cfg", 5, {0}}, E{"spaceland_ui_cfg", 1, {0}}, E{"common_ui_cfg", 3, {0}}};
 }
 
 SpaceLandView::~SpaceLandView() = default;

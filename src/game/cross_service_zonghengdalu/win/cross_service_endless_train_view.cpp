@@ -8,10 +8,12 @@
 #include "engine/list_view.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/scroll_rule_text.h"
 #include "game/common/view_name.h"
@@ -71,19 +73,10 @@ void CrossServiceEndlessTrainView::LoadCallBack(int, int loaded_times) {
   ScrollRuleText(GetNode<engine::ScrollView>("messagePane"), text, kTextWidth, 20, COLOR3B::WHITE, 20);
   binding_ = ScopedBinding(
       GlobalEventSystem::Bind(CrossServiceEvent::EndlessTrainActStateChange, [this](int s) { UpdateState(s); }));
-  if (engine::Node* list = GetNode("ph_cell_list")) {
-    const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(awards);
-    for (std::size_t k = 0; k < items.size(); ++k) {
-      auto cell = engine::MakeRef<BaseCell>();
-      cell->Build();
-      cell->SetName("endless_award_" + std::to_string(k + 1));
-      cell->SetAnchorPoint({0, 0});
-      cell->SetPosition((BaseCell::kSize + kCellGap) * static_cast<double>(k), 0);
-      cell->SetData(items[k]);
-      list->AddChild(cell, 5);
-      cells_.push_back(std::move(cell));
-    }
-  }
+  award_list_ = MakeLayoutList(
+      *this, GetNode("layout_endless_train"), "ph_cell_list", MakeRenderFactory<GridCell>(),
+      {.name = "endless_award_list", .interval = kCellGap, .direction = ListView::Direction::Horizontal, .z = 5});
+  if (award_list_) award_list_->SetDataList(ItemData::AwardsToItems(awards));
   // The server decides whether the role may enter, whatever the state shown.
   XUI::AddClickEventListener(GetNode("btn_enter_act"), [](engine::Node*) {
     if (Ctrl()) Ctrl()->EnterCrossEndlessTrainReq();
@@ -107,6 +100,5 @@ void CrossServiceEndlessTrainView::OnFlush(const nlohmann::json&, int) {}
 
 void CrossServiceEndlessTrainView::ReleaseCallBack() {
   binding_ = ScopedBinding();
-  for (auto& c : cells_) c->RemoveFromParent();
-  cells_.clear();
+  award_list_.reset();
 }

@@ -1,10 +1,9 @@
 #pragma once
 // The endless train's entry window (its NPC's dialog): the schedule text, the rewards, the
 // state line and the enter button, which always asks the server.
-#include <vector>
+#include <memory>
 
-#include "engine/ref.h"
-#include "game/common/base_cell.h"
+#include "game/common/list_view.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 
@@ -12,8 +11,8 @@ class CrossServiceEndlessTrainView : public XuiBaseView {
  public:
   static constexpr double kTextWidth = 340;
   static constexpr double kCellGap = 6;
-  // The endless train's row of CrossActivityGuideCfg in our table.
-  static constexpr int kGuideRow = 3;
+  // The endless train's row of CrossActivityGuideCfg.
+  static constexpr int kGuideRow = 2;
 
   CrossServiceEndlessTrainView();
   ~CrossServiceEndlessTrainView() override;
@@ -23,7 +22,8 @@ class CrossServiceEndlessTrainView : public XuiBaseView {
     const char* button;
   };
   static StateShow StateTexts(int state);
-  const std::vector<engine::RefPtr<BaseCell>>& GetCells() const { return cells_; }
+  // The reward strip: item cells in a row, a tap selects one.
+  ListView* GetAwardList() const { return award_list_.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -35,6 +35,6 @@ class CrossServiceEndlessTrainView : public XuiBaseView {
 
  private:
   void UpdateState(int state);
-  std::vector<engine::RefPtr<BaseCell>> cells_;
+  std::unique_ptr<ListView> award_list_;
   ScopedBinding binding_;
 };

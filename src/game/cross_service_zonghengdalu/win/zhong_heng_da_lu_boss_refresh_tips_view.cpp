@@ -27,7 +27,7 @@ ZhongHengDaLuBossRefreshTipsView::ZhongHengDaLuBossRefreshTipsView()
     : XuiBaseView(ViewName::ZhongHengDaLuBossRefreshTipsView) {
   is_modal = false;
   is_async_load = false;
-  config_tab = {XuiConfigEntry{"itemtip_ui_cfg", 63, {0}}};
+  config_tab = {XuiConfigEntry{"itemtip_ui_cfg", 61, {0}}};
 }
 
 ZhongHengDaLuBossRefreshTipsView::~ZhongHengDaLuBossRefreshTipsView() = default;
