@@ -28,10 +28,11 @@ void Text::SetFontSize(double s) {
   Relayout();
 }
 
-void Text::EnableOutline(Color3B color, double size) {
+void Text::EnableOutline(Color3B color, double size, uint8_t opacity) {
   outline_ = true;
   outline_color_ = color;
   outline_size_ = size;
+  outline_opacity_ = opacity;
 }
 
 void Text::EnableShadow(Color3B color, Vec2 offset) {
@@ -303,7 +304,8 @@ void EditBox::Draw(Renderer& r, const DrawState& s) const {
 
 std::optional<TextOutline> OutlineOf(const Node& node) {
   if (const auto* text = dynamic_cast<const Text*>(&node))
-    return text->HasOutline() ? std::optional<TextOutline>(TextOutline{text->GetOutlineColor(), text->GetOutlineSize()})
+    return text->HasOutline() ? std::optional<TextOutline>(TextOutline{text->GetOutlineColor(), text->GetOutlineSize(),
+                                                                       text->GetOutlineOpacity()})
                               : std::nullopt;
   if (const auto* rich = dynamic_cast<const RichText*>(&node)) return rich->GetOutline();
   if (const auto* button = dynamic_cast<const Button*>(&node)) return button->GetTitleOutline();

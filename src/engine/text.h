@@ -22,13 +22,14 @@ class Text : public Widget {
   double GetFontSize() const { return font_size_; }
   void SetTextColor(Color3B c) { text_color_ = c; }
   Color3B GetTextColor() const { return text_color_; }
-  void EnableOutline(Color3B color, double size = 1);
+  void EnableOutline(Color3B color, double size = 1, uint8_t opacity = 255);
   void EnableShadow(Color3B color = {0, 0, 0}, Vec2 offset = {2, -2});
   void DisableEffect();
   bool HasOutline() const { return outline_; }
   bool HasShadow() const { return shadow_; }
   Color3B GetOutlineColor() const { return outline_color_; }
   double GetOutlineSize() const { return outline_size_; }
+  uint8_t GetOutlineOpacity() const { return outline_opacity_; }
   // A fixed area wraps at its width; (0, 0) sizes the node to its text.
   void SetTextAreaSize(Size s);
   Size GetTextAreaSize() const { return area_; }
@@ -54,6 +55,7 @@ class Text : public Widget {
   bool outline_ = false, shadow_ = false;
   Color3B outline_color_{0, 0, 0}, shadow_color_{0, 0, 0};
   double outline_size_ = 0;
+  uint8_t outline_opacity_ = 255;
   Vec2 shadow_offset_;
   Size area_;
   HAlign h_align_ = HAlign::Left;
@@ -119,7 +121,9 @@ class RichText : public Widget {
   void SetVerticalSpace(double v);
   double GetVerticalSpace() const { return vertical_space_; }
   // Every text segment drawn with the ring; pictures take none.
-  void EnableOutline(Color3B color, double size = 1) { outline_ = TextOutline{color, size}; }
+  void EnableOutline(Color3B color, double size = 1, uint8_t opacity = 255) {
+    outline_ = TextOutline{color, size, opacity};
+  }
   const std::optional<TextOutline>& GetOutline() const { return outline_; }
   Size GetLaidOutSize() const { return laid_out_; }
   const std::vector<Placed>& GetPlaced() const { return placed_; }

@@ -26,6 +26,7 @@ struct ImageSource {
 struct TextOutline {
   Color3B color{0, 0, 0};
   double size = 1;
+  uint8_t opacity = 255;  // the ring's own alpha, on top of the node's
 };
 
 // Enabled and bright flags; a disabled widget claims no touch.

@@ -198,7 +198,7 @@ void WorldBossView::ColourLabel() {
       ActivityData::Instance ? ActivityData::Instance->GetActCfgByTypeAndId(kActivityList, kActivityId) : nullptr;
   const bool open = act && act->is_open > 0;
   lbl_addCntCD->SetTextColor(C3(open ? COLOR3B::GREEN : COLOR3B::RED));
-  lbl_addCntCD->EnableOutline(open ? engine::Color3B{0, 255, 0} : engine::Color3B{255, 0, 0}, 1);
+  lbl_addCntCD->EnableOutline(open ? engine::Color3B{0, 255, 0} : engine::Color3B{255, 0, 0}, 1, kOutlineAlpha);
 }
 
 void WorldBossView::SelectToday() {

@@ -45,6 +45,7 @@ class WorldBossView : public SinglePageView {
   static constexpr int kActivityList = 1;
   static constexpr int kActivityId = 39;
   static constexpr double kColourInterval = 60;
+  static constexpr std::uint8_t kOutlineAlpha = 150;
   WorldBossView();
   ~WorldBossView() override;
   // Today's position in the week list: the server's week day with Sunday as 7.

@@ -1,6 +1,7 @@
 // The world boss window's time label over a fixture daily activity table (the shipped table has
 // no daily activity 39, which the label reads): its text, and the red that turns green at the
-// latest 60 s after the activity opens and back to red once it has ended.
+// latest 60 s after the activity opens and back to red once it has ended, each with a faint
+// one-pixel ring of its own hue.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,6 +25,12 @@ namespace {
 
 constexpr std::int64_t kSomeDay = 1800000000;
 bool Is(const engine::Color3B& c, const COLOR3B& want) { return c.r == want.r && c.g == want.g && c.b == want.b; }
+// A one-pixel ring of the label's own hue at alpha 150.
+bool Ringed(const engine::Text& t, engine::Color3B want) {
+  const engine::Color3B c = t.GetOutlineColor();
+  return t.HasOutline() && c.r == want.r && c.g == want.g && c.b == want.b && t.GetOutlineSize() == 1 &&
+         t.GetOutlineOpacity() == 150;
+}
 std::int64_t At(int h, int m, int s = 0) { return TimeCtrl::ZeroTimeOf(kSomeDay) + h * 3600 + m * 60 + s; }
 
 class BossWorldLabelTest : public InGameTest {
@@ -66,11 +73,11 @@ class BossWorldLabelTest : public InGameTest {
   }
   bool Green() {
     engine::Text* l = Label();
-    return l && Is(l->GetTextColor(), COLOR3B::GREEN);
+    return l && Is(l->GetTextColor(), COLOR3B::GREEN) && Ringed(*l, {0, 255, 0});
   }
   bool Red() {
     engine::Text* l = Label();
-    return l && Is(l->GetTextColor(), COLOR3B::RED);
+    return l && Is(l->GetTextColor(), COLOR3B::RED) && Ringed(*l, {255, 0, 0});
   }
 
   ScopedNamedTable table_{"ActivityGuideCfg"};

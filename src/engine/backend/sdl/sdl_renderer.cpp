@@ -570,7 +570,8 @@ struct SdlRenderer::Impl {
     SDL_Color outline_c{0, 0, 0, c.a};
     if (const std::optional<TextOutline> ring = item.outline ? OutlineOf(node) : std::nullopt) {
       outline_px = std::max(1, static_cast<int>(std::lround(ring->size * scale)));
-      outline_c = SDL_Color{ring->color.r, ring->color.g, ring->color.b, c.a};
+      const auto a = static_cast<Uint8>(c.a * ring->opacity / 255);
+      outline_c = SDL_Color{ring->color.r, ring->color.g, ring->color.b, a};
     }
     double last_right = local.MinX();
     for (std::size_t i = 0; i < lines.size(); ++i) {
