@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/named_tables.h"
@@ -258,6 +259,27 @@ TEST_F(SkillBarTest, ATargetedSkillWithoutTargetStaysPreparedAndKeepsAutoFight) 
   EXPECT_EQ(role().CurrentSelectObj, 31);
   EXPECT_TRUE(role().select_for_attack);
   EXPECT_FALSE(role().GetIsAutoFight());
+}
+
+// Of the targeted skills only the warrior's third selects its target with the extra flag, for
+// a press of its cell as for a key.
+TEST_F(SkillBarTest, OnlyTheWarriorsThirdSkillSelectsWithTheExtraFlag) {
+  Fill({102, SKILL_ID_DIC::ZS_SKILL_3}, {102, SKILL_ID_DIC::ZS_SKILL_3});
+  h.Push(MonsterAt(31, 62, 40));
+  h.Step();
+  struct Case {
+    int cell;
+    bool extra;
+  };
+  for (const Case& c : {Case{1, false}, Case{2, true}, Case{1, false}}) {
+    SCOPED_TRACE(c.cell);
+    h.Advance(11);  // past both cooldowns
+    role().DoSelectSceneObj(0);
+    ASSERT_TRUE(h.Click(CellNode(c.cell)));
+    EXPECT_EQ(role().CurrentSelectObj, 31);
+    EXPECT_TRUE(role().select_for_attack);
+    EXPECT_EQ(role().select_extra, c.extra);
+  }
 }
 
 TEST_F(SkillBarTest, ArmedAreaSkillsMoveTheirMarkAndNeverCast) {
@@ -737,6 +759,18 @@ TEST_F(SkillBarTest, TheNavigationAreaPushesTheBarAsideAndItsSwitchCarriesTheRed
   RemindManager::Instance->RegisterCheckRemind([](std::string_view) { return 2; }, "MailRemind");
   RemindManager::Instance->DoRemind("MailRemind");
   EXPECT_TRUE(flag->IsVisible());
+  // The switch over its background, both standing on their bottom centre, and the flag above;
+  // all 11 lower than the bottom-middle icon row needs them to clear its first slot.
+  const double x = engine::GameScene::Current()->GetScreenSize().width - 10;
+  engine::Node* root = MainuiCtrl::Instance->GetView()->GetRootLayout()->TextureLayout();
+  for (const auto& [name, at] :
+       {std::pair{"switch_img_bg", engine::Vec2{x - 29, 400}}, std::pair{"switch_icon_bg", engine::Vec2{x - 29, 386}},
+        std::pair{"switch_remind_flag", engine::Vec2{x - 9, 446}}}) {
+    engine::Node* n = root->GetChildByName(name);
+    ASSERT_TRUE(n) << name;
+    EXPECT_EQ(n->GetPosition(), at) << name;
+    if (n != flag) EXPECT_EQ(n->GetAnchorPoint(), (engine::Vec2{0.5, 0})) << name;
+  }
 
   MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
   EXPECT_FALSE(bag.IsVisible());
