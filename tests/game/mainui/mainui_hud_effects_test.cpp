@@ -41,6 +41,7 @@
 #include "fight.pb.h"
 #include "scene.pb.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "support/bag_record.h"
 #include "support/in_game_test.h"
 #include "support/login_road.h"
 #include "support/scene_obj_msgs.h"
@@ -340,39 +341,32 @@ TEST_F(FightStateTest, PotionWarningsWithinThreeSecondsBlinkOnce) {
 // The bag tells the warning when its last recovery potion goes; a potion coming back hides it.
 TEST_F(FightStateTest, TheLastRecoveryPotionLeavingTheBagRaisesTheWarning) {
   const std::string text = "药品不足，请及时补充";
-  const auto record = [](int code, int item_id) {
-    ItemRecord r;
-    r.mutable_series()->set_date(7);
-    r.mutable_series()->set_code(code);
-    r.set_item_id(item_id);
-    r.set_num(1);
-    return r;
-  };
+  using test_support::BagRecord;
   constexpr int kPotion = 801;  // a fast recovery potion
   constexpr int kOther = 2102;
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
   SCRoleBagItemList list;
-  *list.add_item_list() = record(1, kOther);
+  *list.add_item_list() = BagRecord(kOther, 1);
   h.Push(list);
   h.Step(2);
   const int before = TopRightCount(text);
   SCAddOneItemToBag add;
-  *add.mutable_equip() = record(2, kPotion);
+  *add.mutable_equip() = BagRecord(kPotion, 2);
   h.Push(add);
   h.Step(2);
   EXPECT_FALSE(fx().GetPotionTip()->IsVisible());
   // Another item leaving changes nothing; the potion leaving warns.
   SCDeleteOneItem del;
-  *del.mutable_series() = record(1, kOther).series();
+  *del.mutable_series() = BagRecord(kOther, 1).series();
   h.Push(del);
   h.Step(2);
   EXPECT_FALSE(fx().GetPotionTip()->IsVisible());
-  *del.mutable_series() = record(2, kPotion).series();
+  *del.mutable_series() = BagRecord(kPotion, 2).series();
   h.Push(del);
   h.Step(2);
   EXPECT_TRUE(fx().GetPotionTip()->IsVisible());
   EXPECT_EQ(TopRightCount(text), before + 1);
-  *add.mutable_equip() = record(3, kPotion);
+  *add.mutable_equip() = BagRecord(kPotion, 3);
   h.Push(add);
   h.Step(2);
   EXPECT_FALSE(fx().GetPotionTip()->IsVisible());

@@ -52,6 +52,7 @@
 #include "setting.pb.h"
 #include "skill.pb.h"
 #include "runtime/script_globals.h"
+#include "support/bag_record.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/scene_obj_msgs.h"
@@ -883,14 +884,7 @@ TEST_F(SkillBarActionTest, CrystalsCastTheirSkillAndFillTheActivityButton) {
   ASSERT_TRUE(btn.GetMtView().isVisible());
   EXPECT_FALSE(btn.GetData());
 
-  auto record = [](int item_id, std::uint32_t code) {
-    ItemRecord r;
-    r.mutable_series()->set_date(7);
-    r.mutable_series()->set_code(code);
-    r.set_item_id(item_id);
-    r.set_num(1);
-    return r;
-  };
+  const auto record = test_support::BagRecord;
   SetOwn(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
   ItemData::Instance->AddOneItem(ItemData::FromRecord(record(6103, 31)), 0);
   ItemData::Instance->AddOneItem(ItemData::FromRecord(record(1001, 32)), 0);
