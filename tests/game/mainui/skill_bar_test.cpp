@@ -53,6 +53,7 @@
 #include "skill.pb.h"
 #include "runtime/script_globals.h"
 #include "support/bag_record.h"
+#include "support/first_charge_advert.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/scene_obj_msgs.h"
@@ -453,6 +454,14 @@ class SkillBarActionTest : public SkillBarTest {
     scene_->Input().TouchEnded(touch_, to);
     ++touch_;
   }
+  // The upgrade button shows from level 110; the rise pops the first-charge advert, which a tap
+  // closes.
+  void ReachUpgradeLevel() {
+    SetOwn(OBJ_ATTR::CREATURE_LEVEL, 110);
+    h.Step();
+    test_support::CloseFirstChargeAdvert(h);
+    bar().OnSkillBarChange();  // the refill moves the pickup button clear of the upgrade button
+  }
 };
 
 TEST_F(SkillBarActionTest, VerticalSwipesSelectAndShortOnesDoNothing) {
@@ -683,38 +692,47 @@ TEST_F(SkillBarActionTest, TheHpShortcutWaitsForTheThirdServerDay) {
 }
 
 TEST_F(SkillBarActionTest, TheUpgradeListShowsCountedRowsInTableOrder) {
+  ReachUpgradeLevel();
   OpenSpy spy({ViewName::Role});
   for (const char* name : {"RoleLvUp", "EqStrengthen", "FindResoures", "PetLvUp"}) {
     const int count = std::string(name) == "PetLvUp" ? 0 : 1;
     RemindManager::Instance->RegisterCheckRemind([count](std::string_view) { return count; }, name);
     RemindManager::Instance->DoRemind(name);
   }
-  bar().OnUppowerClick();
+  h.Step();
+  MainuiSkillBarBtn& button = *bar().GetBtn("uppower_icon");
+  ASSERT_TRUE(button.IsVisible());
+  ASSERT_TRUE(h.Click(button.GetNode()));
+  ASSERT_TRUE(bar().GetNavFuncLayout() && bar().GetNavFuncLayout()->IsVisible());
+  const auto row = [&](std::size_t i) { return static_cast<NavFunCell*>(bar().GetNavFunList()->GetAllItems().at(i)); };
   std::vector<std::string> labels;
   for (BaseRender* r : bar().GetNavFunList()->GetAllItems())
     labels.push_back(static_cast<NavFunCell*>(r)->GetLabel()->GetString());
   EXPECT_EQ(labels, (std::vector<std::string>{"资源可找回", "人物可升级", "强化可提升"}));
   // A row's close drops it until the next opening; a tap opens its window and tab.
-  static_cast<NavFunCell*>(bar().GetNavFunList()->GetAllItems()[1])->OnBgClick();
+  ASSERT_TRUE(h.Click(row(1)->GetBg()));
   EXPECT_EQ(spy.asked, (std::vector<std::string>{"Role " + std::to_string(*TabIndex::Find("role_Lv"))}));
   EXPECT_FALSE(bar().GetNavFuncLayout()->IsVisible());
-  bar().OnUppowerClick();
-  static_cast<NavFunCell*>(bar().GetNavFunList()->GetAllItems()[0])->OnClose();
+  ASSERT_TRUE(h.Click(button.GetNode()));
+  ASSERT_TRUE(h.Click(row(0)->GetCloseBtn()));
   ASSERT_EQ(bar().GetNavFunDataList().size(), 2u);
   EXPECT_EQ(bar().GetNavFunDataList()[0].remind_name, "RoleLvUp");
 }
 
 // A row with a parameter opens its window at its tab and flushes that tab under the parameter.
 TEST_F(SkillBarActionTest, AnUpgradeRowWithAParameterFlushesItsTabWithIt) {
+  ReachUpgradeLevel();
   OpenSpy spy({ViewName::Role});
   RemindManager::Instance->RegisterCheckRemind([](std::string_view) { return 1; }, "RoleSiXiang");
   RemindManager::Instance->DoRemind("RoleSiXiang");
-  bar().OnUppowerClick();
+  h.Step();
+  ASSERT_TRUE(h.Click(bar().GetBtn("uppower_icon")->GetNode()));
+  ASSERT_TRUE(bar().GetNavFuncLayout());
   NavFunCell* row = nullptr;
   for (BaseRender* r : bar().GetNavFunList()->GetAllItems())
     if (static_cast<NavFunCell*>(r)->GetLabel()->GetString() == "四象可升阶") row = static_cast<NavFunCell*>(r);
   ASSERT_NE(row, nullptr);
-  row->OnBgClick();
+  ASSERT_TRUE(h.Click(row->GetBg()));
   const int tab = *TabIndex::Find("role_intro");
   EXPECT_EQ(spy.asked, (std::vector<std::string>{"Role " + std::to_string(tab)}));
   const nlohmann::json* pending = spy.views[0]->GetPendingFlush(tab);
