@@ -97,11 +97,16 @@ void HandleGameMapHandler::CheckMining() {
   }
 }
 
-void HandleGameMapHandler::CheckHideArea() {
-  if (!game_map_) return;
+bool HandleGameMapHandler::CheckHideArea() {
+  if (!game_map_) return false;
+  bool any = false;
   for (int y = 0; y < game_map_->GetHeight(); ++y)
     for (int x = 0; x < game_map_->GetWidth(); ++x)
-      if (game_map_->GetZoneType(x, y) == ZoneType::AllHide) SetCellPropertyXY(x, y, MapZoneType::AllHide);
+      if (game_map_->GetZoneType(x, y) == ZoneType::AllHide) {
+        SetCellPropertyXY(x, y, MapZoneType::AllHide);
+        any = true;
+      }
+  return any;
 }
 
 std::optional<TilePoint> HandleGameMapHandler::GetNearPoint(std::vector<TilePoint>& list, int x, int y) {

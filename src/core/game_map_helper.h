@@ -42,7 +42,8 @@ class HandleGameMapHandler : public Singleton<HandleGameMapHandler, SingletonPol
 
   // Marks the mining tiles and appends the greedy nearest-neighbour tour from the own role.
   void CheckMining();
-  void CheckHideArea();
+  // Marks the hide-all tiles; true when the map holds any.
+  bool CheckHideArea();
   const std::vector<TilePoint>& GetMiningCellList() const { return special_cell_pos_list_; }
   // Removes and returns the tile of the list nearest to (x, y) by |dx| + |dy|; the first wins a tie.
   static std::optional<TilePoint> GetNearPoint(std::vector<TilePoint>& list, int x, int y);

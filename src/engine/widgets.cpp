@@ -216,7 +216,7 @@ RefPtr<LoadingBar> LoadingBar::Create(std::string path, double percent) {
 
 void LoadingBar::LoadTexture(std::string path) {
   image_.Set(std::move(path));
-  if (!image_.IsPlaceholder()) SetContentSize(image_.look.size);
+  if (!scale9_ && !image_.IsPlaceholder()) SetContentSize(image_.look.size);
 }
 
 // The asked value stays readable (a bar may be asked past full); only the drawing is capped.
@@ -231,6 +231,10 @@ void LoadingBar::Draw(Renderer& r, const DrawState& s) const {
   const double drawn = std::clamp(percent_, 0.0, 100.0);
   double w = cs.width * drawn / 100.0;
   item.local = direction_ == Direction::Left ? Rect(0, 0, w, cs.height) : Rect(cs.width - w, 0, w, cs.height);
+  if (scale9_) {
+    if (w > 0) image_.Draw(*this, r, s, item.local, false, false, true);
+    return;
+  }
   item.source = image_.look.rect;
   item.file = image_.look.sheet;
   item.percent = drawn;

@@ -172,6 +172,12 @@ class LoadingBar : public Widget, public Progressable {
   const std::string& GetPath() const { return image_.path; }
   void SetDirection(Direction d) { direction_ = d; }
   Direction GetDirection() const { return direction_; }
+  // Nine-sliced: the filled part is the whole picture sliced to its width (not a cut of the
+  // picture), and a loaded picture keeps the content size that was set.
+  void SetScale9Enabled(bool v) { scale9_ = v; }
+  bool IsScale9Enabled() const { return scale9_; }
+  void SetCapInsets(Rect r) { cap_insets_ = r; }
+  Rect GetCapInsets() const { return cap_insets_; }
   double GetPercent() const override { return percent_; }
   void SetPercent(double p) override;
   void Draw(Renderer& r, const DrawState& s) const override;
@@ -181,6 +187,8 @@ class LoadingBar : public Widget, public Progressable {
   ImageSource image_;
   Direction direction_ = Direction::Left;
   double percent_ = 0;
+  bool scale9_ = false;
+  Rect cap_insets_;
 };
 
 class Slider : public Widget, public Progressable {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -250,6 +251,30 @@ TEST_F(RenderTest, ABarKeepsTheAskedPercentButDrawsWithinEmptyAndFull) {
     EXPECT_DOUBLE_EQ(Find("over")->bounds.size.width, c.drawn_width) << c.asked;
     EXPECT_LE(Find("over")->percent, 100) << c.asked;
   }
+}
+
+TEST_F(RenderTest, ANineSlicedBarSlicesTheWholePictureToTheFilledWidth) {
+  auto bar = LoadingBar::Create();
+  bar->SetScale9Enabled(true);
+  bar->SetContentSize({270, 18});
+  // A picture of another size keeps the set size.
+  bar->LoadTexture("sheets/icon.png");
+  EXPECT_EQ(bar->GetContentSize(), (Size{270, 18}));
+  bar->SetName("sliced");
+  scene_.GetGroup(0)->AddChild(bar);
+  for (double percent : {100.0, 40.0, 150.0}) {
+    bar->SetPercent(percent);
+    backend_.RenderFrame();
+    const DrawRecord* r = Find("sliced");
+    ASSERT_NE(r, nullptr) << percent;
+    EXPECT_EQ(r->kind, DrawKind::Image) << percent;
+    EXPECT_TRUE(r->nine_slice) << percent;
+    EXPECT_DOUBLE_EQ(r->bounds.size.width, 270 * std::min(percent, 100.0) / 100) << percent;
+    EXPECT_DOUBLE_EQ(r->bounds.size.height, 18) << percent;
+  }
+  bar->SetPercent(0);
+  backend_.RenderFrame();
+  EXPECT_EQ(Find("sliced"), nullptr);
 }
 
 TEST_F(RenderTest, ASliderHoldsAndReportsWholePercents) {

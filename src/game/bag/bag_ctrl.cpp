@@ -31,6 +31,8 @@
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_fight_state_effect.h"
+#include "game/mainui/mainui_view.h"
 #include "game/other/other_data.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_data.h"
@@ -142,7 +144,10 @@ BagCtrl::BagCtrl() : item_data_(std::make_unique<ItemData>()), bag_data_(std::ma
   prve_play_animation_time = 0;
   Runner::AddRunObj(this, kRunnerPriority);
   addItemList.clear();
-  change_token_ = item_data_->NotifyDataChangeCallBack([this](const BagItemChange&) { ItemDataChangeCallback(); });
+  change_token_ = item_data_->NotifyDataChangeCallBack([this](const BagItemChange& change) {
+    CheckRecoveryPotions(change);
+    ItemDataChangeCallback();
+  });
   is_pass_day_ = false;
   num = 1;
   windows_ = std::make_unique<BagWindows>();
@@ -739,6 +744,17 @@ void BagCtrl::OnSCDailyAwardAttrDataBack(const SCDailyAwardAttrDataBack& msg) {
 }
 
 // ---- Full experience ball ----
+
+void BagCtrl::CheckRecoveryPotions(const BagItemChange& change) {
+  const bool has = !item_data_->GetItemsByType(ItemType::itMedicaments).empty() ||
+                   !item_data_->GetItemsByType(ItemType::itFastMedicaments).empty();
+  const bool known = has_recovery_potions_.has_value();
+  if (known && *has_recovery_potions_ == has) return;
+  has_recovery_potions_ = has;
+  if (!known || change.change_type == ITEM_CHANGE_TYPE::LIST) return;
+  MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  if (auto* warning = hud ? hud->FindPart<MainuiFightStateEffect>() : nullptr) warning->OnHuiFuYaoEffectChange(has);
+}
 
 void BagCtrl::ItemDataChangeCallback() {
   if (Globals().IS_ON_CROSSSERVER) return;

@@ -192,6 +192,9 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl, 
   void RegisterAllProtocols();
   void OnPassDay();
   void ItemDataChangeCallback();
+  // Tells the HUD's potion warning when the bag's last recovery potion goes and when one comes
+  // back; a whole bag list only sets what the bag held.
+  void CheckRecoveryPotions(const BagItemChange& change);
   void ApplyAdd(ItemDataWrapper item, int reason);
   void FlushDelayedAdds();
   void StartFlyItem(int item_id);
@@ -228,6 +231,7 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl, 
   void OnSCDailyAwardAttrDataBack(const SCDailyAwardAttrDataBack& msg);
 
   std::unique_ptr<ItemData> item_data_;
+  std::optional<bool> has_recovery_potions_;
   std::unique_ptr<BagData> bag_data_;
   std::unique_ptr<BagWindows> windows_;
   std::map<int, double> item_cd_group;

@@ -9,7 +9,9 @@ namespace {
 constexpr int kColourCount = 5;
 
 engine::RefPtr<engine::LoadingBar> MakeLayerBar(const std::string& picture, const char* name) {
-  auto bar = engine::LoadingBar::Create(picture, 100);
+  auto bar = engine::LoadingBar::Create({}, 100);
+  bar->SetScale9Enabled(true);
+  bar->LoadTexture(picture);
   bar->SetName(name);
   bar->SetContentSize({MainuiBossHpBarItem::kBarWidth, MainuiBossHpBarItem::kBarHeight});
   bar->SetAnchorPoint({0, 0});

@@ -46,6 +46,7 @@ void MainuiCommonProgressBar::Init(MainuiMultiLayout* root) {
   container_->AddChild(bg, 0);
   auto fill = Centred<engine::LoadingBar>(ResPath::GetCommon("prog_1_progress"), 0);
   fill->SetName("progress_fill");
+  fill->SetScale9Enabled(true);
   fill->SetContentSize({350, 15});
   container_->AddChild(fill, 1);
   exp_prog_bar.SetView(fill.get());

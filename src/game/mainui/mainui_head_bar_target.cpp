@@ -127,6 +127,7 @@ void MainuiHeadBar::InitOtherRoleHead(MainuiMultiLayout* root) {
   other_shield_under_ = MakeBar("loading_hp3", "otherrole_shield_under", 218, 16, tex, 110, 50, 1);
   other_shield_under_->SetVisible(false);
   other_hp_bar_ = MakeBar("loading_hp2", "otherrole_hp_bar", 218, 16, tex, 110, 50, 2);
+  other_hp_bar_->SetScale9Enabled(true);
   other_shield_over_ = MakeBar("loading_hp4", "otherrole_shield_over", 218, 16, tex, 110, 50, 3);
   other_shield_over_->SetDirection(engine::LoadingBar::Direction::Right);
   other_shield_over_->SetVisible(false);
@@ -529,9 +530,10 @@ void MainuiHeadBar::UpdateShuangDaoTips(int level) {
   const std::optional<int> high = NumberAs<int>((*range)[1], "monsterLevel");
   if (!low || !high) return;
   if (OpenServerDay() < open_day || level < *low || level > *high) return;
-  // A track the compose model holds no state for has not been climbed: step 0.
+  // Before the track states arrive the step is unknown; a track missing from arrived states has
+  // not been climbed (step 0).
   const auto track =
       ComposeData::Instance ? ComposeData::Instance->GetComposeDataByType(ComposeData::Type[11]) : std::nullopt;
-  if ((track ? track->step : 0) > max_step) return;
+  if (!track || track->step > max_step) return;
   shuang_dao_tip_bubble->Open();
 }

@@ -205,7 +205,7 @@ void MainuiHpMpBar::BuildOrb() {
 
   detail_ = engine::Node::Create();
   detail_->SetName("hp_mp_detail");
-  detail_->SetPosition(0, kDetailY + kOrbSize);
+  detail_->SetPosition(0, kDetailY);
   detail_->SetVisible(false);
   container_->AddChild(detail_, 3);
   hp_detail_bar_ = Centred<engine::LoadingBar>(ResPath::GetMainui("loading_hp"), 100);

@@ -633,7 +633,7 @@ bool MainuiSkillBar::OnUseSkill(int skill_id) {
   if (!target) return false;
   role->ClearPathInfo();
   if (skill_id != 4 && skill_id != 5 && skill_id != kFixedSkill) role->SetIsAutoFight(false);
-  role->DoSelectSceneObj(target->GetObjId(), true);
+  role->DoSelectSceneObj(target->GetObjId(), true, skill_id == SKILL_ID_DIC::ZS_SKILL_3);
   return true;
 }
 

@@ -124,6 +124,7 @@ void MainuiSmallParts::InitOther() {
   layout_exp->TextureLayout()->AddChild(exp_bg, 0);
   exp_prog = engine::LoadingBar::Create(ResPath::GetMainui("exp_prog"), 0);
   exp_prog->SetName("exp_prog");
+  exp_prog->SetScale9Enabled(true);
   exp_prog->SetContentSize({screen.width - 120, 10});
   exp_prog->SetAnchorPoint({0, 0.5});
   exp_prog->SetPosition(60, 15);

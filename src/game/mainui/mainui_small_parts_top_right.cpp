@@ -91,6 +91,7 @@ void MainuiSmallParts::InitTopRightUi() {
   tex->AddChild(img_battery, 1000);
   battery_prog_1 = engine::LoadingBar::Create(ResPath::GetMainui("battery_bg_1"), 100);
   battery_prog_1->SetName("battery_prog_1");
+  battery_prog_1->SetScale9Enabled(true);
   battery_prog_1->SetContentSize({30, 10});
   battery_prog_1->SetAnchorPoint({0, 1});
   battery_prog_1->SetPosition(33, kTopRightH - 3);

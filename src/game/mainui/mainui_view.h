@@ -113,6 +113,13 @@ class MainuiView : public XuiBaseView {
   GatherBar* GetGatherBar() const { return gather_bar_.get(); }
   // Every part in creation order.
   const std::vector<std::unique_ptr<MainuiPart>>& GetPartList() const { return mainui_part_list_; }
+  // The part of that class, or null.
+  template <class T>
+  T* FindPart() const {
+    for (const auto& part : mainui_part_list_)
+      if (T* p = dynamic_cast<T*>(part.get())) return p;
+    return nullptr;
+  }
   engine::Node* GetDeathMask() const { return death_mask_.get(); }
   CrossPaneRouter* GetCrossPaneRouter() const { return cross_pane_router_.get(); }
 

@@ -35,6 +35,8 @@ namespace {
 // Shakes swing this many times a second (no divisor of the frame rate, or every frame would
 // meet the swing at its middle).
 constexpr double kShakeHz = 12;
+// The view range of a hide-all scene: 3 frees a 960 x 480 window around the role.
+constexpr int kAllHideRange = 3;
 
 std::string ServerName(const std::string& bytes, const char* what) {
   return engine::utf8::Valid(BoundedName(bytes, what).value_or(""));
@@ -208,6 +210,9 @@ void Scene::EnterScene() {
     Log("Scene: scene ", scene_id_, " has no scene-list row");
   is_loading_ = true;
   map->ChangeScene(scene_id_);
+  // A map with hide-all ground hides everything outside the range around the role.
+  is_check_all_hide = map->CheckHideArea();
+  check_all_hide_range = kAllHideRange;
   stage->UpdateWorldSize();
   if (engine::GameScene* scene = stage->GetCoreScene()) {
     ground_ = GroundLayer::Create(engine::RefPtr<engine::TileMap>(map->GetGameMap()),

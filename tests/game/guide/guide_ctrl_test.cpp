@@ -445,6 +445,27 @@ TEST_F(GuideCtrlTest, TheRecycleGuideFindsItsThreeButtonsAndTheLastTapAdvancesFr
   ViewManager::Instance->Close(ViewName::Bag);
 }
 
+// Guide 9 frames the head bar's VIP entry; its second step points into the VIP window, which
+// the game does not build, so the guide ends there, finished, and leaves nothing framed.
+TEST_F(GuideCtrlTest, TheVipGuideFramesTheVipEntryAndEndsAtTheMissingVipWindow) {
+  engine::logging::Capture cap;
+  ctrl().TestGuide(9);
+  GuideView& mask = *ctrl().GetGuideView();
+  for (int t = 0; t < 20 && !mask.IsOpen(); ++t) h.Advance(0.1);
+  ASSERT_TRUE(mask.IsOpen());
+  h.Step(3);
+  engine::Node* entry = ClientCommonButtonDic::GetNode(CommonButtonType::NAV_VIP_ENTRY_BTN);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), entry->ConvertToWorldSpace({0, 0}));
+  ASSERT_TRUE(h.Click(mask.GetCenter()));
+  h.Advance(3);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Vip));
+  EXPECT_TRUE(cap.Contains("GuideCtrl: no target for step 2 of guide 9"));
+  EXPECT_FALSE(ctrl().IsFuncGuideing());
+  EXPECT_FALSE(mask.IsOpen());
+  EXPECT_TRUE(GuideData::Instance->GetRecoredGuideFinishByID(9));
+}
+
 TEST_F(GuideCtrlTest, TheSecondMaskFramesTheLastVisibleTeamPanesButton) {
   auto* shortage = AddButton(CommonButtonType::NAV_TIMEFREEAWARD_BTN.data(), 10, 10);
   auto pane1 = engine::Layout::Create(), pane2 = engine::Layout::Create(), pane3 = engine::Layout::Create();

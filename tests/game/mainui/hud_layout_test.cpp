@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/game_scene.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "cross_3v3.pb.h"
@@ -267,6 +268,22 @@ TEST_F(HudLayoutTest, TheAutoFightRingsLieUnderItsPicture) {
     ASSERT_TRUE(ring) << name;
     EXPECT_NEAR(middle(*ring).x, middle(*face).x, 1) << name;
     EXPECT_NEAR(middle(*ring).y, middle(*face).y, 1) << name;
+  }
+}
+
+// The HUD's fills are nine-sliced to their own sizes, not the picture's cut.
+TEST_F(HudLayoutTest, TheHudsFillsAreNineSlicedAtTheirSizes) {
+  engine::Node& hud = *MainuiCtrl::Instance->GetView()->GetRootNode();
+  const double w = engine::GameScene::Current()->GetScreenSize().width;
+  const std::vector<std::pair<const char*, engine::Size>> fills = {{"otherrole_hp_bar", {218, 16}},
+                                                                   {"exp_prog", {w - 120, 10}},
+                                                                   {"battery_prog_1", {30, 10}},
+                                                                   {"progress_fill", {350, 15}}};
+  for (const auto& [name, size] : fills) {
+    const auto* bar = dynamic_cast<const engine::LoadingBar*>(hud.FindDescendantByName(name));
+    ASSERT_TRUE(bar) << name;
+    EXPECT_TRUE(bar->IsScale9Enabled()) << name;
+    EXPECT_EQ(bar->GetContentSize(), size) << name;
   }
 }
 

@@ -100,6 +100,14 @@ TEST_F(BossHpBarTest, LayersCycleThroughFiveColours) {
   EXPECT_EQ(got[0].image, Img(1));  // layer 11
   EXPECT_EQ(got[1].image, Img(5));  // layer 10
   EXPECT_GT(Item(11)->GetView()->GetLocalZOrder(), Item(10)->GetView()->GetLocalZOrder());
+  // Both bars of a layer are nine-sliced to 270 x 18, also after a layer's colour is loaded.
+  for (int layer : {11, 10}) {
+    SCOPED_TRACE(layer);
+    for (const engine::LoadingBar* b : {Item(layer)->GetFrontBar(), Item(layer)->GetTrailBar().GetView()}) {
+      EXPECT_TRUE(b->IsScale9Enabled());
+      EXPECT_EQ(b->GetContentSize(), (engine::Size{270, 18}));
+    }
+  }
 }
 
 TEST_F(BossHpBarTest, HitsWithinALayerAnimateItsTrail) {

@@ -100,6 +100,12 @@ TEST_F(HpMpBarTest, OnlyAHoldOfHalfASecondShowsTheDetailUntilRelease) {
   EXPECT_FALSE(bar().GetDetail()->IsVisible());
   h.Advance(0.15);
   EXPECT_TRUE(bar().GetDetail()->IsVisible());
+  // The box stands 80 above the bar's origin, the HP bar over the MP bar.
+  engine::Node* detail = bar().GetDetail();
+  EXPECT_EQ(detail->GetParent(), bar().GetContainer());
+  EXPECT_EQ(detail->GetPosition(), (engine::Vec2{0, 80}));
+  EXPECT_GT(detail->GetChildByName("hp_detail_bar")->GetPosition().y,
+            detail->GetChildByName("mp_detail_bar")->GetPosition().y);
   input.TouchEnded(52, at);
   EXPECT_FALSE(bar().GetDetail()->IsVisible());
   MainuiCtrl::Instance->SetSimpleModel(false);

@@ -36,10 +36,14 @@
 #include "game/task/task_ctrl.h"
 #include "runtime/runner.h"
 #include "runtime/status.h"
+#include "bag.pb.h"
+#include "item.pb.h"
 #include "fight.pb.h"
 #include "scene.pb.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "support/bag_record.h"
 #include "support/in_game_test.h"
+#include "support/login_road.h"
 #include "support/scene_obj_msgs.h"
 
 namespace {
@@ -158,6 +162,26 @@ class RoleRangeTest : public InGameTest {
     GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, Scene::Instance->GetSceneId(), 0);
   }
 };
+
+// The shadow cave's map holds hide-all ground: entering it brings the mask up with the range
+// of a 960 x 480 window before the HUD hears of the change; the town takes it away.
+TEST_F(RoleRangeTest, EnteringAHideAllCaveMasksTheViewAroundTheRole) {
+  const auto enter = [&](int scene, int x, int y) {
+    h.Push(test_support::EnterOf(scene, x, y));
+    h.Step(3);
+    ASSERT_EQ(Scene::Instance->GetSceneId(), scene);
+  };
+  enter(3, 20, 12);
+  EXPECT_TRUE(Scene::Instance->is_check_all_hide);
+  ASSERT_TRUE(range().GetLayout()->isVisible());
+  ASSERT_NE(range().GetCenter(), nullptr);
+  EXPECT_EQ(range().GetCenter()->GetContentSize(), (engine::Size{960, 480}));
+  EXPECT_TRUE(range().HasRoleBindings());
+  enter(1, 60, 40);
+  EXPECT_FALSE(Scene::Instance->is_check_all_hide);
+  EXPECT_FALSE(range().GetLayout()->isVisible());
+  EXPECT_FALSE(range().HasRoleBindings());
+}
 
 TEST_F(RoleRangeTest, TheMaskFollowsTheScenesFlagAndRange) {
   EXPECT_FALSE(range().GetLayout()->isVisible());
@@ -312,6 +336,47 @@ TEST_F(FightStateTest, PotionWarningsWithinThreeSecondsBlinkOnce) {
   EXPECT_TRUE(fx().GetPotionTip()->IsVisible());
   fx().OnHuiFuYaoEffectChange(true);
   EXPECT_FALSE(fx().GetPotionTip()->IsVisible());
+}
+
+// The bag tells the warning when its last recovery potion goes; a potion coming back hides it.
+TEST_F(FightStateTest, TheLastRecoveryPotionLeavingTheBagRaisesTheWarning) {
+  const std::string text = "药品不足，请及时补充";
+  using test_support::BagRecord;
+  constexpr int kPotion = 801;  // a fast recovery potion
+  constexpr int kOther = 2102;
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  SCRoleBagItemList list;
+  *list.add_item_list() = BagRecord(kOther, 1);
+  h.Push(list);
+  h.Step(2);
+  const int before = TopRightCount(text);
+  SCAddOneItemToBag add;
+  *add.mutable_equip() = BagRecord(kPotion, 2);
+  h.Push(add);
+  h.Step(2);
+  EXPECT_FALSE(fx().GetPotionTip()->IsVisible());
+  // Another item leaving changes nothing; the potion leaving warns.
+  SCDeleteOneItem del;
+  *del.mutable_series() = BagRecord(kOther, 1).series();
+  h.Push(del);
+  h.Step(2);
+  EXPECT_FALSE(fx().GetPotionTip()->IsVisible());
+  *del.mutable_series() = BagRecord(kPotion, 2).series();
+  h.Push(del);
+  h.Step(2);
+  EXPECT_TRUE(fx().GetPotionTip()->IsVisible());
+  EXPECT_EQ(TopRightCount(text), before + 1);
+  *add.mutable_equip() = BagRecord(kPotion, 3);
+  h.Push(add);
+  h.Step(2);
+  EXPECT_FALSE(fx().GetPotionTip()->IsVisible());
+  // A whole list without potions (as at a new login) only tells the bag what it holds.
+  h.Advance(4);
+  const int shown = TopRightCount(text);
+  h.Push(SCRoleBagItemList{});
+  h.Step(2);
+  EXPECT_FALSE(fx().GetPotionTip()->IsVisible());
+  EXPECT_EQ(TopRightCount(text), shown);
 }
 
 TEST_F(FightStateTest, ATapOnThePotionTipOpensTheBagOnItsShop) {

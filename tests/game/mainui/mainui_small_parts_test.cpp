@@ -19,6 +19,7 @@
 #include "game/level_red_bag/level_red_bag_data.h"
 #include "game/events/other_event_type.h"
 #include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_cross_cfg.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
@@ -33,6 +34,7 @@
 #include "support/floated_texts.h"
 #include "support/guild_msgs.h"
 #include "support/in_game_test.h"
+#include "support/login_road.h"
 #include "support/offered_windows.h"
 
 namespace {
@@ -266,6 +268,23 @@ TEST_F(SmallPartsTest, TheMapNameFollowsTheSceneAndItsHolder) {
   // A list without the map: nobody holds it any more.
   sponsors({{here + 1, 77}});
   EXPECT_EQ(colour(), as3b(COLOR3B::WHITE));
+}
+
+TEST_F(SmallPartsTest, TheMinimapButtonOpensTheMapExceptInTheMultiTeamArena) {
+  ASSERT_TRUE(h.Click("btn_minimap"));
+  h.Step(2);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Map));
+  ViewManager::Instance->Close(ViewName::Map);
+  h.Step(2);
+  ASSERT_FALSE(ViewManager::Instance->IsOpen(ViewName::Map));
+
+  ASSERT_GT(CrossMutilArenaCfg::SceneId(), 0);
+  h.Push(test_support::EnterOf(CrossMutilArenaCfg::SceneId(), 60, 40));
+  h.Step(3);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), CrossMutilArenaCfg::SceneId());
+  ASSERT_TRUE(h.Click("btn_minimap"));
+  h.Step(2);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Map));
 }
 
 TEST_F(SmallPartsTest, PositionDelayAndBatteryFollowTheirReports) {

@@ -326,8 +326,12 @@ TEST_F(TargetHeadTest, TheDualBladeBubbleWaitsForDayEightAndAnHourAfterAClose) {
     Select(0);
     Select(kBoss);
   };
-  // Before the track states arrive the track counts as step 0.
+  // Before the track states arrive nothing opens; once other tracks arrive, a missing dual-blade
+  // track has not been climbed.
   ASSERT_FALSE(ComposeData::Instance->GetComposeDataByType(ComposeData::Type[11]));
+  reselect_after_close(8, 4000);
+  EXPECT_FALSE(bubble->IsOpen());
+  ComposeData::Instance->SetComposeData({});
   reselect_after_close(8, 4000);
   EXPECT_TRUE(bubble->IsOpen());
   ComposeData::Instance->SetComposeData(ComposeData::Type[11], {2, 0});

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/named_tables.h"
@@ -51,6 +52,8 @@
 #include "setting.pb.h"
 #include "skill.pb.h"
 #include "runtime/script_globals.h"
+#include "support/bag_record.h"
+#include "support/first_charge_advert.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/scene_obj_msgs.h"
@@ -260,6 +263,27 @@ TEST_F(SkillBarTest, ATargetedSkillWithoutTargetStaysPreparedAndKeepsAutoFight) 
   EXPECT_FALSE(role().GetIsAutoFight());
 }
 
+// Of the targeted skills only the warrior's third selects its target with the extra flag, for
+// a press of its cell as for a key.
+TEST_F(SkillBarTest, OnlyTheWarriorsThirdSkillSelectsWithTheExtraFlag) {
+  Fill({102, SKILL_ID_DIC::ZS_SKILL_3}, {102, SKILL_ID_DIC::ZS_SKILL_3});
+  h.Push(MonsterAt(31, 62, 40));
+  h.Step();
+  struct Case {
+    int cell;
+    bool extra;
+  };
+  for (const Case& c : {Case{1, false}, Case{2, true}, Case{1, false}}) {
+    SCOPED_TRACE(c.cell);
+    h.Advance(11);  // past both cooldowns
+    role().DoSelectSceneObj(0);
+    ASSERT_TRUE(h.Click(CellNode(c.cell)));
+    EXPECT_EQ(role().CurrentSelectObj, 31);
+    EXPECT_TRUE(role().select_for_attack);
+    EXPECT_EQ(role().select_extra, c.extra);
+  }
+}
+
 TEST_F(SkillBarTest, ArmedAreaSkillsMoveTheirMarkAndNeverCast) {
   using SKILL_ID_DIC::FS_SKILL_3, SKILL_ID_DIC::FS_SKILL_5;
   Fill({FS_SKILL_3, FS_SKILL_5}, {FS_SKILL_3, FS_SKILL_5});
@@ -429,6 +453,14 @@ class SkillBarActionTest : public SkillBarTest {
     scene_->Input().TouchMoved(touch_, to);
     scene_->Input().TouchEnded(touch_, to);
     ++touch_;
+  }
+  // The upgrade button shows from level 110; the rise pops the first-charge advert, which a tap
+  // closes.
+  void ReachUpgradeLevel() {
+    SetOwn(OBJ_ATTR::CREATURE_LEVEL, 110);
+    h.Step();
+    test_support::CloseFirstChargeAdvert(h);
+    bar().OnSkillBarChange();  // the refill moves the pickup button clear of the upgrade button
   }
 };
 
@@ -660,38 +692,47 @@ TEST_F(SkillBarActionTest, TheHpShortcutWaitsForTheThirdServerDay) {
 }
 
 TEST_F(SkillBarActionTest, TheUpgradeListShowsCountedRowsInTableOrder) {
+  ReachUpgradeLevel();
   OpenSpy spy({ViewName::Role});
   for (const char* name : {"RoleLvUp", "EqStrengthen", "FindResoures", "PetLvUp"}) {
     const int count = std::string(name) == "PetLvUp" ? 0 : 1;
     RemindManager::Instance->RegisterCheckRemind([count](std::string_view) { return count; }, name);
     RemindManager::Instance->DoRemind(name);
   }
-  bar().OnUppowerClick();
+  h.Step();
+  MainuiSkillBarBtn& button = *bar().GetBtn("uppower_icon");
+  ASSERT_TRUE(button.IsVisible());
+  ASSERT_TRUE(h.Click(button.GetNode()));
+  ASSERT_TRUE(bar().GetNavFuncLayout() && bar().GetNavFuncLayout()->IsVisible());
+  const auto row = [&](std::size_t i) { return static_cast<NavFunCell*>(bar().GetNavFunList()->GetAllItems().at(i)); };
   std::vector<std::string> labels;
   for (BaseRender* r : bar().GetNavFunList()->GetAllItems())
     labels.push_back(static_cast<NavFunCell*>(r)->GetLabel()->GetString());
   EXPECT_EQ(labels, (std::vector<std::string>{"资源可找回", "人物可升级", "强化可提升"}));
   // A row's close drops it until the next opening; a tap opens its window and tab.
-  static_cast<NavFunCell*>(bar().GetNavFunList()->GetAllItems()[1])->OnBgClick();
+  ASSERT_TRUE(h.Click(row(1)->GetBg()));
   EXPECT_EQ(spy.asked, (std::vector<std::string>{"Role " + std::to_string(*TabIndex::Find("role_Lv"))}));
   EXPECT_FALSE(bar().GetNavFuncLayout()->IsVisible());
-  bar().OnUppowerClick();
-  static_cast<NavFunCell*>(bar().GetNavFunList()->GetAllItems()[0])->OnClose();
+  ASSERT_TRUE(h.Click(button.GetNode()));
+  ASSERT_TRUE(h.Click(row(0)->GetCloseBtn()));
   ASSERT_EQ(bar().GetNavFunDataList().size(), 2u);
   EXPECT_EQ(bar().GetNavFunDataList()[0].remind_name, "RoleLvUp");
 }
 
 // A row with a parameter opens its window at its tab and flushes that tab under the parameter.
 TEST_F(SkillBarActionTest, AnUpgradeRowWithAParameterFlushesItsTabWithIt) {
+  ReachUpgradeLevel();
   OpenSpy spy({ViewName::Role});
   RemindManager::Instance->RegisterCheckRemind([](std::string_view) { return 1; }, "RoleSiXiang");
   RemindManager::Instance->DoRemind("RoleSiXiang");
-  bar().OnUppowerClick();
+  h.Step();
+  ASSERT_TRUE(h.Click(bar().GetBtn("uppower_icon")->GetNode()));
+  ASSERT_TRUE(bar().GetNavFuncLayout());
   NavFunCell* row = nullptr;
   for (BaseRender* r : bar().GetNavFunList()->GetAllItems())
     if (static_cast<NavFunCell*>(r)->GetLabel()->GetString() == "四象可升阶") row = static_cast<NavFunCell*>(r);
   ASSERT_NE(row, nullptr);
-  row->OnBgClick();
+  ASSERT_TRUE(h.Click(row->GetBg()));
   const int tab = *TabIndex::Find("role_intro");
   EXPECT_EQ(spy.asked, (std::vector<std::string>{"Role " + std::to_string(tab)}));
   const nlohmann::json* pending = spy.views[0]->GetPendingFlush(tab);
@@ -737,6 +778,18 @@ TEST_F(SkillBarTest, TheNavigationAreaPushesTheBarAsideAndItsSwitchCarriesTheRed
   RemindManager::Instance->RegisterCheckRemind([](std::string_view) { return 2; }, "MailRemind");
   RemindManager::Instance->DoRemind("MailRemind");
   EXPECT_TRUE(flag->IsVisible());
+  // The switch over its background, both standing on their bottom centre, and the flag above;
+  // all 11 lower than the bottom-middle icon row needs them to clear its first slot.
+  const double x = engine::GameScene::Current()->GetScreenSize().width - 10;
+  engine::Node* root = MainuiCtrl::Instance->GetView()->GetRootLayout()->TextureLayout();
+  for (const auto& [name, at] :
+       {std::pair{"switch_img_bg", engine::Vec2{x - 29, 400}}, std::pair{"switch_icon_bg", engine::Vec2{x - 29, 386}},
+        std::pair{"switch_remind_flag", engine::Vec2{x - 9, 446}}}) {
+    engine::Node* n = root->GetChildByName(name);
+    ASSERT_TRUE(n) << name;
+    EXPECT_EQ(n->GetPosition(), at) << name;
+    if (n != flag) EXPECT_EQ(n->GetAnchorPoint(), (engine::Vec2{0.5, 0})) << name;
+  }
 
   MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
   EXPECT_FALSE(bag.IsVisible());
@@ -849,14 +902,7 @@ TEST_F(SkillBarActionTest, CrystalsCastTheirSkillAndFillTheActivityButton) {
   ASSERT_TRUE(btn.GetMtView().isVisible());
   EXPECT_FALSE(btn.GetData());
 
-  auto record = [](int item_id, std::uint32_t code) {
-    ItemRecord r;
-    r.mutable_series()->set_date(7);
-    r.mutable_series()->set_code(code);
-    r.set_item_id(item_id);
-    r.set_num(1);
-    return r;
-  };
+  const auto record = test_support::BagRecord;
   SetOwn(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
   ItemData::Instance->AddOneItem(ItemData::FromRecord(record(6103, 31)), 0);
   ItemData::Instance->AddOneItem(ItemData::FromRecord(record(1001, 32)), 0);

@@ -38,6 +38,7 @@ void HeadlessRenderer::Submit(const Node& node, const DrawItem& item, const Draw
   r.percent = item.percent;
   r.flip_x = item.flip_x;
   r.grey = item.grey;
+  r.nine_slice = item.nine_slice;
   r.outline = item.outline;
   r.color = item.color;
   if (const auto* anim = dynamic_cast<const AnimSprite*>(&node)) {

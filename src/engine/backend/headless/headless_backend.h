@@ -20,7 +20,7 @@ struct DrawRecord {
   bool clipped = false;
   Rect clip;
   double percent = 100;
-  bool flip_x = false, grey = false, reverse = false;
+  bool flip_x = false, grey = false, reverse = false, nine_slice = false;
   bool outline = false;  // a text drawn with its node's ring (OutlineOf)
   std::size_t point_count = 0;
   Color4F color;  // the item's tint

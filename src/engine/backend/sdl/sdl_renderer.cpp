@@ -520,10 +520,10 @@ struct SdlRenderer::Impl {
                  SDL_Color c, bool flip) {
     const double w = src.size.width, h = src.size.height;
     Rect caps(w / 3, h / 3, w / 3, h / 3);
-    if (const auto* iv = dynamic_cast<const ImageView*>(&node)) {
-      Rect given = iv->GetCapInsets();
-      if (given.size.width > 0 && given.size.height > 0) caps = given;
-    }
+    Rect given;
+    if (const auto* iv = dynamic_cast<const ImageView*>(&node)) given = iv->GetCapInsets();
+    else if (const auto* bar = dynamic_cast<const LoadingBar*>(&node)) given = bar->GetCapInsets();
+    if (given.size.width > 0 && given.size.height > 0) caps = given;
     double l = std::clamp(caps.MinX(), 0.0, w), rgt = std::clamp(w - caps.MaxX(), 0.0, w - l);
     double top = std::clamp(caps.MinY(), 0.0, h), bot = std::clamp(h - caps.MaxY(), 0.0, h - top);
     double sx = l + rgt > dst.size.width && l + rgt > 0 ? dst.size.width / (l + rgt) : 1;

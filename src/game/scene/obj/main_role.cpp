@@ -167,13 +167,14 @@ void MainRole::SetIsAutoEscort(bool flag) {
   GlobalEventSystem::Fire(ObjectEventType::AUTO_ESCOET_CHANGE, flag);
 }
 
-void MainRole::DoSelectSceneObj(std::int64_t obj_id, bool attack) {
+void MainRole::DoSelectSceneObj(std::int64_t obj_id, bool attack, bool extra) {
   if (obj_id != 0 && (!Scene::Instance || !Scene::Instance->GetObjectByObjId(obj_id))) {
     Log("MainRole:DoSelectSceneObj no object ", obj_id);
     obj_id = 0;
   }
   CurrentSelectObj = obj_id;
   select_for_attack = obj_id != 0 && attack;
+  select_extra = select_for_attack && extra;
   GlobalEventSystem::Fire(ObjectEventType::BE_SELECT, obj_id);
 }
 

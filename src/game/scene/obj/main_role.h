@@ -98,10 +98,11 @@ class MainRole final : public Role {
   std::vector<int> GetFilterBuffGroupIds() const;
 
   // Selects the object of that id (0: none) and fires BE_SELECT with it; an id the scene does
-  // not hold selects nothing.
-  void DoSelectSceneObj(std::int64_t obj_id, bool attack = false);
+  // not hold selects nothing. `extra` is kept for the combat code with the attack it asks for.
+  void DoSelectSceneObj(std::int64_t obj_id, bool attack = false, bool extra = false);
   std::int64_t CurrentSelectObj = 0;
   bool select_for_attack = false;
+  bool select_extra = false;
 
   // Fighting lasts this long after the role struck or was struck.
   static constexpr double kFightingSeconds = 5;
