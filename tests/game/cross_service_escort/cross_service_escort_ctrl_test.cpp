@@ -69,9 +69,12 @@ TEST_F(CrossServiceEscortTest, AWalkThatEndsAtTheCampsEscortNpcOpensTheMainWindo
     int npc;
     bool opens;
   };
-  const Case cases[] = {{MoveEndType::NpcTask, Cfg::yabiaoNpc[0].npcId, false},
-                        {MoveEndType::None, Cfg::yabiaoNpc[1].npcId, false},
-                        {MoveEndType::NpcTask, Cfg::yabiaoNpc[1].npcId, true}};
+  const std::optional<NpcLocator> first = Cfg::ForCamp(Cfg::yabiaoNpc, 1);
+  const std::optional<NpcLocator> mine = Cfg::ForCamp(Cfg::yabiaoNpc, 2);
+  ASSERT_TRUE(first && mine);
+  const Case cases[] = {{MoveEndType::NpcTask, first->npcId, false},
+                        {MoveEndType::None, mine->npcId, false},
+                        {MoveEndType::NpcTask, mine->npcId, true}};
   int step = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.npc);
