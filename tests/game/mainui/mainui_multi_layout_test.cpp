@@ -55,17 +55,24 @@ TEST(MultiLayoutTest, OpacityZeroHidesTheLayersWithoutTheLogicalFlagAndNeverShow
   for (Layer l : kLayers) EXPECT_FALSE(ml.GetLayer(l)->IsVisible());
 }
 
-TEST(MultiLayoutTest, APressGrowsByATenthAndASecondFingerKeepsTheFirstBase) {
-  auto parent = engine::Layout::Create();
+// A pressable node at scale 0.8 that counts its clicks.
+class MultiLayoutPressTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ml.CreateByParent(parent.get());
+    ml.setContentSize({100, 100});
+    ml.setPosition(50, 50);
+    ml.setScale(0.8);
+    ml.AddClickEventListener([this](MainuiMultiLayout*) { ++clicks; });
+    face = ml.TextureLayout();
+  }
+  engine::RefPtr<engine::Layout> parent = engine::Layout::Create();
   MainuiMultiLayout ml;
-  ml.CreateByParent(parent.get());
-  ml.setContentSize({100, 100});
-  ml.setPosition(50, 50);
-  ml.setScale(0.8);
   int clicks = 0;
-  ml.AddClickEventListener([&](MainuiMultiLayout*) { ++clicks; });
-  engine::Node* face = ml.TextureLayout();
+  engine::Node* face = nullptr;
+};
 
+TEST_F(MultiLayoutPressTest, APressGrowsByATenthAndASecondFingerKeepsTheFirstBase) {
   engine::Touch first{1, {50, 50}, {50, 50}, {50, 50}};
   engine::Touch second{2, {60, 60}, {60, 60}, {60, 60}};
   face->OnTouchBegan(first);
@@ -80,17 +87,7 @@ TEST(MultiLayoutTest, APressGrowsByATenthAndASecondFingerKeepsTheFirstBase) {
   EXPECT_EQ(clicks, 2);
 }
 
-TEST(MultiLayoutTest, ACancelledPressRunsNothingAndGivesBackTheScaleAndTheCount) {
-  auto parent = engine::Layout::Create();
-  MainuiMultiLayout ml;
-  ml.CreateByParent(parent.get());
-  ml.setContentSize({100, 100});
-  ml.setPosition(50, 50);
-  ml.setScale(0.8);
-  int clicks = 0;
-  ml.AddClickEventListener([&](MainuiMultiLayout*) { ++clicks; });
-  engine::Node* face = ml.TextureLayout();
-
+TEST_F(MultiLayoutPressTest, ACancelledPressRunsNothingAndGivesBackTheScaleAndTheCount) {
   engine::Touch finger{1, {50, 50}, {50, 50}, {50, 50}};
   face->OnTouchBegan(finger);
   EXPECT_DOUBLE_EQ(*ml.getScale(), 0.9);
