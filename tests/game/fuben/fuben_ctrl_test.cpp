@@ -369,6 +369,30 @@ TEST_F(FubenPanelTest, ASecondControllerIsInertAndLeavesTheFirstInPlace) {
 
 }  // namespace
 
+TEST_F(FubenCtrlTest, TheTombDotWaitsForLevelSeventySixAndNeedsEntriesLeft) {
+  struct Case {
+    const char* what;
+    int level, circle, rest, dot;
+  };
+  const Case cases[] = {
+      {"one level short, entries left", 75, 0, 3, 0},
+      {"at the opening level", 76, 0, 3, 1},
+      {"no entries left", 76, 0, 0, 0},
+      {"reborn and higher", 120, 2, 1, 1},
+      {"back below the level", 40, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, c.circle);
+    SCReqSmszSaoDangData msg;
+    msg.set_rest_cnt(c.rest);
+    h.Push(msg);
+    h.Step();
+    EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::RoastPigInTomb), c.dot);
+  }
+}
+
 TEST_F(FubenCtrlTest, InTheGuildActivitySceneTheSlayDragonPanelOpensOnlyTheBulletin) {
   SCEnterScene enter;
   enter.set_scene_id(kGuildActivitySceneId);
@@ -408,7 +432,8 @@ TEST_F(FubenCtrlTest, InTheGuildActivitySceneTheSlayDragonPanelOpensOnlyTheBulle
 
 namespace {
 
-// Counts how often each dungeon red dot is re-evaluated after a role attribute changes.
+// Counts how often each dungeon red dot is re-evaluated after a material push or a role attribute
+// change.
 class FubenAttrChainTest : public InGameTest {
  protected:
   void SetUp() override {
@@ -458,6 +483,30 @@ TEST_F(FubenAttrChainTest, RoleChangesReEvaluateTheDotsOrAskAgainFirstMatchWinni
   EXPECT_EQ(evaluated[std::string(RemindName::MaterialFbRotate)], 1) << "from 1, the requirement itself";
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 6);
   EXPECT_EQ(evaluated[std::string(RemindName::MaterialFbRotate)], 1) << "from 5, above the requirement";
+}
+
+TEST_F(FubenAttrChainTest, AMaterialPushReEvaluatesTheEnterDotOnlyWhenItsTotalLeftChanges) {
+  const std::string enter(RemindName::MaterialFbCanEnter);
+  RestLeft(2);
+  struct Case {
+    const char* what;
+    int total, evaluations;
+  };
+  const Case cases[] = {
+      {"the same total", 2, 0},
+      {"a larger total", 5, 1},
+      {"falling to 0", 0, 1},
+      {"0 again", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SCMaterialFbDataIss msg;
+    msg.set_total_rest_cnt(c.total);
+    h.Push(msg);
+    h.Step();
+    EXPECT_EQ(evaluated[enter], c.evaluations);
+    evaluated.clear();
+  }
 }
 
 TEST_F(FubenAttrChainTest, AnEntryCardArrivingReEvaluatesTheEnterDotWhileEntriesAreLeft) {
