@@ -93,6 +93,21 @@ class ConsignViewTest : public InGameTest {
     BagView* bag = h.Window<BagView>(ViewName::Bag);
     return bag ? dynamic_cast<ConsignMainPage*>(bag->GetPage(TabIndex::bag_consign)) : nullptr;
   }
+  ConsignView* OpenMarketWindow() {
+    EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Consign));
+    h.Step(4);
+    ConsignView* view = ConsignCtrl::Instance->GetView();
+    EXPECT_TRUE(view && view->IsOpen());
+    return view;
+  }
+  void Coin(std::int64_t n) {
+    SCMainRoleAttrChange change;
+    auto* a = change.add_attrs();
+    a->set_key(OBJ_ATTR::ACTOR_COIN);
+    a->set_value(n);
+    h.Push(change);
+    h.Step();
+  }
   ConsignBuyItemPage* Buy(ConsignMainPage* p) { return dynamic_cast<ConsignBuyItemPage*>(p->GetPage(1)); }
   XuiBaseView* Bag() { return h.Window<XuiBaseView>(ViewName::Bag); }
   bool Shown(const char* node) {
@@ -368,16 +383,9 @@ TEST_F(ConsignViewTest, TheListingDialogRefusesZeroEmptyAndTheEleventhListingAnd
 }
 
 TEST_F(ConsignViewTest, TheMarketWindowShowsItsCoinsAsAPlainNumber) {
-  SCMainRoleAttrChange change;
-  auto* a = change.add_attrs();
-  a->set_key(12);
-  a->set_value(1234567);
-  h.Push(change);
-  h.Step();
-  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Consign));
-  h.Step(4);
-  ConsignView* view = ConsignCtrl::Instance->GetView();
-  ASSERT_TRUE(view && view->IsOpen());
+  Coin(1234567);
+  ConsignView* view = OpenMarketWindow();
+  ASSERT_TRUE(view);
   auto* gold = view->GetNode<engine::Text>("txt_gold");
   ASSERT_NE(gold, nullptr);
   EXPECT_EQ(gold->GetString(), "1234567");
@@ -429,32 +437,22 @@ TEST_F(ConsignViewTest, ABagChangeRedrawsTheSellGridOnlyWhileTheSellTabIsSelecte
 }
 
 TEST_F(ConsignViewTest, BothContainersFollowTheCoinWhileTheyAreOpen) {
-  auto coin = [&](std::int64_t n) {
-    SCMainRoleAttrChange change;
-    auto* a = change.add_attrs();
-    a->set_key(OBJ_ATTR::ACTOR_COIN);
-    a->set_value(n);
-    h.Push(change);
-    h.Step();
-  };
-  coin(5);
+  Coin(5);
   ConsignMainPage* page = OpenMarketTab();
   ASSERT_NE(page, nullptr);
   auto* tab_gold = Bag()->GetNode<engine::Text>("txt_gold");
   ASSERT_NE(tab_gold, nullptr);
-  coin(1234567);
+  Coin(1234567);
   EXPECT_EQ(tab_gold->GetString(), GameMath::FormatNum(1234567));
   EXPECT_NE(tab_gold->GetString(), GameMath::FormatNum(5));
   Bag()->Close();
   h.Step(2);
-  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Consign));
-  h.Step(4);
-  ConsignView* view = ConsignCtrl::Instance->GetView();
-  ASSERT_TRUE(view && view->IsOpen());
+  ConsignView* view = OpenMarketWindow();
+  ASSERT_TRUE(view);
   auto* gold = view->GetNode<engine::Text>("txt_gold");
   ASSERT_NE(gold, nullptr);
   EXPECT_EQ(gold->GetString(), "1234567");
-  coin(7654321);
+  Coin(7654321);
   EXPECT_EQ(gold->GetString(), "7654321");
 }
 
