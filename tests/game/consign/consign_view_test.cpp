@@ -14,7 +14,9 @@
 #include "engine/text.h"
 #include "game/bag/bag_view.h"
 #include "game/bag/item_data.h"
+#include "core/game_math.h"
 #include "game/common/alert.h"
+#include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -24,6 +26,7 @@
 #include "config/named_tables.h"
 #include "game/common/accordion.h"
 #include "game/consign/consign_ctrl.h"
+#include "game/consign/consign_data.h"
 #include "game/consign/consign_filter_cfg.h"
 #include "game/consign/consign_main_page.h"
 #include "game/consign/consign_sell_view.h"
@@ -89,6 +92,21 @@ class ConsignViewTest : public InGameTest {
     h.Step(4);
     BagView* bag = h.Window<BagView>(ViewName::Bag);
     return bag ? dynamic_cast<ConsignMainPage*>(bag->GetPage(TabIndex::bag_consign)) : nullptr;
+  }
+  ConsignView* OpenMarketWindow() {
+    EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Consign));
+    h.Step(4);
+    ConsignView* view = ConsignCtrl::Instance->GetView();
+    EXPECT_TRUE(view && view->IsOpen());
+    return view;
+  }
+  void Coin(std::int64_t n) {
+    SCMainRoleAttrChange change;
+    auto* a = change.add_attrs();
+    a->set_key(OBJ_ATTR::ACTOR_COIN);
+    a->set_value(n);
+    h.Push(change);
+    h.Step();
   }
   ConsignBuyItemPage* Buy(ConsignMainPage* p) { return dynamic_cast<ConsignBuyItemPage*>(p->GetPage(1)); }
   XuiBaseView* Bag() { return h.Window<XuiBaseView>(ViewName::Bag); }
@@ -365,16 +383,9 @@ TEST_F(ConsignViewTest, TheListingDialogRefusesZeroEmptyAndTheEleventhListingAnd
 }
 
 TEST_F(ConsignViewTest, TheMarketWindowShowsItsCoinsAsAPlainNumber) {
-  SCMainRoleAttrChange change;
-  auto* a = change.add_attrs();
-  a->set_key(12);
-  a->set_value(1234567);
-  h.Push(change);
-  h.Step();
-  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Consign));
-  h.Step(4);
-  ConsignView* view = ConsignCtrl::Instance->GetView();
-  ASSERT_TRUE(view && view->IsOpen());
+  Coin(1234567);
+  ConsignView* view = OpenMarketWindow();
+  ASSERT_TRUE(view);
   auto* gold = view->GetNode<engine::Text>("txt_gold");
   ASSERT_NE(gold, nullptr);
   EXPECT_EQ(gold->GetString(), "1234567");
@@ -385,6 +396,64 @@ TEST_F(ConsignViewTest, TheMarketWindowShowsItsCoinsAsAPlainNumber) {
   auto* tab_gold = Bag()->GetNode<engine::Text>("txt_gold");
   ASSERT_NE(tab_gold, nullptr);
   EXPECT_NE(tab_gold->GetString(), "1234567") << "the bag tab formats it";
+}
+
+TEST_F(ConsignViewTest, ABagChangeRedrawsTheSellGridOnlyWhileTheSellTabIsSelected) {
+  SCRoleBagItemList bag;
+  for (std::uint32_t code : {1u, 2u}) {
+    ItemRecord* r = bag.add_item_list();
+    r->mutable_series()->set_date(50);
+    r->mutable_series()->set_code(code);
+    r->set_item_id(5001);
+    r->set_num(1);
+  }
+  h.Push(bag);
+  h.Step(2);
+  ASSERT_EQ(ConsignData::GetBagCanSellItem().size(), 2u);
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  auto* sell = dynamic_cast<ConsignMyItemPage*>(page->GetPage(TabIndex::consign_my_item));
+  ASSERT_TRUE(sell && sell->GetBagGrid());
+  ASSERT_TRUE(h.Click("consign_tabbar/toggle_2"));
+  h.Step(2);
+  ASSERT_EQ(sell->GetBagGrid()->GetDataList().size(), 2u);
+  auto remove = [&](std::uint32_t code) {
+    SCDeleteOneItem del;
+    del.mutable_series()->set_date(50);
+    del.mutable_series()->set_code(code);
+    h.Push(del);
+    h.Step(2);
+  };
+  remove(1);
+  EXPECT_EQ(sell->GetBagGrid()->GetDataList().size(), 1u) << "the listed item leaves the grid";
+  ASSERT_TRUE(h.Click("consign_tabbar/toggle_1"));
+  h.Step(2);
+  const std::size_t mine = h.Sent<CSGetMyConsignItemsReq>().size();
+  const std::size_t search = h.Sent<CSSearchConsignItemsReq>().size();
+  remove(2);
+  EXPECT_EQ(sell->GetBagGrid()->GetDataList().size(), 1u) << "the buy tab redraws nothing";
+  EXPECT_EQ(h.Sent<CSGetMyConsignItemsReq>().size(), mine);
+  EXPECT_EQ(h.Sent<CSSearchConsignItemsReq>().size(), search);
+}
+
+TEST_F(ConsignViewTest, BothContainersFollowTheCoinWhileTheyAreOpen) {
+  Coin(5);
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  auto* tab_gold = Bag()->GetNode<engine::Text>("txt_gold");
+  ASSERT_NE(tab_gold, nullptr);
+  Coin(1234567);
+  EXPECT_EQ(tab_gold->GetString(), GameMath::FormatNum(1234567));
+  EXPECT_NE(tab_gold->GetString(), GameMath::FormatNum(5));
+  Bag()->Close();
+  h.Step(2);
+  ConsignView* view = OpenMarketWindow();
+  ASSERT_TRUE(view);
+  auto* gold = view->GetNode<engine::Text>("txt_gold");
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->GetString(), "1234567");
+  Coin(7654321);
+  EXPECT_EQ(gold->GetString(), "7654321");
 }
 
 // A window of the test's own with the one node the own-listings page builds in: no window of

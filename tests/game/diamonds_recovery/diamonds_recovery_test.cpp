@@ -16,6 +16,8 @@
 #include "game/bag/decompose/decompose_ctrl.h"
 #include "game/bag/item_data.h"
 #include "game/consign/consign_data.h"
+#include "game/common/desc_tip.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -220,6 +222,48 @@ TEST_F(DiamondsRecoveryTest, AnOpenTimeAtEitherEndWritesNoDayPastTheCalendar) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->GetString(), c.period) << c.open_time;
     v->Close();
+    h.Step();
+  }
+}
+
+TEST_F(DiamondsRecoveryTest, TheFirstDropTabPutsATakenItemLastAndBothRuleButtonsShowTheirRules) {
+  // 5011 is taken by this role; 5012 and 5013 keep their list order ahead of it.
+  h.Push(Counts(DiamondsRecoveryType::FirstDrop, {{5011, 0, 3}, {5012, 1, 2}, {5013, 1, 1}}));
+  h.Step();
+  GridScroll* grid = OpenGrid(TabIndex::diamonds_recovery_page1);
+  ASSERT_TRUE(grid);
+  ASSERT_EQ(grid->GetCount(), 3);
+  struct Case {
+    int position;
+    int item;
+    bool taken;
+  };
+  for (const Case& c : {Case{1, 5012, false}, Case{2, 5013, false}, Case{3, 5011, true}}) {
+    SCOPED_TRACE(c.item);
+    BaseRender* cell = grid->GetItemAt(c.position);
+    const auto* row = cell->GetDataAs<RecoveryEqRow>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->itemId, c.item);
+    EXPECT_EQ(cell->FindDescendantByName("getPic")->IsVisible(), c.taken);
+  }
+  DiamondsRecoveryView* v = DiamondsRecoveryCtrl::Instance->GetView();
+  struct Tip {
+    int tab;
+    const char* button;
+    const char* content_key;
+  };
+  for (const Tip& t : {Tip{TabIndex::diamonds_recovery_page1, "btn_tip", "Title_content"},
+                       Tip{TabIndex::diamonds_recovery_page5, "bossBtn_tip", "BossTitle_content"}}) {
+    SCOPED_TRACE(t.button);
+    v->ChangeToIndex(t.tab);
+    h.Step(3);
+    ASSERT_TRUE(h.Click(v->GetNode(t.button)));
+    h.Step();
+    ASSERT_TRUE(DescTip::Instance);
+    EXPECT_EQ(DescTip::Instance->GetTitle(), "规则说明");
+    EXPECT_EQ(DescTip::Instance->GetContent(), Language::Text("DiamondsRecovery", t.content_key));
+    EXPECT_FALSE(DescTip::Instance->GetContent().empty());
+    DescTip::Instance->Close();
     h.Step();
   }
 }

@@ -590,22 +590,27 @@ TEST_F(HudGuidePanelTest, EachWindowButtonOpensItsWindowForItsActivitiesOnly) {
   EXPECT_TRUE(h.Sent<CSFbActFetchAward>().empty());
 }
 
-TEST_F(HudGuidePanelTest, TheDoubleFetchAndTheNextFloorSendTheirRequests) {
+TEST_F(HudGuidePanelTest, TheSingleAndDoubleFetchAndTheNextFloorSendTheirRequests) {
   MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
   ActivityGuidePanelRecord r = Record(70);
-  r.btnsTypeT = Buttons({3, 14});
+  r.btnsTypeT = Buttons({2, 3, 14});
   guide()->InitShowData(r);
-  ASSERT_EQ(guide()->GetButtons().size(), 2u);
+  ASSERT_EQ(guide()->GetButtons().size(), 3u);
   ASSERT_TRUE(h.Click(guide()->GetButtons()[0]));
   h.Step();
-  const auto fetched = h.Sent<CSFbActFetchAward>();
+  auto fetched = h.Sent<CSFbActFetchAward>();
   ASSERT_EQ(fetched.size(), 1u);
-  EXPECT_EQ(fetched[0].rate(), MainuiFbActGuide::kFetchRateDouble);
-  EXPECT_TRUE(h.Sent<CSGuideEnterNextFloor>().empty());
+  EXPECT_EQ(fetched[0].rate(), 1) << "the single award";
   ASSERT_TRUE(h.Click(guide()->GetButtons()[1]));
   h.Step();
+  fetched = h.Sent<CSFbActFetchAward>();
+  ASSERT_EQ(fetched.size(), 2u);
+  EXPECT_EQ(fetched[1].rate(), 2) << "the double award";
+  EXPECT_TRUE(h.Sent<CSGuideEnterNextFloor>().empty());
+  ASSERT_TRUE(h.Click(guide()->GetButtons()[2]));
+  h.Step();
   EXPECT_EQ(h.Sent<CSGuideEnterNextFloor>().size(), 1u);
-  EXPECT_EQ(h.Sent<CSFbActFetchAward>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSFbActFetchAward>().size(), 2u);
   EXPECT_TRUE(h.Sent<CSQuitActiveFuben>().empty());
 }
 

@@ -1138,14 +1138,19 @@ TEST_F(RechargeGiftKindsTest, GiveGiftDaysKeepTheAwardsThatFitTheRole) {
   struct Twin {
     int act;
     std::function<const GiveGiftState&(OperateActivityData&)> state;
+    std::string_view remind;
+    std::string_view other_remind;
   };
   for (const Twin& t : {Twin{ID::CHARGE_GIVE_GIFT,
                              [](OperateActivityData& d) -> const GiveGiftState& {
                                return d.Kind<OpGiveGiftKind>().GetChargeGiveState();
-                             }},
-                        Twin{ID::CONSUME_GIVE_GIFT, [](OperateActivityData& d) -> const GiveGiftState& {
+                             },
+                             RemindName::OpActChargeGiveGift, RemindName::OpActConsumeGiveGift},
+                        Twin{ID::CONSUME_GIVE_GIFT,
+                             [](OperateActivityData& d) -> const GiveGiftState& {
                                return d.Kind<OpGiveGiftKind>().GetConsumeGiveState();
-                             }}}) {
+                             },
+                             RemindName::OpActConsumeGiveGift, RemindName::OpActChargeGiveGift}}) {
     SCOPED_TRACE(t.act);
     nlohmann::json row = OpenDay(1, 7);
     row["dailyReward"] = {day1, day2};
@@ -1169,6 +1174,8 @@ TEST_F(RechargeGiftKindsTest, GiveGiftDaysKeepTheAwardsThatFitTheRole) {
     PushResult(r);
     EXPECT_EQ(s.all_fetch_state_list, (std::vector<int>{0, 1}));
     EXPECT_EQ(s.open_info.opened_day, 2);
+    EXPECT_EQ(data->GetRemindNumByRemindName(t.remind), 1) << "a day ready to fetch";
+    EXPECT_EQ(data->GetRemindNumByRemindName(t.other_remind), 0) << "the twin's own days";
     for (int bad : {0, 3, -1}) {
       r.set_opened_day(bad);
       r.set_state(2);
@@ -1176,6 +1183,10 @@ TEST_F(RechargeGiftKindsTest, GiveGiftDaysKeepTheAwardsThatFitTheRole) {
       EXPECT_EQ(s.all_fetch_state_list, (std::vector<int>{0, 1})) << bad;
       EXPECT_EQ(s.open_info.opened_day, 2) << bad;
     }
+    r.set_opened_day(2);
+    r.set_state(2);
+    PushResult(r);
+    EXPECT_EQ(data->GetRemindNumByRemindName(t.remind), 0) << "the day fetched";
   }
 }
 
