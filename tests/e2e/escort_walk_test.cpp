@@ -1,4 +1,4 @@
-// The home escort end to end: its daily activity's notice opens the window, which shows the runs
+// The home escort end to end: its daily activity's notice opens the window (EscortView), which shows the runs
 // left of the day's counter, the start closes it, opens the run's guide and the character walks the
 // server's first order. Headless and in a window under Xvfb.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The level trial end to end: its row of the daily activities opens the entry window, over to the
+// The level trial end to end: its row of the daily activities opens the entry window (GradeTestView), over to the
 // sweep window (GradeTestSweepView) and back, entering the trial scene with its guard panel
 // (GradeTestFightView), the result (GradeTestResultView) two seconds later and the plain claim that
 // takes the role back to the first scene, where the panel goes.

@@ -1,6 +1,6 @@
 // A story scene and the void trial end to end: the story's skill prompt, whose use takes the role
 // into the trial, the trial's offer (FuBenXuKongShiLianView) bought after its confirmation, and
-// the floor ranking with the role's own floor.
+// the floor ranking (XuKongRankingView) with the role's own floor.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -331,7 +331,7 @@ def draw_button(e, w, h, state):
         return c.done()
     # A button that has no title of its own carries its word in the picture.
     return write(c.done(), _label(e), (r * 0.6, 3, w - r * 0.6, h - 3),
-                 PAL['gold_hi'] if state != 'disabled' else PAL['grey'], h * 0.5, stroke=PAL['ink'])
+                 PAL['gold_hi'] if state != 'disabled' else PAL['grey'], round(h * 0.5), stroke=PAL['ink'])
 
 
 def draw_input(e, w, h):

@@ -31,6 +31,8 @@
 
 namespace {
 
+constexpr double kTabSpace = -2;
+
 struct TabDot {
   int tab;
   std::string_view remind;
@@ -133,6 +135,9 @@ void GuildView::LoadCallBack(int tab, int /*loaded_times*/) {
 
 void GuildView::CreateTabbar() {
   ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("Guild", "TabGroup", Tabs().size())};
+  // Eight tabs show to a member with every feature open; at the usual spacing the last runs off
+  // the screen's right edge.
+  setup.space = kTabSpace;
   setup.gate = [](int tab) { return RefuseReason(tab).has_value(); };
   setup.on_refused = [](int tab) {
     if (auto why = RefuseReason(tab)) SysMsgCtrl::Float(*why);

@@ -229,7 +229,9 @@ TEST_F(ActivityViewTest, ARowsGoButtonAsksForGuidanceOrOpensItsLinkAndClosesTheW
     EXPECT_FALSE(view->IsOpen());
     const auto sent = h.Sent<CSActiveGuidanceReq>();
     ASSERT_EQ(sent.size(), asked + (c.guidance ? 1 : 0));
-    if (c.guidance) EXPECT_EQ(sent.back().act_id(), 101);
+    if (c.guidance) {
+      EXPECT_EQ(sent.back().act_id(), 101);
+    }
     EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::Bag), !c.guidance);
     ViewManager::Instance->Close(ViewName::Bag);
     h.Step(2);

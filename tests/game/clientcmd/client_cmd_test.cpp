@@ -131,7 +131,7 @@ TEST_F(ClientCmdTest, StopEndsTheGameThroughTheOrderedQuit) {
 TEST_F(ClientCmdTest, TheWatchdogClearsFromExactlyEightHundredMiB) {
   engine::SheetCache& sheets = *engine::SheetCache::Current();
   // A sheet nothing uses any more: a clear removes it.
-  const std::string unused = "res/scene/500/ground_walk.png";
+  const std::string unused = "res/scene/110/ground_walk.png";
   auto load_unused = [&] {
     if (!sheets.IsCached(unused)) {
       ASSERT_TRUE(sheets.LoadSync(unused));

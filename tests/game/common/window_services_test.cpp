@@ -179,6 +179,8 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       static const std::set<std::string> kOpenServerPageNames = {"btn_charge", "txt_my_charge", "txt_my_rank"};
       const std::string stem = f.path().stem().string();
       const bool shared = (stem == "god_gift_ui_cfg" && kGodGiftGroupNames.count(name) > 0) ||
+                          // The group-order invite pop-up loads its one record alone, with its own close.
+                          (stem == "operate_activity_ui_cfg" && name == "btn_close_window") ||
                           (stem == "free_fashion_ui_cfg" && kFreeFashionRowNames.count(name) > 0) ||
                           (stem == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
                           (stem == "common_ui_cfg" && kFrameNames.count(name) > 0) ||

@@ -264,7 +264,9 @@ TEST_F(LandWarActivityTest, TheShowAwardsButtonOpensTheRewardOfTheChosenCampRow)
     h.Step(2);
     XuiBaseView* opened = ViewManager::Instance->GetView(c.window);
     ASSERT_TRUE(opened && opened->IsOpen()) << c.position;
-    if (c.tab) EXPECT_EQ(opened->GetShowIndex(), *c.tab) << c.position;
+    if (c.tab) {
+      EXPECT_EQ(opened->GetShowIndex(), *c.tab) << c.position;
+    }
     opened->Close();
     view()->Close();
     h.Step();

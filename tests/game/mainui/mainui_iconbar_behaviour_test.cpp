@@ -153,7 +153,9 @@ TEST_F(IconbarBehaviourTest, TheShippedCampNpcListsHoldEveryCampAndTheBountyNpcS
     for (int camp = 1; camp <= 8; ++camp) {
       const std::optional<NpcLocator> npc = Cfg::ForCamp(list, camp);
       ASSERT_TRUE(npc) << list << " camp " << camp;
-      if (camp > 1) EXPECT_NE(npc->npcId, Cfg::ForCamp(list, camp - 1)->npcId) << list << " camp " << camp;
+      if (camp > 1) {
+        EXPECT_NE(npc->npcId, Cfg::ForCamp(list, camp - 1)->npcId) << list << " camp " << camp;
+      }
     }
     EXPECT_EQ(Cfg::ForCamp(list, 0), Cfg::ForCamp(list, 1)) << list << ": camp 0 counts as camp 1";
     EXPECT_FALSE(Cfg::ForCamp(list, 9)) << list;
@@ -178,7 +180,7 @@ TEST_F(IconbarBehaviourTest, TheShippedCampNpcListsHoldEveryCampAndTheBountyNpcS
 }
 
 TEST_F(IconbarBehaviourTest, ACampIconWalksToTheNpcOfTheRolesCampForEveryCamp) {
-  // Every list stands beside the role in this scene; NPC base + n is camp n's.
+  // Every list stands near the role in this scene; NPC base + n is camp n's.
   MainRole& me = *Scene::Instance->GetMainRole();
   const TilePoint at = me.GetLogicPos();
   const struct {
@@ -193,7 +195,8 @@ TEST_F(IconbarBehaviourTest, ACampIconWalksToTheNpcOfTheRolesCampForEveryCamp) {
   nlohmann::json cfg = nlohmann::json::object();
   for (const auto& i : icons) {
     nlohmann::json camps = nlohmann::json::array();
-    for (int c = 1; c <= 8; ++c) camps.push_back({{"npcId", i.base + c}, {"sceneId", 1}, {"x", at.x + 2}, {"y", at.y}});
+    // Far enough that no press arrives at once (the escort NPC's arrival opens its window).
+    for (int c = 1; c <= 8; ++c) camps.push_back({{"npcId", i.base + c}, {"sceneId", 1}, {"x", at.x + 8}, {"y", at.y}});
     cfg[std::string(i.list)] = camps;
   }
   cfg["kuaFuMiJingNpc"] = {{"npcId", 361}, {"sceneId", 1}, {"x", at.x + 2}, {"y", at.y}};

@@ -788,7 +788,9 @@ TEST_F(SkillBarTest, TheNavigationAreaPushesTheBarAsideAndItsSwitchCarriesTheRed
     engine::Node* n = root->GetChildByName(name);
     ASSERT_TRUE(n) << name;
     EXPECT_EQ(n->GetPosition(), at) << name;
-    if (n != flag) EXPECT_EQ(n->GetAnchorPoint(), (engine::Vec2{0.5, 0})) << name;
+    if (n != flag) {
+      EXPECT_EQ(n->GetAnchorPoint(), (engine::Vec2{0.5, 0})) << name;
+    }
   }
 
   MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
