@@ -40,6 +40,16 @@ class CrossLeagueTest : public InGameTest {
     h.Push(msg);
     h.Step();
   }
+  // Opens an async window and waits for its load.
+  template <class V>
+  V* OpenLoaded(std::string_view name) {
+    ViewManager::Instance->Open(name);
+    auto* view = h.Window<V>(name);
+    if (!view) return nullptr;
+    h.Advance(1);
+    h.Step(3);
+    return view->IsLoaded() ? view : nullptr;
+  }
   void Ranks(int type, int n) {
     CSCrossServerLeagueRankBack msg;
     msg.set_ranktype(type);
@@ -182,12 +192,8 @@ TEST_F(CrossLeagueTest, TheClaimButtonStandsOnThePlayersRowOfItsArea) {
 
 TEST_F(CrossLeagueTest, EachClaimButtonAsksForItsOwnAward) {
   Main(2, 3, 1, 1, 1);
-  ViewManager::Instance->Open(ViewName::CrossLeagueAwardView);
-  auto* view = h.Window<CrossLeagueAwardView>(ViewName::CrossLeagueAwardView);
+  auto* view = OpenLoaded<CrossLeagueAwardView>(ViewName::CrossLeagueAwardView);
   ASSERT_NE(view, nullptr);
-  h.Advance(1);
-  h.Step(3);
-  ASSERT_TRUE(view->IsLoaded());
   EXPECT_EQ(h.Sent<CSCrossServerLeagueMyAreaReq>().size(), 1u);
   CSCrossServerLeagueAreaBack areas;
   areas.add_arealist()->set_area(2);
@@ -317,12 +323,8 @@ constexpr engine::Color3B kGoldText{255, 203, 62};
 
 // The score window asks for the score ranking on opening; its second tab shows places 9 to 16.
 TEST_F(CrossLeagueTest, TheScoreWindowAsksOnOpeningAndItsSecondTabShowsTheNextPlaces) {
-  ViewManager::Instance->Open(ViewName::CrossLeagueJiFenView);
-  auto* view = h.Window<CrossLeagueJiFenView>(ViewName::CrossLeagueJiFenView);
+  auto* view = OpenLoaded<CrossLeagueJiFenView>(ViewName::CrossLeagueJiFenView);
   ASSERT_NE(view, nullptr);
-  h.Advance(1);
-  h.Step(3);
-  ASSERT_TRUE(view->IsLoaded());
   const auto asked = h.Sent<CSCrossServerLeagueRankReq>();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].type(), 1);
@@ -347,12 +349,8 @@ TEST_F(CrossLeagueTest, TheScoreWindowAsksOnOpeningAndItsSecondTabShowsTheNextPl
 // An area's award page names the champion on row 1 and the other finalist on row 2.
 TEST_F(CrossLeagueTest, TheAreaAwardRowsNameTheChampionAndTheFinalist) {
   Main(1, 5, 0, 0);
-  ViewManager::Instance->Open(ViewName::CrossLeagueAwardView);
-  auto* view = h.Window<CrossLeagueAwardView>(ViewName::CrossLeagueAwardView);
+  auto* view = OpenLoaded<CrossLeagueAwardView>(ViewName::CrossLeagueAwardView);
   ASSERT_NE(view, nullptr);
-  h.Advance(1);
-  h.Step(3);
-  ASSERT_TRUE(view->IsLoaded());
   CSCrossServerLeagueAreaBack areas;
   auto* a = areas.add_arealist();
   a->set_area(1);
