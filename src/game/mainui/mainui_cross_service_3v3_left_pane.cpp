@@ -194,8 +194,9 @@ void MainuiCrossService3v3LeftPane::OnBossRefreshChange() {
   const CrossService3v3Data* d = CrossService3v3Data::Instance;
   if (!d || !container_) return;
   const auto& [team1, team2, monsters1, monsters2] = d->GetLeftPaneData();
-  // The upper row, with the own-team bars, always holds the player's team.
-  const bool swapped = d->GetMyTeamType() == 2;
+  // The upper row, with the own-team bars, always holds the player's team. Only 1 names team 1 as
+  // ours; any other value (0 when the server leaves the field out) means team 2.
+  const bool swapped = d->GetMyTeamType() != 1;
   const CrossService3v3Data::MemberList& upper = swapped ? team2 : team1;
   const CrossService3v3Data::MemberList& lower = swapped ? team1 : team2;
   const auto fill = [](auto& row, const CrossService3v3Data::MemberList& list) {

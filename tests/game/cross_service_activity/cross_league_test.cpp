@@ -5,7 +5,12 @@
 #include "arena.pb.h"
 #include "cross_league.pb.h"
 #include "engine/widgets.h"
+#include "game/common/base_cell.h"
+#include "game/common/desc_tip.h"
+#include "game/common/language.h"
+#include "game/common/list_view.h"
 #include "game/common/remind_manager.h"
+#include "game/common/tabbar.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -34,6 +39,16 @@ class CrossLeagueTest : public InGameTest {
     m->set_showbtnstate(show);
     h.Push(msg);
     h.Step();
+  }
+  // Opens an async window and waits for its load.
+  template <class V>
+  V* OpenLoaded(std::string_view name) {
+    ViewManager::Instance->Open(name);
+    auto* view = h.Window<V>(name);
+    if (!view) return nullptr;
+    h.Advance(1);
+    h.Step(3);
+    return view->IsLoaded() ? view : nullptr;
   }
   void Ranks(int type, int n) {
     CSCrossServerLeagueRankBack msg;
@@ -177,12 +192,8 @@ TEST_F(CrossLeagueTest, TheClaimButtonStandsOnThePlayersRowOfItsArea) {
 
 TEST_F(CrossLeagueTest, EachClaimButtonAsksForItsOwnAward) {
   Main(2, 3, 1, 1, 1);
-  ViewManager::Instance->Open(ViewName::CrossLeagueAwardView);
-  auto* view = h.Window<CrossLeagueAwardView>(ViewName::CrossLeagueAwardView);
+  auto* view = OpenLoaded<CrossLeagueAwardView>(ViewName::CrossLeagueAwardView);
   ASSERT_NE(view, nullptr);
-  h.Advance(1);
-  h.Step(3);
-  ASSERT_TRUE(view->IsLoaded());
   EXPECT_EQ(h.Sent<CSCrossServerLeagueMyAreaReq>().size(), 1u);
   CSCrossServerLeagueAreaBack areas;
   areas.add_arealist()->set_area(2);
@@ -230,10 +241,182 @@ TEST_F(CrossLeagueTest, TheMainWindowFollowsEachStanding) {
     EXPECT_EQ(view->GetNode("tipsPic")->IsVisible(), c.dot) << c.rank_state << "/" << c.jifen_state;
     EXPECT_EQ(view->GetNode("btn_list")->IsVisible(), c.bracket) << c.show;
   }
+  // The score and award buttons open their windows; help shows the rules.
+  const std::pair<const char*, std::string_view> opens[] = {{"btn_jifen_rank", ViewName::CrossLeagueJiFenView},
+                                                            {"btn_award", ViewName::CrossLeagueAwardView}};
+  for (const auto& [button, window] : opens) {
+    ASSERT_TRUE(h.Click(view->GetNode(button))) << button;
+    h.Step(2);
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(window)) << button;
+    ViewManager::Instance->Close(window);
+    h.Step(2);
+  }
+  ASSERT_NE(DescTip::Instance, nullptr);
+  ASSERT_TRUE(h.Click(view->GetNode("btn_help")));
+  h.Step();
+  EXPECT_EQ(DescTip::Instance->GetTitle(), "跨服联赛");
+  EXPECT_EQ(DescTip::Instance->GetContent(), Language::Get("CrossServerMatch", "help", 2).value_or("<none>"));
+  EXPECT_NE(DescTip::Instance->GetContent().find("积分赛阶段"), std::string::npos);
+  EXPECT_TRUE(DescTip::Instance->IsOpen());
+  DescTip::Instance->Close();
+  h.Step(2);
   ASSERT_TRUE(h.Click(view->GetNode("btn_start")));
   h.Step();
   EXPECT_EQ(h.Sent<CSCrossServerLeagueBeginMatch>().size(), 1u);
   EXPECT_FALSE(view->IsOpen());
+}
+
+// The open result window: title, tip and grey by outcome; a score match adds its score and
+// centred rewards, a knockout hides them.
+TEST_F(CrossLeagueTest, TheResultWindowShowsEachOutcome) {
+  const struct {
+    int state, is_final;
+    const char* title;
+    const char* tip;
+    bool grey, rewards;
+    const char* score;
+    int items;
+  } cases[] = {
+      {3, 0, "win_state_2.png", "恭喜你，晋级成功", false, true, "积分+20", 2},
+      {2, 1, "win_state_0.png", "很遗憾，挑战失败了", true, false, "", 0},
+      {1, 0, "win_state_1.png", "恭喜你，挑战胜利", false, true, "积分+30", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << c.state << " final " << c.is_final);
+    CSCrossServerLeagueMatchResultBack msg;
+    msg.mutable_matchinfo()->set_state(c.state);
+    msg.mutable_matchinfo()->set_isfinal(c.is_final);
+    h.Push(msg);
+    h.Step();
+    auto* view = h.Window<CrossLeagueResultView>(ViewName::CrossLeagueResultView);
+    ASSERT_NE(view, nullptr);
+    h.Advance(1);
+    h.Step(3);
+    ASSERT_TRUE(view->IsLoaded());
+    auto* title = view->GetNode<engine::ImageView>("img_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(title->GetPath().find(c.title), std::string::npos) << title->GetPath();
+    EXPECT_EQ(view->GetNode<engine::Text>("txt_result_tip")->GetString(), c.tip);
+    EXPECT_EQ(view->GetNode<engine::ImageView>("img_big_bg")->IsGrey(), c.grey);
+    EXPECT_EQ(view->GetNode("showImg")->IsVisible(), c.rewards);
+    EXPECT_EQ(view->GetNode<engine::Text>("text_jifen")->GetString(), c.score);
+    if (c.rewards) {
+      ListView* list = view->GetRewardList();
+      ASSERT_TRUE(list && list->GetView());
+      EXPECT_EQ(list->GetCount(), c.items);
+      const std::optional<XuiPlaceholder> area = view->GetPlaceholder("ph_league_reward");
+      ASSERT_TRUE(area);
+      const double width = BaseCell::kSize * c.items + 10 * (c.items - 1);
+      EXPECT_DOUBLE_EQ(list->GetView()->GetPosition().x + width / 2, area->x + area->w / 2) << "centred";
+    }
+    view->Close();
+    h.Step(2);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr engine::Color3B kPink{255, 55, 210};
+constexpr engine::Color3B kGoldText{255, 203, 62};
+
+// The score window asks for the score ranking on opening; its second tab shows places 9 to 16.
+TEST_F(CrossLeagueTest, TheScoreWindowAsksOnOpeningAndItsSecondTabShowsTheNextPlaces) {
+  auto* view = OpenLoaded<CrossLeagueJiFenView>(ViewName::CrossLeagueJiFenView);
+  ASSERT_NE(view, nullptr);
+  const auto asked = h.Sent<CSCrossServerLeagueRankReq>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].type(), 1);
+  Ranks(1, 10);
+  h.Step();
+  ASSERT_TRUE(view->GetTabs() && view->GetList());
+  ASSERT_TRUE(h.Click(view->GetTabs()->GetItemAt(2)));
+  h.Step(2);
+  ASSERT_EQ(view->GetPage(), 2);
+  auto text = [&](int row, const char* name) {
+    BaseRender* cell = view->GetList()->GetItemAt(row);
+    return cell ? dynamic_cast<engine::Text*>(cell->FindDescendantByName(name)) : nullptr;
+  };
+  ASSERT_TRUE(text(2, "rankNum") && text(2, "roleName") && text(3, "roleName") && text(3, "jifen"));
+  EXPECT_EQ(text(2, "rankNum")->GetString(), "10");
+  EXPECT_EQ(text(2, "roleName")->GetString(), "p10");
+  EXPECT_EQ(text(2, "roleName")->GetTextColor(), kPink) << "the second page's colour";
+  EXPECT_EQ(text(3, "roleName")->GetString(), "虚位以待");
+  EXPECT_EQ(text(3, "jifen")->GetString(), "0");
+}
+
+// An area's award page names the champion on row 1 and the other finalist on row 2.
+TEST_F(CrossLeagueTest, TheAreaAwardRowsNameTheChampionAndTheFinalist) {
+  Main(1, 5, 0, 0);
+  auto* view = OpenLoaded<CrossLeagueAwardView>(ViewName::CrossLeagueAwardView);
+  ASSERT_NE(view, nullptr);
+  CSCrossServerLeagueAreaBack areas;
+  auto* a = areas.add_arealist();
+  a->set_area(1);
+  const std::pair<const char*, int> entrants[] = {{"亚军甲", 3}, {"冠军乙", 7}, {"四强丙", 1}};
+  for (int i = 0; i < 3; ++i) {
+    auto* e = a->add_entrants();
+    e->set_name(entrants[i].first);
+    e->set_srcindex(i + 1);
+    e->set_state(entrants[i].second);
+  }
+  h.Push(areas);
+  h.Step(2);
+  ASSERT_EQ(view->GetPage(), 1);
+  ASSERT_NE(view->GetList(), nullptr);
+  const char* names[] = {"冠军乙", "亚军甲", "", ""};
+  for (int row = 1; row <= 4; ++row) {
+    BaseRender* cell = view->GetList()->GetItemAt(row);
+    ASSERT_NE(cell, nullptr) << row;
+    auto* name = dynamic_cast<engine::Text*>(cell->FindDescendantByName("playName"));
+    ASSERT_NE(name, nullptr) << row;
+    EXPECT_EQ(name->GetString(), names[row - 1]) << row;
+  }
+}
+
+// Each tab of the bracket window draws its own area's bracket.
+TEST_F(CrossLeagueTest, EachBracketTabDrawsItsArea) {
+  ViewManager::Instance->Open(ViewName::CrossLeagueMatchListView);
+  h.Step(2);
+  auto* view = h.Window<CrossLeagueMatchListView>(ViewName::CrossLeagueMatchListView);
+  ASSERT_TRUE(view && view->IsLoaded());
+  CSCrossServerLeagueAreaBack areas;
+  const std::pair<int, const char*> champions[] = {{1, "天王"}, {2, "地王"}};
+  for (const auto& [area, name] : champions) {
+    auto* a = areas.add_arealist();
+    a->set_area(area);
+    auto* e = a->add_entrants();
+    e->set_name(name);
+    e->set_srcindex(area * 2 + 1);
+    e->set_state(7);
+  }
+  h.Push(areas);
+  h.Step(2);
+  auto text = [&](const char* n) { return view->GetNode<engine::Text>(n); };
+  ASSERT_TRUE(text("no1") && text("g_8_3") && text("g_8_5"));
+  EXPECT_EQ(text("no1")->GetString(), "天王") << "area 1 on the first tab";
+  TabbarTwo* bar = view->GetTabbar().GetBar();
+  ASSERT_NE(bar, nullptr);
+  const struct {
+    int position, index;
+    const char* champion;
+    engine::Color3B colour;
+  } tabs[] = {
+      {2, 20, "地王", kGoldText}, {3, 30, "虚位以待", engine::Color3B{254, 255, 230}}, {1, 10, "天王", kGoldText}};
+  for (const auto& t : tabs) {
+    ASSERT_TRUE(h.Click(bar->GetToggleByIndex(t.position))) << t.position;
+    h.Step(2);
+    EXPECT_EQ(view->GetShowIndex(), t.index);
+    EXPECT_EQ(text("no1")->GetString(), t.champion) << t.index;
+    EXPECT_EQ(text("no1")->GetTextColor(), t.colour) << t.index;
+  }
+  EXPECT_EQ(text("g_8_3")->GetString(), "天王");
+  ASSERT_TRUE(h.Click(bar->GetToggleByIndex(2)));
+  h.Step(2);
+  EXPECT_EQ(text("g_8_5")->GetString(), "地王") << "area 2's champion in seat 5";
+  EXPECT_TRUE(view->GetNode("line8_5")->IsVisible());
+  EXPECT_FALSE(view->GetNode("line8_3")->IsVisible()) << "area 1's run is gone";
 }
 
 }  // namespace

@@ -71,6 +71,24 @@ TEST_F(Cross3v3LeftPaneTest, ThePlayersTeamTakesTheUpperRowAndRowsShowAtMostThre
   EXPECT_FALSE(Node("team1_3")->IsVisible());
 }
 
+// Only a team type of 1 makes team 1 ours; 0 (the field left out) and every other value mean team 2.
+TEST_F(Cross3v3LeftPaneTest, EveryTeamTypeButOnePutsTeamTwoInTheUpperRow) {
+  const struct {
+    int type;
+    const char* upper;
+    const char* lower;
+  } cases[] = {{0, "b1", "a1"}, {1, "a1", "b1"}, {2, "b1", "a1"}, {1, "a1", "b1"}, {0, "b1", "a1"}};
+  for (const auto& c : cases) {
+    SC3v3LeftPeanInfo msg;
+    Roles(msg.mutable_team1data(), "a", 3);
+    Roles(msg.mutable_team2data(), "b", 3);
+    msg.set_myteamtype(c.type);
+    Push(msg);
+    EXPECT_EQ(Text("team1_1/roleName"), c.upper) << "team type " << c.type;
+    EXPECT_EQ(Text("team2_1/roleName"), c.lower) << "team type " << c.type;
+  }
+}
+
 TEST_F(Cross3v3LeftPaneTest, TheMonsterIconPrefersTeamOnesMonsterAndWalksToIt) {
   pane().SetShow(true);
   SC3v3LeftPeanInfo msg;
@@ -94,6 +112,7 @@ TEST_F(Cross3v3LeftPaneTest, AReviveTimeCountsDownOnceASecondAndEmptiesAtTheEnd)
   pane().SetShow(true);
   SC3v3LeftPeanInfo msg;
   Roles(msg.mutable_team1data(), "a", 1, 5);
+  msg.set_myteamtype(1);
   Push(msg);
   EXPECT_EQ(Text("team1_1/reviveText"), "5秒后复活") << "drawn at once";
   const char* expected[] = {"4秒后复活", "3秒后复活", "2秒后复活", "1秒后复活", ""};

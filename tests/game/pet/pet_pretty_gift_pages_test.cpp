@@ -17,6 +17,7 @@
 #include "game/login/agent_pay.h"
 #include "game/pet/pet_ctrl.h"
 #include "support/floated_texts.h"
+#include "support/rich_plain.h"
 #include "pet_gift_fixture.h"
 
 namespace {
@@ -292,6 +293,34 @@ TEST_F(PetPrettyGiftPagesTest, KindBShowsOnlyTheRewardsAndTheStampOnceFetched) {
   EXPECT_TRUE(Shown(v->GetNode("img_pg_stamp_6")));
 }
 
+// Tab 5's pack is paid in real money: the button pays while unbought and fetches once bought.
+TEST_F(PetPrettyGiftPagesTest, TheRealMoneyKindBPackPaysUnboughtAndFetchesOnceBought) {
+  Gifts({{5, 1, 0}, {1, 1, 0}});
+  PetPrettyGiftView* v = Open(TabIndex::pet_pretty_gift_5);
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->GetShowIndex(), TabIndex::pet_pretty_gift_5);
+  GameVoManager::Instance->GetUserVo().real_server_id = 7;
+  engine::logging::Capture cap;
+  ASSERT_TRUE(h.Click(v->GetNode("btn_pg_oper_5")));
+  h.Step(2);
+  EXPECT_EQ(cap.Count("Recharge:"), 1u);
+  EXPECT_TRUE(cap.Contains(" 7 68")) << "server and yuan";
+  EXPECT_EQ(Sends(), 0u) << "the payment alone buys it";
+  if (Alert* alert = DesktopPayAlert()) alert->Close();
+  h.Step();
+  Bought(5, 1, 1);
+  ViewManager::Instance->FlushView(ViewName::PetPrettyGift, TabIndex::pet_pretty_gift_5);  // redrawn on its tab's flush
+  h.Step(4);
+  EXPECT_TRUE(Shown(v->GetNode("txt_pg_fetch_5")));
+  ASSERT_TRUE(h.Click(v->GetNode("btn_pg_oper_5")));
+  h.Step(2);
+  const auto sent = h.Sent<CSOperPetPrettyGiftReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].group(), 5);
+  EXPECT_EQ(sent[0].index(), 1);
+  EXPECT_EQ(cap.Count("Recharge:"), 1u) << "a bought pack is not paid again";
+}
+
 TEST_F(PetPrettyGiftPagesTest, TheSkinArrowsFollowThePageAndStepsAreClamped) {
   OtherData::Instance->open_server_day = 99999;
   PetPrettyGiftView* v = Open(TabIndex::pet_pretty_gift_7);
@@ -327,6 +356,33 @@ TEST_F(PetPrettyGiftPagesTest, TheSkinArrowsFollowThePageAndStepsAreClamped) {
   h.Step();
   EXPECT_FALSE(cell->GetButton()->IsEnabled()) << "the skin data alone turns it";
   EXPECT_EQ(cell->GetButton()->GetTitleText(), "已激活");
+}
+
+// The second page shows the second skin's offer and its button activates that skin.
+TEST_F(PetPrettyGiftPagesTest, TheSkinOnItsPageShowsItsOfferAndActivatesThatSkin) {
+  OtherData::Instance->open_server_day = 99999;
+  PetPrettyGiftView* v = Open(TabIndex::pet_pretty_gift_7);
+  auto* page = Page<PetPrettyGiftPageSeven>(v, 7);
+  ASSERT_TRUE(page && page->GetGrid());
+  ASSERT_TRUE(h.Click(v->GetNode("btn_pg_skin_right_7")));
+  h.Advance(1.0);
+  h.Step(2);
+  ASSERT_EQ(page->GetGrid()->GetCurPageIndex(), 2);
+  engine::Node* cell = page->GetGrid()->GetCell(1);
+  ASSERT_NE(cell, nullptr);
+  auto* bg = dynamic_cast<engine::ImageView*>(cell->FindDescendantByName("skin_bg"));
+  ASSERT_NE(bg, nullptr);
+  EXPECT_NE(bg->GetPath().find("painting/pet_skin_bg_2.jpg"), std::string::npos) << bg->GetPath();
+  EXPECT_EQ(Text(cell->FindDescendantByName("skin_cost")), "3000") << "the second row's cost";
+  EXPECT_EQ(Text(cell->FindDescendantByName("skin_duration")), "有效期7天");
+  auto* attr = dynamic_cast<engine::RichText*>(cell->FindDescendantByName("skin_attr"));
+  ASSERT_NE(attr, nullptr);
+  EXPECT_NE(test_support::RichPlain(attr).find('+'), std::string::npos) << "name + value lines";
+  ASSERT_TRUE(h.Click(cell->FindDescendantByName("skin_oper")));
+  h.Step();
+  const auto sent = h.Sent<CsActivePetSkinReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].active_id(), 2) << "the skin's id, not its place";
 }
 
 }  // namespace

@@ -281,6 +281,28 @@ TEST_F(PetSkillLookTest, TheLookListFollowsTheSelectionRules) {
   EXPECT_FALSE(Visible(v, "layout_pet_look"));
 }
 
+// A look tier saved on the server is selected when the window opens, and sent once more.
+TEST_F(PetSkillLookTest, OpeningWithASavedLookTierSelectsAndSendsIt) {
+  Pet(5, 45);
+  SCGetPetData saved;
+  saved.set_pet_level_id(5);
+  saved.set_pet_level(45);
+  saved.set_pet_show_level_id(3);
+  h.Push(saved);
+  h.Step();
+  PetView* v = Open();
+  GridScroll* list = Page(v) ? Page(v)->GetLookList() : nullptr;
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetCurSelectIndex(), 3);
+  ASSERT_EQ(h.Sent<CSSetPetLevelIdShowReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSSetPetLevelIdShowReq>()[0].show_id(), 3);
+  EXPECT_FALSE(Visible(v, "layout_pet_look")) << "the panel stays closed";
+  h.Push(saved);
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSSetPetLevelIdShowReq>().size(), 1u) << "the same record again sends nothing";
+  EXPECT_EQ(list->GetCurSelectIndex(), 3);
+}
+
 TEST_F(PetSkillLookTest, RepeatedTapsOnTheCurrentTierSwitchItsHighlightAndSendNothing) {
   Pet(2, 15);
   PetView* v = Open();

@@ -259,11 +259,11 @@ void CrossLeagueResultView::ShowOutcome() {
   if (!reward_list_) return;
   reward_list_->SetDataList(items);
   if (engine::Node* v = reward_list_->GetView()) {
-    engine::Node* area = GetNode("ph_league_reward");
-    const double w = area ? area->GetContentSize().width : 0;
+    const std::optional<XuiPlaceholder> area = GetPlaceholder("ph_league_reward");
+    const double w = area ? area->w : 0;
     const double n = static_cast<double>(items.size());
     const double total = BaseCell::kSize * n + 10 * std::max(0.0, n - 1);
-    const double x0 = area ? area->GetPosition().x : 0;
+    const double x0 = area ? area->x : 0;
     v->SetPosition(items.size() < 3 ? x0 + (w - total) / 2 : x0, v->GetPosition().y);
   }
 }

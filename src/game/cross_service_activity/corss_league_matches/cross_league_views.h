@@ -194,6 +194,7 @@ class CrossLeagueMatchListView : public XuiBaseView {
 
   CrossLeagueMatchListView();
   ~CrossLeagueMatchListView() override;
+  ViewTabbar& GetTabbar() { return tabbar_; }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
