@@ -382,6 +382,12 @@ TEST_F(LandWarRewardTest, TheAwardWindowAsksOnceAndKeepsItsScrollOnAnswers) {
   EXPECT_EQ(awards->GetGrid()->GetCount(), 2) << "the camp tiers";
   EXPECT_EQ(TextOf(awards->GetRootNode(), "myRankNum"), "阵营排名：5");
   EXPECT_EQ(TextOf(awards->GetRootNode(), "myScoreText"), "阵营军势需达：3000");
+  // Its own layout: 58-high tiers and its own close, none of the rank tab's grids.
+  EXPECT_EQ(awards->GetGrid()->GetItemAt(1)->GetContentSize().height, 58);
+  EXPECT_EQ(awards->GetNode("downPic1"), nullptr);
+  ASSERT_TRUE(h.Click(awards->GetNode("btn_close_window")));
+  h.Step();
+  EXPECT_FALSE(awards->IsOpen());
 }
 
 // Ten tiers a list: both scroll in the grid, and both lists are as long, so only the choice moves it.
