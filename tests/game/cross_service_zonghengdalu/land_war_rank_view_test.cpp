@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -274,6 +275,15 @@ class LandWarRewardTest : public LandWarRankTest {
              {"MineCampRankAward", json::array({{{"awards", {{{"award", {Award(2281)}}}}}}})},
              {"MineCampRankLimit", 100}}));
   }
+  // n one-reward tiers of ten ranks each from rank `first`, as each of the lists `keys`.
+  void ManyTiers(const std::vector<std::string>& keys, int n, int first) {
+    json tiers = json::array();
+    for (int k = 0; k < n; ++k)
+      tiers.push_back(json{{"cond", {first + 10 * k, first + 9 + 10 * k}}, {"awards", {{{"award", {Award(2281)}}}}}});
+    json doc = *NamedTables::Get("CrossCampLandConfig");
+    for (const std::string& key : keys) doc[key] = tiers;
+    land_.Set(std::make_shared<const json>(doc));
+  }
   ScopedNamedTable land_{"CrossCampLandConfig"};
 };
 
@@ -310,12 +320,7 @@ TEST_F(LandWarRewardTest, TheClaimControlSitsOnlyOnTheTierHoldingTheRank) {
 }
 
 TEST_F(LandWarRewardTest, TheDownArrowFollowsTheOtherTiersGridsScrolling) {
-  json tiers = json::array();
-  for (int k = 0; k < 8; ++k)
-    tiers.push_back(json{{"cond", {4 + 10 * k, 13 + 10 * k}}, {"awards", {{{"award", {Award(2281)}}}}}});
-  json doc = *NamedTables::Get("CrossCampLandConfig");
-  doc["PlayerRankAward"] = tiers;
-  land_.Set(std::make_shared<const json>(doc));
+  ManyTiers({"PlayerRankAward"}, 8, 4);
   OpenAt(TabIndex::zonghengdalu_rank_page3);
   auto* page = PageAt<RankRewardPage>(3);
   ASSERT_TRUE(page && page->GetGrid(2));
@@ -392,13 +397,7 @@ TEST_F(LandWarRewardTest, TheAwardWindowAsksOnceAndKeepsItsScrollOnAnswers) {
 
 // Ten tiers a list: both scroll in the grid, and both lists are as long, so only the choice moves it.
 TEST_F(LandWarRewardTest, ChoosingAnAwardButtonShowsItsTiersFromTheTop) {
-  json tiers = json::array();
-  for (int k = 0; k < 10; ++k)
-    tiers.push_back(json{{"cond", {1 + 10 * k, 10 + 10 * k}}, {"awards", {{{"award", {Award(2281)}}}}}});
-  json doc = *NamedTables::Get("CrossCampLandConfig");
-  doc["PlayerRankAward"] = tiers;
-  doc["CampRankAward"] = tiers;
-  land_.Set(std::make_shared<const json>(doc));
+  ManyTiers({"PlayerRankAward", "CampRankAward"}, 10, 1);
   auto* awards = h.Window<CrossServiceZongHengDaLuAwardsView>(ViewName::CrossServiceZongHengDaLuAwardsView);
   ASSERT_NE(awards, nullptr);
   awards->Open();
