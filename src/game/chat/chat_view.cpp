@@ -332,7 +332,8 @@ void ChatView::SetChannelCaption() {
 void ChatView::SetIndex(int index) { TabShown(index); }
 
 void ChatView::OpenPrivate(int index) {
-  private_index_ = index;
+  // The private tab's refresh shows this conversation (0: none yet, the first one).
+  panes_.cur_index = index;
   if (!IsOpen()) {
     Open(ChatViewIndex::Private);
   } else if (IsPrivateIndex()) {

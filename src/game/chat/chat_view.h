@@ -131,7 +131,6 @@ class ChatView : public XuiBaseView {
   int show_channel_ = CHANNEL_TYPE::ALL;
   int input_channel_ = CHANNEL_TYPE::ALL;
   int temp_index_ = 1;
-  int private_index_ = 0;
   std::string pending_private_name_;
   std::optional<double> docked_x_;
   ScopedBinding on_flush_;

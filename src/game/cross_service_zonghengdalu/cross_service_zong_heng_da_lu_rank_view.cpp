@@ -123,6 +123,8 @@ CrossServiceZongHengDaLuAwardsView::CrossServiceZongHengDaLuAwardsView()
   is_modal = true;
   is_async_load = false;
   texture_path_list = {"res/xui/cross_server_league.png"};
+  // Its own entry: the rank tab's entry sits in the rank window's frame with 80-high tiers, and this
+  // stand-alone window needs its own frame, close button and 58-high tiers.
   config_tab = {XuiConfigEntry{"cross_zonghendalu_ui_cfg", 19, {0}}};
 }
 

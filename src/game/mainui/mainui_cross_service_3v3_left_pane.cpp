@@ -150,7 +150,8 @@ void MainuiCrossService3v3LeftPane::Init(MainuiMultiLayout* root) {
   container_->SetName("MainuiCrossService3v3LeftPane");
   container_->SetAnchorPoint({0, 0});
   container_->SetContentSize({380, kPaneTop});
-  // Below the head bar, where the task tracker stands elsewhere.
+  // Below the head bar, where the task tracker stands elsewhere: at the screen's top it would lie over
+  // the head, the attack-mode and the buff buttons.
   container_->SetPosition(0, Globals().Slot<GlobalData>().screen_h - kHeadBarH - kPaneTop);
   container_->SetVisible(false);
   root->TextLayout()->AddChild(container_, 999);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -274,6 +275,15 @@ class LandWarRewardTest : public LandWarRankTest {
              {"MineCampRankAward", json::array({{{"awards", {{{"award", {Award(2281)}}}}}}})},
              {"MineCampRankLimit", 100}}));
   }
+  // n one-reward tiers of ten ranks each from rank `first`, as each of the lists `keys`.
+  void ManyTiers(const std::vector<std::string>& keys, int n, int first) {
+    json tiers = json::array();
+    for (int k = 0; k < n; ++k)
+      tiers.push_back(json{{"cond", {first + 10 * k, first + 9 + 10 * k}}, {"awards", {{{"award", {Award(2281)}}}}}});
+    json doc = *NamedTables::Get("CrossCampLandConfig");
+    for (const std::string& key : keys) doc[key] = tiers;
+    land_.Set(std::make_shared<const json>(doc));
+  }
   ScopedNamedTable land_{"CrossCampLandConfig"};
 };
 
@@ -310,12 +320,7 @@ TEST_F(LandWarRewardTest, TheClaimControlSitsOnlyOnTheTierHoldingTheRank) {
 }
 
 TEST_F(LandWarRewardTest, TheDownArrowFollowsTheOtherTiersGridsScrolling) {
-  json tiers = json::array();
-  for (int k = 0; k < 8; ++k)
-    tiers.push_back(json{{"cond", {4 + 10 * k, 13 + 10 * k}}, {"awards", {{{"award", {Award(2281)}}}}}});
-  json doc = *NamedTables::Get("CrossCampLandConfig");
-  doc["PlayerRankAward"] = tiers;
-  land_.Set(std::make_shared<const json>(doc));
+  ManyTiers({"PlayerRankAward"}, 8, 4);
   OpenAt(TabIndex::zonghengdalu_rank_page3);
   auto* page = PageAt<RankRewardPage>(3);
   ASSERT_TRUE(page && page->GetGrid(2));
@@ -365,7 +370,10 @@ TEST_F(LandWarRewardTest, TheAwardWindowAsksOnceAndKeepsItsScrollOnAnswers) {
   ASSERT_TRUE(awards->GetGrid() && awards->GetButtonList());
   EXPECT_EQ(awards->GetButtonList()->GetCount(), 2) << "the personal and the camp tiers";
   EXPECT_EQ(awards->GetGrid()->GetCount(), 3) << "every personal tier in one grid";
+  EXPECT_EQ(TextOf(awards->GetRootNode(), "myRankNum"), "我的排名：未上榜（军功500以上可领）");
+  EXPECT_EQ(TextOf(awards->GetRootNode(), "myScoreText"), "我的军功：0");
   Gift(2, 1, 5, 2);
+  EXPECT_EQ(TextOf(awards->GetRootNode(), "myRankNum"), "我的排名：2（军功500以上可领）");
   auto btn_tip = [&](int n) { return Shown(awards->GetButtonList()->GetItemAt(n), "btnTips"); };
   EXPECT_TRUE(btn_tip(1));
   EXPECT_FALSE(btn_tip(2));
@@ -377,6 +385,34 @@ TEST_F(LandWarRewardTest, TheAwardWindowAsksOnceAndKeepsItsScrollOnAnswers) {
   ASSERT_TRUE(h.Click(awards->GetButtonList()->GetItemAt(2)));
   EXPECT_EQ(awards->GetPageIndex(), 2);
   EXPECT_EQ(awards->GetGrid()->GetCount(), 2) << "the camp tiers";
+  EXPECT_EQ(TextOf(awards->GetRootNode(), "myRankNum"), "阵营排名：5");
+  EXPECT_EQ(TextOf(awards->GetRootNode(), "myScoreText"), "阵营军势需达：3000");
+  // Its own layout: 58-high tiers and its own close, none of the rank tab's grids.
+  EXPECT_EQ(awards->GetGrid()->GetItemAt(1)->GetContentSize().height, 58);
+  EXPECT_EQ(awards->GetNode("downPic1"), nullptr);
+  ASSERT_TRUE(h.Click(awards->GetNode("btn_close_window")));
+  h.Step();
+  EXPECT_FALSE(awards->IsOpen());
+}
+
+// Ten tiers a list: both scroll in the grid, and both lists are as long, so only the choice moves it.
+TEST_F(LandWarRewardTest, ChoosingAnAwardButtonShowsItsTiersFromTheTop) {
+  ManyTiers({"PlayerRankAward", "CampRankAward"}, 10, 1);
+  auto* awards = h.Window<CrossServiceZongHengDaLuAwardsView>(ViewName::CrossServiceZongHengDaLuAwardsView);
+  ASSERT_NE(awards, nullptr);
+  awards->Open();
+  h.Step();
+  ASSERT_TRUE(awards->GetGrid() && awards->GetButtonList());
+  engine::ScrollView* sv = awards->GetGrid()->GetView();
+  const double top = sv->GetInnerContainerPosition().y;
+  ASSERT_GT(sv->GetInnerContainerSize().height, sv->GetContentSize().height) << "ten tiers scroll";
+  sv->JumpToBottom();
+  ASSERT_NE(sv->GetInnerContainerPosition().y, top);
+  ASSERT_TRUE(h.Click(awards->GetButtonList()->GetItemAt(2)));
+  EXPECT_EQ(sv->GetInnerContainerPosition().y, top) << "camp tiers from the top";
+  sv->JumpToBottom();
+  ASSERT_TRUE(h.Click(awards->GetButtonList()->GetItemAt(1)));
+  EXPECT_EQ(sv->GetInnerContainerPosition().y, top) << "personal tiers from the top";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/stage_consts.h"
 #include "cross_3v3.pb.h"
 #include "scene.pb.h"
 #include "engine/widgets.h"
@@ -12,6 +13,7 @@
 #include "game/mainui/mainui_cross_service_3v3_left_pane.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
+#include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -50,6 +52,34 @@ class Cross3v3LeftPaneTest : public InGameTest {
     return t ? t->GetString() : "<none>";
   }
 };
+
+// The head bar holds the screen's top-left and simple mode's chat its left side: the pane stands
+// below the one and gives way to the other.
+TEST_F(Cross3v3LeftPaneTest, ThePaneStandsBelowTheHeadBarAndGivesWayToSimpleMode) {
+  engine::Node* c = pane().GetContainer();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->GetAnchorPoint().x, 0);
+  EXPECT_EQ(c->GetAnchorPoint().y, 0);
+  EXPECT_EQ(c->GetPosition().x, 0);
+  EXPECT_EQ(c->GetPosition().y, Globals().Slot<GlobalData>().screen_h - 200 - 225);
+  EXPECT_FALSE(c->IsVisible()) << "created hidden";
+  pane().SetShow(true);
+  EXPECT_TRUE(c->IsVisible());
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Step();
+  EXPECT_FALSE(c->IsVisible());
+  pane().SetShow(true);
+  EXPECT_FALSE(c->IsVisible()) << "shown only out of simple mode";
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  h.Step();
+  EXPECT_TRUE(c->IsVisible()) << "back on leaving simple mode";
+  pane().SetShow(false);
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Step();
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  h.Step();
+  EXPECT_FALSE(c->IsVisible()) << "a hidden pane stays hidden";
+}
 
 TEST_F(Cross3v3LeftPaneTest, ThePlayersTeamTakesTheUpperRowAndRowsShowAtMostThree) {
   ASSERT_NE(pane().GetContainer(), nullptr);

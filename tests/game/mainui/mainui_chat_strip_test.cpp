@@ -265,13 +265,28 @@ TEST_F(ChatStripTest, TheHeadShowsTheFirstUnreadSenderAndItsClickOpensThatConver
   MainuiCtrl::Instance->UpdatePrivateTip();
   ASSERT_TRUE(strip().GetHead()->GetView()->IsVisible());
   EXPECT_EQ(strip().GetHead()->GetRoleUid(), 77);
+  auto* chat = h.Window<ChatView>(ViewName::Chat);
+  ASSERT_NE(chat, nullptr);
   // No conversation with 77: the private tab opens at 0.
   ASSERT_TRUE(h.Click(strip().GetHead()->GetView()));
   h.Step();
   EXPECT_TRUE(ChatOpen());
+  EXPECT_EQ(chat->GetShowIndex(), ChatViewIndex::Private);
+  EXPECT_EQ(chat->GetCurPrivateIndex(), 0);
   EXPECT_EQ(strip().GetHead()->GetRoleUid(), 88);
-  ChatData::Instance->RemPrivateUnreadMsg(88);
-  strip().UpdataChatHead();
+  // 88 has the second conversation: the click opens the tab at it.
+  chat->Close();
+  h.Step();
+  ASSERT_FALSE(ChatOpen());
+  for (std::int64_t uid : {55, 88}) {
+    ChatPrivateObj obj = ChatData::CreatePrivateObj();
+    obj.role_id = uid;
+    ChatData::Instance->AddPrivateObj(uid, obj);
+  }
+  ASSERT_TRUE(h.Click(strip().GetHead()->GetView()));
+  h.Step();
+  EXPECT_EQ(chat->GetShowIndex(), ChatViewIndex::Private);
+  EXPECT_EQ(chat->GetCurPrivateIndex(), 2);
   EXPECT_FALSE(strip().GetHead()->GetView()->IsVisible());
 }
 
