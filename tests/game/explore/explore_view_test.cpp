@@ -140,6 +140,30 @@ TEST_F(ExploreViewTest, TheWarehouseCountsAgainstItsCapAndAnEmptyOneRefusesEvery
   EXPECT_TRUE(Shown(v, "tail_img"));
 }
 
+// Below VIP 6 the warehouse's tip panel offers recharge: the recharge shop before the first
+// charge's amount, the first-charge window's auto-pick tab after it; the explore window closes.
+TEST_F(ExploreViewTest, TheWarehouseRechargeButtonLeadsByTheAmountChargedAndClosesTheWindow) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+  tips_test::RecordingWindow shop(ViewName::ChargePlatForm);
+  tips_test::RecordingWindow first(ViewName::ChargeFirst);
+  struct Case {
+    std::int64_t drawn;
+    std::vector<int> shop, first;
+  };
+  const Case cases[] = {{0, {0}, {}}, {1000000, {0}, {TabIndex::charge_first_zidongshiqu}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawn);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, c.drawn);
+    ASSERT_TRUE(Open(TabIndex::explore_storage));
+    h.Advance(0.5);
+    ASSERT_TRUE(h.Click("btn_goto_charge"));
+    h.Step(2);
+    EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Explore));
+    EXPECT_EQ(shop.opened, c.shop);
+    EXPECT_EQ(first.opened, c.first);
+  }
+}
+
 TEST_F(ExploreViewTest, AVipWarehouseWithItemsUsesCollectsMovesAndRecycles) {
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 6);
   tips_test::RecordingWindow recycle(ViewName::Recycle);
