@@ -343,6 +343,17 @@ class Source:
         return None
 
 
+def check_arguments(**extra):
+    """The table and text checks' command line, `--src DIR... --<name> VALUE --kept FILE`: each
+    keyword names one more required option, True when it takes several values."""
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--src", nargs="+", required=True)
+    for name, many in extra.items():
+        ap.add_argument("--" + name, nargs="+" if many else None, required=True)
+    ap.add_argument("--kept", required=True)
+    return ap.parse_args()
+
+
 def tree_command_line():
     """The reach checks' command line, `--src DIR... --kept FILE`: its arguments, the sources
     read (named relative to the first root) and the kept list."""

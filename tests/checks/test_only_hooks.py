@@ -19,7 +19,6 @@ of several classes count as filled when any is.
     test_only_hooks.py --src DIR... --tests DIR... --kept FILE
 """
 
-import argparse
 import os
 import re
 import sys
@@ -130,11 +129,7 @@ def filled_names(texts):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--src", nargs="+", required=True)
-    ap.add_argument("--tests", nargs="+", required=True)
-    ap.add_argument("--kept", required=True)
-    a = ap.parse_args()
+    a = scan.check_arguments(tests=True)
     unreadable = []
 
     src, tests = scan.read_sources(a.src, unreadable), scan.read_sources(a.tests, unreadable)

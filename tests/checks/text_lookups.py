@@ -15,7 +15,6 @@ member is checked too. Lookups whose module or key is computed are not checked.
     text_lookups.py --src DIR... --lang DIR --kept FILE
 """
 
-import argparse
 import glob
 import json
 import os
@@ -153,11 +152,7 @@ def lookups(text, path, helpers):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--src", nargs="+", required=True)
-    ap.add_argument("--lang", required=True)
-    ap.add_argument("--kept", required=True)
-    a = ap.parse_args()
+    a = scan.check_arguments(lang=False)
     unreadable = []
     texts = load_texts(a.lang, unreadable)
     sources = scan.read_sources(a.src, unreadable)

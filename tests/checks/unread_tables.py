@@ -8,7 +8,6 @@ text of it ({"$lang": ["<area>", key]}).
     unread_tables.py --src DIR... --assets DIR --kept FILE
 """
 
-import argparse
 import os
 import re
 import sys
@@ -33,11 +32,7 @@ def lang_areas_copied(value, out):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--src", nargs="+", required=True)
-    ap.add_argument("--assets", required=True)
-    ap.add_argument("--kept", required=True)
-    a = ap.parse_args()
+    a = scan.check_arguments(assets=False)
     unreadable = []
 
     named = set()

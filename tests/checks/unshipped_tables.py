@@ -6,7 +6,6 @@ into ("$merge"). A reader of a table nothing ships finds nothing, and its featur
     unshipped_tables.py --src DIR... --assets DIR --kept FILE
 """
 
-import argparse
 import os
 import re
 import sys
@@ -18,11 +17,7 @@ READ = re.compile(r'NamedTables::Get\(\s*"([A-Za-z0-9_.]+)"\s*\)')
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--src", nargs="+", required=True)
-    ap.add_argument("--assets", required=True)
-    ap.add_argument("--kept", required=True)
-    a = ap.parse_args()
+    a = scan.check_arguments(assets=False)
     unreadable = []
 
     shipped = set()
