@@ -352,6 +352,11 @@ TEST_F(LandWarWindowsTest, TheEndlessTrainWindowAsksOnEachOpenAndEnterAlwaysSend
   auto* cell = dynamic_cast<GridCell*>(awards->GetItemAt(1));
   ASSERT_TRUE(cell && cell->GetItem());
   EXPECT_EQ(cell->GetItem()->item_id, 1001) << "the row of activity 203";
+  const std::optional<XuiPlaceholder> sample = v.GetPlaceholder("ph_cell");
+  ASSERT_TRUE(sample);
+  EXPECT_NE(sample->w, BaseCell::kSize) << "a sample unlike the default shows the cells follow it";
+  EXPECT_EQ(cell->GetContentSize().width, sample->w);
+  EXPECT_EQ(cell->GetContentSize().height, sample->h);
   ASSERT_TRUE(h.Click(cell));
   EXPECT_EQ(awards->GetCurSelectIndex(), 1);
   EXPECT_TRUE(cell->IsSelect());

@@ -73,8 +73,16 @@ void CrossServiceEndlessTrainView::LoadCallBack(int, int loaded_times) {
   ScrollRuleText(GetNode<engine::ScrollView>("messagePane"), text, kTextWidth, 20, COLOR3B::WHITE, 20);
   binding_ = ScopedBinding(
       GlobalEventSystem::Bind(CrossServiceEvent::EndlessTrainActStateChange, [this](int s) { UpdateState(s); }));
+  // The cells take the size of the layout's sample cell.
+  engine::Size cell{BaseCell::kSize, BaseCell::kSize};
+  if (const std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_cell")) cell = {ph->w, ph->h};
   award_list_ = MakeLayoutList(
-      *this, GetNode("layout_endless_train"), "ph_cell_list", MakeRenderFactory<GridCell>(),
+      *this, GetNode("layout_endless_train"), "ph_cell_list",
+      [cell] {
+        auto c = engine::MakeRef<GridCell>();
+        c->SetContentSize(cell);
+        return engine::RefPtr<BaseRender>(c);
+      },
       {.name = "endless_award_list", .interval = kCellGap, .direction = ListView::Direction::Horizontal, .z = 5});
   if (award_list_) award_list_->SetDataList(ItemData::AwardsToItems(awards));
   // The server decides whether the role may enter, whatever the state shown.
