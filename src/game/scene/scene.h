@@ -137,7 +137,8 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   bool IsNotRide() const;
 
   // Who the main role may pick (scene_select.cpp). Friends: the role itself, its team and its
-  // guild; enemies: live monsters, and players the attack mode lets it select.
+  // guild; enemies: live monsters, every gather, and players and pets the attack mode lets it
+  // select.
   bool IsFriend(const SceneObj& obj) const;
   bool IsEnemy(const SceneObj& obj) const;
   bool IsCanSelecetByMode(const SceneObj& obj) const;

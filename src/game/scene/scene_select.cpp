@@ -10,6 +10,25 @@ namespace {
 
 bool SameNonZero(std::int64_t a, std::int64_t b) { return a != 0 && a == b; }
 
+// Whether the main role's attack mode puts the object's side against its own.
+bool ModeAllows(const SceneObj& obj, const SceneObj& me) {
+  if (obj.IsDead()) return false;
+  switch (static_cast<int>(me.GetAttr(OBJ_ATTR::ACTOR_PK_MODE))) {
+    case AttackMode::PEACE:
+      return false;
+    case AttackMode::TEAM:
+      return !SameNonZero(obj.GetTeamId(), me.GetTeamId());
+    case AttackMode::GUILD:
+      return !SameNonZero(obj.GetGuildId(), me.GetGuildId());
+    case AttackMode::CAMP:
+      return obj.GetCampId() != me.GetCampId();
+    case AttackMode::ALL:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool Scene::IsFriend(const SceneObj& obj) const {
@@ -20,26 +39,22 @@ bool Scene::IsFriend(const SceneObj& obj) const {
 }
 
 bool Scene::IsCanSelecetByMode(const SceneObj& obj) const {
-  if (obj.GetType() != SceneObjType::Role || !main_role_ || obj.IsDead()) return false;
-  switch (static_cast<int>(main_role_->GetAttr(OBJ_ATTR::ACTOR_PK_MODE))) {
-    case AttackMode::PEACE:
-      return false;
-    case AttackMode::TEAM:
-      return !SameNonZero(obj.GetTeamId(), main_role_->GetTeamId());
-    case AttackMode::GUILD:
-      return !SameNonZero(obj.GetGuildId(), main_role_->GetGuildId());
-    case AttackMode::CAMP:
-      return obj.GetCampId() != main_role_->GetCampId();
-    case AttackMode::ALL:
-      return true;
-    default:
-      return false;
-  }
+  return obj.GetType() == SceneObjType::Role && main_role_ && ModeAllows(obj, *main_role_);
 }
 
 bool Scene::IsEnemy(const SceneObj& obj) const {
-  if (obj.GetType() == SceneObjType::Monster) return !obj.IsDead();
-  return IsCanSelecetByMode(obj);
+  switch (obj.GetType()) {
+    case SceneObjType::Monster:
+      return !obj.IsDead();
+    // A gather belongs to no side: whoever comes first takes it.
+    case SceneObjType::Gather:
+      return true;
+    // A pet fights on its owner's side, whose team, guild and camp it carries.
+    case SceneObjType::SpriteObj:
+      return main_role_ && ModeAllows(obj, *main_role_);
+    default:
+      return IsCanSelecetByMode(obj);
+  }
 }
 
 std::optional<Scene::FallItemInfo> Scene::SelectMinRemindFallItem(int x, int y, int x2, int y2) const {

@@ -19,7 +19,9 @@
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
+#include "game/common/attack_mode.h"
 #include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_boss_mijing/cross_boss_mijing_ctrl.h"
@@ -295,6 +297,61 @@ TEST_F(ChiJiSkillPaneTest, ShortDragsDoNothingAndSwipesCycleNearFarNear) {
     EXPECT_FALSE(role().select_for_attack);
   }
   EXPECT_EQ(picked, (std::vector<std::int64_t>{61, 62, 61}));
+}
+
+TEST_F(ChiJiSkillPaneTest, ASwipeDownCyclesGathersAndThePetsOfTheOtherSide) {
+  const auto enter = [&](std::int64_t id, int x, bool pet) {
+    SCObjEnter msg;
+    if (pet) {
+      ObjSpriteRecord* r = msg.mutable_sprite();
+      r->set_obj_id(id);
+      r->set_sprite_id(1);
+      r->set_pos_x(x);
+      r->set_pos_y(15);
+    } else {
+      ObjGatherRecord* r = msg.mutable_gather();
+      r->set_obj_id(id);
+      r->set_gather_id(1);
+      r->set_pos_x(x);
+      r->set_pos_y(15);
+    }
+    h.Push(msg);
+  };
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PK_MODE, AttackMode::TEAM);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_TEAM_ID, 9);
+  role().SetAttr(OBJ_ATTR::ACTOR_TEAM_ID, 9);
+  enter(71, 21, true);   // the team's own pet, nearest
+  enter(72, 22, false);  // a gather
+  enter(73, 25, true);   // another team's pet
+  SCObjAttrChange team;
+  team.set_obj_id(71);
+  ObjAttr* a = team.add_attrs();
+  a->set_key(OBJ_ATTR::ACTOR_TEAM_ID);
+  a->set_value(9);
+  h.Push(team);
+  h.Push(RoleAt(61, 20, 16));  // a player: only the swipe up picks players
+  h.Step();
+  role().DoSelectSceneObj(0);
+  std::vector<std::int64_t> picked;
+  for (int i = 0; i < 3; ++i) {
+    Swipe(-60);
+    picked.push_back(role().CurrentSelectObj);
+  }
+  EXPECT_EQ(picked, (std::vector<std::int64_t>{72, 73, 72})) << "the gather, the other side's pet, the gather";
+  EXPECT_NE(role().GetSlectAreaEffect(), ResPath::GetBigPainting("select_area_red"));
+
+  // In peace no pet is an enemy, a gather still is; with neither left the red area shows.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PK_MODE, AttackMode::PEACE);
+  role().SetAttr(OBJ_ATTR::ACTOR_PK_MODE, AttackMode::PEACE);
+  Swipe(-60);
+  Swipe(-60);
+  EXPECT_EQ(role().CurrentSelectObj, 72);
+  SCObjLeave leave;
+  leave.set_obj_id(72);
+  h.Push(leave);
+  h.Step();
+  Swipe(-60);
+  EXPECT_EQ(role().GetSlectAreaEffect(), ResPath::GetBigPainting("select_area_red"));
 }
 
 TEST_F(ChiJiSkillPaneTest, ATapOnTheCommonButtonAttacksTheTargetOrPreparesTheDefaultSkill) {
