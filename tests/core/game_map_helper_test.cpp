@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "core/game_map_helper.h"
 #include "core/map_zone_type.h"
@@ -275,6 +279,37 @@ TEST_F(MapHelperTest, MapFilesThatDoNotLoadAreLoggedOnceAndLeaveAnEmptyMap) {
   }
   helper_->ChangeScene(7);
   EXPECT_TRUE(HandleGameMapHandler::IsBlock(2, 1));
+}
+
+// A quest target the role walks to must stand on a tile of its scene's map it can reach.
+TEST(TileMap, ShippedQuestTargetsStandOnOpenTilesOfTheirMaps) {
+  engine::FileSystem assets(CLIENT_ASSETS_DIR);
+  engine::FileSystem::SetCurrent(&assets);
+  const std::filesystem::path root(CLIENT_ASSETS_DIR);
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(root / "scripts/config/server/config/quest/quests")) {
+    std::ifstream in(entry.path());
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << entry.path();
+    for (const nlohmann::json& quest : doc.is_array() ? doc : nlohmann::json::array({doc})) {
+      if (!quest.is_object() || !quest.contains("target") || !quest["target"].is_array()) continue;
+      for (const nlohmann::json& t : quest["target"]) {
+        const int scene = t.value("scene_id", 0);
+        const std::string map_file = "config/map/" + std::to_string(scene) + ".xml";
+        if (scene == 0 || !std::filesystem::exists(root / map_file) || !t.contains("x")) continue;
+        engine::TileMap map(nullptr, {64, 32});
+        ASSERT_TRUE(map.Load(map_file));
+        const int x = t.value("x", -1), y = t.value("y", -1);
+        const int zone = map.GetZoneType(x, y);
+        EXPECT_TRUE(x >= 0 && y >= 0 && x < map.GetWidth() && y < map.GetHeight() && zone != ZONE_TYPE_BLOCK)
+            << entry.path().filename() << " quest " << quest.value("id", 0) << ": (" << x << ", " << y << ") in scene "
+            << scene;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+  engine::FileSystem::SetCurrent(nullptr);
 }
 
 TEST(TileMap, OddRowsAndAttributesAreReadAsFarAsTheyMakeSense) {
