@@ -252,9 +252,14 @@ void OperActPinDanRender::OnFlush() {
   if (!o) return;
   SetName("pindan_row_" + std::to_string(o->gift_type));
   const PinDanGift* gift = DrawCommon(*o);
-  if (!gift) return;
+  has_price_ = gift != nullptr;
+  if (!gift) {
+    // A reused row must not keep the last bag's buttons and price.
+    for (const char* node : {"layout_price", "layout_discount", "img_no_discount", "btn_start", "layout_members"})
+      ShowNode(*this, node, false);
+    return;
+  }
   price_ = gift->price;
-  has_price_ = true;
   const std::size_t count = o->info_list.size();
   ShowNode(*this, "layout_price", !o->is_self_in);
   ShowNode(*this, "layout_discount", o->is_self_in && count >= 2);

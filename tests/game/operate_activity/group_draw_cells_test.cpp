@@ -224,12 +224,18 @@ TEST_F(GroupDrawCellTest, AnOrderRowShowsStartDiscountsAndSlotsByItsMembers) {
   EXPECT_EQ(Handles()[1].oper_type(), 3);
   EXPECT_EQ(Handles()[1].dindan_id(), 77);
 
-  // A gift type without a gift record draws nothing new.
-  PinDanOrder stray = five;
+  // A gift type without a gift record shows no buttons, and the join does nothing.
+  ctrl->GetConfirmJoinAlert()->Close();
+  h.Step();
+  PinDanOrder stray = other;
   stray.gift_type = 9;
   cell->SetData(stray);
   EXPECT_EQ(Text(*cell, "txt_member_1"), "");
-  EXPECT_TRUE(Shown(*cell, "btn_join_1"));
+  EXPECT_FALSE(Shown(*cell, "layout_members"));
+  EXPECT_FALSE(Shown(*cell, "btn_start"));
+  cell->OnJoin();
+  h.Step(3);
+  EXPECT_FALSE(ctrl->GetConfirmJoinAlert()->IsOpen()) << "no price to confirm";
 }
 
 // A finished order takes its discount tier by its member count, a lone beginner included, and
