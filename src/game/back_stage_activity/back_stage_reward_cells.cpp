@@ -604,7 +604,7 @@ void BackStageFestivalContiAddupDayChargeItem::OnFlush() {
   const BackStageActivityData* d = Data();
   const std::int64_t money = d ? d->Kind<BsFestivalChargeKind>().GetFestivalContiTodayMoney() : 0;
   std::string need;
-  if (r->state != 2 && std::int64_t{r->day_cond} == std::int64_t{r->day.value_or(0)} + 1 && money < r->gold)
+  if (r->state != 2 && std::int64_t{r->day_cond} == std::int64_t{r->day.value_or(1)} + 1 && money < r->gold)
     need = FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 2), SaturatingSub(r->gold, money));
   claim_act_ = ID::FESTIVAL_CHARGE;
   claim_idx_ = r->idx;

@@ -14,6 +14,7 @@
 #include "game/back_stage_activity/back_stage_act_id.h"
 #include "game/back_stage_activity/back_stage_kinds.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/back_stage_activity/kinds/ladder_kind.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
@@ -328,7 +329,7 @@ class NewBackStageContiAddupChargeItem : public BsContiDayRow {
 
  protected:
   void OnFlush() override;
-  RenderFactory CellFactory() const override { return MakeRenderFactory<BaseCell>(); }
+  RenderFactory CellFactory() const override { return MakeRenderFactory<GridCell>(); }
 };
 class BackStageFestivalContiAddupDayChargeItem : public BsContiDayRow {
  public:

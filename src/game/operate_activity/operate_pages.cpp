@@ -9,6 +9,7 @@
 #include "game/activity/activity_data.h"
 #include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
+#include "game/common/digit_set.h"
 #include "game/common/alert.h"
 #include "game/common/award_rows.h"
 #include "game/common/colours.h"
@@ -915,8 +916,8 @@ void OperateHighestExplorePage::InitPage(XuiBaseView* view) {
   for (int i = 0; i < 3; ++i) {
     const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_hexplore_numbar" + std::to_string(i + 1));
     if (!holder || !ph) continue;
-    auto bar = DigitBar(holder, "hexplore_numbar" + std::to_string(i + 1), "res/xui/vip/vip_1_", ph->x + ph->w / 2,
-                        ph->y + ph->h / 2);
+    auto bar = DigitBar(holder, "hexplore_numbar" + std::to_string(i + 1),
+                        DigitSetPrefix(ResPath::GetVipResPath("vip_1_")), ph->x + ph->w / 2, ph->y + ph->h / 2);
     bar->SetSpace(-1);
     bar->SetScale(0.6);
     bars_[static_cast<std::size_t>(i)] = bar;
