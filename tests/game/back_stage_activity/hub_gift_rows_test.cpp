@@ -2,10 +2,12 @@
 // then), the multi-stage payback's stages left, and the boss-attack row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "support/rich_plain.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_customized_gift.h"
@@ -127,10 +129,10 @@ TEST_F(HubGiftRowsTest, StagesLeftAreTheConfiguredStagesLessThoseUsedAndThreeBef
 
 TEST_F(HubGiftRowsTest, TheBossRowShowsItsNameNextRefreshAndAwards) {
   OpenActs({{ID::BOSS_ATK_INCOME, 4}});
-  Config(
-      ID::BOSS_ATK_INCOME, 4,
-      "{act_name = 'b', end_time = 4102444800, config = {BossList = {{mob_time_list = {36000, 72000}, "
-      "boss = {{monsterId = 1003}}, awards = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}}}}}}");
+  Config(ID::BOSS_ATK_INCOME, 4,
+         "{act_name = 'b', act_desc = 'hunt them', end_time = 4102444800, config = {desc = 'kill', sceneDesc = 'in "
+         "the field', BossList = {{mob_time_list = {36000, 72000}, boss = {{monsterId = 1003}}, awards = {{type = 0, "
+         "id = 1001, count = 1}, {type = 0, id = 1002, count = 2}}}}}}");
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::BOSS_ATK_INCOME));
   h.Step(5);
   auto* page = dynamic_cast<BackStageActBossAtkIncomePage*>(ctrl->GetView()->GetPage(ID::BOSS_ATK_INCOME));
@@ -148,6 +150,24 @@ TEST_F(HubGiftRowsTest, TheBossRowShowsItsNameNextRefreshAndAwards) {
   EXPECT_NE(text("txt_time_cd"), "");
   EXPECT_TRUE(row->FindDescendantByName("ph_awar_list"));
   EXPECT_EQ(r->awards.size(), 2u);
+
+  // The page is there to be read: the act's description, the rules with the scene, the time left.
+  BackStageActivityView* hub = ctrl->GetView();
+  auto* desc1 = hub->GetNode<engine::RichText>("rich_boss_atk_desc_1");
+  ASSERT_TRUE(desc1);
+  EXPECT_EQ(test_support::RichPlain(desc1), "hunt them");
+  ASSERT_FALSE(desc1->GetElements().empty());
+  EXPECT_EQ(desc1->GetElements().front().font_size, 24);
+  auto* desc2 = hub->GetNode<engine::RichText>("rich_boss_atk_desc_2");
+  ASSERT_TRUE(desc2);
+  EXPECT_EQ(test_support::RichPlain(desc2), "killin the field");
+  EXPECT_TRUE(std::any_of(desc2->GetElements().begin(), desc2->GetElements().end(), [](const engine::RichSegment& e) {
+    return e.kind == engine::RichSegment::Kind::NewLine;
+  })) << "the scene on a line of its own";
+  const std::string left = data->GetActRemainTimeStrByActId(ID::BOSS_ATK_INCOME).first;
+  ASSERT_NE(left, "");
+  EXPECT_EQ(test_support::RichPlain(hub->GetNode<engine::RichText>("rich_boss_atk_remain_time")),
+            FormatText(Language::Text("BackStageActivity", "RemianTime"), left));
 }
 
 }  // namespace
