@@ -7,6 +7,7 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "game/back_stage_activity/kinds/sports_rank_kind.h"
+#include "game/back_stage_activity/kinds/world_cup_boss_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
@@ -372,6 +373,11 @@ TEST_F(BackStageSportsPagesTest, TheWorldCupPageBeforeItsDataAndItsBuy) {
   d.mutable_world_cup_boss()->set_pos_x(3);
   Data(d);
   h.Step(2);
+  // Where the boss appears: the scene's name and the tile, a missing coordinate as 0.
+  const std::optional<BsWorldCupScene>& scene = data->Kind<BsWorldCupBossKind>().GetWorldCupBossRefrSceneInfo();
+  ASSERT_TRUE(scene && scene->name && !scene->name->empty());
+  EXPECT_EQ(RichText(Hub()->GetNode<engine::RichText>("rich_world_cup_refr")),
+            FormatText(Language::Text("BackStageActivity", "WorldCupBossRefr"), *scene->name, 3, 0));
   ASSERT_EQ(page->GetList()->GetCount(), 1);
   auto* goods = dynamic_cast<BackStageActWorldCupBossRender*>(page->GetList()->GetItemAt(1));
   ASSERT_TRUE(goods);
