@@ -231,6 +231,14 @@ TEST_F(DrawPagesTest, TheGroupOrderPageReturnsToItsFirstTabAndAsksAtEveryFlush) 
   ASSERT_TRUE(page->GetOpenList() && page->GetMyList());
   EXPECT_EQ(page->GetOpenList()->GetCount(), 1);
   EXPECT_TRUE(page->IsTimerRunning());
+  // The tick writes the time left as of that second.
+  const std::string before = data->GetActRemainTimeStrByActId(ID::PINGDAN_QIANGGOU);
+  h.Advance(1);
+  const std::string after = data->GetActRemainTimeStrByActId(ID::PINGDAN_QIANGGOU);
+  ASSERT_FALSE(before.empty());
+  auto* time = host->GetNode<engine::Text>("text_pd_qianggou_time");
+  ASSERT_TRUE(time);
+  EXPECT_TRUE(time->GetString() == before || time->GetString() == after) << time->GetString();
   engine::Node* bar = host->GetNode("layout_pd_tabbar");
   ASSERT_TRUE(bar);
   ASSERT_TRUE(h.Click(bar->GetChildByName("pd_tab_2")));
@@ -258,6 +266,10 @@ TEST_F(DrawPagesTest, TheGroupOrderPageReturnsToItsFirstTabAndAsksAtEveryFlush) 
   EXPECT_EQ(last.join_type(), 2);
   EXPECT_EQ(last.award_index(), 1);
   EXPECT_EQ(last.oper_type(), 1);
+  // Without the act's schedule the count-down stops.
+  data->ClearActDataByActID(ID::PINGDAN_QIANGGOU);
+  h.Advance(1.1);
+  EXPECT_FALSE(page->IsTimerRunning());
 }
 
 // ---- Super group purchase ----
