@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
+#include "runtime/format_text.h"
 #include "game/common/view_manager.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -196,6 +197,30 @@ TEST_F(WishWellTest, TheCountdownShowsWholeSecondsLeftAndAsksOncePerTickAtZero) 
   Tick();
   EXPECT_TRUE(DataRequests().empty());
   EXPECT_EQ(Rich("rich_next_add_one_time"), "");
+}
+
+TEST_F(WishWellTest, ThePageShowsTheWishesLeftAndTheNewestRecordsFirst) {
+  auto* page = Host<OperateWishWellPage>(ID::WISH_WELL, 13);
+  OperateActData d;
+  d.set_act_id(ID::WISH_WELL);
+  d.mutable_wish_well()->set_rest_wish_cnt(2);
+  d.mutable_wish_well()->set_already_get_cnt(1);
+  d.mutable_wish_well()->set_add_cnt_rest_time(60);
+  for (const char* name : {"first", "second"}) {
+    OperateWinRecord* r = d.mutable_wish_well()->add_record_list();
+    r->set_player_name(name);
+    r->set_item_id(1001);
+    r->set_num(1);
+  }
+  PushData(d);
+  EXPECT_EQ(Rich("rich_wish_rest_get_info"),
+            FormatText(Language::Get("OperateActivity", "WishWellTexts", 2).value_or("?"), 2, 1));
+  ListView* records = page->GetRecordList();
+  ASSERT_TRUE(records);
+  ASSERT_EQ(records->GetCount(), 2);
+  const auto* newest = records->GetItemAt(1)->GetDataAs<WinRecord>();
+  ASSERT_TRUE(newest);
+  EXPECT_EQ(newest->player_name, "second") << "the newest record on top";
 }
 
 TEST_F(WishWellTest, AWishIsAlwaysSentAndOnlyAWishLeftPlaysTheEffectFromItsStart) {
