@@ -209,6 +209,18 @@ TEST_F(LaberDailyTest, TodaysGoalsFollowTheDayAndTheLastConfiguredDayHidesTomorr
   ASSERT_TRUE(page && page->GetGoalList() && page->GetTabbar());
   EXPECT_TRUE(page->GetTabbar()->GetToggle(2)->IsVisible());
   EXPECT_EQ(TextOf(page->GetGoalList()->GetItemAt(2), "txt_need_name"), "40/50");
+  // A reached goal's button claims it by the goal's index.
+  BaseRender* reached = page->GetGoalList()->GetItemAt(1);
+  ASSERT_TRUE(Shown(reached, "btn_get_reward"));
+  EXPECT_FALSE(Shown(page->GetGoalList()->GetItemAt(2), "btn_get_reward")) << "not reached yet";
+  Requests();
+  ASSERT_TRUE(h.Click(reached->FindDescendantByName("btn_get_reward")));
+  h.Step(2);
+  const std::vector<CSBackStageActivityReq> claims = Requests();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].act_id(), ID::LABER_DAILY_ACTIVE);
+  EXPECT_EQ(claims[0].award_index(), s->today_info[0].idx);
+  EXPECT_EQ(claims[0].oper_type(), 1);
   page->SelectTab(2);
   ASSERT_EQ(page->GetGoalList()->GetCount(), 1);
   EXPECT_EQ(TextOf(page->GetGoalList()->GetItemAt(1), "txt_need_name"), "0/20");
