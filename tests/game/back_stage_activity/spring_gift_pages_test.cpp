@@ -140,7 +140,7 @@ TEST_F(SpringExploreTest, AClaimNamesItsTierAndNothingGoesOnceTheActIsClosed) {
   auto* row = dynamic_cast<BackStageSpringExploreGiveRender*>(RowOfTier(page, 2));
   ASSERT_TRUE(row);
   Requests();
-  row->GetReward();
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_get_reward")));
   std::vector<CSBackStageActivityReq> sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].act_id(), ID::SPRING_EXPLORE_GIFT);
@@ -255,7 +255,7 @@ TEST_F(SpringPrettyTest, ABuyNamesTheGoodsAndItsGroupAndAResultMovesTheGroupOn) 
   auto* row = dynamic_cast<BackStageSpringPrettyGiftRender*>(page->GetList()->GetItemAt(2));
   ASSERT_TRUE(row);
   Requests();
-  row->GetReward();
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_get_reward")));
   std::vector<CSBackStageActivityReq> sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 2);

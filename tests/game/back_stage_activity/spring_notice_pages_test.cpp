@@ -270,7 +270,7 @@ TEST_F(ProsperyTest, ThePageListsClaimableThenFetchedThenTheRestAndClaimsByConfi
     EXPECT_EQ(btn->GetTitleText(), c.title);
   }
   Requests();
-  row_at(2)->OnFetchClick();
+  ASSERT_TRUE(h.Click(row_at(2)->FindDescendantByName("btn_fetch")));
   std::vector<CSBackStageActivityReq> sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].act_id(), ID::PROSPERY_RED_EVEV);

@@ -61,7 +61,7 @@ TEST_F(SpringSpendPageTest, ATierShortOfItsThresholdShowsTheNeedAClaimedOneItsSt
   Requests();
   auto* row3 = dynamic_cast<BackStageSpringAddupSpendStandardItem*>(page->GetList()->GetItemAt(3));
   ASSERT_TRUE(row3);
-  row3->GetReward();
+  ASSERT_TRUE(h.Click(row3->FindDescendantByName("btn_get_reward")));
   std::vector<CSBackStageActivityReq> sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 3);
