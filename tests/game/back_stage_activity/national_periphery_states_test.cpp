@@ -317,7 +317,8 @@ TEST_F(NationalPeripheryStatesTest, TheBossGridKeepsItsBuiltSizeAndGreysSoldOutG
   EXPECT_TRUE(Requests().empty());
   // The shared confirmation, taken before the good sets its OK (taking it drops the OK).
   Alert* ask = data->GetAlertWnd();
-  dynamic_cast<BackStageBossTreasureRender*>(page.GetGrid()->GetCell(1))->OnClickBuy();
+  ASSERT_TRUE(buy_btn(1));
+  ASSERT_TRUE(h.Click(buy_btn(1)));
   h.Step(2);
   ASSERT_TRUE(ask && ask->IsOpen());
   EXPECT_NE(ask->GetLableString().find("×2"), std::string::npos) << ask->GetLableString();

@@ -109,7 +109,7 @@ TEST_F(NationalPagesTest, TheRocketCountdownPricesByStartedMinuteAndAsksOnceASec
   // Buttons send their operations; nothing once the act closed.
   ASSERT_TRUE(h.Click(view()->GetNode("btn_buildrocket1")));
   EXPECT_EQ(Ops(ID::BUILD_ROCKET), std::vector<int>{2});
-  RocketPage()->OnClickOperate(6);
+  ASSERT_TRUE(h.Click(view()->GetNode("btn_buildrocket6")));
   EXPECT_EQ(Ops(ID::BUILD_ROCKET), std::vector<int>{6});
 }
 
@@ -247,6 +247,27 @@ TEST_F(NationalPagesTest, ATaskRowsGoButtonTeleportsToItsTargetAndClosesTheWindo
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.back().tele_id(), 41);
   EXPECT_FALSE(view()->IsOpen());
+}
+
+// A finished task row's claim asks for the achievement's award.
+TEST_F(NationalPagesTest, AFinishedTaskRowsClaimAsksForItsAchievementsAward) {
+  OpenOn(ID::BUILD_ROCKET, kRocketCfg);
+  const std::optional<XuiPlaceholder> ph = view()->GetPlaceholder("ph_rocket_task_item");
+  ASSERT_TRUE(ph);
+  auto cell = engine::MakeRef<BackStageBuildRocketTaskRender>(ph->template_node);
+  cell->Build();
+  BsRocketTaskRow row;
+  row.config.conds = {{77, 3}};
+  row.finishCount = 3;
+  row.achieveId = 9302;
+  cell->SetData(row);
+  view()->GetRootNode()->AddChild(cell.get(), 50);
+  ASSERT_TRUE(cell->FindDescendantByName("btn_1")->IsVisible());
+  ASSERT_TRUE(h.Click(cell->FindDescendantByName("btn_1")));
+  h.Step();
+  const auto sent = h.Sent<CSAchieveRewardReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.back().achieve_id(), 9302);
 }
 
 TEST_F(NationalPagesTest, TheRocketPanelsOpenOnTheirButtonsAndCloseOnATouchOutside) {
