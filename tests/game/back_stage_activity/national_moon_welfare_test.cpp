@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "achieve.pb.h"
+#include "scene.pb.h"
 #include "national_window_fixture.h"
 #include "engine/anim_sprite.h"
 #include "engine/game_scene.h"
@@ -547,6 +549,21 @@ TEST_F(NationalMoonWelfareTest, WorshipTasksPutFinishedUnclaimedFirstAndClaimedL
     engine::Node* second = cell->FindDescendantByName("task_cell2");
     ASSERT_TRUE(second);
     EXPECT_FALSE(second->IsVisible()) << "one award: the second cell hides";
+    // The claim asks for the achievement's award; the go teleports to the task's target.
+    if (c.claim_enabled || c.go_shown) {
+      view()->GetRootNode()->AddChild(cell.get(), 50);
+      const std::size_t claims = h.Sent<CSAchieveRewardReq>().size();
+      ASSERT_TRUE(h.Click(c.claim_enabled ? static_cast<engine::Node*>(claim) : go));
+      h.Step();
+      if (c.claim_enabled) {
+        ASSERT_EQ(h.Sent<CSAchieveRewardReq>().size(), claims + 1);
+        EXPECT_EQ(h.Sent<CSAchieveRewardReq>().back().achieve_id(), 9301);
+      } else {
+        ASSERT_FALSE(h.Sent<CSCommonSwitchTransmitScene>().empty());
+        EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().back().tele_id(), 12);
+      }
+      cell->RemoveFromParent();
+    }
   }
 }
 
