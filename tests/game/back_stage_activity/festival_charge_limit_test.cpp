@@ -242,7 +242,7 @@ TEST_F(FestivalChargeLimitTest, ThePageListsClaimableFirstShowsWhatIsMissingAndC
   h.Step();
   EXPECT_EQ(TextOf(*page->GetList(2)->GetItemAt(1), "txt_need_name1"), "");
   // The recharge button closes the window and opens the recharge window.
-  page->OnGoCharge();
+  ASSERT_TRUE(h.Click("btn_conti_addup_c_go_charge_new_festival"));
   h.Step(2);
   EXPECT_FALSE(Laber()->IsOpen());
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));

@@ -306,7 +306,7 @@ TEST_F(LaberDailyTest, TheChestClaimsWhenReachedAndShowsItsAwardsOtherwiseAndThe
   EXPECT_EQ(text("txt_laber_daily_active_buy_need"), "60");
   EXPECT_EQ(text("txt_laber_daily_active_val"), "25");
   EXPECT_EQ(text("txt_laber_active_total_val"), "250");
-  page->OnClickBuy();
+  ASSERT_TRUE(h.Click("btn_laber_daily_active_buy"));
   ASSERT_TRUE(page->GetBuyAlert());
   EXPECT_TRUE(Requests().empty());
   page->GetBuyAlert()->OnClickOk();

@@ -182,7 +182,7 @@ TEST_F(LaberLotteryTest, CostsFollowTheDiamondsTheResetAsksFirstAndTheDayCountdo
   const std::string djs = Laber()->GetNode<engine::Text>("day_djs")->GetString();
   EXPECT_NE(djs.find("后重置"), std::string::npos);
   Requests();
-  page->OnClickReset();
+  ASSERT_TRUE(h.Click(reset));
   ASSERT_TRUE(page->GetResetAlert());
   EXPECT_TRUE(Opers().empty());
   page->GetResetAlert()->OnClickOk();

@@ -259,7 +259,7 @@ TEST_F(NationalPeripheryStatesTest, TheBossCountdownEndAsksForDataOnceASecondAnd
   h.Advance(3);
   EXPECT_EQ(DataAsks(ID::BOSS_TREASURE), 0);
   // The refresh button asks first; a cancel sends nothing, an OK sends exactly one refresh.
-  page.OnClickRefresh();
+  ASSERT_TRUE(h.Click("btn_refresh"));
   h.Step(2);
   ASSERT_TRUE(page.GetRefreshAlert());
   EXPECT_EQ(page.GetRefreshAlert()->GetLableString(),
@@ -488,12 +488,14 @@ TEST_F(NationalPeripheryStatesTest, TheRotatePageSpinsToItsSectorAndShowsResults
   RotateResult(2, 6, 1, 1, 1);
   EXPECT_TRUE(taken(5));
   // The refresh asks with its price; OK sends oper_type 3.
-  page.OnRefefrePanelClick();
+  page.GetResultWnd()->Close();  // the result window lies over the page
+  h.Step(2);
+  ASSERT_TRUE(h.Click("btn_refre_panel"));
   h.Step(2);
   ASSERT_TRUE(page.GetRefreshAlert());
   page.GetRefreshAlert()->OnClickOk();
   h.Step(2);
-  page.OnFetchAllClick();
+  ASSERT_TRUE(h.Click("btn_fetch_rotate__all"));
   EXPECT_EQ(Opers(ID::ROTATE_PANEL_AWARD), (std::vector<int>{3, 4}));
 }
 

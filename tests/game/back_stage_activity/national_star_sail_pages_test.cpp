@@ -114,7 +114,7 @@ TEST_F(NationalStarSailPagesTest, TheRainAndChargePagesCloseTheWindowThenLeadOn)
   ASSERT_TRUE(time);
   EXPECT_FALSE(time->GetString().empty());
   const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
-  rain->OnClickGo();
+  ASSERT_TRUE(h.Click("btn_national_redenvelop1"));
   h.Step(3);
   EXPECT_FALSE(view()->IsOpen());
   const std::vector<CSCommonSwitchTransmitScene> tele = h.Sent<CSCommonSwitchTransmitScene>();
@@ -131,7 +131,7 @@ TEST_F(NationalStarSailPagesTest, TheRainAndChargePagesCloseTheWindowThenLeadOn)
   h.Advance(2.2);
   EXPECT_FALSE(charge->TimerRuns());
   EXPECT_EQ(view()->GetNode<engine::Text>("txt_multicharge_rest_time")->GetString(), last);
-  charge->OnClickGo();
+  ASSERT_TRUE(h.Click("btn_multitime_gocharge"));
   h.Step(4);
   EXPECT_FALSE(view()->IsOpen());
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));

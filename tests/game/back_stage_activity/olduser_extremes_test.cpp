@@ -51,8 +51,7 @@ TEST_F(OldUserExtremesTest, EveryReturningKindTakesItsRecordsAtEachExtremeWithIt
     window->Open(act);
     h.Step(4);
     const BsKindRow* set = data->GetActHandlers(act);
-    const BsKindRow* group =
-        set ? nullptr : data->GetGroupHandlers(BackStageActivityData::GetBackStageActBigType(act));
+    const BsKindRow* group = set ? nullptr : data->GetGroupHandlers(BackStageActivityData::GetBackStageActBigType(act));
     ASSERT_TRUE(set || group) << act;
     // The promote acts' group set names no kinds: theirs are the promote record and the tier result.
     const bool promote = !set || set->data_kind == BsActData::KIND_NOT_SET;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "engine/list_view.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_pray_tree_pages.h"
@@ -253,7 +254,13 @@ TEST_F(BackStagePrayTreeTest, ThePagesSendPraysAndFetchesAndShowSixTiersOrAll) {
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->GetChildByName("btn_fetch")->IsVisible());
     EXPECT_FALSE(cell->GetChildByName("layout_cond")->IsVisible());
-    cell->OnFetchClicked();
+    page->GetResultWnd()->Close();  // the result window lies over the page
+    h.Step(2);
+    // The second tree's last tier lies below its grid's view until the grid scrolls.
+    engine::Node* grid = cell;
+    while (grid && !dynamic_cast<engine::ScrollView*>(grid)) grid = grid->GetParent();
+    if (grid) static_cast<engine::ScrollView*>(grid)->JumpToBottom();
+    ASSERT_TRUE(h.Click(cell->GetChildByName("btn_fetch")));
     s = last();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->award_index, tier);
