@@ -62,7 +62,8 @@ UseTimeInfo DiamondsRecoveryData::GetServerUseTime(int type, int id) const {
 }
 
 void DiamondsRecoveryData::SetServerUseLog(int type1, int type2, std::vector<UseLogInfo> entries) {
-  serverUseLog[{type1, type2}] = std::move(entries);
+  auto& held = serverUseLog[{type1, type2}];
+  held.insert(held.end(), entries.begin(), entries.end());
 }
 
 std::vector<UseLogInfo> DiamondsRecoveryData::GetServerUseLog(int type1, int type2) const {

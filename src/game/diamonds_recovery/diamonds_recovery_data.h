@@ -68,7 +68,7 @@ class DiamondsRecoveryData : public Singleton<DiamondsRecoveryData, SingletonPol
   void SetServerUseTime(int type, const std::map<int, UseTimeInfo>& records);
   // Never empty: {id, 1, 0} when nothing is held.
   UseTimeInfo GetServerUseTime(int type, int id) const;
-  // The log of a key pair is the last message's entries.
+  // Each message's entries are appended to the log of its key pair, in message order.
   void SetServerUseLog(int type1, int type2, std::vector<UseLogInfo> entries);
   std::vector<UseLogInfo> GetServerUseLog(int type1, int type2) const;
 

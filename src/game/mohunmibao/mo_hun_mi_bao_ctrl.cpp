@@ -122,10 +122,6 @@ void MoHunMiBaoCtrl::OnShopDataBack() {
       Log("MoHunMiBaoCtrl: no goods entry for grid ", grid, " shopIdx ", items[i].shopIdx, "; skipped");
       continue;
     }
-    if (!ItemData::Config(cfg->addItem.id)) {
-      Log("MoHunMiBaoCtrl: the good of grid ", grid, " has no item config; skipped");
-      continue;
-    }
     // The server's slot of the entry is what a buy names; it need not be the grid number.
     if (items[i].index < 0) {
       Log("MoHunMiBaoCtrl: the good of grid ", grid, " has slot ", items[i].index, "; skipped");

@@ -7,6 +7,7 @@
 #include "config/server_tables.h"
 #include "config/table.h"
 #include "core/render_unit.h"
+#include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/activity/activity_ctrl.h"
@@ -66,8 +67,11 @@ void MoHunMiBaoCell::CreateChild() {
     cell_->SetAnchorPoint({0.5, 0.5});
     const engine::Size s = ph->GetContentSize();
     cell_->SetPosition(ph->GetPosition().x + s.width / 2, ph->GetPosition().y + s.height / 2);
-    AddChild(cell_, 2);
+    // Beside the layout's own nodes, so the sold-out stamp can draw over it.
+    engine::Node* holder = ph->GetParent() ? ph->GetParent() : this;
+    holder->AddChild(cell_, 2);
   }
+  if (select_effect_wanted_ && IsSelect()) CreateSelectEffect();
   if (engine::Node* buy = FindNode("btn_buy")) {
     XUI::AddClickEventListener(buy, [this](engine::Node*) { OnClickBuy(); });
     buy_effect_ = HandleRenderUnit::CreateEffect(std::to_string(kBuyEffect), buy);
@@ -114,6 +118,29 @@ void MoHunMiBaoCell::OnFlush() {
   if (buy_effect_) buy_effect_->SetVisible(left && cell_ && cell_->GetUpFlag() && cell_->GetUpFlag()->IsVisible());
 }
 
+void MoHunMiBaoCell::CreateSelectEffect() {
+  engine::Node* bg = IsBuilt() ? FindNode("img9_bg") : nullptr;
+  if (!bg) {
+    select_effect_wanted_ = true;
+    return;
+  }
+  select_effect_wanted_ = false;
+  auto frame = engine::ImageView::Create();
+  if (!frame) {
+    Log("BaseRender:CreateSelectEffect fail");
+    return;
+  }
+  frame->LoadTexture(ResPath::GetCommon("cell_select_bg_2"));
+  frame->SetScale9Enabled(true);
+  frame->SetName("mohun_select");
+  frame->SetContentSize(bg->GetContentSize());
+  frame->SetAnchorPoint({0, 0});
+  frame->SetPosition(0, 0);
+  // A child of the background: drawn right over it, under the rest of the cell.
+  bg->AddChild(frame);
+  select_effect = frame;
+}
+
 void MoHunMiBaoCell::FlushPrice() {
   const auto* g = GetDataAs<MoHunMiBaoGood>();
   if (!g) return;
@@ -136,6 +163,7 @@ void MoHunMiBaoCell::OnClickBuy() {
 
 void MoHunMiBaoBossCell::CreateChild() {
   BuildFromLayout();
+  if (auto* link = FindNode<engine::Text>("go")) link->SetUnderline(true);
   XUI::AddClickEventListener(FindNode("go"), [this](engine::Node*) {
     const auto* b = GetDataAs<MoHunMiBaoBoss>();
     if (!b) return;

@@ -25,9 +25,11 @@ class MoHunMiBaoCell : public LayoutCell {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+  void CreateSelectEffect() override;
 
  private:
   void FlushPrice();
+  bool select_effect_wanted_ = false;
   engine::RefPtr<GridCell> cell_;
   engine::RefPtr<engine::AnimSprite> buy_effect_;
   ScopedBinding attr_binding_;

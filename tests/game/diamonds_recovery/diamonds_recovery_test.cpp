@@ -129,6 +129,30 @@ TEST_F(DiamondsRecoveryTest, TheLoginAsksEveryTypeAndCountsMergeByIdWithDefaults
   EXPECT_EQ(data().GetServerUseTime(6, 5021).serverNum, 0);
 }
 
+TEST_F(DiamondsRecoveryTest, UseLogMessagesAppendToTheLogOfTheirKeyPair) {
+  auto log = [](int type1, int type2, const std::vector<std::pair<int, std::int64_t>>& entries) {
+    SCServerUseLog m;
+    m.set_type1(type1);
+    m.set_type2(type2);
+    for (const auto& [id, time] : entries) {
+      auto* e = m.add_logdata();
+      e->set_itemid(id);
+      e->set_time(time);
+    }
+    return m;
+  };
+  h.Push(log(1, 2, {{5021, 100}, {5022, 200}}));
+  h.Push(log(1, 3, {{5031, 300}}));
+  h.Push(log(1, 2, {{5023, 400}}));
+  h.Step();
+  std::vector<std::pair<int, std::int64_t>> held;
+  for (const UseLogInfo& e : data().GetServerUseLog(1, 2)) held.emplace_back(e.itemId, e.time);
+  EXPECT_EQ(held, (std::vector<std::pair<int, std::int64_t>>{{5021, 100}, {5022, 200}, {5023, 400}}));
+  ASSERT_EQ(data().GetServerUseLog(1, 3).size(), 1u);
+  EXPECT_EQ(data().GetServerUseLog(1, 3)[0].itemId, 5031);
+  EXPECT_TRUE(data().GetServerUseLog(2, 1).empty());
+}
+
 TEST_F(DiamondsRecoveryTest, TheCircleDotNeedsBothCountsTheItemAndTheCircle) {
   // 5031 needs circle 1.
   Circle(0);

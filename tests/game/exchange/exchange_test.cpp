@@ -23,8 +23,10 @@
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_data.h"
+#include "game/society/society_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/script_globals.h"
+#include "society.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -145,6 +147,32 @@ TEST_F(ExchangeTest, RequestsCountOnTheTipRefusingTheOldestDropsOneAndTheStartDr
   ASSERT_EQ(data().GetExchangeApplyList().size(), 2u);
   EXPECT_EQ(data().GetExchangeApplyList()[0].my_name, "乙");
   EXPECT_EQ(data().GetExchangeApplyList()[1].my_name, "甲");
+  // The middle button asks to blacklist the oldest applicant, then refuses him.
+  ViewManager::Instance->CloseAllView();
+  h.Step(2);
+  ASSERT_TRUE(h.Click("tip_icon_" + std::to_string(MAINUI_TIP_TYPE::EXCHANGE)));
+  h.Step(2);
+  auto* consider = ask->GetNode<engine::Button>("btn_alert_consider");
+  ASSERT_TRUE(consider && consider->IsVisible());
+  EXPECT_EQ(consider->GetTitleText(), "加入黑名单");
+  ASSERT_TRUE(h.Click(consider));
+  h.Step(2);
+  Alert* black = ExchangeCtrl::Instance->GetBlacklistAlert();
+  ASSERT_TRUE(black && black->IsOpen());
+  EXPECT_TRUE(h.Sent<CSRelationOp>().empty()) << "nothing before the question's OK";
+  ASSERT_TRUE(h.Click(black->GetNode("btn_alert_ok")));
+  h.Step();
+  const auto ops = h.Sent<CSRelationOp>();
+  ASSERT_EQ(ops.size(), 1u);
+  EXPECT_EQ(ops[0].op(), SOCIETY_OPERATE_TYPE::ADD);
+  EXPECT_EQ(ops[0].relation(), SOCIETY_RELATION_TYPE::BLACKLIST);
+  EXPECT_EQ(ops[0].role_id(), 8);
+  EXPECT_EQ(ops[0].name(), "乙");
+  EXPECT_EQ(Replies().back().role_id(), 8);
+  EXPECT_EQ(Replies().back().bool_accept(), 0);
+  ASSERT_EQ(data().GetExchangeApplyList().size(), 1u);
+  EXPECT_EQ(data().GetExchangeApplyList()[0].my_name, "甲");
+  EXPECT_EQ(TipCount(), 1);
 }
 
 TEST_F(ExchangeTest, TheFiftyFirstWaitingRequestIsRefusedAtOnce) {
@@ -283,6 +311,54 @@ TEST_F(ExchangeTest, BoundItemsNeverShowInTheBagGridAndADoubleTapPutsAnItemIn) {
   EXPECT_EQ(sent[0].serial().code(), item->series->code());
   Input(item->series->code());
   EXPECT_TRUE(dynamic_cast<GridCell*>(cell)->IsGrey());
+  // A double tap on the offered item takes it back; the accepted take-out un-greys its bag cell.
+  ASSERT_TRUE(v->GetMyGrid());
+  BaseRender* offered = v->GetMyGrid()->GetCell(0);
+  ASSERT_TRUE(offered && offered->GetDataAs<ItemDataWrapper>());
+  v->GetMyGrid()->OnCellTap(offered);
+  v->GetMyGrid()->OnCellTap(offered);
+  h.Step();
+  const auto back = h.Sent<CSTakeOutOneExchangeItemReq>();
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].serial().code(), item->series->code());
+  SCSelfTakeOutExchangeItemInfo out;
+  out.set_is_succ(1);
+  *out.mutable_serial() = back[0].serial();
+  h.Push(out);
+  h.Step(2);
+  EXPECT_TRUE(data().GetMyInputItemsList().empty());
+  EXPECT_FALSE(dynamic_cast<GridCell*>(cell)->IsGrey());
+}
+
+TEST_F(ExchangeTest, ThePartnersTitleWaitsForTheTradeAndItsLockOverlayCoversItsOffer) {
+  ViewManager::Instance->Open(ViewName::Exchange);
+  h.Step(3);
+  ExchangeView* v = ExchangeCtrl::Instance->GetView();
+  ASSERT_TRUE(v && v->IsOpen());
+  auto text = [v](const char* name) {
+    auto* t = v->GetNode<engine::Text>(name);
+    return t ? t->GetString() : std::string("<none>");
+  };
+  const std::string mine = text("txt_my_info");
+  EXPECT_NE(mine.find(RoleData::Instance->GetName()), std::string::npos) << mine;
+  EXPECT_EQ(text("txt_opposide_info"), "") << "no partner yet";
+  v = StartTrade();
+  ASSERT_TRUE(v);
+  EXPECT_EQ(text("txt_opposide_info"), "对手(50级)");
+  // The partner alone locks: the overlay shows and draws over the partner's offer.
+  SCExchanLockStateChangeResult lock;
+  lock.set_myself_locking(0);
+  lock.set_opposite_locking(1);
+  h.Push(lock);
+  h.Step(2);
+  engine::Node* overlay = v->GetNode("img_bg_1");
+  ASSERT_TRUE(overlay);
+  EXPECT_TRUE(overlay->IsVisible());
+  std::vector<std::string> order;
+  engine::VisitInDrawOrder(v->GetNode("layout_exchange_item"), [&](engine::Node* n) { order.push_back(n->GetName()); });
+  auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+  ASSERT_LT(at("oppo_input_cell_list"), static_cast<long>(order.size()));
+  EXPECT_GT(at("img_bg_1"), at("oppo_input_cell_list"));
 }
 
 TEST_F(ExchangeTest, TheGoldEntryKeepsDigitsUpToTheDiamondsHeldAndSendsOnlyAnEntry) {

@@ -8,12 +8,17 @@
 
 #include "bag.pb.h"
 #include "combine_server.pb.h"
+#include "config/config_manager.h"
+#include "config/server_tables.h"
 #include "engine/anim_sprite.h"
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/combine_server/combine_server_data.h"
 #include "game/equip/equip_event_type.h"
+#include "game/common/colours.h"
 #include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/mohunmibao_event.h"
@@ -23,6 +28,7 @@
 #include "game/mohunmibao/mo_hun_mi_bao_view.h"
 #include "game/other/other_data.h"
 #include "role.pb.h"
+#include "scene.pb.h"
 #include "runtime/event_system.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
@@ -171,6 +177,40 @@ TEST_F(MoHunMiBaoShopTest, FourteenEntriesGiveTwelveGoodsAndAnotherShopChangesNo
   Push(bad);
   ASSERT_EQ(ctrl().GetShowShopList().size(), 1u);
   EXPECT_EQ(ctrl().GetShowShopList()[0].cfg.addItem.id, 2074);
+}
+
+// A good whose item the tables lack keeps its place: its cell stays empty and the later goods
+// stay on their tabs.
+TEST_F(MoHunMiBaoShopTest, AGoodOfAnUnknownItemKeepsItsPlace) {
+  const std::string path = "scripts/config/server/config/" + std::string(MoHunMiBaoCtrl::kGoodsLib);
+  TablePtr shipped = GetServerRecord(MoHunMiBaoCtrl::kGoodsLib);
+  ASSERT_TRUE(shipped);
+  nlohmann::json lib = *shipped;
+  lib["lib"][0][1]["addItem"]["id"] = 999999;  // library 1, entry 2
+  ConfigManager::Instance->Put(path, std::make_shared<const nlohmann::json>(nlohmann::json::array({lib})));
+  struct Restore {
+    std::string path;
+    ~Restore() { ConfigManager::Instance->Drop(path); }
+  } restore{path};
+  std::vector<std::pair<int, int>> e = Fourteen();
+  e[1].first = 2;
+  Push(Shop(e));
+  ASSERT_EQ(ctrl().GetShowShopList().size(), 12u);
+  EXPECT_EQ(ctrl().GetShowShopList()[1].cfg.addItem.id, 999999);
+  EXPECT_EQ(ctrl().GetShowShopList()[4].cfg.addItem.id, 2080) << "place 5 opens the second tab";
+  MoHunMiBaoView* v = Open(1);
+  ASSERT_TRUE(v && v->GetGoodsGrid());
+  EXPECT_EQ(GoodIds(v), (std::vector<int>{1, 2, 3, 4}));
+  auto name = [&](int at) {
+    auto* t = dynamic_cast<engine::Text*>(v->GetGoodsGrid()->GetItemAt(at)->FindDescendantByName("lbl_item_name"));
+    return t ? t->GetString() : std::string("<none>");
+  };
+  EXPECT_EQ(name(2), "") << "no item config: the cell draws nothing";
+  EXPECT_NE(name(3), "");
+  v->Close();
+  h.Step(2);
+  v = Open(2);
+  EXPECT_EQ(GoodIds(v), (std::vector<int>{5, 6, 7, 8}));
 }
 
 TEST_F(MoHunMiBaoShopTest, TheFirstServerDayRemindsOnlyTheFirstEightGoods) {
@@ -366,6 +406,85 @@ TEST_F(MoHunMiBaoShopTest, EveryCoinsPanelListsItsBossesAndItsTip) {
     EXPECT_NE(tip.find(coin_names[coin - 1]), std::string::npos) << "coin " << coin << ": " << tip;
     v->GetNode("layout_boss_tips")->SetVisible(false);  // as a tap beside the panel does
   }
+}
+
+// The coin panel dims the shop behind it; a boss's underlined link teleports and closes the shop.
+TEST_F(MoHunMiBaoShopTest, TheCoinPanelDimsTheShopAndABossLinkTeleportsAndClosesIt) {
+  Push(Shop(Fourteen()));
+  MoHunMiBaoView* v = Open(1);
+  ASSERT_TRUE(v && v->GetBossGrid());
+  ASSERT_TRUE(h.Click(v->GetNode("btn_add_1")));
+  h.Step();
+  auto* dim = v->GetNode<engine::Layout>("layout_touch_1");
+  ASSERT_TRUE(dim && dim->IsVisible());
+  EXPECT_EQ(dim->GetBackGroundColorType(), engine::Layout::BackGroundColorType::Solid);
+  EXPECT_EQ(dim->GetBackGroundColor(), (engine::Color3B{0, 0, 0}));
+  EXPECT_EQ(dim->GetBackGroundColorOpacity(), 50);
+  // A tap on the dim layer beside the panel.
+  const engine::Vec2 beside = dim->ConvertToWorldSpace({dim->GetContentSize().width - 20, 20});
+  engine::GameScene::Current()->Input().TouchBegan(990, beside);
+  engine::GameScene::Current()->Input().TouchEnded(990, beside);
+  h.Step();
+  EXPECT_FALSE(v->GetNode("layout_boss_tips")->IsVisible()) << "a tap on the dim layer hides the panel";
+  ASSERT_TRUE(h.Click(v->GetNode("btn_add_1")));
+  h.Step();
+  BaseRender* boss = v->GetBossGrid()->GetItemAt(1);
+  ASSERT_NE(boss, nullptr);
+  auto* go = dynamic_cast<engine::Text*>(boss->FindDescendantByName("go"));
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->GetString(), "前往");
+  EXPECT_TRUE(go->IsUnderline());
+  const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click(go));
+  h.Step(2);
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_EQ(sent.back().tele_id(), 9101);
+  EXPECT_FALSE(v->IsOpen());
+}
+
+TEST_F(MoHunMiBaoShopTest, ASelectedGoodIsFramedOnItsBackgroundAndTheSoldOutStampCoversTheItem) {
+  Push(Shop(Fourteen()));
+  MoHunMiBaoView* v = Open(2);
+  ASSERT_TRUE(v && v->GetGoodsGrid()->GetCount() == 4);
+  BaseRender* first = v->GetGoodsGrid()->GetItemAt(1);
+  ASSERT_TRUE(h.Click(first));
+  h.Step();
+  ASSERT_TRUE(first->IsSelect());
+  auto* frame = dynamic_cast<engine::ImageView*>(first->GetSelectEffect());
+  ASSERT_NE(frame, nullptr);
+  engine::Node* bg = first->FindDescendantByName("img9_bg");
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(frame->GetPath(), ResPath::GetCommon("cell_select_bg_2"));
+  EXPECT_EQ(frame->GetContentSize().width, bg->GetContentSize().width);
+  EXPECT_EQ(frame->GetContentSize().height, bg->GetContentSize().height);
+  EXPECT_EQ(frame->GetParent(), bg) << "drawn right over the background";
+  // Place 6 (2349) has no places: its stamp draws after the item cell.
+  BaseRender* sold = v->GetGoodsGrid()->GetItemAt(2);
+  ASSERT_TRUE(sold->FindDescendantByName("img_hasBuy")->IsVisible());
+  std::vector<std::string> order;
+  engine::VisitInDrawOrder(sold, [&](engine::Node* n) { order.push_back(n->GetName()); });
+  auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+  ASSERT_LT(at("MohunMiBao"), static_cast<long>(order.size()));
+  EXPECT_GT(at("img_hasBuy"), at("MohunMiBao"));
+}
+
+TEST_F(MoHunMiBaoShopTest, APriceInTheThirdCoinTurnsGreenOnceItsHoldingReachesIt) {
+  Push(Shop(Fourteen()));
+  Attr(OBJ_ATTR::BOSSCOIN3, 299);
+  MoHunMiBaoView* v = Open(3);
+  ASSERT_TRUE(v && v->GetGoodsGrid()->GetCount() == 4);
+  // Place 9 is 2352 at 300 of the third coin.
+  auto* price = dynamic_cast<engine::Text*>(v->GetGoodsGrid()->GetItemAt(1)->FindDescendantByName("needMoney"));
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(price->GetString(), "300");
+  const engine::Color3B red{COLOR3B::RED.r, COLOR3B::RED.g, COLOR3B::RED.b};
+  const engine::Color3B green{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b};
+  EXPECT_EQ(price->GetTextColor(), red);
+  Attr(OBJ_ATTR::BOSSCOIN3, 300);
+  EXPECT_EQ(price->GetTextColor(), green);
+  Attr(OBJ_ATTR::BOSSCOIN1, 0);
+  EXPECT_EQ(price->GetTextColor(), green) << "another coin changes nothing";
 }
 
 }  // namespace

@@ -556,6 +556,15 @@ TEST_F(BossDrawPageTest, TheRotatePanelSpinsToItsTargetCollectsAfterTheTurnAndSh
   page->OnFetchAll();
   h.Step();
   EXPECT_EQ(ops(4), 1);
+
+  // Out of turns the tip names the money still missing for the next one.
+  s->set_use_cnt(2);
+  for (const auto& [money, tip] : std::vector<std::pair<int, std::string>>{
+           {2300, "再充值700元宝可转动一次"}, {3000, "剩余转动次数：1"}, {2000, "再充值1000元宝可转动一次"}}) {
+    s->set_my_money(money);
+    PushData(d);
+    EXPECT_EQ(Text(NatiRotatePanelAwardPage::Node("txt_rotate_award_tip")), tip) << money;
+  }
 }
 
 TEST_F(BossDrawPageTest, TheTempleScoreLineStaysAcrossASpendScoreAnswer) {

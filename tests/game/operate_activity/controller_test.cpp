@@ -8,6 +8,8 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
 #include "game/common/remind_manager.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -267,6 +269,28 @@ TEST_F(OperateCtrlTest, AnInvitationFollowsOnlyAGroupOrderLink) {
   EXPECT_EQ(ctrl->GetInvateTime(), 0);
   EXPECT_FALSE(tip->IsVisible());
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Activity));
+}
+
+TEST_F(OperateCtrlTest, AGroupOrderInvitationOpensTheWeekendWindowOnTheGroupOrderTab) {
+  nlohmann::json row = Week(0, 6);
+  row["giftBagList"] = {{{"giftBagType", 1}, {"giftBagNeedGoldNum", 100}}};
+  Schedule(ID::PINGDAN_QIANGGOU, row);
+  Load(ID::PINGDAN_QIANGGOU);
+  data->SetWeekendsActsList();
+  SCIssueOperateActivity m;
+  m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::INVATE_DATA_SEND);
+  m.mutable_send_invate_info()->set_content("{openLink;609;去拼单}");
+  h.Push(m);
+  h.Step();
+  ASSERT_FALSE(ViewManager::Instance->IsOpen(ViewName::WeekendsActivity));
+  ASSERT_TRUE(h.Click("tip_icon_" + std::to_string(MAINUI_TIP_TYPE::INVATE_PINGDAN)));
+  h.Step(4);
+  XuiBaseView* weekends = ViewManager::Instance->GetView(ViewName::WeekendsActivity);
+  ASSERT_TRUE(weekends && weekends->IsOpen());
+  EXPECT_EQ(weekends->GetShowIndex(), TabIndex::operact_pindan_qianggou);
+  EXPECT_EQ(ctrl->GetInvateTime(), 0);
+  EXPECT_FALSE(MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::INVATE_PINGDAN)->IsVisible());
+  weekends->Close();
 }
 
 TEST_F(OperateCtrlTest, ABadHandleTypeOrPayloadChangesNothing) {

@@ -348,8 +348,9 @@ TEST_F(OperateKindsTest, RotatePanelTurnsTipAndRefreshCost) {
     std::int64_t cost;
     std::string tip;
   };
-  for (const Case& c : {Case{2500, 1, 7, 1, 40, "剩余转动次数：1"}, Case{2500, 2, 0, 0, 20, "再充值500元宝可转动一次"},
-                        Case{2000, 2, 3, 0, 30, "再充值1000元宝可转动一次"}}) {
+  for (const Case& c :
+       {Case{2500, 1, 7, 1, 40, "剩余转动次数：1"}, Case{2500, 2, 0, 0, 20, "再充值500元宝可转动一次"},
+        Case{2000, 2, 3, 0, 30, "再充值1000元宝可转动一次"}, Case{2300, 2, 0, 0, 20, "再充值700元宝可转动一次"}}) {
     OperateActData d;
     d.set_act_id(ID::ROTATE_PANEL_AWARD);
     d.mutable_rotate_panel()->set_my_money(c.money);

@@ -1,5 +1,6 @@
 #include "game/operate_activity/kinds/rotate_panel_kind.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/log.h"
@@ -127,9 +128,9 @@ std::string OpRotatePanelKind::GetRotatePanelTipTxt() const {
     return FormatText(Language::Get("OperateActivity", "RotatePanelAward", 1).value_or(""), own_can_rotate_cnt);
   if (!rotate_panel_award_cfg_info) return {};
   const std::int64_t per = rotate_panel_award_cfg_info->per_cnt_need_gold;
-  const std::int64_t money = rotate_panel_award_data ? rotate_panel_award_data->my_money : 0;
-  const std::int64_t rest = money % per;
-  return FormatText(Language::Get("OperateActivity", "RotatePanelAward", 2).value_or(""), rest == 0 ? per : rest);
+  const std::int64_t money = rotate_panel_award_data ? std::max<std::int64_t>(0, rotate_panel_award_data->my_money) : 0;
+  // The text asks for the money still missing for the next turn, a whole turn's worth on a step.
+  return FormatText(Language::Get("OperateActivity", "RotatePanelAward", 2).value_or(""), per - money % per);
 }
 void RegisterRotatePanelSets(OperateActivityData& data) {
   auto& k = data.Kind<OpRotatePanelKind>();
