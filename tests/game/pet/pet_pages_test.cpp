@@ -197,6 +197,7 @@ TEST_F(PetPagesTest, TheSkillButtonUsesItem2333FirstAndBuysWithoutAnItem) {
   EXPECT_EQ(buy->GetTitleText(), "购买");
   Give(PetSpiritPage::kSkillItem, 1);
   EXPECT_TRUE(page->HasSkillItem()) << "a bag change of the item re-labels";
+  EXPECT_EQ(buy->GetTitleText(), "使用");
   Give(PetSpiritPage::kSkillItemFirst, 1);
   const int first_code = series_;
   ASSERT_TRUE(h.Click(v->GetNode("spirit_skill_1")));
