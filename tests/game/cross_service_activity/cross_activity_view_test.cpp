@@ -306,15 +306,23 @@ TEST_F(CrossHubTest, EachSportsCardHelpsWithItsOwnRulesAndTheLastTwoShowTheirRew
   }
 }
 
-TEST_F(CrossHubTest, GoTeleportsThroughThreeThirtyTwoAndCloses) {
-  CrossActivityView* v = Open(TabIndex::cross_activity_2);
-  ASSERT_NE(v, nullptr);
-  ASSERT_TRUE(h.Click(v->GetNode("goBtn")));
-  h.Step(2);
-  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].tele_id(), 332);
-  EXPECT_FALSE(v->IsOpen());
+TEST_F(CrossHubTest, BothGoButtonsTeleportThroughThreeThirtyTwoAndClose) {
+  struct Case {
+    int tab;
+    const char* button;
+  };
+  std::size_t before = 0;
+  for (const Case c : {Case{TabIndex::cross_activity_2, "goBtn"}, Case{TabIndex::cross_activity_3, "zhdlGoBtn"}}) {
+    CrossActivityView* v = Open(c.tab);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(h.Click(v->GetNode(c.button))) << c.button;
+    h.Step(2);
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    ASSERT_EQ(sent.size(), before + 1) << c.button;
+    EXPECT_EQ(sent.back().tele_id(), 332) << c.button;
+    EXPECT_FALSE(v->IsOpen()) << c.button;
+    before = sent.size();
+  }
 }
 
 TEST_F(CrossHubTest, TheLandWarButtonsLeadToTheTodayTabAndTheLandWarWindow) {
@@ -329,17 +337,6 @@ TEST_F(CrossHubTest, TheLandWarButtonsLeadToTheTodayTabAndTheLandWarWindow) {
   h.Step(2);
   EXPECT_EQ(v->GetShowIndex(), TabIndex::cross_activity_2);
   EXPECT_TRUE(v->IsOpen());
-}
-
-TEST_F(CrossHubTest, TheLandWarGoButtonTeleportsThroughThreeThirtyTwoAndCloses) {
-  CrossActivityView* v = Open(TabIndex::cross_activity_3);
-  ASSERT_NE(v, nullptr);
-  ASSERT_TRUE(h.Click(v->GetNode("zhdlGoBtn")));
-  h.Step(2);
-  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].tele_id(), 332);
-  EXPECT_FALSE(v->IsOpen());
 }
 
 }  // namespace
