@@ -177,13 +177,12 @@ CrossService3v3View::~CrossService3v3View() = default;
 void CrossService3v3View::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   if (engine::Node* pane = GetNode("showAwardPane")) {
-    grid_ = std::make_unique<ListView>();
+    constexpr int kCols = 3;
+    constexpr double kRowH = 90;
+    grid_ = std::make_unique<GridScroll>();
     const engine::Size s = pane->GetContentSize();
-    grid_->Create(
-        pane, 0, 0, s.width, s.height,
-        [] { return engine::RefPtr<BaseRender>(engine::MakeRef<CrossService3v3ItemCell>()); },
-        ListView::Direction::Horizontal, 1);
-    grid_->SetItemsInterval(10);
+    grid_->Create(pane, 0, 0, s.width, s.height, kCols, s.width / kCols, kRowH,
+                  [] { return engine::RefPtr<BaseRender>(engine::MakeRef<CrossService3v3ItemCell>()); });
   }
   if (engine::Node* pane = GetNode("tierAwardPane")) {
     for (std::size_t k = 0; k < slots_.size(); ++k) {

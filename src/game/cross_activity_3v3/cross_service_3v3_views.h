@@ -13,6 +13,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/base_cell.h"
+#include "game/common/grid_scroll.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
 #include "game/common/number_bar.h"
@@ -107,6 +108,7 @@ class CrossService3v3View : public XuiBaseView {
   ~CrossService3v3View() override;
 
   Alert* GetBuyAlert() const { return buy_alert_.get(); }
+  GridScroll* GetShowGrid() const { return grid_.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -123,7 +125,7 @@ class CrossService3v3View : public XuiBaseView {
   void OnGo();
   void BuyAttempt();
 
-  std::unique_ptr<ListView> grid_;
+  std::unique_ptr<GridScroll> grid_;
   std::array<engine::RefPtr<BaseCell>, kAwardSlots> slots_{};
   engine::RefPtr<engine::RichText> exp_text_;
   ProgressBar bar_;

@@ -179,7 +179,18 @@ TEST_F(ArtifactTest, TheSkillButtonWithoutItsBookOpensTheTracksGiftPack) {
     auto* gift = h.Window<PetGiftBag>(ViewName::PetGiftBag);
     ASSERT_TRUE(gift && gift->IsOpen());
     EXPECT_EQ(gift->GetShownIndex(), c.pack);
+    // The pack sells the track's own book: once it is in the bag the button activates.
+    ASSERT_TRUE(gift->GetAwardCell(1) && gift->GetAwardCell(1)->GetItem());
+    const int book = gift->GetAwardCell(1)->GetItem()->item_id;
     ViewManager::Instance->Close(ViewName::PetGiftBag);
+    h.Step(2);
+    AddToBag(book, 1, 30 + c.pack);
+    v = Open(c.tab);
+    ASSERT_TRUE(v);
+    auto* btn = v->GetNode<engine::Button>("activateBtn");
+    ASSERT_TRUE(btn);
+    EXPECT_EQ(btn->GetTitleText(), "激活") << "pack " << c.pack << " holds item " << book;
+    ViewManager::Instance->Close(ViewName::Artifact);
     h.Step(2);
   }
 }

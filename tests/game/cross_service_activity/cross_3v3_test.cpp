@@ -8,7 +8,9 @@
 #include "engine/widgets.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
+#include "game/common/base_cell.h"
 #include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -22,6 +24,7 @@
 #include "runtime/event_system.h"
 #include "runtime/format_text.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -194,6 +197,92 @@ TEST_F(Cross3v3Test, TheMainWindowSignsUpOrCancelsAndThePurchaseRises) {
   h.Step();
   EXPECT_EQ(h.Sent<CSCrossEatChickenBuyTimes>().size(), 2u) << "today's purchases used up: sent at once";
   EXPECT_EQ(view->GetBuyAlert(), alert) << "one alert for the window's life";
+}
+
+TEST_F(Cross3v3Test, TheShowcaseStandsInThreeColumnsAcrossItsPane) {
+  ScopedNamedTable keep("CrossMutilArenaCfg");
+  ASSERT_TRUE(NamedTables::Get("CrossMutilArenaCfg"));
+  nlohmann::json table = *NamedTables::Get("CrossMutilArenaCfg");
+  table["Awards"][0][0] = nlohmann::json::parse(R"([{"type": 0, "id": 2075, "count": 3, "bind": 1},
+                                                   {"type": 0, "id": 2073, "count": 2, "bind": 1}])");
+  keep.Set(std::make_shared<const nlohmann::json>(table));
+  auto* view = h.Window<CrossService3v3View>(ViewName::CrossService3v3View);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step(2);
+  GridScroll* grid = view->GetShowGrid();
+  engine::Node* pane = view->GetNode("showAwardPane");
+  ASSERT_TRUE(grid && pane);
+  ASSERT_EQ(grid->GetCount(), 3);
+  const double column = pane->GetContentSize().width / 3;
+  const int ids[] = {2075, 2073, 10100};
+  for (int i = 1; i <= 3; ++i) {
+    BaseRender* cell = grid->GetItemAt(i);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_DOUBLE_EQ(cell->GetPosition().x, (i - 1) * column) << "cell " << i;
+    EXPECT_DOUBLE_EQ(cell->GetPosition().y, grid->GetItemAt(1)->GetPosition().y) << "one row of three";
+    const auto* item = cell->GetDataAs<ItemDataWrapper>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->item_id, ids[i - 1]);
+  }
+  EXPECT_DOUBLE_EQ(grid->GetView()->GetInnerContainerSize().height, 90) << "rows 90 high";
+}
+
+TEST_F(Cross3v3Test, TheMainWindowShowsTheScoresTierItsRewardsAndTheNextTarget) {
+  auto* view = h.Window<CrossService3v3View>(ViewName::CrossService3v3View);
+  ASSERT_NE(view, nullptr);
+  auto text = [&](const char* name) { return view->GetNode<engine::Text>(name)->GetString(); };
+  auto shown = [&](const char* name) { return view->GetNode(name) && view->GetNode(name)->IsVisible(); };
+  auto slots = [&] {
+    std::vector<int> ids;
+    for (const auto& n : view->GetNode("tierAwardPane")->GetChildren())
+      if (auto* cell = dynamic_cast<BaseCell*>(n.get()); cell && cell->IsVisible() && cell->GetItem())
+        ids.push_back(cell->GetItem()->item_id);
+    return ids;
+  };
+  struct Case {
+    std::int64_t score;
+    std::string name;
+    const char* percent;
+    const char* gift;
+    bool top;
+    std::vector<int> items;
+  };
+  // Five shipped tiers from the top: 王者 2000, 钻石 1500, 黄金 1000, 白银 500, 青铜 100.
+  const Case cases[] = {
+      {50, Language::Text("Common", "ZanWu"), "50/100", "cross_activity_gift_1_2", false, {}},
+      {2300, "王者", "2300/2000", "cross_activity_gift_5_1", true, {2075, 2073}},
+      {1200, "黄金", "1200/1500", "cross_activity_gift_3_1", false, {2075, 2073}},
+  };
+  bool opened = false;
+  for (const Case& c : cases) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_STEP_SCORE, c.score);
+    if (!opened) {
+      view->Open();
+      opened = true;
+    } else {
+      view->Flush(0);
+    }
+    h.Step(2);
+    EXPECT_EQ(text("duanWeiName"), c.name) << c.score;
+    EXPECT_EQ(text("txt_percent"), c.percent) << c.score;
+    EXPECT_EQ(view->GetNode<engine::ImageView>("giftPic")->GetPath(), ResPath::GetBigPainting(c.gift)) << c.score;
+    EXPECT_EQ(shown("maxPic"), c.top) << c.score;
+    EXPECT_EQ(shown("no_award_text"), c.items.empty()) << c.score;
+    EXPECT_EQ(slots(), c.items) << c.score;
+  }
+}
+
+TEST_F(Cross3v3Test, TheResultFillsItsBarAgainstItsOwnTiersUpperBound) {
+  Result(1, 1000, 200, 1);  // a total of 1200, in the third of five tiers (1000-1499)
+  auto* view = h.Window<CrossService3v3RankView>(ViewName::CrossService3v3RankView);
+  ASSERT_TRUE(view && view->IsOpen());
+  EXPECT_EQ(view->GetNode<engine::ImageView>("giftPic")->GetPath(), ResPath::GetBigPainting("cross_activity_gift_3_1"));
+  EXPECT_FALSE(view->GetNode("maxPic")->IsVisible());
+  h.Advance(0.5);
+  auto* bar = view->GetNode<engine::LoadingBar>("prog9_vip");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NEAR(bar->GetPercent(), 1200.0 / 1499.0 * 100.0, 1e-6);
 }
 
 TEST_F(Cross3v3Test, TheLineUpCountsTenToOneAndASecondPushDoesNotRestartIt) {

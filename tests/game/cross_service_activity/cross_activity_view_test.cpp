@@ -6,9 +6,14 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "engine/list_view.h"
 #include "engine/text.h"
+#include "game/common/base_cell.h"
+#include "game/common/colours.h"
+#include "game/common/desc_tip.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -21,6 +26,7 @@
 #include "game/role/role_data.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
+#include "support/rich_plain.h"
 #include "support/scoped_named_table.h"
 #include "support/zone_scope.h"
 
@@ -74,6 +80,43 @@ TEST_F(CrossHubTest, TheTodayListSortsWithTheFillerLastAndTheFillerKeepsTheSelec
   page->GetList()->SelectIndex(5);
   EXPECT_EQ(page->GetSelectIndex(), 3) << "the filler cannot be selected";
   EXPECT_EQ(page->GetList()->GetCurSelectIndex(), 3);
+}
+
+TEST_F(CrossHubTest, TheSelectedEntryShowsItsOwnTimeTextAndRewards) {
+  CrossActivityView* v = Open(TabIndex::cross_activity_2);
+  ASSERT_NE(v, nullptr);
+  auto* page = dynamic_cast<CrossActivityPage*>(v->GetPage(TabIndex::cross_activity_2));
+  ASSERT_TRUE(page && page->GetList() && page->GetMessage());
+  auto* pane = v->GetNode<engine::ScrollView>("messageTextPane");
+  ASSERT_NE(pane, nullptr);
+  struct Case {
+    int position;
+    const char* id;
+    std::vector<int> items;
+  };
+  // Position 3 is the boss realm (202), position 1 the beast battle (201).
+  for (const Case& c : {Case{3, "202", {1002}}, Case{1, "201", {3250, 1003}}}) {
+    page->GetList()->SelectIndex(c.position);
+    h.Step();
+    EXPECT_EQ(test_support::RichPlain(page->GetMessage()),
+              Language::GetByKey("CrossActivity", "ActivityTime", c.id).value_or("?"))
+        << c.id;
+    for (const auto& seg : page->GetMessage()->GetElements()) {
+      EXPECT_EQ(seg.color, (engine::Color3B{COLOR3B::OLIVE.r, COLOR3B::OLIVE.g, COLOR3B::OLIVE.b})) << c.id;
+      EXPECT_EQ(seg.font_size, 20) << c.id;
+    }
+    EXPECT_EQ(pane->GetInnerContainerSize().height, std::max(150.0, page->GetMessage()->GetLaidOutSize().height));
+    for (int k = 1; k <= 4; ++k) {
+      BaseCell* cell = page->GetRewardCell(k);
+      ASSERT_NE(cell, nullptr);
+      const bool shown = k <= static_cast<int>(c.items.size());
+      EXPECT_EQ(cell->IsVisible(), shown) << c.id << " cell " << k;
+      if (shown) {
+        ASSERT_NE(cell->GetItem(), nullptr);
+        EXPECT_EQ(cell->GetItem()->item_id, c.items[static_cast<std::size_t>(k - 1)]) << c.id << " cell " << k;
+      }
+    }
+  }
 }
 
 TEST_F(CrossHubTest, CardsShowTheirState) {
@@ -203,15 +246,83 @@ TEST_F(CrossHubTest, TheSportsCardsGlowInsideTheirWindowAndTheRulesScrollInTheir
   EXPECT_EQ(pane->GetInnerContainerPosition().y, pane->GetContentSize().height - inner) << "scrolled to the top";
 }
 
-TEST_F(CrossHubTest, GoTeleportsThroughThreeThirtyTwoAndCloses) {
-  CrossActivityView* v = Open(TabIndex::cross_activity_2);
+TEST_F(CrossHubTest, TheSportsTierLineFollowsTheScoreWhileThePageIsOpen) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_STEP_SCORE, 1200);
+  CrossActivityView* v = Open(TabIndex::cross_activity_1);
   ASSERT_NE(v, nullptr);
-  ASSERT_TRUE(h.Click(v->GetNode("goBtn")));
-  h.Step(2);
-  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].tele_id(), 332);
-  EXPECT_FALSE(v->IsOpen());
+  auto rich = [&](const char* pane) {
+    engine::Node* p = v->GetNode(pane);
+    if (!p) return std::string("<none>");
+    for (const auto& c : p->GetChildren())
+      if (auto* t = dynamic_cast<engine::RichText*>(c.get())) return test_support::RichPlain(t);
+    return std::string("<no text>");
+  };
+  // Tiers from the top: 2000, 1500, 1000 (gold), 500, 100.
+  EXPECT_EQ(rich("myDuanWeiText"), "我的段位：黄金");
+  EXPECT_EQ(rich("myJiFenText"), "竞技积分：1200/1500") << "the next tier's threshold";
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_STEP_SCORE, 2000);
+  h.Step();
+  EXPECT_EQ(rich("myDuanWeiText"), "我的段位：王者") << "no flush needed";
+  EXPECT_EQ(rich("myJiFenText"), "竞技积分：2000/2000") << "the top tier aims at its own threshold";
+}
+
+TEST_F(CrossHubTest, EachSportsCardHelpsWithItsOwnRulesAndTheLastTwoShowTheirRewards) {
+  CrossActivityView* v = Open(TabIndex::cross_activity_1);
+  ASSERT_NE(v, nullptr);
+  auto* page = dynamic_cast<CrossSportsPage*>(v->GetPage(TabIndex::cross_activity_1));
+  ASSERT_TRUE(page && page->GetCards());
+  auto get = [](const char* module, const char* key, int n) { return Language::Get(module, key, n).value_or("?"); };
+  struct Help {
+    int card;
+    std::string title, text;
+  };
+  for (const Help& c : {Help{1, get("CrossService3v3", "Title", 1), Language::Text("ChiJi", "Desc")},
+                        Help{3, get("CrossServerMatch", "help", 1), get("CrossServerMatch", "help", 2)},
+                        Help{5, get("CrossActivity", "pataHelp", 1), get("CrossActivity", "pataHelp", 2)}}) {
+    BaseRender* card = page->GetCards()->GetItemAt(c.card);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(h.Click(card->FindDescendantByName("helpBtn"))) << "card " << c.card;
+    h.Step();
+    ASSERT_TRUE(DescTip::Instance);
+    EXPECT_EQ(DescTip::Instance->GetTitle(), c.title) << "card " << c.card;
+    EXPECT_EQ(DescTip::Instance->GetContent(), c.text) << "card " << c.card;
+    DescTip::Instance->Close();
+    h.Step();
+  }
+  struct Rewards {
+    int card;
+    std::vector<int> items;
+  };
+  // Card 4 shows the violent challenge's showcase, card 5 the tower's.
+  for (const Rewards& c :
+       {Rewards{1, {}}, Rewards{2, {}}, Rewards{3, {}}, Rewards{4, {2075, 2073}}, Rewards{5, {2073, 2075}}}) {
+    engine::Node* pane = page->GetCards()->GetItemAt(c.card)->FindDescendantByName("itemPane");
+    ASSERT_NE(pane, nullptr);
+    std::vector<int> shown;
+    for (const auto& n : pane->GetChildren())
+      if (auto* cell = dynamic_cast<BaseCell*>(n.get()); cell && cell->IsVisible() && cell->GetItem())
+        shown.push_back(cell->GetItem()->item_id);
+    EXPECT_EQ(shown, c.items) << "card " << c.card;
+  }
+}
+
+TEST_F(CrossHubTest, BothGoButtonsTeleportThroughThreeThirtyTwoAndClose) {
+  struct Case {
+    int tab;
+    const char* button;
+  };
+  std::size_t before = 0;
+  for (const Case c : {Case{TabIndex::cross_activity_2, "goBtn"}, Case{TabIndex::cross_activity_3, "zhdlGoBtn"}}) {
+    CrossActivityView* v = Open(c.tab);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(h.Click(v->GetNode(c.button))) << c.button;
+    h.Step(2);
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    ASSERT_EQ(sent.size(), before + 1) << c.button;
+    EXPECT_EQ(sent.back().tele_id(), 332) << c.button;
+    EXPECT_FALSE(v->IsOpen()) << c.button;
+    before = sent.size();
+  }
 }
 
 TEST_F(CrossHubTest, TheLandWarButtonsLeadToTheTodayTabAndTheLandWarWindow) {

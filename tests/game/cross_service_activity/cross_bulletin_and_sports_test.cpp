@@ -30,6 +30,7 @@
 #include "support/floated_texts.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 #include "support/zone_scope.h"
 
 namespace {
@@ -93,6 +94,51 @@ TEST_F(CrossBulletinTest, TheRulesScrollInsideTheirPaneAndLeadToTheRankRewards) 
   ASSERT_TRUE(h.Click(rewards->GetNode("goBtn")));
   h.Step(2);
   EXPECT_FALSE(rewards->IsOpen());
+}
+
+TEST_F(CrossBulletinTest, TheRankRewardsListEveryBandInOrderWithAtMostFiveItems) {
+  using Cell = CrossActivityMoJingWuShuangRewardCell;
+  auto open = [this] {
+    ViewManager::Instance->Open(ViewName::CrossActivityMoJingWuShuangRewardView);
+    h.Step(4);
+    return h.Window<CrossActivityMoJingWuShuangRewardView>(ViewName::CrossActivityMoJingWuShuangRewardView);
+  };
+  auto name = [](BaseRender* row) {
+    auto* t = row ? dynamic_cast<engine::Text*>(row->FindDescendantByName("nameText")) : nullptr;
+    return t ? t->GetString() : std::string("<none>");
+  };
+  auto shown = [](Cell* row, int n) { return row && row->GetItemCell(n) && row->GetItemCell(n)->IsVisible(); };
+  auto* v = open();
+  ASSERT_TRUE(v && v->GetList());
+  ASSERT_EQ(v->GetList()->GetCount(), 3);
+  auto* first = dynamic_cast<Cell*>(v->GetList()->GetItemAt(1));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(name(first), "第1名");
+  const std::pair<int, int> want[] = {{2075, 5}, {2073, 3}};
+  for (int n = 1; n <= 2; ++n) {
+    ASSERT_TRUE(shown(first, n));
+    ASSERT_NE(first->GetItemCell(n)->GetItem(), nullptr);
+    EXPECT_EQ(first->GetItemCell(n)->GetItem()->item_id, want[n - 1].first);
+    EXPECT_EQ(first->GetItemCell(n)->GetItem()->num, want[n - 1].second);
+  }
+  EXPECT_FALSE(shown(first, 3));
+  EXPECT_EQ(name(v->GetList()->GetItemAt(2)), "第2-3名");
+  EXPECT_EQ(name(v->GetList()->GetItemAt(3)), "第4-10名");
+  v->Close();
+  h.Advance(6);
+
+  ScopedNamedTable keep("MoZunConfig");
+  nlohmann::json band = nlohmann::json::parse(R"({"rankMin": 1, "rankMax": 5, "awards": []})");
+  for (int id = 2071; id <= 2077; ++id) band["awards"].push_back({{"type", 0}, {"id", id}, {"count", 1}, {"bind", 1}});
+  keep.Set(std::make_shared<const nlohmann::json>(nlohmann::json{{"RankAwards", nlohmann::json::array({band})}}));
+  v = open();
+  ASSERT_TRUE(v && v->GetList());
+  ASSERT_EQ(v->GetList()->GetCount(), 1);
+  auto* only = dynamic_cast<Cell*>(v->GetList()->GetItemAt(1));
+  ASSERT_NE(only, nullptr);
+  for (int n = 1; n <= 5; ++n) EXPECT_TRUE(shown(only, n)) << "cell " << n;
+  EXPECT_EQ(only->GetItemCell(6), nullptr) << "seven awards show the first five";
+  EXPECT_EQ(only->GetItemCell(5)->GetItem()->item_id, 2075);
 }
 
 using CrossSportsTest = InGameTest;

@@ -4,12 +4,15 @@
 
 #include "combine_server.pb.h"
 #include "cross_activity.pb.h"
+#include "scene.pb.h"
 #include "engine/game_scene.h"
 #include "engine/widgets.h"
 #include "game/combine_server/combine_server_ctrl.h"
 #include "game/combine_server/combine_shop_ids.h"
 #include "game/combine_server/quick_buy_combine.h"
 #include "game/common/alert.h"
+#include "game/common/base_cell.h"
+#include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/corss_boss_temple/cross_boss_temple_views.h"
@@ -18,8 +21,12 @@
 #include "game/cross_service_activity/cross_activity/cross_activity_ctrl.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
+#include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
+#include "support/bag_item_msg.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -91,6 +98,78 @@ TEST_F(CrossNpcTest, TheTempleOpensOnTheStandingBossAndStepsWithItsEnds) {
   EXPECT_EQ(view->GetBtnState(), -1);
   EXPECT_FALSE(view->GetNode("btn_left")->IsVisible());
   EXPECT_FALSE(view->Step(1)) << "the last boss";
+}
+
+TEST_F(CrossNpcTest, TheTempleMarksItsHandInItemsAtOneAndTenWhateverTheRates) {
+  ScopedNamedTable keep("CrossBossTempleCfg");
+  nlohmann::json table = *NamedTables::Get("CrossBossTempleCfg");
+  table["rate"] = nlohmann::json::array({3, 20});
+  keep.Set(std::make_shared<const nlohmann::json>(table));
+  const int item = table["itemId"].get<int>();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  auto* view = h.Window<CrossBossTempleView>(ViewName::CrossBossTempleView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step();
+  auto mark = [&](const char* name) { return view->GetNode(name) && view->GetNode(name)->IsVisible(); };
+  EXPECT_EQ(view->GetNode<engine::Text>("text_myJY")->GetString(), "0");
+  EXPECT_FALSE(mark("remind_1"));
+  struct Case {
+    int add;
+    const char* count;
+    bool ten;
+  };
+  std::uint32_t code = 500;
+  for (const Case c : {Case{9, "9", false}, Case{1, "10", true}}) {
+    SCAddOneItemToBag add = test_support::OneItemToBag(item, ++code, c.add);
+    add.set_reason(1);
+    h.Push(add);
+    h.Step(2);
+    EXPECT_EQ(view->GetNode<engine::Text>("text_myJY")->GetString(), c.count);
+    EXPECT_TRUE(mark("remind_1")) << c.count;
+    EXPECT_EQ(mark("remind_10"), c.ten) << c.count;
+  }
+}
+
+TEST_F(CrossNpcTest, TheExchangeOpensOnlyInTheTempleAndPageOneGetsItsPricesBack) {
+  auto* view = h.Window<CrossBossTempleView>(ViewName::CrossBossTempleView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step();
+  ASSERT_TRUE(h.Click(view->GetNode("temple_btn_3")));
+  h.Step();
+  ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("CrossActivity", "BossExchangeError"));
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::CrossBossTempleExchangeView));
+
+  SCEnterScene enter;
+  enter.set_scene_id(CrossBossTempleView::kTempleScene);
+  enter.set_pos_x(10);
+  enter.set_pos_y(10);
+  h.Push(enter);
+  h.Step(2);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), CrossBossTempleView::kTempleScene);
+  if (!view->IsOpen()) {
+    view->Open();
+    h.Step();
+  }
+  const std::size_t floats = test_support::FloatedErrorTexts().size();
+  ASSERT_TRUE(h.Click(view->GetNode("temple_btn_3")));
+  h.Step(2);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::CrossBossTempleExchangeView)) << "in the temple";
+  EXPECT_EQ(test_support::FloatedErrorTexts().size(), floats);
+
+  auto* ex = h.Window<CrossBossTempleExchangeView>(ViewName::CrossBossTempleExchangeView);
+  ASSERT_TRUE(ex && ex->GetPages() && ex->GetGoods());
+  auto first = [&] { return ex->GetGoods()->GetItemAt(1); };
+  ASSERT_TRUE(h.Click(ex->GetPages()->GetItemAt(2)));
+  h.Step(2);
+  ASSERT_TRUE(h.Click(ex->GetPages()->GetItemAt(1)));
+  h.Step(2);
+  ASSERT_NE(first(), nullptr);
+  EXPECT_EQ(dynamic_cast<engine::Button*>(first()->FindDescendantByName("btn_exchange"))->GetTitleText(), "兑 换");
+  EXPECT_EQ(dynamic_cast<engine::Text*>(first()->FindDescendantByName("text_cost"))->GetString(), "10")
+      << "the hand-in count of row 1";
 }
 
 TEST_F(CrossNpcTest, TheExchangeOutsideTheTempleRefusesAndItsPagesSwitchThePrices) {
@@ -175,6 +254,90 @@ TEST_F(CrossNpcTest, EnteringAsksFirstOnlyWhileNoFloorIsBound) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].floor(), 2);
   EXPECT_FALSE(view->IsOpen());
+}
+
+TEST_F(CrossNpcTest, ABoundPlayerEntersHisFloorAtOnceAndSeesTheOthersGrey) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_NSERVER_OPENDAY, 5);
+  auto* view = h.Window<CrossServerPataNpcView>(ViewName::CrossServerPataNpcView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step();
+  SCCrossPataNpcViewData msg;
+  for (int f = 1; f <= 5; ++f) {
+    auto* d = msg.mutable_viewdata()->add_mydatalist();
+    d->set_floor(f);
+    d->set_rank(f == 2 ? 4 : 0);
+  }
+  msg.mutable_viewdata()->set_myfloor(2);
+  h.Push(msg);
+  h.Step(2);
+  ASSERT_NE(view->GetGrid(), nullptr);
+  auto line = [&](int f) { return view->GetGrid()->GetItemAt(f); };
+  ASSERT_TRUE(line(2) && line(3));
+  auto text = [](BaseRender* c, const char* name) {
+    auto* t = dynamic_cast<engine::Text*>(c->FindDescendantByName(name));
+    return t ? t->GetString() : std::string("<none>");
+  };
+  EXPECT_EQ(text(line(2), "text_old_rank"), "历史最佳名次：4");
+  EXPECT_EQ(text(line(3), "text_old_rank"), "历史最佳名次：无") << "no best place";
+  EXPECT_FALSE(line(3)->FindDescendantByName("layout_go")->IsTouchEnabled()) << "bound to floor 2";
+  EXPECT_TRUE(line(2)->FindDescendantByName("layout_go")->IsTouchEnabled());
+  // A floor's dot follows its own claim state only.
+  SCCrossPataRankGetState states;
+  auto* st = states.add_statelist();
+  st->set_floor(3);
+  st->set_state(1);
+  h.Push(states);
+  h.Step();
+  for (int f = 1; f <= 5; ++f) {
+    engine::Node* dot = line(f)->FindDescendantByName("img_remind");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->IsVisible(), f == 3) << "floor " << f;
+  }
+  auto* cell = dynamic_cast<CrossServerPataNpcLevelCell*>(line(2));
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(h.Click(cell->FindDescendantByName("layout_go")));
+  h.Step();
+  EXPECT_EQ(cell->GetAlert(), nullptr) << "no question for the bound floor";
+  const auto sent = h.Sent<CSReqEnterCrossPataCopy>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].floor(), 2);
+  EXPECT_FALSE(view->IsOpen());
+}
+
+TEST_F(CrossNpcTest, TheRankingsOwnLineShowsThePlaceItsAwardAndTheDamage) {
+  CrossActivityData::Instance->crossPataRankIndex = 2;
+  auto* rank = h.Window<CrossServerPataRankView>(ViewName::CrossServerPataRankView);
+  ASSERT_NE(rank, nullptr);
+  rank->Open();
+  h.Step();
+  engine::Node* pane = rank->GetNode("itemPane");
+  ASSERT_NE(pane, nullptr);
+  auto own_items = [&] {
+    std::vector<std::pair<int, int>> items;
+    for (const auto& c : pane->GetChildren())
+      if (auto* cell = dynamic_cast<BaseCell*>(c.get()); cell && cell->IsVisible() && cell->GetItem())
+        items.emplace_back(cell->GetItem()->item_id, static_cast<int>(cell->GetItem()->num));
+    return items;
+  };
+  auto text = [&](const char* name) { return rank->GetNode<engine::Text>(name)->GetString(); };
+  struct Case {
+    int place;
+    std::int64_t hurt;
+    const char* rank_text;
+    std::vector<std::pair<int, int>> items;
+  };
+  // Floor 2 of the shipped tower rewards place 1 with five of item 2075 and places 2-10 with two.
+  for (const Case& c : {Case{0, 0, "未上榜", {}}, Case{4, 35, "4", {{2075, 2}}}}) {
+    SCCrossPataRankData msg;
+    msg.mutable_rankdata()->set_myrank(c.place);
+    msg.mutable_rankdata()->set_myhurt(c.hurt);
+    h.Push(msg);
+    h.Step();
+    EXPECT_EQ(text("text_rank"), c.rank_text);
+    EXPECT_EQ(text("text_hurt"), std::to_string(c.hurt) + "万");
+    EXPECT_EQ(own_items(), c.items) << "place " << c.place;
+  }
 }
 
 TEST_F(CrossNpcTest, AFloorsRankingFollowsThatFloorsClaimStateAndClaimsIt) {

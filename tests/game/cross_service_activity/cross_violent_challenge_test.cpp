@@ -7,6 +7,8 @@
 #include "config/named_tables.h"
 #include "net/protocol_pool.h"
 #include "cross_violent_challenge.pb.h"
+#include "engine/widgets.h"
+#include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -101,6 +103,48 @@ TEST_F(ViolentChallengeTest, EnterClosesOnlyWhileTheChallengeRuns) {
     h.Step();
   }
   EXPECT_EQ(h.Sent<CSEnterViolentChallengeReq>().size(), 2u);
+}
+
+TEST_F(ViolentChallengeTest, TheRulesButtonShowsTheChallengesHelp) {
+  auto* view = h.Window<CrossViolentChallengeView>(ViewName::CrossViolentChallengeView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step();
+  ASSERT_TRUE(h.Click(view->GetNode("btn_violent_help")));
+  h.Step();
+  ASSERT_TRUE(DescTip::Instance);
+  EXPECT_EQ(DescTip::Instance->GetContent(), Language::Get("CrossActivity", "ViolentChallengeHelp", 2).value_or("?"));
+  EXPECT_EQ(DescTip::Instance->GetTitle(), Language::Text("CrossActivity", "ActivityDescTitle"));
+}
+
+TEST_F(ViolentChallengeTest, TheRewardTabsDotAndTheClaimFollowTheNextMyInfo) {
+  Mine(3, 0);
+  auto* view = h.Window<CrossViolentChallengeRankView>(ViewName::CrossViolentChallengeRankView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step(2);
+  ASSERT_TRUE(view->GetTabbar().GetBar());
+  auto dot = [&](int tab) { return view->GetTabbar().GetBar()->GetToggleByIndex(tab)->GetRemind(); };
+  auto claim = [&] {
+    BaseRender* mine = view->GetAwardList() ? view->GetAwardList()->GetItemAt(3) : nullptr;
+    return mine ? dynamic_cast<engine::Button*>(mine->FindDescendantByName("btn_1")) : nullptr;
+  };
+  EXPECT_FALSE(dot(1));
+  ASSERT_NE(claim(), nullptr);
+  EXPECT_TRUE(claim()->IsVisible());
+  EXPECT_FALSE(claim()->IsEnabled()) << "nothing to claim yet";
+  struct Case {
+    int gift;
+    bool dotted;
+  };
+  for (const Case c : {Case{1, true}, Case{2, false}}) {
+    Mine(3, c.gift);
+    h.Step();
+    EXPECT_EQ(dot(1), c.dotted) << "gift state " << c.gift;
+    EXPECT_FALSE(dot(2)) << "the ranking tab carries no dot";
+    ASSERT_NE(claim(), nullptr);
+    EXPECT_EQ(claim()->IsEnabled(), c.gift == 1) << "gift state " << c.gift;
+  }
 }
 
 TEST_F(ViolentChallengeTest, TheRankWindowShowsTheClaimOnThePlayersBand) {

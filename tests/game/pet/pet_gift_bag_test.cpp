@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_ptr.h"
+#include "game/pet/page/pet_spirit_page.h"
 #include "game/pet/pet_ctrl.h"
 #include "game/welfare/welfare_data.h"
 #include "runtime/status.h"
@@ -63,8 +64,12 @@ TEST_F(PetGiftBagTest, TheDefaultIsTheFirstUnboughtPetPackElsePackThree) {
   struct Case {
     std::map<int, int> states;
     int shown;
+    int item;
+    int count;
   };
-  for (const Case& c : {Case{{{1, 1}, {2, 1}}, 3}, Case{{{1, 0}, {2, 0}}, 1}, Case{{{1, 1}, {2, 0}}, 2}}) {
+  // Pack 3 is the spirit skill pack: it sells the item the spirit page uses first.
+  for (const Case& c : {Case{{{1, 1}, {2, 1}}, 3, PetSpiritPage::kSkillItemFirst, 1},
+                        Case{{{1, 0}, {2, 0}}, 1, 3250, 5}, Case{{{1, 1}, {2, 0}}, 2, 3250, 10}}) {
     Cheap(c.states);
     PetGiftBag* bag = OpenBag();
     ASSERT_TRUE(bag && bag->IsOpen());
@@ -75,8 +80,8 @@ TEST_F(PetGiftBagTest, TheDefaultIsTheFirstUnboughtPetPackElsePackThree) {
     EXPECT_EQ(Picture(bag, "skill_book"), "res/xui/pet/pet_icon_book_" + std::to_string(c.shown) + ".png");
     EXPECT_EQ(Picture(bag, "giftbag_desc"), "res/xui/pet/pet_book_desc_" + std::to_string(c.shown) + ".png");
     ASSERT_TRUE(bag->GetAwardCell(1) && bag->GetAwardCell(1)->GetItem());
-    EXPECT_EQ(bag->GetAwardCell(1)->GetItem()->item_id, 3250);
-    EXPECT_EQ(bag->GetAwardCell(1)->GetItem()->num, 5 * c.shown) << "pack n holds 5n";
+    EXPECT_EQ(bag->GetAwardCell(1)->GetItem()->item_id, c.item) << "pack " << c.shown;
+    EXPECT_EQ(bag->GetAwardCell(1)->GetItem()->num, c.count);
     EXPECT_FALSE(Shown(bag->GetAwardCell(2))) << "one award";
     Close(ViewName::PetGiftBag);
   }

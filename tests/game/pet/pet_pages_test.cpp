@@ -23,6 +23,7 @@
 #include "game/guide/guide_view.h"
 #include "game/login/agent_pay.h"
 #include "game/common/alert.h"
+#include "game/compose/artifact/artifact_up_success_view.h"
 #include "game/pet/page/pet_god_weapon.h"
 #include "game/pet/page/pet_pet_page.h"
 #include "game/pet/page/pet_skin_page.h"
@@ -197,6 +198,7 @@ TEST_F(PetPagesTest, TheSkillButtonUsesItem2333FirstAndBuysWithoutAnItem) {
   EXPECT_EQ(buy->GetTitleText(), "购买");
   Give(PetSpiritPage::kSkillItem, 1);
   EXPECT_TRUE(page->HasSkillItem()) << "a bag change of the item re-labels";
+  EXPECT_EQ(buy->GetTitleText(), "使用");
   Give(PetSpiritPage::kSkillItemFirst, 1);
   const int first_code = series_;
   ASSERT_TRUE(h.Click(v->GetNode("spirit_skill_1")));
@@ -310,6 +312,27 @@ TEST_F(PetPagesTest, AStepsLastStarPreviewsTheNextStepAndTheTaunt) {
   EXPECT_TRUE(Green(v, "txt_cost_3"));
   EXPECT_TRUE(page->IsBtnEffectOn());
   EXPECT_EQ(Text(v, "txt_own_3"), "1000");
+  // The raise button asks for one raise of the pet track.
+  ASSERT_TRUE(h.Click(v->GetNode("btn_up3")));
+  h.Step();
+  const auto ups = h.Sent<CSComposeUpReq>();
+  ASSERT_EQ(ups.size(), 1u);
+  EXPECT_EQ(ups[0].type(), PetGodWeapon::kTrack);
+  EXPECT_EQ(ups[0].onekey(), 0);
+  EXPECT_EQ(ups[0].is_use_diamond(), 0);
+  // The server's answer plays the star sound and bursts on the newest lit star of this page.
+  auto sounds = [this] { return h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, "res/audio/effect/31.mp3"); };
+  const std::size_t before = sounds();
+  EXPECT_FALSE(page->GetStarEffect()) << "no feedback from a flush";
+  Track(3, 1);
+  EXPECT_EQ(sounds(), before + 1);
+  engine::Node* row = v->GetNode("level_container3");
+  ASSERT_TRUE(row && page->GetStarEffect());
+  EXPECT_EQ(page->GetStarEffect()->GetParent(), row);
+  ASSERT_NE(row->GetChildByName("star_1"), nullptr);
+  EXPECT_EQ(page->GetStarEffect()->GetPosition(), row->GetChildByName("star_1")->GetPosition());
+  ViewManager::Instance->Close(ViewName::ArtifaceUpSuccess);
+  h.Step(2);
   // The taunt pair (bits 3 and 4) lights the number and adds the second level's bonus.
   Pet(1, 5, 2, (1 << 3) | (1 << 4));
   Track(2, 10);
@@ -336,6 +359,13 @@ TEST_F(PetPagesTest, StepTenToElevenPopsUpOnceAndTheTopReadsTopLevel) {
   EXPECT_EQ(page->GetModel()->GetPosition(), placed) << "model 511 has no offset: it stays";
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ArtifaceUpSuccess));
   EXPECT_TRUE(Visible(v, "img_god"));
+  // The pop-up shows step 11 as the pet page's: the god mark, the name lowered by the pet's shift.
+  auto* pop = h.Window<ArtifaceUpSuccessView>(ViewName::ArtifaceUpSuccess);
+  ASSERT_NE(pop, nullptr);
+  EXPECT_EQ(pop->GetNode<engine::ImageView>("img_step")->GetPath(), "res/xui/common/step_11.png");
+  ASSERT_NE(pop->GetNode("img_up_god"), nullptr);
+  EXPECT_TRUE(pop->GetNode("img_up_god")->IsVisible());
+  EXPECT_EQ(pop->GetNode("img_name")->GetPosition().y, 451 - ArtifaceUpSuccessView::NameShift(3));
   ViewManager::Instance->Close(ViewName::ArtifaceUpSuccess);
   h.Step(2);
   Track(11, 2);
@@ -375,8 +405,21 @@ TEST_F(PetPagesTest, APermanentSkinOffersItsPriceAndBadgeAndTheActivatableItsBut
             std::to_string(ItemData::DiamondToRmbYuan(600)) + "元购买");
   EXPECT_EQ(Text(v, "skin_time"), "永久");
   EXPECT_EQ(Text(v, "last_time"), "有效期：");
-  GameVoManager::Instance->GetUserVo().real_server_id = 7;
   engine::logging::Capture cap;
+  // Without the real server id, or without the role's name, nothing is paid.
+  GameVoManager::Instance->GetUserVo().real_server_id = 0;
+  ASSERT_TRUE(h.Click(v->GetNode("pet_btn_buy")));
+  ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！") << "no server id";
+  GameVoManager::Instance->GetUserVo().real_server_id = 7;
+  const std::string name = GameVoManager::Instance->GetMainRoleVo().name;
+  GameVoManager::Instance->GetMainRoleVo().name.clear();
+  const std::size_t floats = test_support::FloatedErrorTexts().size();
+  ASSERT_TRUE(h.Click(v->GetNode("pet_btn_buy")));
+  ASSERT_GT(test_support::FloatedErrorTexts().size(), floats);
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！") << "no role name";
+  EXPECT_EQ(cap.Count("充值接口调用"), 0u);
+  GameVoManager::Instance->GetMainRoleVo().name = name;
   ASSERT_TRUE(h.Click(v->GetNode("pet_btn_buy")));
   EXPECT_EQ(cap.Count("充值接口调用"), 1u);
   EXPECT_TRUE(cap.Contains(" " + std::to_string(ItemData::DiamondToRmbYuan(600)) + " 7")) << "yuan and server";

@@ -18,6 +18,7 @@
 #include "game/pet/pet_ctrl.h"
 #include "support/floated_texts.h"
 #include "support/rich_plain.h"
+#include "support/scoped_named_table.h"
 #include "pet_gift_fixture.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST_F(PetPrettyGiftPagesTest, ARealMoneyPackWithoutAPriceFloatsAndPaysNothing) 
   NamedTables::Set("HeroItemGiftBagConfig", shipped);
 }
 
-TEST_F(PetPrettyGiftPagesTest, TheGroupButtonPulsesUntilAPackIsBoughtAndThenNeitherPaysNorSends) {
+TEST_F(PetPrettyGiftPagesTest, TheRealMoneyGroupButtonPulsesUntilAPackIsBoughtAndThenNoLongerPays) {
   GameVoManager::Instance->GetUserVo().real_server_id = 7;
   Gifts({{2, 1, 0}, {2, 2, 0}, {2, 3, 0}, {3, 1, 0}});
   PetPrettyGiftView* v = Open(TabIndex::pet_pretty_gift_2);
@@ -160,22 +161,53 @@ TEST_F(PetPrettyGiftPagesTest, TheGroupButtonPulsesUntilAPackIsBoughtAndThenNeit
   EXPECT_EQ(cap.Count("Recharge:"), 1u);
   ASSERT_GT(test_support::FloatedErrorTexts().size(), floats);
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), "暂无可购买的礼包");
+  EXPECT_EQ(Sends(), 0u);
+}
 
-  ASSERT_TRUE(h.Click(v->GetTabbar()->GetToggleByIndex(3)));
-  h.Step(6);
-  auto* btn3 = v->GetNode<engine::Button>("btn_pg_group_buy_3");
-  ASSERT_NE(btn3, nullptr);
-  ASSERT_TRUE(h.Click(btn3));
+TEST_F(PetPrettyGiftPagesTest, TheInGameGroupButtonAsksTheServerInEveryState) {
+  Gifts({{3, 1, 0}, {3, 2, 0}});
+  PetPrettyGiftView* v = Open(TabIndex::pet_pretty_gift_3);
+  ASSERT_NE(Page<PetPrettyGiftGroupPage>(v, 3), nullptr);
+  auto* btn = v->GetNode<engine::Button>("btn_pg_group_buy_3");
+  ASSERT_NE(btn, nullptr);
+  for (int state : {0, 1, 2}) {
+    Bought(3, 1, state);
+    EXPECT_EQ(btn->IsBright(), state == 0) << "grey once a pack is bought, state " << state;
+    const std::size_t floats = test_support::FloatedErrorTexts().size();
+    ASSERT_TRUE(h.Click(btn)) << "state " << state;
+    h.Step(2);
+    const auto sent = h.Sent<CSOperPetPrettyGiftReq>();
+    ASSERT_EQ(sent.size(), static_cast<std::size_t>(state + 1)) << "the server decides, state " << state;
+    EXPECT_EQ(sent.back().group(), 3);
+    EXPECT_EQ(sent.back().index(), 0) << "the whole group";
+    EXPECT_EQ(test_support::FloatedErrorTexts().size(), floats);
+  }
+}
+
+TEST_F(PetPrettyGiftPagesTest, TheRealMoneyGroupWithoutAServerIdOrAPriceFloatsAndPaysNothing) {
+  Gifts({{2, 1, 0}, {2, 2, 0}, {2, 3, 0}});
+  PetPrettyGiftView* v = Open(TabIndex::pet_pretty_gift_2);
+  ASSERT_NE(Page<PetPrettyGiftGroupPage>(v, 2), nullptr);
+  engine::logging::Capture cap;
+  GameVoManager::Instance->GetUserVo().real_server_id = 0;
+  ASSERT_TRUE(h.Click(v->GetNode("btn_pg_group_buy_2")));
   h.Step(2);
-  auto sent = h.Sent<CSOperPetPrettyGiftReq>();
-  ASSERT_EQ(sent.size(), 1u) << "the in-game group is asked of the server";
-  EXPECT_EQ(sent[0].group(), 3);
-  EXPECT_EQ(sent[0].index(), 0);
-  Bought(3, 1, 1);
-  btn3->SetEnabled(true);
-  ASSERT_TRUE(h.Click(btn3));
+  ASSERT_FALSE(test_support::FloatedErrorTexts().empty());
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！") << "no real server id";
+  EXPECT_EQ(cap.Count("Recharge:"), 0u);
+
+  ScopedNamedTable keep("HeroItemGiftBagConfig");
+  nlohmann::json table = *NamedTables::Get("HeroItemGiftBagConfig");
+  table["giftData"][1]["costMoney"] = 0;
+  keep.Set(std::make_shared<const nlohmann::json>(table));
+  GameVoManager::Instance->GetUserVo().real_server_id = 7;
+  const std::size_t floats = test_support::FloatedErrorTexts().size();
+  ASSERT_TRUE(h.Click(v->GetNode("btn_pg_group_buy_2")));
   h.Step(2);
-  EXPECT_EQ(Sends(), 1u);
+  ASSERT_GT(test_support::FloatedErrorTexts().size(), floats);
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！") << "a group price of 0";
+  EXPECT_EQ(cap.Count("Recharge:"), 0u);
+  EXPECT_EQ(Sends(), 0u) << "real money never goes to the server as an order";
 }
 
 TEST_F(PetPrettyGiftPagesTest, TheRepeatPackCountsWhatIsLeftInGreenUntilNothingIsLeft) {

@@ -250,4 +250,31 @@ TEST_F(PetViewTest, TheModelStandsAtItsTiersHeightOrTheSkinsThirty) {
   EXPECT_EQ(h.Sent<CSSetPetStateReq>().back().pet_state(), 1);
 }
 
+TEST_F(PetViewTest, TheFightButtonShowsTheStateItChangesToAndSendsIt) {
+  PetView* v = Open();
+  auto* btn = v->GetNode<engine::Button>("pet_btn_zhaohui");
+  ASSERT_NE(btn, nullptr);
+  struct Case {
+    int pet_state;
+    const char* picture;
+    int sends;
+  };
+  // A pet that fights offers rest, a resting pet offers to fight.
+  for (const Case c : {Case{1, "rest.png", 0}, Case{0, "fight.png", 1}}) {
+    SCGetPetSpiritInfo msg;
+    msg.set_pet_level_id(3);
+    msg.set_pet_level(25);
+    msg.set_pet_set(2);
+    msg.set_pet_state(c.pet_state);
+    h.Push(msg);
+    h.Step();
+    EXPECT_TRUE(btn->GetNormalPath().ends_with(std::string("pet/") + c.picture)) << btn->GetNormalPath();
+    const std::size_t before = h.Sent<CSSetPetStateReq>().size();
+    ASSERT_TRUE(h.Click(btn));
+    const auto sent = h.Sent<CSSetPetStateReq>();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back().pet_state(), c.sends) << "from state " << c.pet_state;
+  }
+}
+
 }  // namespace

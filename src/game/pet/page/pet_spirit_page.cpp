@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/text.h"
 #include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_tip_calls.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_data.h"
 #include "game/common/button_glow.h"
@@ -253,8 +254,10 @@ void PetSpiritPage::SetEffect(int id, std::optional<engine::Vec2> position) {
 
 void PetSpiritPage::SetSkillLabel() {
   hasSkill_1 = ItemCount(kSkillItem) > 0 || ItemCount(kSkillItemFirst) > 0;
+  // The shared action labels: the use entry while an item is held, the buy entry otherwise.
+  constexpr int kBuyLabel = 12;
   if (auto* btn = view ? view->GetNode<engine::Button>("spirit_btn_skill1_buy") : nullptr)
-    btn->SetTitleText(Language::Get("Tip", "ButtonLabel", hasSkill_1 ? 2 : 12).value_or(""));
+    btn->SetTitleText(Language::Get("Tip", "ButtonLabel", hasSkill_1 ? EquipTip::HANDLE_USE : kBuyLabel).value_or(""));
 }
 
 void PetSpiritPage::BuyUseSkill1() {

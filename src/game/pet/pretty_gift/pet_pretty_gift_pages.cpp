@@ -248,6 +248,7 @@ void PetPrettyGiftGroupPage::DeleteMe() {
 void PetPrettyGiftGroupPage::UpdateInfo() {
   if (!view) return;
   const bool bought = PetData::Instance && PetData::Instance->IsPetPrettyGiftBoughtOne(cur_type);
+  const std::optional<PetGiftGroupCfg> cfg = PetData::GetPrettyGiftCfgByGroup(cur_type);
   if (auto* btn = Find<engine::Button>("btn_pg_group_buy")) {
     if (!bought && !has_play) {
       CommonAction::ShowScaleAction(btn, 1.2, 0.5);
@@ -256,24 +257,28 @@ void PetPrettyGiftGroupPage::UpdateInfo() {
       btn->StopAllActions();
       btn->SetScale(1);
     }
-    // Once a pack is bought the group price no longer applies: grey and deaf to touches.
     btn->SetBright(!bought);
-    btn->SetEnabled(!bought);
+    // A real-money group is deaf to touches once a pack is bought (see OnGroupBuy); an in-game
+    // group still asks the server, which decides.
+    btn->SetEnabled(!(bought && cfg && cfg->costType == 1));
   }
-  const std::optional<PetGiftGroupCfg> cfg = PetData::GetPrettyGiftCfgByGroup(cur_type);
   if (item_list) item_list->SetDataList(cfg ? cfg->giftBags : std::vector<PetGiftPackCfg>{});
 }
 
 void PetPrettyGiftGroupPage::OnGroupBuy() {
-  // The channel takes real money before the server could refuse a group already started.
+  const std::optional<PetGiftGroupCfg> cfg = PetData::GetPrettyGiftCfgByGroup(cur_type);
+  if (!cfg) return;
+  if (cfg->costType != 1) {
+    PetCtrl::OperPetPrettyGiftReq(cur_type, 0);
+    return;
+  }
+  // The channel takes the money before the server sees the order, and the server refuses a group
+  // already started: paying then would lose the money.
   if (PetData::Instance && PetData::Instance->IsPetPrettyGiftBoughtOne(cur_type)) {
     SysMsgCtrl::Float(Language::Text("Pet", "NoPetGiftCanBuy"));
     return;
   }
-  const std::optional<PetGiftGroupCfg> cfg = PetData::GetPrettyGiftCfgByGroup(cur_type);
-  if (!cfg) return;
-  if (cfg->costType == 1) PayPetPrettyGift(cfg->costMoney, kPayFailed);
-  else PetCtrl::OperPetPrettyGiftReq(cur_type, 0);
+  PayPetPrettyGift(cfg->costMoney, kPayFailed);
 }
 
 // ---- kind A ----
