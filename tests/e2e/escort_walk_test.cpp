@@ -43,6 +43,7 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string server = ReadAll(dir.path() / "devserver.log");
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSEscortStartReq\""), 1u) << server;
   EXPECT_GE(e2e::Count(server, "\"msg\":\"CSEscortDataInitReq\""), 1u) << server;
+  EXPECT_GE(e2e::Count(server, "\"msg\":\"CSNpcConfigReq\""), 1u) << "the hand-in button asks for the NPCs" << server;
 }
 
 e2e::WalkOptions Options(bool window) {

@@ -60,19 +60,16 @@ TEST_F(GuildTabsShotTest, TowerAndEndlessInspires) {
   SCTumotaInfo tower;
   tower.set_lefttimes(65);
   tower.set_curtimes(1);
-  h.Push(tower);
+  h.Push(tower);  // the server's push opens the tower's inspire
+  h.Step(5);
+  ASSERT_TRUE(TumotaCtrl::Instance->GetTumotaInspireView());
+  ExpectWindowScreenshot(*TumotaCtrl::Instance->GetTumotaInspireView(), std::nullopt, "inspire_tower");
+  TumotaCtrl::Instance->CloseTumotaInspireView();
   SCEndlessBattleInfo endless;
   endless.set_endless_lefttimes(30);
   endless.set_endless_curtimes(2);
   h.Push(endless);
-  h.Step(2);
-  TumotaCtrl::Instance->OpenTumotaInspireView();
-  h.Step(3);
-  ASSERT_TRUE(TumotaCtrl::Instance->GetTumotaInspireView());
-  ExpectWindowScreenshot(*TumotaCtrl::Instance->GetTumotaInspireView(), std::nullopt, "inspire_tower");
-  TumotaCtrl::Instance->CloseTumotaInspireView();
-  TumotaCtrl::Instance->OpenEndlessBattleInspireView();
-  h.Step(3);
+  h.Step(5);
   ASSERT_TRUE(TumotaCtrl::Instance->GetEndlessInspireView());
   ExpectWindowScreenshot(*TumotaCtrl::Instance->GetEndlessInspireView(), std::nullopt, "inspire_endless");
 }

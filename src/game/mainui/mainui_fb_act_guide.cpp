@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "config/named_tables.h"
 #include "core/render_unit.h"
+#include "engine/json_number.h"
 #include "engine/log.h"
 #include "game/combine_server/combine_server_activi_type.h"
 #include "game/bag/item_data.h"
@@ -81,11 +85,80 @@ std::string Entry(std::string_view module, std::string_view key, std::int64_t i)
   return Language::Get(module, key, i).value_or("");
 }
 
-const nlohmann::json* ButtonRow(int type) {
+// A row of the right-panel button table: the button's title and the NPC its walk leads to.
+struct ButtonCfgRow {
+  std::optional<std::string> name;
+  int npcId = 0;  // 0: the row walks nowhere
+  std::optional<std::pair<int, int>> npcPos;
+};
+
+// A whole number that fits an int, or nothing (no log: the caller logs the row once).
+std::optional<int> IntOf(const nlohmann::json& v) {
+  int out = 0;
+  if (!v.is_number_integer() || engine::JsonToNumber(v, out) != engine::NumberFault::Ok) return std::nullopt;
+  return out;
+}
+
+std::optional<int> TileOf(const nlohmann::json& v) {
+  std::optional<int> n = IntOf(v);
+  return n && *n >= 0 ? n : std::nullopt;
+}
+
+// The row's fields, or why the row is refused.
+std::variant<ButtonCfgRow, std::string> ReadButtonRow(const nlohmann::json& r) {
+  if (!r.is_object()) return std::string("is no object");
+  ButtonCfgRow row;
+  if (auto it = r.find("name"); it != r.end()) {
+    if (!it->is_string()) return std::string("has a name that is no text");
+    row.name = it->get<std::string>();
+  }
+  if (auto it = r.find("npcId"); it != r.end()) {
+    std::optional<int> id = IntOf(*it);
+    if (!id || *id <= 0) return std::string("has an npcId that is no NPC id");
+    row.npcId = *id;
+  }
+  if (auto it = r.find("npcPos"); it != r.end()) {
+    std::optional<int> x, y;
+    if (it->is_array() && it->size() == 2) {
+      x = TileOf((*it)[0]);
+      y = TileOf((*it)[1]);
+    } else if (it->is_object() && it->size() == 2 && it->contains("x") && it->contains("y")) {
+      x = TileOf((*it)["x"]);
+      y = TileOf((*it)["y"]);
+    }
+    if (!x || !y) return std::string("has an npcPos that is no tile {x, y}");
+    row.npcPos = std::pair{*x, *y};
+  }
+  return row;
+}
+
+// The table's rows by button type, read once per stored document; a refused row is logged once
+// and counts as no row.
+const ButtonCfgRow* ButtonRow(int type) {
+  static TablePtr read;
+  static std::map<int, ButtonCfgRow> rows;
   TablePtr cfg = NamedTables::Get("CommonRightPanelButtonConfig");
-  if (!cfg || !cfg->is_object()) return nullptr;
-  auto it = cfg->find(std::to_string(type));
-  return it != cfg->end() && it->is_object() ? &*it : nullptr;
+  if (cfg != read) {
+    read = cfg;
+    rows.clear();
+    if (cfg && !cfg->is_object())
+      Log("MainuiFbActGuide: CommonRightPanelButtonConfig is no map by button type; unread");
+    if (cfg && cfg->is_object()) {
+      for (const auto& [name, value] : cfg->items()) {
+        std::optional<std::int64_t> key = IntKey(name);
+        std::variant<ButtonCfgRow, std::string> row = ReadButtonRow(value);
+        if (!key || *key < 1 || *key > MainuiFbActGuide::kBtnTypeCount) {
+          Log("MainuiFbActGuide: CommonRightPanelButtonConfig row \"", name, "\" names no button type; skipped");
+        } else if (const std::string* why = std::get_if<std::string>(&row)) {
+          Log("MainuiFbActGuide: CommonRightPanelButtonConfig row ", *key, " ", *why, "; skipped");
+        } else {
+          rows[static_cast<int>(*key)] = std::get<ButtonCfgRow>(std::move(row));
+        }
+      }
+    }
+  }
+  auto it = rows.find(type);
+  return it == rows.end() ? nullptr : &it->second;
 }
 
 // The awards a floor of the mount dungeon gives for that many stars, as award cells take them.
@@ -808,8 +881,8 @@ void MainuiFbActGuide::CreateBtns() {
       title = leave.find('%') != std::string::npos ? FormatText(leave, kind_word) : leave;
     } else if (b.btnType == 3) {
       title = Entry("Fuben", "BtnsTexts", 3);
-    } else if (const nlohmann::json* row = ButtonRow(b.btnType)) {
-      title = row->value("name", "");
+    } else if (const ButtonCfgRow* row = ButtonRow(b.btnType)) {
+      title = row->name.value_or(Entry("Fuben", "BtnsTexts", b.btnType));
       if (MapData::Instance) MapData::Instance->GetNpcList(SceneId());
     } else {
       title = Entry("Fuben", "BtnsTexts", b.btnType);
@@ -937,17 +1010,14 @@ void MainuiFbActGuide::OnOpratBtnClick(int btn_type, int kind) {
       break;
   }
   // The walk buttons: to the NPC of the button's row in the current scene.
-  const nlohmann::json* row = ButtonRow(btn_type);
-  if (!row || !row->contains("npcId") || !(*row)["npcId"].is_number_integer()) return;
+  const ButtonCfgRow* row = ButtonRow(btn_type);
+  if (!row || row->npcId == 0) return;
   MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
   if (!role) return;
   role->SetIsAutoFight(false);
-  const int npc = (*row)["npcId"].get<int>();
-  std::optional<std::pair<int, int>> at;
-  if (auto pos = row->find("npcPos"); pos != row->end() && pos->is_array() && pos->size() >= 2 &&
-                                      (*pos)[0].is_number_integer() && (*pos)[1].is_number_integer()) {
-    at = std::pair{(*pos)[0].get<int>(), (*pos)[1].get<int>()};
-  } else if (MapData::Instance) {
+  const int npc = row->npcId;
+  std::optional<std::pair<int, int>> at = row->npcPos;
+  if (!at && MapData::Instance) {
     if (std::optional<MapNpcRecord> info = MapData::Instance->GetNpcInfo(SceneId(), npc))
       at = std::pair{info->x, info->y};
   }

@@ -4,10 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/scene_event_type.h"
 #include "engine/platform/utf8.h"
 #include "game/fuben/fuben_view/fuben_inspire_views.h"
 #include "game/guide/client_guide_types.h"
 #include "game/guide/guide_conditions.h"
+#include "game/scene/scene.h"
 #include "tumota.pb.h"
 
 TumotaCtrl::TumotaCtrl() {
@@ -16,6 +18,7 @@ TumotaCtrl::TumotaCtrl() {
   REGISTER_PROTOCOL(SCCommonMyRankData, OnCommonMyRankData);
   REGISTER_PROTOCOL(SCTumotaInfo, OnTumotaInfo);
   REGISTER_PROTOCOL(SCEndlessBattleInfo, OnEndlessBattleInfo);
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int scene_id, int) { OnSceneChange(scene_id); });
   if (Instance == this)
     GuideConditions::Set(ClientGuideConditionType::KillDevilFloor, [](const ClientGuideCondition& c) {
       return GuideConditions::Compared(c, TumotaData::Instance ? TumotaData::Instance->GetMaxFloor().value_or(0) : 0);
@@ -50,8 +53,36 @@ void TumotaCtrl::OnCommonMyRankData(const SCCommonMyRankData& msg) {
   Fire(TumotaEvent::MyRankDataChange, msg.type());
 }
 
+namespace {
+std::optional<int> CurrentScene() {
+  return Scene::Instance ? std::optional<int>(Scene::Instance->GetSceneId()) : std::nullopt;
+}
+}  // namespace
+
+bool TumotaCtrl::OpensRun(InspireRun& run, bool has_count) {
+  const bool answer = std::exchange(run.asked_in, std::nullopt).has_value();
+  if (!has_count || answer) return false;
+  run.scene = CurrentScene();
+  return run.scene.has_value();
+}
+
+void TumotaCtrl::OnSceneChange(int scene_id) {
+  // A request asked in a scene left since has had its chance of an answer.
+  for (InspireRun* run : {&tower_run_, &endless_run_})
+    if (run->asked_in && *run->asked_in != scene_id) run->asked_in.reset();
+  if (tower_run_.scene && *tower_run_.scene != scene_id) {
+    tower_run_.scene.reset();
+    CloseTumotaInspireView();
+  }
+  if (endless_run_.scene && *endless_run_.scene != scene_id) {
+    endless_run_.scene.reset();
+    CloseEndlessBattleInspireView();
+  }
+}
+
 void TumotaCtrl::ReqGetTumotaInfo(int op) {
   if (!Instance) return;
+  Instance->tower_run_.asked_in = CurrentScene();
   auto& req = Instance->NewProtocol<CSTumotaInfoReq>();
   req.set_op(op);
   Instance->SendProtocol(req);
@@ -59,6 +90,7 @@ void TumotaCtrl::ReqGetTumotaInfo(int op) {
 
 void TumotaCtrl::ReqEndlessBattleInspire(int op) {
   if (!Instance) return;
+  Instance->endless_run_.asked_in = CurrentScene();
   auto& req = Instance->NewProtocol<CSEndlessBattleInspire>();
   req.set_op(op);
   Instance->SendProtocol(req);
@@ -75,6 +107,7 @@ void TumotaCtrl::OnTumotaInfo(const SCTumotaInfo& msg) {
   d.leftTimes = std::max(0, msg.lefttimes());
   d.curTimes = msg.has_curtimes() ? std::optional<int>(msg.curtimes()) : std::nullopt;
   Fire(TumotaEvent::TumotaDataChange);
+  if (OpensRun(tower_run_, msg.has_curtimes())) OpenTumotaInspireView();
 }
 
 void TumotaCtrl::OnEndlessBattleInfo(const SCEndlessBattleInfo& msg) {
@@ -83,6 +116,7 @@ void TumotaCtrl::OnEndlessBattleInfo(const SCEndlessBattleInfo& msg) {
   d.endless_leftTimes = std::max(0, msg.endless_lefttimes());
   d.endless_curTimes = msg.has_endless_curtimes() ? std::optional<int>(msg.endless_curtimes()) : std::nullopt;
   Fire(TumotaEvent::EndlessBattleDataChange);
+  if (OpensRun(endless_run_, msg.has_endless_curtimes())) OpenEndlessBattleInspireView();
 }
 
 void TumotaCtrl::OpenTumotaInspireView() {

@@ -49,6 +49,9 @@ class TumotaCtrl : public BaseController, public Singleton<TumotaCtrl, Singleton
   // The inspire state; all zero before the first answer or without the model.
   const TumotaTowerData& GetData() const;
 
+  // The server's own push of an inspire count means a run is on: it opens the run's inspire,
+  // which closes when the main role leaves the scene it opened in. An answer to one of our
+  // requests only updates the state.
   void OpenTumotaInspireView();
   void CloseTumotaInspireView();
   void OpenEndlessBattleInspireView();
@@ -61,8 +64,20 @@ class TumotaCtrl : public BaseController, public Singleton<TumotaCtrl, Singleton
   void OnCommonMyRankData(const SCCommonMyRankData& msg);
   void OnTumotaInfo(const SCTumotaInfo& msg);
   void OnEndlessBattleInfo(const SCEndlessBattleInfo& msg);
+  void OnSceneChange(int scene_id);
+
+  // One inspire's run: the scene its window opened in, and the scene of a request not yet
+  // answered (its answer opens nothing).
+  struct InspireRun {
+    std::optional<int> scene;
+    std::optional<int> asked_in;
+  };
+  // True when a push with a count is the server's own and so opens the window.
+  static bool OpensRun(InspireRun& run, bool has_count);
 
   std::unique_ptr<TumotaData> data_;
   ViewPtr<FubenTuMoTaInspireView> tumota_inspire_;
   ViewPtr<FubenEndlessBattleInspireView> endless_inspire_;
+  InspireRun tower_run_;
+  InspireRun endless_run_;
 };

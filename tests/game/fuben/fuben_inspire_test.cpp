@@ -23,11 +23,13 @@
 #include "game/role/role_data.h"
 #include "game/tumota/tumota_ctrl.h"
 #include "guild.pb.h"
+#include "game/scene/scene.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
 #include "support/in_game_test.h"
 #include "support/rich_plain.h"
 #include "support/scoped_named_table.h"
+#include "scene.pb.h"
 #include "tumota.pb.h"
 #include "wudaochang.pb.h"
 
@@ -157,6 +159,66 @@ TEST_F(InspireTest, TheEndlessTwinBuysWithOpOneAndRefreshesWithOpTwo) {
   std::vector<int> ops;
   for (const auto& r : h.Sent<CSEndlessBattleInspire>()) ops.push_back(r.op());
   EXPECT_EQ(ops, (std::vector<int>{2, 1}));
+}
+
+TEST_F(InspireTest, TheServersPushOfACountOpensTheRunsInspireUntilTheSceneIsLeft) {
+  auto tower = [] { return TumotaCtrl::Instance->GetTumotaInspireView(); };
+  auto endless = [] { return TumotaCtrl::Instance->GetEndlessInspireView(); };
+  auto leave = [this](int scene) {
+    SCEnterScene enter;
+    enter.set_scene_id(scene);
+    enter.set_pos_x(20);
+    enter.set_pos_y(12);
+    h.Push(enter);
+    h.Step(3);
+    ASSERT_EQ(Scene::Instance->GetSceneId(), scene);
+  };
+  const int first = Scene::Instance->GetSceneId();
+  const int other = first == 8 ? 1 : 8;
+
+  h.Push(Tower(30, std::nullopt));
+  h.Step(3);
+  EXPECT_FALSE(tower() && tower()->IsOpen()) << "a push without a count is no run";
+
+  h.Push(Tower(30, 1));
+  h.Step(3);
+  FubenTuMoTaInspireView* v = tower();
+  ASSERT_TRUE(v && v->IsOpen());
+  EXPECT_TRUE(v->IsTicking());
+  EXPECT_FALSE(endless()) << "the tower's push opens only the tower's inspire";
+  h.Push(Tower(29, 2));
+  h.Step(3);
+  EXPECT_EQ(tower(), v) << "a second push keeps the one window";
+  EXPECT_TRUE(v->IsOpen());
+
+  leave(other);
+  EXPECT_FALSE(tower()->IsOpen()) << "leaving the run's scene closes it";
+
+  // An answer to our own request is no new run, even when it comes after the scene was left.
+  TumotaCtrl::ReqGetTumotaInfo(1);
+  h.Push(Tower(0, 2));
+  h.Step(3);
+  EXPECT_FALSE(tower()->IsOpen());
+  // A request the server never answers does not outlive the scene it was asked in.
+  TumotaCtrl::ReqGetTumotaInfo(1);
+  leave(first);
+  h.Push(Tower(30, 0));
+  h.Step(3);
+  EXPECT_TRUE(tower()->IsOpen());
+
+  // The endless battle's twin, on its own push.
+  SCEndlessBattleInfo m;
+  m.set_endless_lefttimes(20);
+  h.Push(m);
+  h.Step(3);
+  EXPECT_FALSE(endless() && endless()->IsOpen());
+  m.set_endless_curtimes(1);
+  h.Push(m);
+  h.Step(3);
+  ASSERT_TRUE(endless() && endless()->IsOpen());
+  leave(other);
+  EXPECT_FALSE(endless()->IsOpen());
+  EXPECT_FALSE(tower()->IsOpen());
 }
 
 TEST_F(InspireTest, TheSlayDragonBoxSkipsBothKindsAndEachSendsItsType) {

@@ -28,6 +28,7 @@
 #include "runtime/status.h"
 #include "runtime/time_util.h"
 #include "fuben.pb.h"
+#include "map.pb.h"
 #include "scene.pb.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
@@ -57,6 +58,15 @@ std::vector<ActivityGuideButton> Buttons(std::vector<int> types) {
 class HudGuidePanelTest : public InGameTest {
  protected:
   MainuiFbActGuide* guide() { return MainuiCtrl::Instance->GetView()->GetFbActGuide(); }
+  // The main role walks, fight off, to stand beside the NPC at (x, y) and talk to it.
+  static void ExpectWalkTo(MainRole* role, std::int64_t npc, int x, int y) {
+    EXPECT_FALSE(role->GetIsAutoFight());
+    EXPECT_EQ(role->GetMoveEndType(), MoveEndType::NpcTask);
+    EXPECT_EQ(role->GetMoveEndTarget(), npc);
+    ASSERT_FALSE(role->GetPathPosList().empty());
+    EXPECT_EQ(role->GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(x - 1, y))
+        << "the walk ends beside the NPC";
+  }
 };
 
 TEST(GuidePercentTest, ServerFractionsNeverDivideByNothing) {
@@ -488,13 +498,92 @@ TEST_F(HudGuidePanelTest, AWalkButtonWalksToItsRowsNpcAndStopsOneStepShort) {
       EXPECT_TRUE(role->GetPathPosList().empty());
       continue;
     }
-    EXPECT_FALSE(role->GetIsAutoFight());
-    EXPECT_EQ(role->GetMoveEndType(), MoveEndType::NpcTask);
-    EXPECT_EQ(role->GetMoveEndTarget(), c.npc);
-    ASSERT_FALSE(role->GetPathPosList().empty());
-    EXPECT_EQ(role->GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(npc_x - 1, at.y))
-        << "the walk ends beside the NPC";
+    ExpectWalkTo(role, c.npc, npc_x, at.y);
   }
+  role->ClearPathInfo();
+}
+
+TEST_F(HudGuidePanelTest, TheEscortsHandInButtonWalksToTheNpcOfTheScenesList) {
+  MainRole* role = Scene::Instance->GetMainRole();
+  ASSERT_TRUE(role);
+  const int scene = Scene::Instance->GetSceneId();
+  const TilePoint at = role->GetLogicPos();
+  const int npc_x = at.x + 6;
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
+  ActivityGuidePanelRecord r = Record(ActiveFbID::ESCORT, 1);
+  r.btnsTypeT = Buttons({5, 6, 7});
+  guide()->InitShowData(r);
+  ASSERT_EQ(guide()->GetButtons().size(), 3u);
+  engine::Button* hand_in = guide()->GetButtons()[1];
+  EXPECT_EQ(hand_in->GetTitleText(), "前往交镖");
+  h.Step();
+  const auto asked = h.Sent<CSNpcConfigReq>();
+  ASSERT_EQ(asked.size(), 1u) << "the panel asks for the scene's NPCs with the button";
+  EXPECT_EQ(asked[0].scene_id(), scene);
+
+  // Before the list arrives the NPC is unknown: the press only stops the auto fight.
+  role->ClearPathInfo();
+  role->SetIsAutoFight(true);
+  ASSERT_TRUE(h.Click(hand_in));
+  EXPECT_FALSE(role->GetIsAutoFight());
+  EXPECT_TRUE(role->GetPathPosList().empty());
+
+  SCNpcConfig npcs;
+  npcs.set_scene_id(scene);
+  auto* n = npcs.add_npc_list();
+  n->set_npc_id(191);
+  n->set_name("镖局掌柜");
+  n->set_x(npc_x);
+  n->set_y(at.y);
+  h.Push(npcs);
+  h.Step();
+  role->SetIsAutoFight(true);
+  ASSERT_TRUE(h.Click(hand_in));
+  ExpectWalkTo(role, 191, npc_x, at.y);
+  role->ClearPathInfo();
+}
+
+TEST_F(HudGuidePanelTest, AWalkRowWithABadNpcOrPlaceIsRefusedWithOneLine) {
+  MainRole* role = Scene::Instance->GetMainRole();
+  ASSERT_TRUE(role);
+  const TilePoint at = role->GetLogicPos();
+  ScopedNamedTable rows("CommonRightPanelButtonConfig");
+  rows.Set(std::make_shared<const nlohmann::json>(nlohmann::json{
+      {"6", {{"name", "去"}, {"npcId", "151"}}},
+      {"8", {{"npcId", 0}}},
+      {"9", {{"npcId", 151}, {"npcPos", nlohmann::json::array({at.x + 6})}}},
+      {"10", {{"npcId", 151}, {"npcPos", {{"x", -1}, {"y", at.y}}}}},
+      {"17", {{"npcId", 4294967296LL}}},
+      {"30", {{"npcId", 151}}},
+  }));
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
+  engine::logging::Capture cap;
+  for (int type : {6, 8, 9, 10, 17}) {
+    SCOPED_TRACE(type);
+    role->ClearPathInfo();
+    role->SetIsAutoFight(true);
+    ActivityGuidePanelRecord r = Record(70);
+    r.btnsTypeT = Buttons({type});
+    guide()->InitShowData(r);
+    ASSERT_EQ(guide()->GetButtons().size(), 1u);
+    EXPECT_EQ(guide()->GetButtons()[0]->GetTitleText(), "前往") << "a refused row is no row";
+    ASSERT_TRUE(h.Click(guide()->GetButtons()[0]));
+    ASSERT_TRUE(h.Click(guide()->GetButtons()[0]));
+    EXPECT_TRUE(role->GetIsAutoFight());
+    EXPECT_TRUE(role->GetPathPosList().empty());
+    EXPECT_EQ(cap.Count("CommonRightPanelButtonConfig row " + std::to_string(type) + " "), 1u);
+  }
+  EXPECT_EQ(cap.Count("CommonRightPanelButtonConfig row \"30\""), 1u);
+
+  // The place may also be written {x, y}.
+  rows.Set(std::make_shared<const nlohmann::json>(
+      nlohmann::json{{"9", {{"npcId", 151}, {"npcPos", {{"x", at.x + 6}, {"y", at.y}}}}}}));
+  role->ClearPathInfo();
+  ActivityGuidePanelRecord r = Record(70);
+  r.btnsTypeT = Buttons({9});
+  guide()->InitShowData(r);
+  ASSERT_TRUE(h.Click(guide()->GetButtons()[0]));
+  ExpectWalkTo(role, 151, at.x + 6, at.y);
   role->ClearPathInfo();
 }
 
