@@ -530,14 +530,6 @@ TEST_F(LandWarFieldTest, TheBackButtonReturnsByTheScene) {
 // ---- beast-battle pane ----
 
 TEST_F(LandWarFieldTest, TheBeastPaneTitleAndGoFollowTheBossState) {
-  ScopedNamedTable beast("CrossBeastBattleCfg");
-  const TilePoint to = Near();
-  beast.Set(
-      std::make_shared<const json>(json{{"sceneId", 1},
-                                        {"eliteMonsters", {{{"initParam", 2}, {"pos", {to.x, to.y}}}}},
-                                        {"campCfg",
-                                         {{{"teleport", {{"sceneId", 1}, {"posX", 3}, {"posY", 3}}}},
-                                          {{"teleport", {{"sceneId", 1}, {"posX", to.x + 1}, {"posY", to.y}}}}}}}));
   auto& pane = *view().GetKunShouZhiDiView();
   EXPECT_TRUE(pane.GetGoBtn()->IsVisible()) << "before any state";
   pane.OnGoToBoss();
@@ -556,9 +548,23 @@ TEST_F(LandWarFieldTest, TheBeastPaneTitleAndGoFollowTheBossState) {
     EXPECT_EQ(pane.GetGoBtn()->IsVisible(), c.go) << c.index << "/" << c.state;
     EXPECT_EQ(pane.GetTitle(), c.title);
   }
-  // Boss 2 killed: the camp's teleport point of entry 2; alive: the elite monster of `initParam` 2.
-  pane.SetShow(true);
-  const struct { int state, x; } walks[] = {{1, to.x + 1}, {0, to.x}};
+}
+
+// The go button against the shipped table, in its arena: boss 2 killed leads to the camp's
+// teleport point of entry 2, alive to the elite monster standing for boss 2.
+TEST_F(LandWarFieldTest, TheBeastPaneGoButtonWalksTheArenaOfTheShippedTable) {
+  TablePtr cfg = NamedTables::Get("CrossBeastBattleCfg");
+  ASSERT_TRUE(cfg && cfg->is_object());
+  const int arena = cfg->value("sceneId", 0);
+  ASSERT_GT(arena, 0);
+  Enter(arena);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), arena);
+  auto& pane = *view().GetKunShouZhiDiView();
+  EXPECT_TRUE(pane.IsShown()) << "the arena shows the boss pane";
+  const struct {
+    int state;
+    TilePoint to;
+  } walks[] = {{1, {35, 4}}, {0, {30, 8}}};
   for (const auto& w : walks) {
     KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({2, w.state});
     GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceKunShouZhiDouBossDataChange);
@@ -567,12 +573,19 @@ TEST_F(LandWarFieldTest, TheBeastPaneTitleAndGoFollowTheBossState) {
     ASSERT_TRUE(h.Click(pane.GetGoBtn())) << w.state;
     EXPECT_FALSE(role().GetIsAutoFight()) << w.state;
     ASSERT_FALSE(role().GetPathPosList().empty()) << w.state;
-    EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(w.x, to.y)) << w.state;
+    EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(w.to.x, w.to.y)) << w.state;
+  }
+  // Every boss index before the last has its elite monster and camp teleport in the arena.
+  for (int index = 1; index <= 4; ++index) {
+    KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({index, index % 2});
+    role().ClearPathInfo();
+    ASSERT_TRUE(h.Click(pane.GetGoBtn())) << index;
+    EXPECT_TRUE(role().GetIsPathing()) << index;
   }
   role().ClearPathInfo();
-  KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({3, 1});
-  pane.OnGoToBoss();
-  EXPECT_FALSE(role().GetIsPathing()) << "index 3 has no elite monster";
+  KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({9, 1});
+  ASSERT_TRUE(h.Click(pane.GetGoBtn()));
+  EXPECT_FALSE(role().GetIsPathing()) << "index 9 has no elite monster";
 }
 
 // ---- endless train ----
