@@ -11,6 +11,7 @@
 #include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "cross_service_zonghengdalu.pb.h"
+#include "engine/anim_sprite.h"
 #include "engine/log.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
@@ -215,6 +216,17 @@ TEST_F(LandWarFieldTest, TheSiegeLineCountsDownThenRunsWithItsButtonThenEnds) {
       EXPECT_NE(left().GetTitle(3).find(c.contains), std::string::npos) << left().GetTitle(3);
     }
   }
+  // While the siege runs the highlight loops endlessly and every tick starts it anew.
+  At(20, 10);
+  left().FlushTime();
+  h.Step(2);
+  engine::AnimSprite* hl = left().GetHighlight(3);
+  ASSERT_TRUE(hl->IsPlaying());
+  EXPECT_TRUE(hl->IsEndless());
+  hl->Advance(3.5 * hl->GetSecondsPerFrame());
+  ASSERT_GT(hl->GetFrameIndex(), 0);
+  left().FlushTime();
+  EXPECT_EQ(hl->GetFrameIndex(), 0) << "the tick restarts the highlight";
 }
 
 TEST_F(LandWarFieldTest, TheSiegeButtonOpensTheTargetWindowAtThePanesSide) {
@@ -339,6 +351,16 @@ TEST_F(LandWarFieldTest, TheChestIconShowsOnlyOnTheTreasureScenesAndWalksToTheCh
   Enter(213);
   h.Advance(1.1);
   ASSERT_TRUE(hp().GetChestIcon()->IsVisible());
+  // The icon's effect loops endlessly at 0.74 and every tick starts it anew.
+  engine::AnimSprite* fx = hp().GetChestIcon()->GetIconEffect();
+  ASSERT_NE(fx, nullptr);
+  EXPECT_TRUE(fx->IsEndless());
+  EXPECT_DOUBLE_EQ(fx->GetScaleX(), 0.74);
+  h.Step(2);
+  fx->Advance(3.5 * fx->GetSecondsPerFrame());
+  ASSERT_GT(fx->GetFrameIndex(), 0);
+  hp().FlushTime();
+  EXPECT_EQ(fx->GetFrameIndex(), 0) << "the tick restarts the effect";
   ASSERT_TRUE(h.Click(hp().GetChestIcon()->GetView()->TextureLayout()));
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), "宝箱尚未出现") << "no chest position yet";
   EXPECT_FALSE(role().GetIsPathing());
