@@ -234,10 +234,26 @@ TEST_F(LandWarFieldTest, TheSiegeButtonOpensTheTargetWindowAtThePanesSide) {
   left().FlushTime();
   left().SetShow(true);
   h.Step();
-  ASSERT_TRUE(h.Click("MainUiCrossServiceZongHengDaLuLeftPane/btn_siege"));
-  h.Step(2);
-  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::CrossZongHengDaLuGongChenLeftView));
-  ViewManager::Instance->Close(ViewName::CrossZongHengDaLuGongChenLeftView);
+  using W = CrossZongHengDaLuGongChenLeftView;
+  // Pressed with the pane slid in, then slid out by its arrow: the window stands beside it.
+  const struct {
+    bool slide_out;
+    double x;
+  } cases[] = {{false, W::kPaneX}, {true, W::kPaneX - 260}};
+  for (const auto& c : cases) {
+    if (c.slide_out) {
+      ASSERT_TRUE(h.Click("MainUiCrossServiceZongHengDaLuLeftPane/arrow"));
+      h.Step(30);
+      ASSERT_FALSE(left().IsToggle());
+    }
+    ASSERT_TRUE(h.Click("MainUiCrossServiceZongHengDaLuLeftPane/btn_siege")) << c.slide_out;
+    h.Step(2);
+    auto* win = dynamic_cast<W*>(ViewManager::Instance->GetView(ViewName::CrossZongHengDaLuGongChenLeftView));
+    ASSERT_NE(win, nullptr) << c.slide_out;
+    EXPECT_DOUBLE_EQ(win->GetPanel()->GetPosition().x, c.x) << c.slide_out;
+    ViewManager::Instance->Close(ViewName::CrossZongHengDaLuGongChenLeftView);
+    h.Step(2);
+  }
 }
 
 TEST_F(LandWarFieldTest, SimpleModeAndTheHiddenScenesKeepThePaneHidden) {
@@ -646,6 +662,36 @@ TEST_F(LandWarFieldTest, TheBottomTipFollowsTheBossAndTheSoulState) {
   ASSERT_FALSE(role().GetPathPosList().empty());
   EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(at.x + 2, at.y))
       << "the first boss";
+}
+
+TEST_F(LandWarFieldTest, TheTrainsSceneShowsTheTipWhichFollowsTheBossMessages) {
+  auto& tip = *view().GetCrossEndlessTrainBottTip();
+  const int train = NamedTables::Get("CrossEndlessTrialsConfig")->value("sceneId", 0);
+  ASSERT_GT(train, 0);
+  EXPECT_FALSE(tip.IsShown()) << "hidden from the start";
+  Enter(train);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), train);
+  EXPECT_TRUE(tip.IsShown());
+  SCCrossEndlessTrainBossStateIss boss;
+  boss.set_boss_state(2);
+  h.Push(boss);
+  h.Step();
+  EXPECT_EQ(tip.GetText(), "地图上随机刷宝箱，勇士需自行探索");
+  EXPECT_FALSE(tip.GetIcon()->IsVisible());
+  boss.set_boss_state(1);
+  h.Push(boss);
+  h.Step();
+  EXPECT_EQ(tip.GetText(), "BOSS存活，请勇士速速前往击杀");
+  ASSERT_TRUE(tip.GetIcon()->IsVisible());
+  role().SetIsAutoFight(true);
+  ASSERT_TRUE(h.Click(tip.GetIcon()->GetView()->TextureLayout())) << "the icon takes the press";
+  EXPECT_FALSE(role().GetIsAutoFight());
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::Fight);
+  ASSERT_FALSE(role().GetPathPosList().empty()) << "a walk over the train's own map";
+  EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(30, 20))
+      << "the shipped trial's first boss";
+  Enter(1);
+  EXPECT_FALSE(tip.IsShown()) << "leaving the train hides it";
 }
 
 }  // namespace
