@@ -35,6 +35,7 @@
 #include "runtime/event_system.h"
 #include "support/first_charge_advert.h"
 #include "support/in_game_test.h"
+#include "support/scene_obj_msgs.h"
 #include "time.pb.h"
 
 namespace {
@@ -240,11 +241,7 @@ TEST_F(GiftBubbleTest, TheStarSpiritFloorsHideItAtOnceAndItsCloseStillRests) {
   Packs(0);
   bubble().SetShow();
   ASSERT_TRUE(bubble().IsShown());
-  SCEnterScene enter;
-  enter.set_scene_id(132);
-  enter.set_pos_x(20);
-  enter.set_pos_y(15);
-  h.Push(enter);
+  h.Push(test_support::SceneAt(132));
   h.Step(3);
   ASSERT_EQ(Scene::Instance->GetSceneId(), 132);
   bubble().SetShow();
@@ -256,8 +253,7 @@ TEST_F(GiftBubbleTest, TheStarSpiritFloorsHideItAtOnceAndItsCloseStillRests) {
   ASSERT_TRUE(bubble().IsCanShow());
   bubble().SetShow();
   EXPECT_FALSE(bubble().IsShown()) << "never shown on the floor";
-  enter.set_scene_id(1);
-  h.Push(enter);
+  h.Push(test_support::SceneAt(1));
   h.Step(3);
   ASSERT_EQ(Scene::Instance->GetSceneId(), 1);
   bubble().SetShow();
