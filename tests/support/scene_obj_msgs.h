@@ -8,6 +8,15 @@
 
 namespace test_support {
 
+// The role moved into a scene at a tile.
+inline SCEnterScene SceneAt(int scene_id, int x = 20, int y = 15) {
+  SCEnterScene msg;
+  msg.set_scene_id(scene_id);
+  msg.set_pos_x(x);
+  msg.set_pos_y(y);
+  return msg;
+}
+
 inline SCObjEnter RoleAt(std::int64_t id, int x, int y, std::int64_t team = 0, int camp = 0, std::int64_t guild = 0) {
   SCObjEnter msg;
   ObjRoleRecord* r = msg.mutable_role();

@@ -299,6 +299,12 @@ void MainuiChat::FlyIn(MainUiIcon* icon) {
     picture->SetPosition(kTipSize / 2, kTipSize / 2);
     copy->AddChild(picture, 1);
   }
+  if (engine::ImageView* word = icon->GetBottomImg()) {
+    auto copied = engine::ImageView::Create(word->GetPath());
+    copied->SetName("tip_fly_word");
+    copied->SetPosition(word->GetPosition());
+    copy->AddChild(copied, 2);
+  }
   copy->SetPosition(0, 0);
   fly_layer_->AddChild(copy, -tmp_icon_num);
   // 5 above the icon's place in the row.

@@ -58,7 +58,7 @@ void MainUiCrossEndlessTrainBottTip::Init(MainuiMultiLayout* root) {
   text_->SetName("endless_train_text");
   text_->SetContentSize({700, 30});
   text_->SetAnchorPoint({0.5, 0.5});
-  text_->SetPosition(35, -50);
+  text_->SetPosition(0, -50);
   layout_->TextLayout()->AddChild(text_, 1);
   layout_->setVisible(false);
 }

@@ -77,17 +77,25 @@ void MainUiCrossService3v3TaIcon::UpdataTaHp(int percent) {
     const std::string base = type_ == 1 ? "cross_activity_3v3_myta_" : "cross_activity_3v3_otherTa_";
     left_ = engine::ImageView::Create(ResPath::GetMainui(base + std::to_string(size_) + "_1"));
     left_->SetName("fill");
-    // Anchored at its foot: scaling the height fills it from the bottom up.
     left_->SetAnchorPoint({0.5, 0});
     left_->SetPosition(kTaSize.width / 2, 0);
     container_->AddChild(left_, 2);
   }
   left_->SetVisible(true);
   const int p = percent < 0 ? 0 : percent > 100 ? 100 : percent;
-  left_->SetScaleY(p / 100.0);
+  // A bar filling upwards: the lower part of the fill picture at its own size, standing on the
+  // foot of the empty tower.
+  const engine::Rect whole = left_->GetImage().look.rect;
+  const double shown = whole.size.height * p / 100.0;
+  left_->SetTextureRect({whole.origin.x, whole.origin.y + whole.size.height - shown, whole.size.width, shown});
 }
 
-double MainUiCrossService3v3TaIcon::GetFill() const { return left_ ? left_->GetScaleY() : -1; }
+double MainUiCrossService3v3TaIcon::GetFill() const {
+  if (!left_) return -1;
+  const double full = left_->GetImage().look.rect.size.height;
+  const engine::Rect* shown = left_->GetTextureRect();
+  return shown && full > 0 ? shown->size.height / full : 0;
+}
 
 void MainUiCrossService3v3TaIcon::SetVisible(bool show) {
   if (container_) container_->SetVisible(show);

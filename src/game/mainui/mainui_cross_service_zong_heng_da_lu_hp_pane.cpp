@@ -195,8 +195,8 @@ void MainUiCrossServiceZongHengDaLuHpPane::FlushTimeAt(std::int64_t server_secon
     chest_->RemoveIconEffect();
   } else {
     SetBaoXiangShow(true);
-    if (!chest_->GetIconEffect() || !chest_->GetIconEffect()->IsPlaying())
-      chest_->PlayIconEffect(MainUiIconbar::icon_effecId, std::nullopt, -1, 0.74);
+    // Restarted on each tick, as the siege highlight of the left pane is.
+    chest_->PlayIconEffect(MainUiIconbar::icon_effecId, std::nullopt, -1, 0.74);
     std::string text;
     COLOR3B colour = COLOR3B::RED;
     if (*left > 0) {

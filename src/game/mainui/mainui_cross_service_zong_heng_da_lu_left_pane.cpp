@@ -172,10 +172,9 @@ void MainUiCrossServiceZongHengDaLuLeftPane::FlushTimeAt(std::int64_t server_sec
   const SiegeLine line = SiegeTitle(c.hour, c.minute, c.second);
   engine::AnimSprite* hl = highlights_[2].get();
   if (line.running) {
-    if (!hl->IsPlaying()) {
-      const AnimPath path = ResPath::GetEffectUiAnimPath(kSiegeEffect);
-      if (!path.empty()) hl->SetAnimation(path.path, path.name, engine::kMaxLoops, FrameTime::Effect);
-    }
+    // Restarted on each tick, so the highlight beats with the countdown's second.
+    const AnimPath path = ResPath::GetEffectUiAnimPath(kSiegeEffect);
+    if (!path.empty()) hl->SetAnimation(path.path, path.name, engine::kMaxLoops, FrameTime::Effect);
     hl->SetVisible(true);
   } else {
     hl->Stop();

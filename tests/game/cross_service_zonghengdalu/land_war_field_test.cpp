@@ -11,6 +11,7 @@
 #include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "cross_service_zonghengdalu.pb.h"
+#include "engine/anim_sprite.h"
 #include "engine/log.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
@@ -215,6 +216,17 @@ TEST_F(LandWarFieldTest, TheSiegeLineCountsDownThenRunsWithItsButtonThenEnds) {
       EXPECT_NE(left().GetTitle(3).find(c.contains), std::string::npos) << left().GetTitle(3);
     }
   }
+  // While the siege runs the highlight loops endlessly and every tick starts it anew.
+  At(20, 10);
+  left().FlushTime();
+  h.Step(2);
+  engine::AnimSprite* hl = left().GetHighlight(3);
+  ASSERT_TRUE(hl->IsPlaying());
+  EXPECT_TRUE(hl->IsEndless());
+  hl->Advance(3.5 * hl->GetSecondsPerFrame());
+  ASSERT_GT(hl->GetFrameIndex(), 0);
+  left().FlushTime();
+  EXPECT_EQ(hl->GetFrameIndex(), 0) << "the tick restarts the highlight";
 }
 
 TEST_F(LandWarFieldTest, TheSiegeButtonOpensTheTargetWindowAtThePanesSide) {
@@ -222,10 +234,26 @@ TEST_F(LandWarFieldTest, TheSiegeButtonOpensTheTargetWindowAtThePanesSide) {
   left().FlushTime();
   left().SetShow(true);
   h.Step();
-  ASSERT_TRUE(h.Click("MainUiCrossServiceZongHengDaLuLeftPane/btn_siege"));
-  h.Step(2);
-  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::CrossZongHengDaLuGongChenLeftView));
-  ViewManager::Instance->Close(ViewName::CrossZongHengDaLuGongChenLeftView);
+  using W = CrossZongHengDaLuGongChenLeftView;
+  // Pressed with the pane slid in, then slid out by its arrow: the window stands beside it.
+  const struct {
+    bool slide_out;
+    double x;
+  } cases[] = {{false, W::kPaneX}, {true, W::kPaneX - 260}};
+  for (const auto& c : cases) {
+    if (c.slide_out) {
+      ASSERT_TRUE(h.Click("MainUiCrossServiceZongHengDaLuLeftPane/arrow"));
+      h.Step(30);
+      ASSERT_FALSE(left().IsToggle());
+    }
+    ASSERT_TRUE(h.Click("MainUiCrossServiceZongHengDaLuLeftPane/btn_siege")) << c.slide_out;
+    h.Step(2);
+    auto* win = dynamic_cast<W*>(ViewManager::Instance->GetView(ViewName::CrossZongHengDaLuGongChenLeftView));
+    ASSERT_NE(win, nullptr) << c.slide_out;
+    EXPECT_DOUBLE_EQ(win->GetPanel()->GetPosition().x, c.x) << c.slide_out;
+    ViewManager::Instance->Close(ViewName::CrossZongHengDaLuGongChenLeftView);
+    h.Step(2);
+  }
 }
 
 TEST_F(LandWarFieldTest, SimpleModeAndTheHiddenScenesKeepThePaneHidden) {
@@ -339,6 +367,16 @@ TEST_F(LandWarFieldTest, TheChestIconShowsOnlyOnTheTreasureScenesAndWalksToTheCh
   Enter(213);
   h.Advance(1.1);
   ASSERT_TRUE(hp().GetChestIcon()->IsVisible());
+  // The icon's effect loops endlessly at 0.74 and every tick starts it anew.
+  engine::AnimSprite* fx = hp().GetChestIcon()->GetIconEffect();
+  ASSERT_NE(fx, nullptr);
+  EXPECT_TRUE(fx->IsEndless());
+  EXPECT_DOUBLE_EQ(fx->GetScaleX(), 0.74);
+  h.Step(2);
+  fx->Advance(3.5 * fx->GetSecondsPerFrame());
+  ASSERT_GT(fx->GetFrameIndex(), 0);
+  hp().FlushTime();
+  EXPECT_EQ(fx->GetFrameIndex(), 0) << "the tick restarts the effect";
   ASSERT_TRUE(h.Click(hp().GetChestIcon()->GetView()->TextureLayout()));
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), "宝箱尚未出现") << "no chest position yet";
   EXPECT_FALSE(role().GetIsPathing());
@@ -530,14 +568,6 @@ TEST_F(LandWarFieldTest, TheBackButtonReturnsByTheScene) {
 // ---- beast-battle pane ----
 
 TEST_F(LandWarFieldTest, TheBeastPaneTitleAndGoFollowTheBossState) {
-  ScopedNamedTable beast("CrossBeastBattleCfg");
-  const TilePoint to = Near();
-  beast.Set(
-      std::make_shared<const json>(json{{"sceneId", 1},
-                                        {"eliteMonsters", {{{"initParam", 2}, {"pos", {to.x, to.y}}}}},
-                                        {"campCfg",
-                                         {{{"teleport", {{"sceneId", 1}, {"posX", 3}, {"posY", 3}}}},
-                                          {{"teleport", {{"sceneId", 1}, {"posX", to.x + 1}, {"posY", to.y}}}}}}}));
   auto& pane = *view().GetKunShouZhiDiView();
   EXPECT_TRUE(pane.GetGoBtn()->IsVisible()) << "before any state";
   pane.OnGoToBoss();
@@ -556,9 +586,23 @@ TEST_F(LandWarFieldTest, TheBeastPaneTitleAndGoFollowTheBossState) {
     EXPECT_EQ(pane.GetGoBtn()->IsVisible(), c.go) << c.index << "/" << c.state;
     EXPECT_EQ(pane.GetTitle(), c.title);
   }
-  // Boss 2 killed: the camp's teleport point of entry 2; alive: the elite monster of `initParam` 2.
-  pane.SetShow(true);
-  const struct { int state, x; } walks[] = {{1, to.x + 1}, {0, to.x}};
+}
+
+// The go button against the shipped table, in its arena: boss 2 killed leads to the camp's
+// teleport point of entry 2, alive to the elite monster standing for boss 2.
+TEST_F(LandWarFieldTest, TheBeastPaneGoButtonWalksTheArenaOfTheShippedTable) {
+  TablePtr cfg = NamedTables::Get("CrossBeastBattleCfg");
+  ASSERT_TRUE(cfg && cfg->is_object());
+  const int arena = cfg->value("sceneId", 0);
+  ASSERT_GT(arena, 0);
+  Enter(arena);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), arena);
+  auto& pane = *view().GetKunShouZhiDiView();
+  EXPECT_TRUE(pane.IsShown()) << "the arena shows the boss pane";
+  const struct {
+    int state;
+    TilePoint to;
+  } walks[] = {{1, {35, 4}}, {0, {30, 8}}};
   for (const auto& w : walks) {
     KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({2, w.state});
     GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceKunShouZhiDouBossDataChange);
@@ -567,12 +611,19 @@ TEST_F(LandWarFieldTest, TheBeastPaneTitleAndGoFollowTheBossState) {
     ASSERT_TRUE(h.Click(pane.GetGoBtn())) << w.state;
     EXPECT_FALSE(role().GetIsAutoFight()) << w.state;
     ASSERT_FALSE(role().GetPathPosList().empty()) << w.state;
-    EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(w.x, to.y)) << w.state;
+    EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(w.to.x, w.to.y)) << w.state;
+  }
+  // Every boss index before the last has its elite monster and camp teleport in the arena.
+  for (int index = 1; index <= 4; ++index) {
+    KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({index, index % 2});
+    role().ClearPathInfo();
+    ASSERT_TRUE(h.Click(pane.GetGoBtn())) << index;
+    EXPECT_TRUE(role().GetIsPathing()) << index;
   }
   role().ClearPathInfo();
-  KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({3, 1});
-  pane.OnGoToBoss();
-  EXPECT_FALSE(role().GetIsPathing()) << "index 3 has no elite monster";
+  KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({9, 1});
+  ASSERT_TRUE(h.Click(pane.GetGoBtn()));
+  EXPECT_FALSE(role().GetIsPathing()) << "index 9 has no elite monster";
 }
 
 // ---- endless train ----
@@ -611,6 +662,36 @@ TEST_F(LandWarFieldTest, TheBottomTipFollowsTheBossAndTheSoulState) {
   ASSERT_FALSE(role().GetPathPosList().empty());
   EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(at.x + 2, at.y))
       << "the first boss";
+}
+
+TEST_F(LandWarFieldTest, TheTrainsSceneShowsTheTipWhichFollowsTheBossMessages) {
+  auto& tip = *view().GetCrossEndlessTrainBottTip();
+  const int train = NamedTables::Get("CrossEndlessTrialsConfig")->value("sceneId", 0);
+  ASSERT_GT(train, 0);
+  EXPECT_FALSE(tip.IsShown()) << "hidden from the start";
+  Enter(train);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), train);
+  EXPECT_TRUE(tip.IsShown());
+  SCCrossEndlessTrainBossStateIss boss;
+  boss.set_boss_state(2);
+  h.Push(boss);
+  h.Step();
+  EXPECT_EQ(tip.GetText(), "地图上随机刷宝箱，勇士需自行探索");
+  EXPECT_FALSE(tip.GetIcon()->IsVisible());
+  boss.set_boss_state(1);
+  h.Push(boss);
+  h.Step();
+  EXPECT_EQ(tip.GetText(), "BOSS存活，请勇士速速前往击杀");
+  ASSERT_TRUE(tip.GetIcon()->IsVisible());
+  role().SetIsAutoFight(true);
+  ASSERT_TRUE(h.Click(tip.GetIcon()->GetView()->TextureLayout())) << "the icon takes the press";
+  EXPECT_FALSE(role().GetIsAutoFight());
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::Fight);
+  ASSERT_FALSE(role().GetPathPosList().empty()) << "a walk over the train's own map";
+  EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(30, 20))
+      << "the shipped trial's first boss";
+  Enter(1);
+  EXPECT_FALSE(tip.IsShown()) << "leaving the train hides it";
 }
 
 }  // namespace

@@ -59,6 +59,17 @@ TEST_F(Cross3v3MapTest, TowersFillByHpAndAMissingOneEmptiesWhereItStood) {
   EXPECT_EQ(map().GetTa(1, 1)->GetView()->GetPosition().x, 264);
   EXPECT_EQ(map().GetTa(2, 1)->GetView()->GetPosition().y, 187);
   EXPECT_NE(map().GetTa(1, 1)->GetView()->FindDescendantByName("fill"), nullptr);
+  // At 40% the lower 40% of the fill picture is drawn at its own size, standing on the foot.
+  auto* fill = dynamic_cast<engine::ImageView*>(map().GetTa(1, 2)->GetView()->FindDescendantByName("fill"));
+  ASSERT_NE(fill, nullptr);
+  const engine::Size picture = fill->GetImageSize();
+  ASSERT_GT(picture.height, 0);
+  EXPECT_DOUBLE_EQ(fill->GetScaleY(), 1) << "not squashed";
+  EXPECT_DOUBLE_EQ(fill->GetContentSize().height, 0.4 * picture.height);
+  EXPECT_DOUBLE_EQ(fill->GetContentSize().width, picture.width);
+  ASSERT_NE(fill->GetTextureRect(), nullptr);
+  EXPECT_DOUBLE_EQ(fill->GetTextureRect()->MaxY(), fill->GetImage().look.rect.MaxY()) << "the picture's lower part";
+  EXPECT_DOUBLE_EQ(fill->GetBoundingBox().MinY(), 0);
   Push(0, {{60101, 70}, {60201, 300}});
   EXPECT_DOUBLE_EQ(map().GetTa(1, 2)->GetFill(), 0) << "left out: empty";
   EXPECT_EQ(map().GetTa(1, 2)->GetView()->GetPosition().x, 234) << "and where it stood";

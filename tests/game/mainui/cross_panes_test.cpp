@@ -13,6 +13,7 @@
 #include "config/named_tables.h"
 #include "core/render_unit.h"
 #include "core/scene_event_type.h"
+#include "core/stage_consts.h"
 #include "cross_boss_mijing.pb.h"
 #include "cross_chiji.pb.h"
 #include "engine/game_scene.h"
@@ -45,9 +46,11 @@
 #include "game/role/role_data.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
+#include "game/skill/skill_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "item.pb.h"
 #include "runtime/event_system.h"
+#include "runtime/status.h"
 #include "scene.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
@@ -226,6 +229,7 @@ class ChiJiSkillPaneTest : public CrossPanesTest {
     scene().Input().TouchEnded(touch_, {at.x, at.y + dy});
     ++touch_;
   }
+  void Tap() { Swipe(0); }
   int touch_ = 300;
 };
 
@@ -355,19 +359,13 @@ TEST_F(ChiJiSkillPaneTest, ASwipeDownCyclesGathersAndThePetsOfTheOtherSide) {
 }
 
 TEST_F(ChiJiSkillPaneTest, ATapOnTheCommonButtonAttacksTheTargetOrPreparesTheDefaultSkill) {
-  const auto tap = [&] {
-    const engine::Vec2 at = Centre(skill().GetCommon()->GetMtView().TextureLayout());
-    scene().Input().TouchBegan(touch_, at);
-    scene().Input().TouchEnded(touch_, at);
-    ++touch_;
-  };
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PK_MODE, 4);
   h.Push(RoleAt(61, 22, 15));
   h.Step();
   role().DoSelectSceneObj(0);
   role().SetPrepareSkill(0);
   role().SetIsAutoFight(true);
-  tap();
+  Tap();
   EXPECT_EQ(role().CurrentSelectObj, 61) << "the enemy beside the role";
   EXPECT_TRUE(role().select_for_attack);
   EXPECT_FALSE(role().GetIsAutoFight());
@@ -377,8 +375,71 @@ TEST_F(ChiJiSkillPaneTest, ATapOnTheCommonButtonAttacksTheTargetOrPreparesTheDef
   leave.set_obj_id(61);
   h.Push(leave);
   h.Step();
-  tap();
+  Tap();
   EXPECT_EQ(role().GetPrepareSkill(), role().GetDefaultSkill()) << "no target: the default skill waits for one";
+}
+
+// The shipped skills: the first aims at a target, the second at a place around the role.
+TEST_F(ChiJiSkillPaneTest, ATargetedSkillSelectsTheEnemyToAttackAndAnAreaSkillSelectsNone) {
+  const ChiJiCfg cfg = ChiJiCfg::Read();
+  ASSERT_EQ(SkillData::GetSkillCfg(cfg.skillItems[0].skill_id)->skillSpellType, 1);
+  ASSERT_EQ(SkillData::GetSkillCfg(cfg.skillItems[1].skill_id)->skillSpellType, SKILL_SPELL_TYPE::AREA);
+  Bag({{cfg.skillItems[0].id, 1}, {cfg.skillItems[1].id, 1}});
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PK_MODE, 4);
+  h.Push(RoleAt(61, 22, 15));
+  h.Step();
+  role().DoSelectSceneObj(0);
+  ASSERT_TRUE(h.Click(SkillNode(2)));
+  EXPECT_EQ(role().GetPrepareSkill(), cfg.skillItems[1].skill_id);
+  EXPECT_EQ(role().CurrentSelectObj, 0) << "an area skill takes no target";
+  ASSERT_TRUE(h.Click(SkillNode(1)));
+  EXPECT_EQ(role().GetPrepareSkill(), cfg.skillItems[0].skill_id);
+  EXPECT_EQ(role().CurrentSelectObj, 61) << "the enemy beside the role";
+  EXPECT_TRUE(role().select_for_attack);
+}
+
+TEST_F(ChiJiSkillPaneTest, CooldownsSweepTheButtonsAndATapWaitsOutTheCommonOne) {
+  const ChiJiCfg cfg = ChiJiCfg::Read();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PK_MODE, 4);
+  h.Push(RoleAt(61, 22, 15));
+  h.Step();
+  role().DoSelectSceneObj(0);
+  // The first skill used: 10 s for it, the common cooldown for the attack button.
+  const double used_at = Status::NowTime;
+  SkillData::Instance->OnUseSkill(cfg.skillItems[0].skill_id);
+  const double skill_end = SkillData::Instance->GetSkillCD(cfg.skillItems[0].skill_id);
+  ASSERT_GT(skill_end, used_at + 5);
+  ASSERT_GT(SkillData::Instance->GetGlobalCD(), Status::NowTime);
+  EXPECT_TRUE(skill().GetCommon()->IsInCD());
+  EXPECT_TRUE(skill().GetSkill(1)->IsInCD());
+  EXPECT_FALSE(skill().GetSkill(2)->IsInCD()) << "its skill never ran";
+  Tap();
+  EXPECT_EQ(role().CurrentSelectObj, 0) << "nothing during the common cooldown";
+  h.Advance(SkillData::Instance->GetGlobalCD() - Status::NowTime + 0.1);
+  EXPECT_FALSE(skill().GetCommon()->IsInCD());
+  Tap();
+  EXPECT_EQ(role().CurrentSelectObj, 61) << "the tap attacks once the common cooldown is over";
+  // Halfway through the skill's cooldown about half the sweep is left; at its end it is gone.
+  h.Advance(used_at + (skill_end - used_at) / 2 - Status::NowTime);
+  ASSERT_TRUE(skill().GetSkill(1)->IsInCD());
+  EXPECT_NEAR(skill().GetSkill(1)->GetCdBar()->GetPercent(), 50, 3);
+  h.Advance(skill_end - Status::NowTime + 0.1);
+  EXPECT_FALSE(skill().GetSkill(1)->IsInCD());
+
+  // A potion used: its cooldown group's end time sweeps its button only.
+  auto potion = std::make_shared<ItemConfig>(*ItemData::Config(MainuiCrossChiJiSkillView::kPotion2));
+  potion->colGroup = 41;
+  potion->cdTime = 3000;
+  ItemData::Instance->item_config_list[MainuiCrossChiJiSkillView::kPotion2] = potion;
+  SCUseItemResult used;
+  used.set_result(1);
+  used.set_item_id(MainuiCrossChiJiSkillView::kPotion2);
+  h.Push(used);
+  h.Step();
+  EXPECT_TRUE(skill().GetPotion(MainuiCrossChiJiSkillView::kPotion2)->IsInCD());
+  EXPECT_FALSE(skill().GetPotion(MainuiCrossChiJiSkillView::kPotion1)->IsInCD());
+  h.Advance(3.5);
+  EXPECT_FALSE(skill().GetPotion(MainuiCrossChiJiSkillView::kPotion2)->IsInCD());
 }
 
 TEST_F(ChiJiSkillPaneTest, PickUpWalksToTheNearestDropOrFightsOnWithAFullBag) {
@@ -610,9 +671,12 @@ TEST_F(MiJingPaneTest, ABoughtBuffShowsTheFirstTwelveBytesOfItsNameAndTakesNoTap
   EXPECT_EQ(mijing().GetCountdown()->GetString(), "") << "leftTime 0: empty at once";
   EXPECT_EQ(mijing().GetBuyLink()->GetString(), "购买火焰Buff之力");
   ASSERT_TRUE(h.Click(mijing().GetBuyLink()));
+  h.Step();
   Alert* alert = mijing().GetBuyAlert();
-  ASSERT_NE(alert, nullptr);
-  alert->OnClickOk();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  EXPECT_EQ(alert->GetLableString(), "是否花费50钻石购买火焰Buff之力？") << "floor 1's purchase notice";
+  EXPECT_TRUE(h.Sent<CSCrossBossMiJing_BuyBuff>().empty()) << "nothing is bought before the answer";
+  ASSERT_TRUE(h.Click(alert->GetNode("btn_alert_ok")));
   h.Step();
   const auto buys = h.Sent<CSCrossBossMiJing_BuyBuff>();
   ASSERT_EQ(buys.size(), 1u);
@@ -622,6 +686,26 @@ TEST_F(MiJingPaneTest, ABoughtBuffShowsTheFirstTwelveBytesOfItsNameAndTakesNoTap
   EXPECT_EQ(mijing().GetBuyLink()->GetString(), "已购买火焰Buff");
   EXPECT_FALSE(mijing().GetBuyLink()->IsTouchEnabled());
   EXPECT_NE(mijing().GetCountdown()->GetString(), "");
+}
+
+TEST_F(MiJingPaneTest, TheTitleNamesTheFloorAndTheArrowSlidesBothContainers) {
+  Enter(154);
+  Panel(1, 0, 0, 90);
+  auto* title = dynamic_cast<engine::Text*>(mijing().GetContainer()->TextLayout()->FindDescendantByName("title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetString(), "神秘之境一层");
+  EXPECT_EQ(title->GetString(), Scene::Instance->GetSceneName());
+  const double l = VIEW_BORDER_RECT.l;
+  const double y = mijing().GetContainer()->getPositionY().value_or(0);
+  // Out by the pane's width, then back; both containers move together.
+  for (double x : {l - 303, l}) {
+    ASSERT_TRUE(h.Click("MainuiCrossBossMijingPane_btns/mijing_arrow")) << x;
+    h.Advance(0.3);
+    for (MainuiMultiLayout* c : {mijing().GetContainer(), mijing().GetBtnContainer()}) {
+      EXPECT_DOUBLE_EQ(c->getPositionX().value_or(-1), x) << (c == mijing().GetContainer() ? "pane" : "buttons");
+      EXPECT_DOUBLE_EQ(c->getPositionY().value_or(-1), y);
+    }
+  }
 }
 
 TEST_F(MiJingPaneTest, TheWindowListsTheFloorsAndEntersOnce) {

@@ -3,15 +3,23 @@
 // rows, the teleports by activity and the slide arrow.
 #include <gtest/gtest.h>
 
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/common/res_path.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_data.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_crossserver_guide.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
+#include "game/other/other_data.h"
 #include "runtime/script_globals.h"
+#include "runtime/time_util.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
+#include "support/rich_plain.h"
 #include "support/waiting_guide.h"
+#include "support/zone_scope.h"
+#include "time.pb.h"
 #include "core/login_event_type.h"
 #include "core/scene_event_type.h"
 
@@ -118,6 +126,55 @@ TEST_F(CrossServerGuideTest, ATapTeleportsByActivityAndNotDuringATutorial) {
   guide().GetList()->SelectIndex(1);
   h.Step();
   EXPECT_EQ(SentTeleports(), std::vector<int>{253}) << "tapped during a tutorial";
+}
+
+// The beast battle half an hour ahead and the secret land running, as drawn and pressed.
+TEST_F(CrossServerGuideTest, RowsShowTheNameWithTheTimeLeftOrInProgressAndAPressTeleports) {
+  const test_support::ZoneScope zone("UTC");
+  OtherData::Instance->open_server_day = 6;
+  CrossActivityData::Instance->is_pass_day = true;
+  CrossActivityData::Instance->SetCrossActivityData();
+  SCServerTime clock;
+  clock.set_server_time(1'799'020'800 + 11 * 3600 + 30 * 60);  // a Monday at 11:30
+  h.Push(clock);
+  h.Step();
+  Globals().IS_ON_CROSSSERVER = true;
+  Running({7});
+  Login();
+  LoadScene(MainuiCrossserverGuide::kGuideScene);
+  ASSERT_EQ(guide().GetRows().size(), 2u);
+  const std::string ahead = guide().GetRows()[0].act_name;
+  ASSERT_FALSE(ahead.empty());
+  const struct {
+    int row;
+    std::string text;
+    engine::Color3B colour;
+  } cases[] = {{1, ahead + "(" + TimeUtil::FormatSecond(1800, 2) + ")", {255, 0, 0}},
+               {2, "秘境首领(进行中)", {0, 255, 0}}};
+  for (const auto& c : cases) {
+    BaseRender* cell = guide().GetList()->GetItemAt(c.row);
+    ASSERT_NE(cell, nullptr) << c.row;
+    auto* desc = dynamic_cast<engine::RichText*>(cell->FindDescendantByName("guide_row_desc"));
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(test_support::RichPlain(desc), c.text) << c.row;
+    ASSERT_FALSE(desc->GetElements().empty());
+    EXPECT_EQ(desc->GetElements().back().color, c.colour) << c.row << ": the state's colour";
+    EXPECT_DOUBLE_EQ(desc->GetElements().back().font_size, 18);
+    auto* icon = dynamic_cast<engine::ImageView*>(cell->FindDescendantByName("guide_row_icon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetPath(), ResPath::GetMainui("t_title3"));
+  }
+  ASSERT_TRUE(h.Click(guide().GetList()->GetItemAt(2)));
+  h.Step();
+  EXPECT_EQ(SentTeleports(), std::vector<int>{253}) << "the running secret land";
+  ASSERT_TRUE(h.Click(guide().GetList()->GetItemAt(1)));
+  h.Step();
+  EXPECT_EQ(SentTeleports(), std::vector<int>{253}) << "the beast battle's schedule id 201 has no teleport";
+  // The arrow pressed slides the pane out.
+  const double shown_x = *guide().GetPane()->getPositionX();
+  ASSERT_TRUE(h.Click("MainuiCrossserverGuide/cross_guide_arrow"));
+  h.Advance(0.3);
+  EXPECT_DOUBLE_EQ(*guide().GetPane()->getPositionX(), shown_x - 264);
 }
 
 TEST_F(CrossServerGuideTest, TheArrowSlidesThePaneOutAndBackAndPollsLeaveItWhereItIs) {

@@ -25,14 +25,17 @@
 #include "game/other/other_data.h"
 #include "game/pet/pet_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/scene.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "boss.pb.h"
 #include "pet.pb.h"
+#include "scene.pb.h"
 #include "setting.pb.h"
 #include "runtime/event_system.h"
 #include "support/first_charge_advert.h"
 #include "support/in_game_test.h"
+#include "support/scene_obj_msgs.h"
 #include "time.pb.h"
 
 namespace {
@@ -231,6 +234,30 @@ TEST_F(GiftBubbleTest, SixtySecondsAloneHideItEachShowRenewsThemAndTheHourRests)
   h.Advance(3600);
   bubble().SetShow();
   EXPECT_TRUE(bubble().IsShown());
+}
+
+TEST_F(GiftBubbleTest, TheStarSpiritFloorsHideItAtOnceAndItsCloseStillRests) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 160);
+  Packs(0);
+  bubble().SetShow();
+  ASSERT_TRUE(bubble().IsShown());
+  h.Push(test_support::SceneAt(132));
+  h.Step(3);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), 132);
+  bubble().SetShow();
+  EXPECT_FALSE(bubble().IsShown()) << "hidden at once";
+  EXPECT_TRUE(bubble().IsCanShow()) << "not closed yet";
+  h.Advance(61);
+  EXPECT_FALSE(bubble().IsCanShow()) << "the running close timer ended in the rest";
+  h.AdvanceConnected(3600);  // the scene change below still arrives
+  ASSERT_TRUE(bubble().IsCanShow());
+  bubble().SetShow();
+  EXPECT_FALSE(bubble().IsShown()) << "never shown on the floor";
+  h.Push(test_support::SceneAt(1));
+  h.Step(3);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), 1);
+  bubble().SetShow();
+  EXPECT_TRUE(bubble().IsShown()) << "off the floors it shows again";
 }
 
 TEST_F(GiftBubbleTest, ItsButtonOpensThePetGiftWindowAndRests) {

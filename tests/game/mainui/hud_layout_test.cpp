@@ -309,10 +309,10 @@ TEST_F(HudLayoutTest, TheTeamPanesGiftAndCompetitionIconsCoverNoButton) {
 
 // The left side of the screen as the role finds it: the task tracker, an activity's guide panel,
 // the land war's panes on its camp floor, the 3v3 arena's teams and map, the battle royale's
-// state line and skill pane.
-enum class Side { Tracker, Guide, LandWar, Arena3v3, ChiJi };
+// state line and skill pane, the endless train's bottom tip.
+enum class Side { Tracker, Guide, LandWar, Arena3v3, ChiJi, EndlessTrain };
 
-bool OnCrossServer(Side side) { return side == Side::LandWar || side == Side::Arena3v3 || side == Side::ChiJi; }
+bool OnCrossServer(Side side) { return side != Side::Tracker && side != Side::Guide; }
 
 // A full 3v3 pane: three roles a team, each waiting to revive, and the arena monster.
 SC3v3LeftPeanInfo FullArena() {
@@ -341,7 +341,7 @@ struct HudCase {
 };
 
 std::string SceneName(const ::testing::TestParamInfo<HudCase>& info) {
-  constexpr const char* kSides[] = {"Tracker", "Guide", "LandWar", "Arena3v3", "ChiJi"};
+  constexpr const char* kSides[] = {"Tracker", "Guide", "LandWar", "Arena3v3", "ChiJi", "EndlessTrain"};
   return "Level" + std::to_string(info.param.level) + (info.param.simple ? "Simple" : "Normal") +
          kSides[static_cast<int>(info.param.side)];
 }
@@ -370,8 +370,9 @@ class HudLayoutEverywhereTest : public InGameTest, public ::testing::WithParamIn
     }
     if (OnCrossServer(c.side)) {
       SCEnterScene enter;
-      // A land war's camp floor, the 3v3 arena, the battle royale's map.
-      enter.set_scene_id(c.side == Side::LandWar ? 213 : c.side == Side::Arena3v3 ? 282 : 277);
+      // A land war's camp floor, the 3v3 arena, the battle royale's map, the endless train.
+      constexpr int kScenes[] = {0, 0, 213, 282, 277, 279};
+      enter.set_scene_id(kScenes[static_cast<int>(c.side)]);
       enter.set_pos_x(20);
       enter.set_pos_y(15);
       h.Push(enter);
@@ -398,6 +399,11 @@ TEST_P(HudLayoutEverywhereTest, NothingIsDrawnOverAnotherOrCutByTheEdge) {
   const std::string attack = GetParam().side == Side::ChiJi ? "chiji_common" : "common_cell";
   ASSERT_TRUE(std::any_of(out.begin(), out.end(), [&](const Piece& p) { return p.name == attack; }))
       << "the attack button is not on screen";
+  if (GetParam().side == Side::EndlessTrain) {
+    ASSERT_TRUE(std::any_of(out.begin(), out.end(), [](const Piece& p) {
+      return p.pane == "MainUiCrossEndlessTrainBottTip";
+    })) << "the train's tip is not on screen";
+  }
   ExpectNothingStackedOrCut(out);
 }
 
@@ -406,7 +412,7 @@ std::vector<HudCase> AllScenes() {
   // 120 is the road role's level once its growth walk has raised it.
   for (int level : {1, 80, 120, 150, 260, 300})
     for (bool simple : {false, true})
-      for (Side side : {Side::Tracker, Side::Guide, Side::LandWar, Side::Arena3v3, Side::ChiJi})
+      for (Side side : {Side::Tracker, Side::Guide, Side::LandWar, Side::Arena3v3, Side::ChiJi, Side::EndlessTrain})
         out.push_back({level, simple, side});
   return out;
 }

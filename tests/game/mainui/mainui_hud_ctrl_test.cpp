@@ -8,9 +8,11 @@
 #include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "engine/log.h"
+#include "engine/widgets.h"
 #include "game/common/window_fixture.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_cross_service_3v3_revive_pane.h"
@@ -210,6 +212,17 @@ TEST_F(HudCtrlTest, EachShowingFliesInOnceAndItsCopyLeavesAfterThe16Seconds) {
   ASSERT_NE(mail, nullptr);
   EXPECT_EQ(Chat()->GetTmpIconNum(), 1);
   EXPECT_EQ(Chat()->GetNewTypeRecord().count(MAINUI_TIP_TYPE::MAIL), 1u);
+  // The copy carries the icon's frame, picture and word image, the word at its height.
+  auto* copy = dynamic_cast<engine::ImageView*>(ctrl_->GetView()->GetRootNode()->FindDescendantByName("tip_fly_copy"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetPath(), mail->GetBgFrameImg()->GetPath());
+  std::vector<std::string> pictures;
+  for (const auto& child : copy->GetChildren())
+    if (auto* img = dynamic_cast<engine::ImageView*>(child.get())) pictures.push_back(img->GetPath());
+  EXPECT_EQ(pictures, (std::vector<std::string>{mail->GetIconImg()->GetPath(), mail->GetBottomImg()->GetPath()}));
+  auto* word = dynamic_cast<engine::ImageView*>(copy->GetChildByName("tip_fly_word"));
+  ASSERT_NE(word, nullptr);
+  EXPECT_DOUBLE_EQ(word->GetPosition().y, 5);
   ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 3);
   EXPECT_EQ(Chat()->GetTmpIconNum(), 1) << "an update flies nothing";
   Advance(1.7);

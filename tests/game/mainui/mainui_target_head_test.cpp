@@ -301,11 +301,7 @@ TEST_F(TargetHeadTest, ASlowHitOnAnArmedBossShowsThePetGiftBubbleInTheEarlyDaysO
     EXPECT_EQ(bubble.IsShown(), c.shown);
   }
   // In scene 132 a show hides the bubble at once.
-  SCEnterScene enter;
-  enter.set_scene_id(132);
-  enter.set_pos_x(20);
-  enter.set_pos_y(15);
-  h.Push(enter);
+  h.Push(test_support::SceneAt(132));
   h.Step(3);
   bubble.SetShow();
   EXPECT_FALSE(bubble.IsShown());
