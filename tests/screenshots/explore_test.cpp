@@ -1,6 +1,9 @@
 // The treasure-hunt draw tab in its opening-days look: the server-wide pool, the special reward
-// pop-up over a draw's result, and the seven-day panel.
+// pop-up over a draw's result, and the seven-day panel; then its normal look, the warehouse and the
+// exchange.
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "explore.pb.h"
 #include "game/common/tab_index.h"
@@ -48,6 +51,34 @@ TEST_F(ExploreShotTest, OpenServerDrawWithTheSpecialRewardAndTheSevenDayPanel) {
   ASSERT_TRUE(pop && pop->IsVisible());
   ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_treasure, "explore_special_reward");
   EXPECT_TRUE(pop->IsVisible()) << "the shot showed the pop-up";
+}
+
+TEST_F(ExploreShotTest, TheNormalDrawTheWarehouseAndTheExchange) {
+  OtherData::Instance->open_server_day = 30;
+  OtherData::Instance->create_role_day = 30;
+  ExploreData::Instance->CheckSevenDayShowCfg();
+  SCWearHouseDataFrom house;
+  for (int i = 0; i < 23; ++i) {
+    ItemRecord* r = house.add_storage_list();
+    r->mutable_series()->set_date(3);
+    r->mutable_series()->set_code(static_cast<std::uint32_t>(i + 1));
+    r->set_item_id(1001 + i % 3);
+    r->set_num(1 + i % 4);
+  }
+  h.Push(house);
+  SCFullScaleInfo info;
+  info.add_info_list("甲兑换了木剑");
+  info.add_info_list("乙兑换了青铜剑");
+  h.Push(info);
+  h.Step(2);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Explore, TabIndex::explore_treasure));
+  h.Step(5);
+  auto* v = h.Window<ExploreView>(ViewName::Explore);
+  ASSERT_TRUE(v);
+  ASSERT_FALSE(ExploreData::Instance->IsOpenServerState());
+  ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_treasure, "explore_normal");
+  ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_storage, "explore_storage");
+  ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_exchange, "explore_exchange");
 }
 
 }  // namespace
