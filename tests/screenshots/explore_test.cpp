@@ -1,6 +1,6 @@
 // The treasure-hunt draw tab in its opening-days look: the server-wide pool, the special reward
-// pop-up over a draw's result, and the seven-day panel; then its normal look, the warehouse and the
-// exchange.
+// pop-up over a draw's result, the seven-day panel under the count rewards' preview; then its normal look, the
+// warehouse and the exchange.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/explore/explore_data.h"
+#include "game/explore/explore_treasure_page.h"
 #include "game/explore/explore_view.h"
 #include "game/other/other_data.h"
 #include "support/offered_windows.h"
@@ -51,6 +52,17 @@ TEST_F(ExploreShotTest, OpenServerDrawWithTheSpecialRewardAndTheSevenDayPanel) {
   ASSERT_TRUE(pop && pop->IsVisible());
   ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_treasure, "explore_special_reward");
   EXPECT_TRUE(pop->IsVisible()) << "the shot showed the pop-up";
+
+  // The count rewards' preview over the seven-day panel.
+  ASSERT_TRUE(h.Click("btn_sure"));
+  ASSERT_TRUE(h.Click("btn_close_award_back"));
+  v->GetTreasurePage()->SelectSubTab(1);
+  ASSERT_TRUE(h.Click("txt_explore_time_prev"));
+  h.Step(2);
+  engine::Node* preview = v->GetNode("layout_preview_awards");
+  ASSERT_TRUE(preview && preview->IsVisible());
+  ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_treasure, "explore_time_award_preview");
+  EXPECT_TRUE(preview->IsVisible()) << "the shot showed the preview";
 }
 
 TEST_F(ExploreShotTest, TheNormalDrawTheWarehouseAndTheExchange) {
