@@ -1,12 +1,16 @@
 // The treasure-hunt draw tab in its opening-days look: the server-wide pool, the special reward
-// pop-up over a draw's result, and the seven-day panel.
+// pop-up over a draw's result, the seven-day panel under the count rewards' preview; then its normal look, the
+// warehouse and the exchange.
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "explore.pb.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/explore/explore_data.h"
+#include "game/explore/explore_treasure_page.h"
 #include "game/explore/explore_view.h"
 #include "game/other/other_data.h"
 #include "support/offered_windows.h"
@@ -48,6 +52,45 @@ TEST_F(ExploreShotTest, OpenServerDrawWithTheSpecialRewardAndTheSevenDayPanel) {
   ASSERT_TRUE(pop && pop->IsVisible());
   ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_treasure, "explore_special_reward");
   EXPECT_TRUE(pop->IsVisible()) << "the shot showed the pop-up";
+
+  // The count rewards' preview over the seven-day panel.
+  ASSERT_TRUE(h.Click("btn_sure"));
+  ASSERT_TRUE(h.Click("btn_close_award_back"));
+  v->GetTreasurePage()->SelectSubTab(1);
+  ASSERT_TRUE(h.Click("txt_explore_time_prev"));
+  h.Step(2);
+  engine::Node* preview = v->GetNode("layout_preview_awards");
+  ASSERT_TRUE(preview && preview->IsVisible());
+  ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_treasure, "explore_time_award_preview");
+  EXPECT_TRUE(preview->IsVisible()) << "the shot showed the preview";
+}
+
+TEST_F(ExploreShotTest, TheNormalDrawTheWarehouseAndTheExchange) {
+  OtherData::Instance->open_server_day = 30;
+  OtherData::Instance->create_role_day = 30;
+  ExploreData::Instance->CheckSevenDayShowCfg();
+  SCWearHouseDataFrom house;
+  for (int i = 0; i < 23; ++i) {
+    ItemRecord* r = house.add_storage_list();
+    r->mutable_series()->set_date(3);
+    r->mutable_series()->set_code(static_cast<std::uint32_t>(i + 1));
+    r->set_item_id(1001 + i % 3);
+    r->set_num(1 + i % 4);
+  }
+  h.Push(house);
+  SCFullScaleInfo info;
+  info.add_info_list("甲兑换了木剑");
+  info.add_info_list("乙兑换了青铜剑");
+  h.Push(info);
+  h.Step(2);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Explore, TabIndex::explore_treasure));
+  h.Step(5);
+  auto* v = h.Window<ExploreView>(ViewName::Explore);
+  ASSERT_TRUE(v);
+  ASSERT_FALSE(ExploreData::Instance->IsOpenServerState());
+  ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_treasure, "explore_normal");
+  ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_storage, "explore_storage");
+  ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_exchange, "explore_exchange");
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kFromNormal = 0;
+// The record lists' width on the draw page.
+constexpr double kRecordWidth = 252;
 
 engine::Color3B C(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
@@ -85,7 +87,10 @@ void OpenShowItemRender::OnFlush() {
   const auto* slot = GetDataAs<ExplorePrizeSlot>();
   if (!slot || !ItemData::Config(slot->item_id)) return;
   if (!cell_) {
-    cell_ = CellOn(FindNode("ph_item"), this);
+    // The prize's cell fills its place in the row.
+    engine::Node* ph = FindNode("ph_item");
+    const double w = ph ? ph->GetContentSize().width : 0;
+    cell_ = CellOn(ph, this, w > 0 ? std::min(1.0, w / BaseCell::kSize) : 1);
     if (cell_) cell_->SetName("open_item_cell");
   }
   if (cell_) {
@@ -101,10 +106,10 @@ void OpenShowItemRender::OnFlush() {
 // ---- records ----
 
 void MyselfRecordRender::CreateChild() {
-  SetContentSize({268, 26});
+  SetContentSize({kRecordWidth, 26});
   text_ = engine::Text::Create();
   text_->SetName("txt_my_record");
-  text_->SetFontSize(16);
+  text_->SetFontSize(18);
   text_->SetAnchorPoint({0, 0.5});
   text_->SetPosition(28, 13);
   AddChild(text_, 2);
@@ -151,7 +156,7 @@ std::string WorldRecordRender::Markup(const std::string& role_name, int item_id,
 }
 
 void WorldRecordRender::CreateChild() {
-  SetContentSize({268, 24});
+  SetContentSize({kRecordWidth, 24});
   text_ = engine::RichText::Create();
   text_->SetName("rich_world_record");
   text_->SetAnchorPoint({0, 0.5});
@@ -252,8 +257,11 @@ void NormalExploreMapItem::OnFlush() {
   if (!row) return;
   const int rate = FieldInt<int>(*row, "rate").value_or(0);
   const bool open = IsOpen(*row);
-  if (auto* bg = FindNode<engine::ImageView>("img_bg"))
+  if (auto* bg = FindNode<engine::ImageView>("img_bg")) {
+    const engine::Size box = bg->GetContentSize();
     bg->LoadTexture(ResPath::GetBigPainting("xunbao_" + std::to_string(rate), true));
+    bg->SetContentSize(box);
+  }
   if (enter_) {
     enter_->LoadTextures(ResPath::GetExplore("bw_" + std::to_string(rate)));
     enter_->SetEnabled(open);

@@ -13,7 +13,7 @@
 // One prize of the server-wide pool (an ExplorePrizeSlot).
 class OpenShowItemRender : public LayoutCell {
  public:
-  explicit OpenShowItemRender(nlohmann::json layout) : LayoutCell(std::move(layout), {100, 96}) {}
+  explicit OpenShowItemRender(nlohmann::json layout) : LayoutCell(std::move(layout), {100, 84}) {}
   const char* Kind() const override { return "OpenShowItemRender"; }
   BaseCell* GetItemCell() const { return cell_.get(); }
 
@@ -62,7 +62,7 @@ class WorldRecordRender : public BaseRender {
 // A count-reward step of the preview (an int: the row's index from 1).
 class PreviewAwardItem : public LayoutCell {
  public:
-  explicit PreviewAwardItem(nlohmann::json layout) : LayoutCell(std::move(layout), {420, 80}) {}
+  explicit PreviewAwardItem(nlohmann::json layout) : LayoutCell(std::move(layout), {400, 80}) {}
   const char* Kind() const override { return "PreviewAwardItem"; }
   void FlushStamp();
 
@@ -84,7 +84,7 @@ struct Explore7DayStep {
 
 class Explore7DayRender : public LayoutCell {
  public:
-  explicit Explore7DayRender(nlohmann::json layout) : LayoutCell(std::move(layout), {272, 72}) {}
+  explicit Explore7DayRender(nlohmann::json layout) : LayoutCell(std::move(layout), {256, 72}) {}
   const char* Kind() const override { return "Explore7DayRender"; }
 
  protected:
@@ -103,7 +103,7 @@ class Explore7DayRender : public LayoutCell {
 class NormalExploreMapItem : public LayoutCell {
  public:
   static constexpr int kDefaultTele = 116;
-  explicit NormalExploreMapItem(nlohmann::json layout) : LayoutCell(std::move(layout), {280, 90}) {}
+  explicit NormalExploreMapItem(nlohmann::json layout) : LayoutCell(std::move(layout), {264, 90}) {}
   const char* Kind() const override { return "NormalExploreMapItem"; }
   void OnEnterMapClick();
   engine::Button* GetEnterButton() const { return enter_; }
@@ -122,7 +122,7 @@ class NormalExploreMapItem : public LayoutCell {
 // The map entry no list makes: its title on the button, always teleport 116.
 class OpenServerExploreMapItem : public LayoutCell {
  public:
-  explicit OpenServerExploreMapItem(nlohmann::json layout) : LayoutCell(std::move(layout), {280, 90}) {}
+  explicit OpenServerExploreMapItem(nlohmann::json layout) : LayoutCell(std::move(layout), {264, 90}) {}
   const char* Kind() const override { return "OpenServerExploreMapItem"; }
   void OnEnterMapClick();
 
@@ -138,7 +138,7 @@ class OpenServerExploreMapItem : public LayoutCell {
 // A row of the open-server exchange (an ExploreExchangeEntry): hand in the item for the award.
 class OpenRecycleItemRender : public LayoutCell {
  public:
-  explicit OpenRecycleItemRender(nlohmann::json layout) : LayoutCell(std::move(layout), {280, 90}) {}
+  explicit OpenRecycleItemRender(nlohmann::json layout) : LayoutCell(std::move(layout), {264, 90}) {}
   const char* Kind() const override { return "OpenRecycleItemRender"; }
   engine::Button* GetButton() const { return btn_; }
 
@@ -162,7 +162,7 @@ struct ExploreGiftRecord {
 
 class OpenGiftBagItem : public LayoutCell {
  public:
-  explicit OpenGiftBagItem(nlohmann::json layout) : LayoutCell(std::move(layout), {280, 190}) {}
+  explicit OpenGiftBagItem(nlohmann::json layout) : LayoutCell(std::move(layout), {264, 240}) {}
   const char* Kind() const override { return "OpenGiftBagItem"; }
   engine::Button* GetButton() const { return btn_; }
   // A record without a gift row changes nothing.

@@ -93,6 +93,8 @@ engine::RefPtr<BaseCell> CellAt(XuiBaseView* view, std::string_view ph, std::str
   cell->Build();
   cell->SetCellBg(ResPath::GetCommon(bg));
   cell->SetAnchorPoint({0.5, 0.5});
+  // A placeholder smaller than a cell shrinks it.
+  if (area->w > 0) cell->SetScale(std::min(1.0, area->w / BaseCell::kSize));
   cell->SetPosition(area->x + area->w / 2, area->y + area->h / 2);
   p->AddChild(cell, 5);
   return cell;
@@ -399,8 +401,12 @@ void ExploreTreasurePage::UpdateData(const nlohmann::json&) {
     Show(view_, "layout_open_list", false);
     Show(view_, "img_bg2", false);
     SetSubTabNames(IsGiftDay() ? "TabGroup7" : "TabGroup3");
-    if (auto* img = view_->GetNode<engine::ImageView>("img_bg"))
+    if (auto* img = view_->GetNode<engine::ImageView>("img_bg")) {
+      // The painting fills the layout's place, whatever its own size.
+      const engine::Size box = img->GetContentSize();
       img->LoadTexture(ResPath::GetBigPainting("xunbao_bg1", true));
+      img->SetContentSize(box);
+    }
     InitCostLabel(1);
     const auto ph = view_->GetPlaceholder("ph_cd_txt2");
     if (engine::Node* cd = view_->GetNode("txt_explore_cd"); cd && ph) cd->SetPosition(ph->x, ph->y);

@@ -53,6 +53,10 @@ constexpr int kRecycleVip = 2;
 constexpr int kRecycleTele = 70;
 constexpr int kFirstChargeYuan = 100;
 constexpr int kTipPanelVip = 6;
+constexpr double kGroupSpace = 15;
+constexpr double kGroupFont = 20;
+// Space left between two warehouse cells.
+constexpr double kCellGap = 4;
 // The item tip's source for the treasure warehouse.
 constexpr int kFromXunbaoBag = 20;
 
@@ -66,6 +70,12 @@ std::int64_t Held(int item_id) {
 }
 
 void Float(const std::string& text) { SysMsgCtrl::Float(text); }
+
+// The scale that fits an item cell in a slot of the warehouse's page.
+double StorageCellScale(const XuiPlaceholder& area) {
+  const double slot = std::min(area.w / ExploreStorage::kPageCols, area.h / ExploreStorage::kPageRows) - kCellGap;
+  return std::clamp(slot / BaseCell::kSize, 0.1, 1.0);
+}
 
 std::string FormatNum(std::int64_t v) { return GameMathFormatNum(v); }
 
@@ -164,7 +174,15 @@ void ExploreStorage::InitPage(XuiBaseView* view) {
   cfg.row = kPageRows;
   cfg.cell_count = kMaxStorage;
   cfg.direction = BaseGrid::Direction::Horizontal;
-  cfg.itemRender = MakeRenderFactory<BaseCell>();
+  const std::optional<XuiPlaceholder> area = view_->GetPlaceholder("ph_storage_grid");
+  const double scale = area ? StorageCellScale(*area) : 1;
+  cfg.itemRender = [scale] {
+    // Ten cells a row are wider than the page at full size: each shrinks to its slot.
+    auto cell = engine::MakeRef<BaseCell>();
+    cell->SetAnchorPoint({0.5, 0.5});
+    cell->SetScale(scale);
+    return engine::RefPtr<BaseRender>(cell);
+  };
   grid_ = MakePlaceholderGrid(*view_, "ph_storage_grid", "layout_storage_page", "GRID_TYPE_EXPLORE_STORAGE", cfg);
   if (grid_) {
     grid_->SetDoubleTapCallBack([this](BaseRender* cell) { OnCellDoubleTap(cell); });
@@ -288,7 +306,7 @@ namespace {
 
 class ExchangeItemRender : public LayoutCell {
  public:
-  explicit ExchangeItemRender(nlohmann::json layout) : LayoutCell(std::move(layout), {560, 96}) {}
+  explicit ExchangeItemRender(nlohmann::json layout) : LayoutCell(std::move(layout), {480, 88}) {}
   const char* Kind() const override { return "ExchangeItemRender"; }
 
  protected:
@@ -368,7 +386,7 @@ class ExchangeItemRender : public LayoutCell {
 
 class ExchangeRecordRender : public LayoutCell {
  public:
-  explicit ExchangeRecordRender(nlohmann::json layout) : LayoutCell(std::move(layout), {250, 40}) {}
+  explicit ExchangeRecordRender(nlohmann::json layout) : LayoutCell(std::move(layout), {232, 40}) {}
   const char* Kind() const override { return "ExchangeRecordRender"; }
 
  protected:
@@ -400,11 +418,21 @@ void ExploreExchange::InitPage(XuiBaseView* view) {
   const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_explore_exchange_tab");
   if (engine::Node* parent = view_->GetNode("layout_exchange_page"); parent && ph && Data()) {
     tabbar_ = std::make_unique<Tabbar>();
+    const std::vector<std::string> names = Data()->GetExchangeNameList();
     TabbarStyle style;
     style.normal = ResPath::GetCommon("toggle_1_normal");
+    // The groups share the placeholder's width.
+    const double n = static_cast<double>(std::max<std::size_t>(names.size(), 1));
+    style.w = (ph->w - (n - 1) * kGroupSpace) / n;
+    style.h = ph->h;
+    style.font_size = kGroupFont;
     tabbar_->CreateWithNameList(
-        parent, ph->x, ph->y, [this](int i) { SelectTab(i); }, Data()->GetExchangeNameList(), false, style);
-    tabbar_->SetSpaceInterval(15);
+        parent, ph->x, ph->y, [this](int i) { SelectTab(i); }, names, false, style);
+    for (const auto& t : tabbar_->GetRadioButton().GetToggleList()) {
+      t->SetScale9Enabled(true);
+      t->SetContentSize({style.w, style.h});
+    }
+    tabbar_->SetSpaceInterval(kGroupSpace);
     tabbar_->ChangeToIndex(tab_);
   }
 }
@@ -447,14 +475,14 @@ ExploreView::ExploreView() : XuiBaseView(ViewName::Explore) {
   texture_path_list = {"res/xui/explore.png", "res/xui/wing.png", "res/xui/xinqutehui.png"};
   using E = XuiConfigEntry;
   const int t = TabIndex::explore_treasure;
-  config_tab = {E{"common_ui_cfg", 1, {0}},
+  config_tab = {E{"common_ui_cfg", 9, {0}},
                 E{"explore_ui_cfg", 1, {0}},
                 E{"explore_ui_cfg", 2, {TabIndex::explore_storage}},
                 E{"explore_ui_cfg", 3, {TabIndex::explore_exchange}},
                 E{"explore_ui_cfg", 4, {t}},
                 E{"explore_ui_cfg", 5, {t}, false},
                 E{"explore_ui_cfg", 6, {t}, false},
-                E{"common_ui_cfg", 2, {0}},
+                E{"common_ui_cfg", 10, {0}},
                 E{"explore_ui_cfg", 7, {t}, false}};
   title_path = ResPath::GetExplore("title");
   page_list[TabIndex::explore_treasure] = std::make_unique<ExploreTreasurePage>();

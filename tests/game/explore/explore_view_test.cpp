@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -885,7 +886,7 @@ TEST_F(ExploreViewTest, ExchangeRowsAndAnnouncementsAreLaidOutByTheirTemplates) 
     ListView* list;
     double w, h, gap;
   };
-  for (const Case& c : {Case{page->GetList(), 560, 96, 4}, Case{page->GetRecordList(), 250, 40, 10}}) {
+  for (const Case& c : {Case{page->GetList(), 480, 88, 4}, Case{page->GetRecordList(), 232, 40, 10}}) {
     SCOPED_TRACE(c.w);
     ASSERT_GE(c.list->GetCount(), 2);
     BaseRender* first = c.list->GetItemAt(1);
@@ -907,6 +908,93 @@ TEST_F(ExploreViewTest, ExchangeRowsAndAnnouncementsAreLaidOutByTheirTemplates) 
       dynamic_cast<engine::RichText*>(page->GetRecordList()->GetItemAt(1)->FindDescendantByName("rich_record"));
   ASSERT_TRUE(line);
   EXPECT_EQ(test_support::RichPlain(line), "甲兑换了木剑");
+}
+
+// The window stands on the small frame, and what a player touches on each page lies inside it.
+TEST_F(ExploreViewTest, EveryPageStandsOnTheSmallFrameWithItsControlsInside) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(v->GetNode("layout_common_back_m"));
+  ASSERT_TRUE(v->GetNode("layout_common_frame_m"));
+  EXPECT_FALSE(v->GetNode("layout_common_frame")) << "one frame, the small one";
+  engine::Node* frame = v->GetNode("frame_window");
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->GetContentSize(), (engine::Size{760, 520}));
+  EXPECT_EQ(v->GetRootNode()->GetContentSize(), (engine::Size{760, 520})) << "no page is larger than the frame";
+  const engine::Rect box = frame->GetBoundingBoxInWorld();
+  auto inside = [&box](engine::Node* n, const std::string& what) {
+    ASSERT_TRUE(n) << what;
+    const engine::Rect r = n->GetBoundingBoxInWorld();
+    EXPECT_TRUE(r.MinX() >= box.MinX() - 0.5 && r.MaxX() <= box.MaxX() + 0.5 && r.MinY() >= box.MinY() - 0.5 &&
+                r.MaxY() <= box.MaxY() + 0.5)
+        << what << " at " << r.MinX() << "," << r.MinY() << " to " << r.MaxX() << "," << r.MaxY() << " in "
+        << box.MinX() << "," << box.MinY() << " to " << box.MaxX() << "," << box.MaxY();
+  };
+  // Cells of one page side by side, none over another.
+  auto apart = [](const std::vector<engine::Node*>& cells, const std::string& what) {
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      for (std::size_t j = i + 1; j < cells.size(); ++j) {
+        const engine::Rect o = cells[i]->GetBoundingBoxInWorld().Intersect(cells[j]->GetBoundingBoxInWorld());
+        EXPECT_TRUE(o.size.width <= 0.5 || o.size.height <= 0.5) << what << " " << i + 1 << " and " << j + 1;
+      }
+  };
+  auto named = [&](const std::string& prefix, int n) {
+    std::vector<engine::Node*> out;
+    for (int i = 1; i <= n; ++i) {
+      engine::Node* cell = v->GetRootNode()->FindDescendantByName(prefix + std::to_string(i));
+      inside(cell, prefix + std::to_string(i));
+      if (cell) out.push_back(cell);
+    }
+    return out;
+  };
+
+  for (const char* name : {"bag_info", "open_tips", "btn_xunBaoTips", "img_bg", "img_bg3", "layout_dig_record",
+                           "layout_explore_time_award", "btn_explore_time_fetch", "layout_explore_7day_show",
+                           "layout_open_welfare", "layout_dig_map", "btn_close_award_back", "img_settle_bg", "btn_sure",
+                           "btn_close", "img_preview_bg", "btn_close_preview"})
+    inside(v->GetNode(name), name);
+  apart(named("btn_dig_", 3), "draw button");
+  apart(named("label_cost_", 3), "cost label");
+  apart(named("show_cell_", 17), "showcase cell");
+  apart(named("open_cell_", 12), "pool cell");
+  ASSERT_TRUE(v->GetTreasurePage()->GetSubTabbar());
+  std::vector<engine::Node*> subs;
+  for (const auto& t : v->GetTreasurePage()->GetSubTabbar()->GetRadioButton().GetToggleList()) {
+    inside(t.get(), "sub-tab");
+    if (t->IsVisible()) subs.push_back(t.get());
+  }
+  apart(subs, "sub-tab");
+
+  v->ChangeToIndex(TabIndex::explore_storage);
+  h.Step(5);
+  for (const char* name : {"btn_onekey_use", "btn_arrange", "btn_onekey_collect", "btn_recycled", "btn_goto_charge",
+                           "cap_text", "tail_img", "img_storage_bg"})
+    inside(v->GetNode(name), name);
+  BaseGrid* grid = v->GetStoragePage()->GetGrid();
+  ASSERT_TRUE(grid);
+  std::vector<engine::Node*> page;
+  for (int i = 0; i < ExploreStorage::kPageCells; ++i) {
+    inside(grid->GetCell(i), "warehouse cell " + std::to_string(i + 1));
+    if (grid->GetCell(i)) page.push_back(grid->GetCell(i));
+  }
+  apart(page, "warehouse cell");
+
+  v->ChangeToIndex(TabIndex::explore_exchange);
+  h.Step(5);
+  auto* exchange = dynamic_cast<ExploreExchange*>(v->GetPage(TabIndex::explore_exchange));
+  ASSERT_TRUE(exchange && exchange->GetList() && exchange->GetList()->GetItemAt(1));
+  inside(exchange->GetList()->GetItemAt(1)->FindDescendantByName("btn"), "exchange button");
+  inside(exchange->GetList()->GetItemAt(1)->FindDescendantByName("exchange_cell"), "exchange cell");
+  inside(v->GetNode("txt_explore_exchange_score"), "points");
+  std::vector<engine::Node*> groups;
+  std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+    if (dynamic_cast<TabbarToggle*>(n)) groups.push_back(n);
+    for (const auto& c : n->GetChildren()) walk(c.get());
+  };
+  walk(v->GetNode("layout_exchange_page"));
+  ASSERT_EQ(groups.size(), 5u);
+  for (engine::Node* g : groups) inside(g, "exchange group");
+  apart(groups, "exchange group");
 }
 
 }  // namespace
