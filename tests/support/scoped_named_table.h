@@ -21,6 +21,8 @@ class ScopedNamedTable {
     if (!saved_) saved_ = NamedTables::Get(name_);
     NamedTables::Set(name_, std::move(doc));
   }
+  // The document in place before the first Set (the shipped table), or the current one.
+  TablePtr Original() const { return saved_ ? *saved_ : NamedTables::Get(name_); }
 
  private:
   std::string name_;

@@ -86,8 +86,10 @@ void HuanMieMoGongCell::OnFlush() {
   if (engine::Node* k = FindNode("has_kill")) k->SetVisible(false);
   boss_ui::ShowItems(cells_, boss_ui::AwardItems(row->showAwards));
   if (row->cost) {
+    // A currency cost (type > 0) shows its money's virtual item.
+    const int cost_item = row->cost->type > 0 ? ItemData::GetVirtualItemId(row->cost->type).value_or(0) : row->cost->id;
     if (auto* icon = FindNode<engine::ImageView>("moneyIcon"))
-      if (auto cfg = ItemData::Config(row->cost->id)) {
+      if (auto cfg = ItemData::Config(cost_item)) {
         icon->LoadTexture(ResPath::GetItem(cfg->icon));
         icon->SetScale(0.4);
       }
@@ -260,7 +262,8 @@ void PalaceViewBase::ShowIndexCallBack(int tab) { Flush(tab); }
 void PalaceViewBase::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) {
   if (!list_view_) return;
   list_view_->SetDataList(GetPalaceRows(list_));
-  list_view_->JumpToTop();
+  // The cross list keeps its offset: its one jump to the newest bosses is made per load.
+  if (list_ == 1) list_view_->JumpToTop();
 }
 
 void PalaceViewBase::OpenCallBack() { PlaySound(); }

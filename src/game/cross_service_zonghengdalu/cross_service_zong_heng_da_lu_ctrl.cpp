@@ -154,7 +154,6 @@ void CrossServiceZongHengDaLuCtrl::CheckOpenActivity() {
   const std::optional<ZongHengDaLuActSchedule> running = CrossServiceZongHengDaLuData::GetActOpenStateInfo();
   if (!running || running->id == open_act_id_) return;
   open_act_id_ = running->id;
-  ++tips_asks_;
   // Asked for its side effect on the two-activities notice only.
   if (ActivityCtrl::Instance) (void)ActivityCtrl::Instance->IsCanShowActivityTips();
 }
@@ -243,6 +242,8 @@ void CrossServiceZongHengDaLuCtrl::OnCongLinExChangeInfo(const SCCongLinExChange
 }
 
 void CrossServiceZongHengDaLuCtrl::OnZongHengDaLuRankInfo(const SCZongHengDaLuRankInfo& msg) {
+  // Lists are asked as personal, camp or mineral only; a list of another kind has no reader and
+  // is refused like any value out of its range, so no stray list builds up in the model.
   if (msg.type() < 1 || msg.type() > 3) {
     if (engine::logging::FirstTime("ZongHengDaLu rank type " + std::to_string(msg.type())))
       Log("CrossServiceZongHengDaLuCtrl: rank list of unknown type ", msg.type());

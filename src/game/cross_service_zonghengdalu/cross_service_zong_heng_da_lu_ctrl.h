@@ -68,8 +68,6 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   // lets the activity tips open or close their notice. Nothing running keeps the last one.
   void CheckOpenActivity();
   int GetOpenActId() const { return open_act_id_; }
-  // How often CheckOpenActivity has asked the activity tips.
-  int GetTipsAsks() const { return tips_asks_; }
 
   // ZongHengDaLu: a personal or camp rank gift to claim; ZongHengDaLu_Mineral: the mineral
   // reward to claim. Other names 0.
@@ -144,5 +142,4 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   std::set<std::pair<int, int>> boss_tip_told_;
   TimerHandle boss_tip_timer_;
   int open_act_id_ = 0;
-  int tips_asks_ = 0;
 };

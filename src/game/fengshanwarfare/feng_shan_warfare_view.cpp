@@ -103,7 +103,7 @@ void FengShanWarfareView::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void FengShanWarfareView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
   ScrollRuleText(GetNode<engine::ScrollView>("messagePane"),
-                 Language::Text("FengShanWarfare", "FengShanWarfareMessage"), kRuleWidth, kRuleFont, COLOR3B::WHITE);
+                 Language::Text("FengShanWarfare", "FengShanWarfareMessage"), kRuleWidth, kRuleFont, COLOR3B::WHITE, 0);
   UpdataPane();
   if (other_list_) other_list_->JumpToTop();
 }
@@ -161,7 +161,7 @@ void TankMasterView::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void TankMasterView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
   ScrollRuleText(GetNode<engine::ScrollView>("messagePane"), Language::Text("FengShanWarfare", "TankMessage"),
-                 FengShanWarfareView::kRuleWidth, FengShanWarfareView::kRuleFont, COLOR3B::WHITE);
+                 FengShanWarfareView::kRuleWidth, FengShanWarfareView::kRuleFont, COLOR3B::WHITE, 0);
   UpdataPane();
 }
 

@@ -8,6 +8,7 @@
 #include "game/common/ui_instance_mgr.h"
 #include "game/common/view_manager.h"
 #include "game/scene/scene.h"
+#include "game/task/npc_windows.h"
 
 namespace {
 
@@ -71,7 +72,11 @@ void NpcTaskMenu::OnMoveEnd() {
   const std::int64_t target = me->GetMoveEndTarget();
   for (Npc* npc : scene->GetNpcList()) {
     if (npc->GetNpcId() != target || TileDistance(npc->GetLogicPos(), me->GetLogicPos()) > kTalkRange) continue;
-    Offer(scene->GetSceneId(), npc->GetNpcId());
+    if (Offer(scene->GetSceneId(), npc->GetNpcId())) return;
+    // An NPC without menu rows may be a feature's NPC that opens its window at once.
+    if (const std::optional<std::string_view> window = NpcWindowOf(scene->GetSceneId(), npc->GetNpcId());
+        window && ViewManager::Instance)
+      ViewManager::Instance->Open(*window);
     return;
   }
 }

@@ -34,7 +34,8 @@ class NpcTaskMenu {
   // title or, opening a window, without its name are left out (logged once).
   static std::vector<ClientTaskMenuRow> RowsOf(int scene_id, int npc_id);
 
-  // After a walk: a walk that ended at an NPC of the current scene with rows offers them.
+  // After a walk: a walk that ended at an NPC of the current scene with rows offers them; one
+  // without rows opens the window that NPC stands for (npc_windows.h), if any.
   void OnMoveEnd();
   // Opens the menu of that NPC's rows; false (nothing opens) when it has none.
   bool Offer(int scene_id, int npc_id);

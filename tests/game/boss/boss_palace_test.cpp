@@ -198,6 +198,13 @@ TEST_F(CrossPalaceTest, CardsGateOnTheHomeServersDayAndColourTheCostByGold) {
   const auto red = std::tuple{COLOR3B::RED.r, COLOR3B::RED.g, COLOR3B::RED.b};
   EXPECT_EQ(colour("palace_card_2/count"), green) << "4 gold pays 4";
   EXPECT_EQ(colour("palace_card_3/count"), red) << "4 gold does not pay 6";
+  // The cost is gold itself, not the home palace's token: its icon is the gold's.
+  ASSERT_EQ(ItemData::Instance->GetItemNumInBagById(3002), 0);
+  const std::optional<int> gold_item = ItemData::GetVirtualItemId(tagAwardType::qatYuanbao);
+  ASSERT_TRUE(gold_item && ItemData::Config(*gold_item));
+  ASSERT_NE(Find<engine::ImageView>("palace_card_2/moneyIcon"), nullptr);
+  EXPECT_EQ(Find<engine::ImageView>("palace_card_2/moneyIcon")->GetPath(),
+            ResPath::GetItem(ItemData::Config(*gold_item)->icon));
   // Paintings 1, 1, 2, 3 and the models placed by position.
   const auto painting = [](int card) {
     return Find<engine::ImageView>("palace_card_" + std::to_string(card) + "/cellbg")->GetPath();
@@ -233,6 +240,15 @@ TEST_F(CrossPalaceTest, TheFirstTimersOfALoadBringTheNewestBossesIntoViewOnce) {
   EXPECT_EQ(Arrows(v), std::pair(true, true)) << "between the ends both";
   PushTimes({0});
   EXPECT_DOUBLE_EQ(Offset(v), -100) << "later timers leave the list";
+  // Closed and opened again before its release, the window keeps where the list stood.
+  v->GetList()->GetView()->SetInnerContainerPosition({-334, 0});
+  ViewManager::Instance->Close(ViewName::CrossHuanMieMoGongView);
+  h.Step(2);
+  ASSERT_EQ(Open(10, 0), v);
+  h.Advance(0.6);
+  PushTimes({0, 0});
+  EXPECT_DOUBLE_EQ(Offset(v), -334) << "a flush keeps the offset";
+  EXPECT_EQ(Arrows(v), std::pair(true, false));
   // A new load jumps again; a last boss not open yet keeps the start.
   ViewManager::Instance->Close(ViewName::CrossHuanMieMoGongView);
   h.Step(2);

@@ -136,9 +136,11 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       // Windows of one record each: the season pass's pop-ups and the land war's award window
       // repeat a name of another window of their file, never of their own.
       // The land war's standing and ore windows, one record each, name their buttons and panels as
-      // the forest exchange and the rank window do.
-      static const std::set<std::string> kOneRecordWindowNames = {"itemPane", "myRankNum", "myScoreText",     "btn1",
-                                                                  "btn2",     "teamPane",  "btn_close_window"};
+      // the forest exchange and the rank window do; the forest's two windows name their counts
+      // alike, and the award window its tier row as the rank window's reward tab.
+      static const std::set<std::string> kOneRecordWindowNames = {
+          "itemPane", "myRankNum", "myScoreText",      "btn1",     "btn2",
+          "teamPane", "awardCell", "btn_close_window", "numText1", "numText2"};
       // The 3v3's main and result windows draw the same tier bar and gift.
       static const std::set<std::string> kCross3v3Names = {"prog9_vip", "giftPic", "maxPic"};
       // One-record cross windows of one file with the same close, go, list and tab nodes.

@@ -1,6 +1,6 @@
 // The hub's schedule on the shipped CrossActivityGuideCfg (six rows: the beast battle 12:00-13:00
 // and 20:00-21:00 with the league as a second entry, the secret land 14:00-15:00 with timeOrder2
-// and a day-listed second window, the all-day endless train from day 5, the gem mine 19:00-19:30,
+// and a day-listed second window, the endless train 17:20-17:50 from day 5, the gem mine 19:00-19:30,
 // and two sports rows), at times of a Monday in UTC.
 #include "game/cross_service_activity/cross_activity/cross_activity_data.h"
 
@@ -76,6 +76,11 @@ TEST_F(CrossScheduleTest, TwoWindowsReadBeforeRunningBetweenAndOver) {
     EXPECT_EQ(State(ACTIVITY_DEFINE_CROSS_KUNSHOU), state) << at;
   }
   EXPECT_FALSE(data().getIsOpenState(12345)) << "an id no row has";
+  // The endless train opens daily at 17:20, as its window's closed text says.
+  for (const auto& [at, state] : {std::pair{At(17, 19), 5}, {At(17, 20), 10}, {At(17, 49), 10}, {At(17, 50), 1}}) {
+    Clock(at);
+    EXPECT_EQ(State(ACTIVITY_DEFINE_CROSS_WUJIN), state) << at;
+  }
 }
 
 TEST_F(CrossScheduleTest, AtTheFirstEndTheSecondWindowDecides) {
@@ -88,7 +93,7 @@ TEST_F(CrossScheduleTest, AtTheFirstEndTheSecondWindowDecides) {
 }
 
 TEST_F(CrossScheduleTest, TheOpenDayGatesTheStateWhateverTheClock) {
-  Clock(At(10, 0));
+  Clock(At(17, 30));
   OtherData::Instance->open_server_day = 4;
   EXPECT_EQ(State(ACTIVITY_DEFINE_CROSS_WUJIN), 0);
   OtherData::Instance->open_server_day = 5;
@@ -159,7 +164,7 @@ TEST_F(CrossScheduleTest, SortIndexTakesTheSecondOrderOnceTheFirstWindowEnded) {
 }
 
 TEST_F(CrossScheduleTest, TheRunningGemMineRanksBelowARunningRowOfPositiveWeight) {
-  OtherData::Instance->open_server_day = 4;  // before the all-day row (day 5) and the 3v3 (day 7)
+  OtherData::Instance->open_server_day = 4;  // before the endless train (day 5) and the 3v3 (day 7)
   Clock(At(19, 10));
   std::optional<CurCrossActivity> cur = data().GetCurCrossActivity();
   ASSERT_TRUE(cur);
@@ -204,7 +209,7 @@ TEST_F(CrossScheduleTest, GuideRowsForWindowsAheadAndRunningStates) {
   Clock(At(12, 0));
   EXPECT_TRUE(data().GetActOpenStateInfo().empty()) << "a window starting now gives no row";
   Clock(At(23, 40));
-  EXPECT_TRUE(data().GetActOpenStateInfo().empty()) << "the all-day row never gives one";
+  EXPECT_TRUE(data().GetActOpenStateInfo().empty()) << "nothing starts later today";
 
   std::vector<CrossActivityStateEntry> states;
   for (int id = 1; id <= 9; ++id) states.push_back({id, 1});

@@ -68,9 +68,9 @@ TEST_F(CrossHubTest, TheTodayListSortsWithTheFillerLastAndTheFillerKeepsTheSelec
   ASSERT_NE(page->GetList(), nullptr);
   std::vector<int> ids;
   for (const std::any& row : page->GetList()->GetDataList()) ids.push_back(std::any_cast<CrossTodayEntry>(row).id);
-  // Running 201 (10 210), the all-day 203 (10 210, later row), then 202 and the gem mine before
-  // their windows (5 220, 5 200), the filler.
-  EXPECT_EQ(ids, (std::vector<int>{201, 203, 202, 204, 99}));
+  // Running 201 (10 210), then 202, the endless train and the gem mine before their windows
+  // (5 220, 5 210, 5 200), the filler.
+  EXPECT_EQ(ids, (std::vector<int>{201, 202, 203, 204, 99}));
   EXPECT_EQ(page->GetSelectIndex(), 1);
   ASSERT_NE(page->GetRewardCell(1), nullptr);
   EXPECT_TRUE(page->GetRewardCell(2)->IsVisible());
@@ -152,7 +152,7 @@ TEST_F(CrossHubTest, ALaterRunningActivityPlaysThePulseAgain) {
   v->ChangeToIndex(TabIndex::cross_activity_2);
   h.Step(3);
   ASSERT_FALSE(v->IsPulsing(TabIndex::cross_activity_2)) << "the beast battle was looked at";
-  Clock(13 * 3600 + 30 * 60);  // the beast battle is over, the endless trial runs
+  Clock(17 * 3600 + 30 * 60);  // the beast battle is over, the endless trial runs
   v->ChangeToIndex(TabIndex::cross_activity_3);
   h.Step(3);
   v->ChangeToIndex(TabIndex::cross_activity_2);

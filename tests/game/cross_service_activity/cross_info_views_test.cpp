@@ -23,7 +23,7 @@ class CrossInfoViewsTest : public InGameTest {
   }
   static int ShownCells(XuiBaseView* v) {
     int shown = 0;
-    for (const auto& c : v->GetNode("infoAwardPane")->GetChildren())
+    for (const auto& c : v->GetNode("itemPane")->GetChildren())
       if (dynamic_cast<BaseCell*>(c.get()) && c->IsVisible()) ++shown;
     return shown;
   }
@@ -46,10 +46,12 @@ TEST_F(CrossInfoViewsTest, EachWindowShowsItsTextAndItsTablesRewardsAgainOnEvery
     XuiBaseView* v = Open(c.view);
     ASSERT_NE(v, nullptr) << c.view;
     EXPECT_EQ(v->texture_path_list, std::vector<std::string>{"res/xui/cross_activity.png"}) << c.view;
-    EXPECT_EQ(v->GetNode<engine::Text>("infoMessageText")->GetString(), Language::Text("CrossActivity", c.key));
+    auto* message = v->GetNode<engine::Text>("messageText");
+    ASSERT_NE(message, nullptr) << c.view;
+    EXPECT_EQ(message->GetString(), Language::Text("CrossActivity", c.key));
     EXPECT_EQ(ShownCells(v), c.shipped) << c.view;
     const std::size_t sent = h.SentIds().size();
-    ASSERT_TRUE(h.Click(v->GetNode("infoGoBtn")));
+    ASSERT_TRUE(h.Click(v->GetNode("goBtn")));
     h.Step();
     EXPECT_EQ(h.SentIds().size(), sent) << c.view << ": go asks nothing";
     ViewManager::Instance->Close(c.view);

@@ -11,7 +11,9 @@
 #include "crossland_dailyrewd.pb.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -22,6 +24,7 @@
 #include "game/role/role_data.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
+#include "runtime/format_text.h"
 #include "runtime/status.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
@@ -37,6 +40,20 @@ std::string Plain(const engine::RichText* t) {
   if (t)
     for (const auto& seg : t->GetElements()) s += seg.text;
   return s;
+}
+
+// The text without its line breaks (a break may stand as its own segment).
+std::string Flat(std::string s) {
+  std::erase(s, '\n');
+  return s;
+}
+
+engine::Node* Find(engine::Node* root, std::string_view name) {
+  if (!root) return nullptr;
+  if (root->GetName() == name) return root;
+  for (const auto& c : root->GetChildren())
+    if (engine::Node* n = Find(c.get(), name)) return n;
+  return nullptr;
 }
 
 class DailyRewdWindowsTest : public InGameTest {
@@ -84,10 +101,11 @@ class DailyRewdWindowsTest : public InGameTest {
     CrossLandDailyRewdCtrl::Instance->SetSelfCampSceneIdMap();
     CrossLandDailyRewdCtrl::Instance->ReadSceneLists();
   }
-  void ViewInfo(std::vector<std::pair<int, int>> tasks, const std::string& name = "白虎阵营", int boss_st = 30) {
+  void ViewInfo(std::vector<std::pair<int, int>> tasks, const std::string& name = "白虎阵营", int boss_st = 30,
+                int target_camp = 2) {
     SCCrossDailyRewdViewInfo msg;
     auto* v = msg.mutable_dailyrewd_view_info();
-    v->set_tcmp_id(2);
+    v->set_tcmp_id(target_camp);
     v->set_tcmp_name(name);
     for (auto [state, prog] : tasks) {
       auto* t = v->add_task_info();
@@ -169,6 +187,39 @@ TEST_F(DailyRewdWindowsTest, TheCardsButtonsFollowTheTaskStateAndAClaimWaitsForT
   view.Close();
   Open<CrossLandDailyRewdView>(ViewName::CrossServerDailyRewdView);
   EXPECT_EQ(ViewAsks(), asked + 2) << "asked again on each open";
+}
+
+TEST_F(DailyRewdWindowsTest, TheWindowShowsTheBountyRulesAndEachCardItsPaintingAndScore) {
+  auto& view = Open<CrossLandDailyRewdView>(ViewName::CrossServerDailyRewdView);
+  ViewInfo({{0, 0}, {0, 0}, {0, 0}});
+  auto* scroll = view.GetNode<engine::ScrollView>("dr_rule_scroll");
+  ASSERT_TRUE(scroll);
+  auto* rule = dynamic_cast<engine::RichText*>(scroll->GetInnerContainer()->GetChildByName("scroll_rule_text"));
+  ASSERT_TRUE(rule);
+  EXPECT_EQ(Flat(Plain(rule)), Flat(Language::GetByKey("CrossActivity", "ActivityTime", "14").value_or("?")));
+  const int scores[] = {5, 10, 20};  // the fixture's addScore of tasks 1-3
+  for (int n = 1; n <= 3; ++n) {
+    ASSERT_TRUE(Card(n)) << n;
+    auto* bg = dynamic_cast<engine::ImageView*>(Find(Card(n), "dr_card_bg"));
+    ASSERT_TRUE(bg) << n;
+    EXPECT_EQ(bg->GetPath(), ResPath::GetBigPainting("crossland_dailyrewd_item" + std::to_string(n), true));
+    engine::Node* slot = Find(Card(n), "dr_card_score");
+    ASSERT_TRUE(slot) << n;
+    const engine::RichText* score = nullptr;
+    for (const auto& c : slot->GetChildren())
+      if (!score) score = dynamic_cast<const engine::RichText*>(c.get());
+    ASSERT_TRUE(score) << n;
+    EXPECT_EQ(Plain(score),
+              FormatText(Language::Get("CrossActivity", "DailyRewdContents", 3).value_or("?"), scores[n - 1]))
+        << n;
+  }
+  Open<CrossLandDailyRewdInfoView>(ViewName::CrossServerDailyRewdInfoListView);
+  for (int n = 1; n <= 3; ++n) {
+    ASSERT_TRUE(Row(n)) << n;
+    auto* bg = dynamic_cast<engine::ImageView*>(Find(Row(n), "dr_row_bg"));
+    ASSERT_TRUE(bg) << n;
+    EXPECT_EQ(bg->GetPath(), ResPath::GetBigPainting("crossland_dailyrewdinfo_item" + std::to_string(n), true));
+  }
 }
 
 TEST_F(DailyRewdWindowsTest, TheGoButtonWalksToTheTasksMonsterAndTheRankButtonOpensTheClaimPage) {
@@ -301,6 +352,33 @@ TEST_F(DailyRewdWindowsTest, TheBossBlocksDrawTheirHealthAgainstTheMonstersMaxim
   for (const auto& c : cases) {
     BossHp({10, c.hp});
     EXPECT_EQ(pane.GetBlocks()[1].percent, c.percent) << "no record counts 100 HP: " << c.hp;
+  }
+}
+
+TEST_F(DailyRewdWindowsTest, EveryTargetCampsShippedMonstersNameTheLinesAndSetTheBossBars) {
+  // The shipped camp table, with its panes shown in the test scene.
+  json t = *table_.Original();
+  t["uiSceneIdList"] = {1};
+  t["hpSceneIdList"] = {1};
+  table_.Set(std::make_shared<const json>(t));
+  auto& pane = Open<CrossLandDailyRewdBossInfoView>(ViewName::CrossSerDailyRewdBossInfoView);
+  auto& view = Open<CrossLandDailyRewdView>(ViewName::CrossServerDailyRewdView);
+  const struct {
+    int camp;
+    const char* names[3];
+  } cases[] = {{1, {"青龙斥候", "青龙统领", "青龙战将"}}, {8, {"饕餮斥候", "饕餮统领", "饕餮战将"}}};
+  for (const auto& c : cases) {
+    ViewInfo({{0, 0}, {0, 0}, {0, 0}}, "阵营", 30, c.camp);
+    ASSERT_EQ(view.GetList()->GetCount(), 3) << c.camp;
+    for (int n = 1; n <= 3; ++n) {
+      ASSERT_TRUE(Card(n)) << c.camp;
+      const std::string shown = Plain(Card(n)->GetProgress());
+      EXPECT_NE(shown.find(c.names[n - 1]), std::string::npos) << "camp " << c.camp << " task " << n << ": " << shown;
+    }
+    // The boss has 2000 HP, the small boss 1000.
+    BossHp({500, 500});
+    EXPECT_EQ(pane.GetBlocks()[0].percent, 25) << "boss of camp " << c.camp;
+    EXPECT_EQ(pane.GetBlocks()[1].percent, 50) << "small boss of camp " << c.camp;
   }
 }
 

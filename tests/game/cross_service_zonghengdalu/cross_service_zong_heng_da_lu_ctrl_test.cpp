@@ -5,12 +5,18 @@
 #include <memory>
 
 #include "config/named_tables.h"
+#include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_data.h"
+#include "game/activity/activity_tips.h"
+#include "game/common/obj_attr.h"
+#include "game/cross_service_activity/cross_activity/cross_activity_data.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_iconbar_timed.h"
 #include "game/mainui/mainui_view.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "support/in_game_test.h"
 #include "support/scoped_named_table.h"
@@ -61,25 +67,40 @@ class ZongHengDaLuActivityTest : public InGameTest {
 };
 
 TEST_F(ZongHengDaLuActivityTest, TheTipsAreAskedOncePerNewActivityAndNotForTheSameOneAfterAPause) {
-  OtherData::Instance->open_server_day = 3;
+  // A daily activity runs beside the land war, late enough in the server for the two-activities
+  // tip; the player closes the tip each time it opens.
+  OtherData::Instance->open_server_day = 8;
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 300);
+  ActivityOpenRecord daily;
+  daily.act_id = 102;
+  daily.act_name = "押镖护送";
+  daily.is_open = 1;
+  ActivityData::Instance->SetActOpenStateInfo(ActivityOpenInfo{daily, std::nullopt, true});
+  CrossActivityData::Instance->SetCurCrossActivity(std::nullopt);
+  TwoActivityOpenTipsView* tip = ActivityCtrl::Instance->GetTwoActivityTipsView();
+  ASSERT_TRUE(tip);
   const struct {
     int hour, minute;
-    int asks;  // the activity tips asked so far
+    bool tip;  // the tip opened by this check
     int seen;
   } walk[] = {
-      {19, 50, 0, 0},                  // nothing runs yet
-      {20, 0, 1, 1},  {20, 10, 1, 1},  // activity 1 starts, then runs on
-      {20, 40, 1, 1},                  // a pause keeps it remembered
-      {20, 5, 1, 1},                   // activity 1 again with nothing in between
-      {21, 0, 2, 2},                   // activity 2
-      {20, 5, 3, 1},                   // and 1 once more after it
+      {19, 50, false, 0},                      // nothing runs yet
+      {20, 0, true, 1},   {20, 10, false, 1},  // activity 1 starts, then runs on
+      {20, 40, false, 1},                      // a pause keeps it remembered
+      {20, 5, false, 1},                       // activity 1 again with nothing in between
+      {21, 0, true, 2},                        // activity 2
+      {20, 5, true, 1},                        // and 1 once more after it
   };
   for (const auto& s : walk) {
     At(s.hour, s.minute);
     ctrl().CheckOpenActivity();
-    EXPECT_EQ(ctrl().GetTipsAsks(), s.asks) << s.hour << ":" << s.minute;
+    h.Step(2);
+    EXPECT_EQ(tip->IsOpen(), s.tip) << s.hour << ":" << s.minute;
     EXPECT_EQ(ctrl().GetOpenActId(), s.seen) << s.hour << ":" << s.minute;
+    tip->Close();
+    h.Step(2);
   }
+  ActivityData::Instance->SetActOpenStateInfo(std::nullopt);
 }
 
 TEST_F(ZongHengDaLuActivityTest, TheHudsActivityCheckLooksAtTheLandWarEachTime) {
@@ -89,7 +110,6 @@ TEST_F(ZongHengDaLuActivityTest, TheHudsActivityCheckLooksAtTheLandWarEachTime) 
   ASSERT_TRUE(timed);
   timed->CheckActivityOpen();
   EXPECT_EQ(ctrl().GetOpenActId(), 2);
-  EXPECT_EQ(ctrl().GetTipsAsks(), 1);
 }
 
 TEST_F(ZongHengDaLuActivityTest, NothingRunsBeforeTheLandWarsDayOrARowsOwnDayOrOffItsWeekDays) {

@@ -2,6 +2,7 @@
 // pages' pictures, empty slots, rewards strip, go walks and show-awards targets.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "config/named_tables.h"
 #include "cross_service_zonghengdalu.pb.h"
+#include "engine/list_view.h"
+#include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/obj_attr.h"
 #include "game/common/xui_base_view.h"
@@ -152,6 +155,45 @@ TEST_F(LandWarActivityTest, ThreeRowsLeaveTwoEmptySlotsThatNeverStayChosen) {
   EXPECT_EQ(after, shown);
   EXPECT_NE(shown.find("阵营积分"), std::string::npos) << shown;
   view()->Close();
+}
+
+TEST_F(LandWarActivityTest, AShortRulesTextSitsAtThePanesTopAndALongOneScrollsFromItsTop) {
+  // The shipped table with a one-line text on the first row of each kind and a long one on the
+  // second.
+  std::string long_text;
+  for (int n = 1; n <= 40; ++n) long_text += "第" + std::to_string(n) + "行\n";
+  json rows = *NamedTables::Get("CrossZongHengDaLuActivityGuideCfg");
+  std::map<int, int> seen;
+  for (json& row : rows) {
+    const int n = ++seen[row.value("type", 0) == 1 ? 1 : 2];
+    if (n <= 2) row["message"] = n == 1 ? std::string("短") : long_text;
+  }
+  ScopedNamedTable guide("CrossZongHengDaLuActivityGuideCfg");
+  guide.Set(std::make_shared<const json>(rows));
+  const struct {
+    int tab;
+    const char* pane;
+    double height;
+  } guides[] = {{TabIndex::cross_zonghengdalu_1, "zyMessagePane", 390},
+                {TabIndex::cross_zonghengdalu_2, "grMessagePane", 230}};
+  for (const auto& g : guides) {
+    OpenAt(g.tab);
+    auto* page = dynamic_cast<ZhdlGuidePage*>(view()->GetPage(g.tab));
+    ASSERT_TRUE(page && page->GetList() && page->GetMessage()) << g.pane;
+    auto* pane = view()->GetNode<engine::ScrollView>(g.pane);
+    ASSERT_TRUE(pane) << g.pane;
+    EXPECT_DOUBLE_EQ(pane->GetContentSize().height, g.height) << g.pane;
+    EXPECT_DOUBLE_EQ(page->GetMessage()->GetPosition().y, g.height) << g.pane << ": a short text at the top";
+    EXPECT_DOUBLE_EQ(pane->GetInnerContainerSize().height, g.height) << g.pane;
+    ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(2))) << g.pane;
+    const double h_text = page->GetMessage()->GetLaidOutSize().height;
+    ASSERT_GT(h_text, g.height) << g.pane;
+    EXPECT_DOUBLE_EQ(page->GetMessage()->GetPosition().y, h_text) << g.pane;
+    EXPECT_DOUBLE_EQ(pane->GetInnerContainerSize().height, h_text) << g.pane;
+    EXPECT_DOUBLE_EQ(pane->GetInnerContainerPosition().y, g.height - h_text) << g.pane << ": shown from its top";
+    view()->Close();
+    h.Step(2);
+  }
 }
 
 TEST_F(LandWarActivityTest, ThePersonalRewardsStandCentredAndNeverPastTheFiveCells) {

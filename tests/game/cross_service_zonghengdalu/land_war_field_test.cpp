@@ -3,17 +3,21 @@
 // beast-battle pane and the endless train's bottom tip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/named_tables.h"
+#include "core/game_map_helper.h"
 #include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "cross_service_zonghengdalu.pb.h"
 #include "engine/anim_sprite.h"
 #include "engine/log.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
@@ -146,7 +150,9 @@ TEST_F(LandWarFieldTest, TheSiegeWindowStandsBesideTheLeftPaneAndItsCampWalksToT
   ScopedNamedTable floors("CrossCampBattleConfig");
   const TilePoint to = Near();
   json rows = json::array();
-  for (int c = 1; c <= 8; ++c) rows.push_back({{"sceneId", 1}, {"backCity", {to.x, to.y}}, {"gateBossId", 2401}});
+  // Each camp's city at its own tile: camp c's c - 1 tiles beyond `to`.
+  for (int c = 1; c <= 8; ++c)
+    rows.push_back({{"sceneId", 1}, {"backCity", {to.x + c - 1, to.y}}, {"gateBossId", 2401}});
   floors.Set(std::make_shared<const json>(json{{"floors", rows}, {"validTime", {{20, 0}, {21, 0}}}}));
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 1);
   Camps({2, 3});
@@ -169,11 +175,32 @@ TEST_F(LandWarFieldTest, TheSiegeWindowStandsBesideTheLeftPaneAndItsCampWalksToT
   EXPECT_TRUE(cell->GetButton()->IsEnabled()) << "camp 2 stands";
   auto* fallen = dynamic_cast<CrossZongHengDaLuGongChenBtnCell*>(win->GetGrid()->GetItemAt(3));
   EXPECT_FALSE(fallen->GetButton()->IsEnabled()) << "camp 4 has fallen";
+  const std::string fallen_title = fallen->GetButton()->GetTitleText();
+  const std::string mark = Language::Get("ZongHengDalu", "JiangJunBtnText", 2).value_or("?");
+  ASSERT_FALSE(mark.empty());
+  EXPECT_EQ(fallen_title.substr(fallen_title.size() - std::min(fallen_title.size(), mark.size())), mark);
+  // One standing camp is recommended: its button takes btn_25 and plays the effect.
+  int recommended = 0;
+  for (int n = 1; n <= 7; ++n) {
+    auto* c = dynamic_cast<CrossZongHengDaLuGongChenBtnCell*>(win->GetGrid()->GetItemAt(n));
+    ASSERT_NE(c, nullptr);
+    const bool target = c->GetButton()->GetNormalPath() == ResPath::GetCommon("btn_25");
+    if (!target) {
+      EXPECT_EQ(c->GetButton()->GetNormalPath(), ResPath::GetCommon("btn_2")) << n;
+    }
+    EXPECT_EQ(c->GetEffect()->IsVisible(), target) << n;
+    if (target) ++recommended;
+  }
+  EXPECT_EQ(recommended, 1);
   role().SetIsAutoFight(true);
-  ASSERT_TRUE(h.Click(cell->GetButton()));
+  auto* camp3 = dynamic_cast<CrossZongHengDaLuGongChenBtnCell*>(win->GetGrid()->GetItemAt(2));
+  ASSERT_NE(camp3, nullptr);
+  ASSERT_TRUE(h.Click(camp3->GetButton()));
   h.Step(2);
   EXPECT_FALSE(role().GetIsAutoFight());
-  EXPECT_TRUE(role().GetIsPathing()) << "walking to the camp's city";
+  ASSERT_TRUE(role().GetIsPathing()) << "walking to the camp's city";
+  EXPECT_EQ(role().GetPathPosList().back(), HandleRenderUnit::Instance->LogicToWorldXY(to.x + 2, to.y))
+      << "camp 3's city";
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::CrossZongHengDaLuGongChenLeftView));
 }
 
@@ -459,6 +486,60 @@ TEST_F(LandWarFieldTest, TheMiningButtonFollowsTheStateAndWalksToTheMineOrTheDel
   EXPECT_FALSE(btn->IsButtonShown());
   EXPECT_TRUE(data().haveMineral) << "an absent flag keeps the last";
   ViewManager::Instance->Close(ViewName::MainuiCrossZonghengWaKuangBtn);
+}
+
+TEST_F(LandWarFieldTest, CarryingOreTheButtonShowsTheHandInAndWalksToTheCampsNpcWhoseArrivalOpensTheHandIn) {
+  // Scene 213 on scene 1's map; every camp's hand-in NPC (170 + camp) stands beside the role.
+  SCEnterScene field;
+  field.set_scene_id(213);
+  field.set_pos_x(46);
+  field.set_pos_y(39);
+  h.Push(field);
+  h.Step(3);
+  HandleGameMapHandler::Instance->ChangeScene(1);
+  HandleRenderUnit::Instance->UpdateWorldSize();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 3);
+  const TilePoint to = Near();
+  json npcs = json::array();
+  for (int c = 1; c <= 8; ++c) npcs.push_back({{"npcPos", {213, to.x, to.y}}, {"npcId", 170 + c}});
+  ScopedNamedTable mining("CrossMiningCfg");
+  mining.Set(std::make_shared<const json>(
+      json{{"minePos", {213, to.x, to.y + 1}}, {"mine", {{{"monsterId", 2404}}}}, {"npcInfo", npcs}}));
+  SCObjEnter enter;
+  ObjNpcRecord* n = enter.mutable_npc();
+  n->set_obj_id(62173);
+  n->set_npc_id(173);
+  n->set_name("NPC");
+  n->set_pos_x(to.x);
+  n->set_pos_y(to.y);
+  h.Push(enter);
+  auto* btn = CrossServiceZongHengDaLuCtrl::Instance->GetWaKuangBtn();
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::MainuiCrossZonghengWaKuangBtn));
+  h.Step(5);
+  SCZongHengDaLuMineralState state;
+  state.set_state(1);
+  state.set_have_mineral(false);
+  h.Push(state);
+  h.Step();
+  auto* b = btn->GetNode<engine::Button>("btn_find_boss");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->GetNormalPath(), ResPath::GetFuben("zhdl_mineral"));
+  state.set_have_mineral(true);
+  h.Push(state);
+  h.Step();
+  EXPECT_EQ(b->GetNormalPath(), ResPath::GetFuben("zhdl_upload")) << "carrying";
+
+  ASSERT_TRUE(h.Click(b));
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask);
+  EXPECT_EQ(role().GetMoveEndTarget(), 173) << "camp 3's";
+  h.Advance(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ZhongHengDaLuNpcUploadView)) << "the NPC's window on arrival";
+  ViewManager::Instance->Close(ViewName::ZhongHengDaLuNpcUploadView);
+
+  // The flag changed without its event: the next scene change draws it.
+  data().haveMineral = false;
+  Enter(213);
+  EXPECT_EQ(b->GetNormalPath(), ResPath::GetFuben("zhdl_mineral")) << "after a scene change";
 }
 
 TEST_F(LandWarFieldTest, OpenedBeforeAnyMiningStateTheButtonShowsNothing) {

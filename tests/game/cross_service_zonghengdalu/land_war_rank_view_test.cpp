@@ -17,6 +17,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/res_path.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -29,6 +30,7 @@
 #include "kunshouzhidou.pb.h"
 #include "runtime/format_text.h"
 #include "support/in_game_test.h"
+#include "support/rich_plain.h"
 #include "support/scoped_named_table.h"
 
 namespace {
@@ -89,13 +91,16 @@ class LandWarRankTest : public InGameTest {
   static std::string RankLine(int n, const std::string& rank, int limit) {
     return FormatText(Language::Get("KunShouZhiDou", "MyRankText", n).value_or(""), rank, limit);
   }
-  // A personal rank 2 and a camp rank 5, both claimable, in the standing message Msg.
+  // A personal rank 2 with score 120 and a camp rank 5 with score 3400, both claimable, in the
+  // standing message Msg.
   template <class Msg>
   void Standing() {
     Msg mine;
     mine.mutable_myinfo()->set_myrank(2);
+    mine.mutable_myinfo()->set_myscore(120);
     mine.mutable_myinfo()->set_giftstate(1);
     mine.mutable_myinfo()->set_myteamrank(5);
+    mine.mutable_myinfo()->set_myteamscore(3400);
     mine.mutable_myinfo()->set_myteamgiftstate(1);
     h.Push(mine);
     h.Step();
@@ -111,6 +116,24 @@ class LandWarRankTest : public InGameTest {
     const auto sent = h.Sent<Req>();
     for (std::size_t i = before; i < sent.size(); ++i) out.emplace_back(sent[i].type(), sent[i].rewardtype());
     return out;
+  }
+  // Both score lines show the standing's own scores; the first-place rows of the personal and the
+  // camp tiers carry their titles.
+  void ExpectScoresAndTitles(RankRewardPage* page) {
+    EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("myScoreText")),
+              FormatText(Language::Get("KunShouZhiDou", "MyTeamScoreText", 1).value_or("?"), 120));
+    EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("teamScoreText")),
+              FormatText(Language::Get("KunShouZhiDou", "MyTeamScoreText", 2).value_or("?"), 3400));
+    const struct {
+      int grid;
+      const char* title;
+    } firsts[] = {{1, "text7"}, {3, "text8"}};
+    for (const auto& f : firsts) {
+      ASSERT_GT(page->GetGrid(f.grid)->GetCount(), 0) << f.grid;
+      auto* one = dynamic_cast<engine::ImageView*>(Find(page->GetGrid(f.grid)->GetItemAt(1), "oneBg"));
+      ASSERT_TRUE(one && one->IsVisible()) << f.grid;
+      EXPECT_EQ(one->GetPath(), ResPath::GetCrossActivityPath(f.title)) << f.grid;
+    }
   }
   static bool Shown(engine::Node* root, std::string_view name) {
     engine::Node* n = Find(root, name);
@@ -145,6 +168,7 @@ TEST_F(LandWarRankTest, TheBeastBattleTabNamesTheUnrankedAndClaimsThePersonalAnd
 
   Standing<SCKunShouZhiDouMyInfo>();
   EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("myRankNum")), RankLine(1, "2", 50));
+  ExpectScoresAndTitles(page);
   EXPECT_EQ(ClaimBoth<CSReqGetKunShouZhiDouReward>(page), (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}))
       << "personal, then camp";
 }
@@ -163,6 +187,7 @@ TEST_F(LandWarRankTest, TheDailyBountyTabAsksOnShowAndClaimsThePersonalAndCampTi
   Standing<SCCrossDailyRewdMyInfo>();
   EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("myRankNum")), RankLine(1, "2", 50));
   EXPECT_EQ(TextOf(view()->GetRootNode(), page->NodeName("teamRankNum")), RankLine(2, "5", 8));
+  ExpectScoresAndTitles(page);
   EXPECT_EQ(ClaimBoth<CSReqGetCrossDailyRewdReward>(page), (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}))
       << "personal, then camp";
 }
@@ -256,6 +281,41 @@ TEST_F(LandWarRankTest, AnInspectionAfterARefillAsksTheClickedRowsRunes) {
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Browse));
 }
 
+TEST_F(LandWarRankTest, ASimpleRowOpensTheSimpleBrowseAndNamesAreColouredByPlace) {
+  OpenAt(TabIndex::zonghengdalu_rank_page1);
+  SCZongHengDaLuRankInfo msg;
+  msg.set_type(1);
+  for (int k = 1; k <= 5; ++k) {
+    auto* r = msg.add_rankarr();
+    r->set_rolename("名" + std::to_string(k));
+    r->set_roleid(200 + k);
+    r->set_jungong(100 - k);
+    r->set_is_simple(k == 2);
+  }
+  h.Push(msg);
+  h.Step();
+  ListView* list = PageAt<CrossServiceZongHengDaLuRankPage>(1)->GetList();
+  ASSERT_EQ(list->GetCount(), 5);
+  const struct {
+    int row;
+    engine::Color3B colour;
+  } places[] = {{1, {0xff, 0xec, 0x85}}, {2, {0xff, 0x37, 0xd2}}, {3, {0x52, 0xbb, 0xff}}, {5, {0xfe, 0xff, 0xe6}}};
+  for (const auto& p : places) {
+    auto* name = dynamic_cast<engine::Text*>(Find(list->GetItemAt(p.row), "roleName"));
+    ASSERT_TRUE(name) << p.row;
+    EXPECT_EQ(name->GetTextColor(), p.colour) << p.row;
+  }
+  ASSERT_TRUE(h.Click(Find(list->GetItemAt(2), "seeBtn")));
+  ASSERT_EQ(h.Sent<CSGetOtherOneEquipInfo>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSGetOtherOneEquipInfo>()[0].role_name(), "名2");
+  SCOtherRoleEquipList answer;
+  answer.mutable_vo()->set_name("名2");
+  h.Push(answer);
+  h.Step();
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::SimpleBrowse)) << "a simple row";
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Browse));
+}
+
 class LandWarRewardTest : public LandWarRankTest {
  protected:
   void SetUp() override {
@@ -298,12 +358,12 @@ TEST_F(LandWarRewardTest, TheClaimControlSitsOnlyOnTheTierHoldingTheRank) {
   ASSERT_EQ(page->GetGrid(1)->GetCount(), 1) << "1-3 in the first-place grid";
   ASSERT_EQ(page->GetGrid(2)->GetCount(), 2);
   BaseRender* first = page->GetGrid(1)->GetItemAt(1);
-  EXPECT_EQ(TextOf(first, "rankText"), "");
+  EXPECT_EQ(TextOf(first, "rankNumText"), "");
   EXPECT_TRUE(Shown(first, "oneBg"));
   EXPECT_FALSE(Shown(first, "getBtn"));
   auto* four_ten = dynamic_cast<RankRewardTierCell*>(page->GetGrid(2)->GetItemAt(1));
   ASSERT_NE(four_ten, nullptr);
-  EXPECT_EQ(TextOf(four_ten, "rankText"), "4-10");
+  EXPECT_EQ(TextOf(four_ten, "rankNumText"), "4-10");
   ASSERT_TRUE(Shown(four_ten, "getBtn"));
   EXPECT_FALSE(Shown(page->GetGrid(2)->GetItemAt(2), "getBtn"));
   int cells = 0;
@@ -352,6 +412,21 @@ TEST_F(LandWarRewardTest, TheMineralClaimSitsOnTheRecordsRowOnly) {
   };
   mine(3, 1);
   for (int row = 1; row <= 4; ++row) EXPECT_EQ(Shown(page->GetList()->GetItemAt(row), "btn_get"), row == 3) << row;
+  // The minimum line names the table's limit.
+  auto* need = dynamic_cast<engine::RichText*>(Find(view()->GetRootNode(), "mineral_min_need"));
+  ASSERT_TRUE(need);
+  std::string plain;
+  for (const auto& seg : need->GetElements()) plain += seg.text;
+  EXPECT_EQ(plain, test_support::MarkupPlain(FormatText(Language::Text("ZongHengDalu", "MineralMinGetText"), 100)));
+  EXPECT_EQ(need->GetParent(), Find(view()->GetRootNode(), "minNeed"));
+  // The row's reward cells stand 60 apart, 5 below the strip's origin.
+  for (int k = 1; k <= 3; ++k) {
+    engine::Node* cell = Find(page->GetList()->GetItemAt(1), "mineral_award_" + std::to_string(k));
+    ASSERT_TRUE(cell) << k;
+    EXPECT_EQ(cell->GetParent(), Find(page->GetList()->GetItemAt(1), "itemPane")) << k;
+    EXPECT_DOUBLE_EQ(cell->GetPosition().x, 60.0 * (k - 1)) << k;
+    EXPECT_DOUBLE_EQ(cell->GetPosition().y, -5) << k;
+  }
   EXPECT_EQ(TextOf(view()->GetRootNode(), "myTeamNum"), "42");
   mine(3, 2);
   EXPECT_TRUE(Shown(page->GetList()->GetItemAt(3), "img_hasGet"));

@@ -13,6 +13,7 @@
 #include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/base_cell.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -22,12 +23,14 @@
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_cong_lin_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_team_left_view.h"
 #include "game/cross_service_zonghengdalu/win/zhong_heng_da_lu_boss_refresh_tips_view.h"
+#include "runtime/format_text.h"
 #include "runtime/script_globals.h"
 #include "scene.pb.h"
 #include "game/role/role_data.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
 #include "support/in_game_test.h"
+#include "support/rich_plain.h"
 #include "support/offered_windows.h"
 #include "support/scoped_named_table.h"
 
@@ -89,7 +92,7 @@ TEST_F(LandWarWindowsTest, BothForestWindowsShowTheFullLimitsBeforeTheFirstAnswe
   EXPECT_EQ(h.Sent<CSReqGetCongLinExChangeNum>().size(), asked + 2);
   EXPECT_EQ(TextOf(left, "numText1"), "10");
   EXPECT_EQ(TextOf(left, "numText2"), "5");
-  EXPECT_EQ(TextOf(ex, "exNumText1"), "10");
+  EXPECT_EQ(TextOf(ex, "numText1"), "10");
   EXPECT_EQ(TextOf(ex, "saveNumText"), "已存储魂魄：0");
   EXPECT_EQ(TextOf(left, "nameText1"), "丛林魂魄*10") << "the cost's first item and count";
   ASSERT_TRUE(left.GetCell(1, 1) && left.GetCell(1, 2));
@@ -99,7 +102,7 @@ TEST_F(LandWarWindowsTest, BothForestWindowsShowTheFullLimitsBeforeTheFirstAnswe
 
   Counts(2, 5, 30);
   EXPECT_EQ(TextOf(left, "numText1"), "8");
-  EXPECT_EQ(TextOf(ex, "exNumText2"), "0");
+  EXPECT_EQ(TextOf(ex, "numText2"), "0");
   EXPECT_EQ(TextOf(ex, "saveNumText"), "已存储魂魄：30");
 }
 
@@ -214,11 +217,18 @@ TEST_F(LandWarWindowsTest, ACampScoreAtTheNeedShowsTheTierAndAClaimedGiftItsStam
 TEST_F(LandWarWindowsTest, TheRoleLinesFollowTheRoleRecordAndTheGoWalksToTheCampsNpc) {
   auto& v = Open<CrossZongHengDaLuTeamLeftView>(ViewName::CrossZongHengDaLuTeamLeftView);
   SCZongHengDaLuRoleDataInfo msg;
-  msg.mutable_roledata()->set_junshi(1200);
-  msg.mutable_roledata()->set_mymineral(64);
+  auto* r = msg.mutable_roledata();
+  r->set_junshi(1200);
+  r->set_teamrunknum(2);
+  r->set_teamkill(33);
+  r->set_teammineral(704);
+  r->set_jungong(505);
+  r->set_myrunknum(6);
+  r->set_mykill(77);
+  r->set_mymineral(64);
   h.Push(msg);
   h.Step();
-  const auto plain = [&](const char* node) {
+  const auto plain = [&](const std::string& node) {
     std::string s;
     if (auto* t = v.GetNode<engine::RichText>(node))
       for (const auto& seg : t->GetElements()) s += seg.text;
@@ -226,6 +236,13 @@ TEST_F(LandWarWindowsTest, TheRoleLinesFollowTheRoleRecordAndTheGoWalksToTheCamp
   };
   EXPECT_EQ(plain("text1"), "阵营积分：1200");
   EXPECT_EQ(plain("text8"), "个人矿石：64");
+  // Line n shows format n with its field; the camp's mineral is the seventh line.
+  const std::int64_t shown[] = {1200, 2, 33, 505, 6, 77, 704, 64};
+  for (int n = 1; n <= 8; ++n)
+    EXPECT_EQ(plain("text" + std::to_string(n)),
+              test_support::MarkupPlain(
+                  FormatText(Language::Get("ZongHengDalu", "TeamMessage", n).value_or("?"), shown[n - 1])))
+        << "text" << n;
 
   const TilePoint to = Near();
   ScopedNamedTable floors("CrossCampBattleConfig");
@@ -345,6 +362,16 @@ TEST_F(LandWarWindowsTest, TheEndlessTrainWindowAsksOnEachOpenAndEnterAlwaysSend
   h.Step();
   Open<CrossServiceEndlessTrainView>(ViewName::CrossServerEndlessTrainView);
   EXPECT_EQ(h.Sent<CSCrossEndlessTrainInfoReq>().size(), asked + 2) << "two opens, two requests";
+  // The schedule text of the row's first activity, which names the hour the closed state shows.
+  auto* pane = v.GetNode<engine::ScrollView>("messagePane");
+  ASSERT_TRUE(pane);
+  auto* rule = dynamic_cast<engine::RichText*>(pane->GetInnerContainer()->GetChildByName("scroll_rule_text"));
+  ASSERT_TRUE(rule);
+  std::string schedule;
+  for (const auto& seg : rule->GetElements()) schedule += seg.text;
+  EXPECT_EQ(schedule,
+            test_support::MarkupPlain(Language::GetByKey("CrossActivity", "ActivityTime", "203").value_or("?")));
+  EXPECT_NE(schedule.find("17:20"), std::string::npos) << schedule;
   // The endless train's row of the schedule (its second) fills the reward strip; a tap selects.
   ListView* awards = v.GetAwardList();
   ASSERT_TRUE(awards);

@@ -2,12 +2,19 @@
 // master windows, and the two score windows' tabs, rows and claims.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
+#include "engine/list_view.h"
+#include "engine/text.h"
 #include "engine/widgets.h"
 #include "fengshanwarfare.pb.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/xui_base_view.h"
 #include "game/fengshanwarfare/feng_shan_warfare_ctrl.h"
 #include "game/fengshanwarfare/feng_shan_warfare_jifen_views.h"
 #include "game/fengshanwarfare/feng_shan_warfare_view.h"
@@ -192,6 +199,31 @@ TEST_F(FengShanWarfareTest, TheTankMasterAsksOnOpenAndTakesATankWithoutAnId) {
   EXPECT_EQ(sent[0].type(), 1);
   EXPECT_EQ(sent[0].obj_id(), 0);
   EXPECT_TRUE(view->IsOpen()) << "the window stays open";
+}
+
+TEST_F(FengShanWarfareTest, TheRulesStartAtTheTopOfTheirAreaShortOrLong) {
+  // The shipped tank rules are shorter than the 150-high area, the main window's longer.
+  const struct {
+    std::string_view window;
+    bool longer;
+  } windows[] = {{ViewName::TankMasterView, false}, {ViewName::FengShanWarfareView, true}};
+  for (const auto& w : windows) {
+    ASSERT_TRUE(ViewManager::Instance->Open(w.window));
+    h.Step(2);
+    XuiBaseView* view = ViewManager::Instance->GetView(w.window);
+    auto* pane = view->GetNode<engine::ScrollView>("messagePane");
+    ASSERT_TRUE(pane) << w.window;
+    auto* rule = dynamic_cast<engine::RichText*>(pane->GetInnerContainer()->GetChildByName("scroll_rule_text"));
+    ASSERT_TRUE(rule) << w.window;
+    const double text = rule->GetLaidOutSize().height;
+    EXPECT_EQ(text > 150, w.longer) << w.window << ": " << text;
+    const double top = std::max(text, 150.0);
+    EXPECT_DOUBLE_EQ(rule->GetPosition().y, top) << w.window;
+    EXPECT_DOUBLE_EQ(pane->GetInnerContainerSize().height, top) << w.window;
+    EXPECT_DOUBLE_EQ(pane->GetInnerContainerPosition().y, 150 - top) << w.window << ": shown from the top";
+    view->Close();
+    h.Step(2);
+  }
 }
 
 TEST_F(FengShanWarfareTest, TheScoreWindowSelectsTabOneOnceAndRefreshesAskNothing) {

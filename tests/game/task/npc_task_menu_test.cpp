@@ -114,6 +114,47 @@ TEST_F(NpcTaskMenuTest, OnlyAWalkToANpcWithRowsInThisSceneOffersAMenu) {
   EXPECT_NE(Menu(), nullptr);
 }
 
+TEST_F(NpcTaskMenuTest, TheCampsFeatureNpcsOpenTheirWindowsWhenTalkedTo) {
+  // The shipped camp NPCs: the endless-train NPCs 311-318 and the nation-war NPCs 331-338 stand
+  // in scene 198, the ore hand-in NPCs 171-178 in scene 213; camp n's is the n-th.
+  const struct {
+    int scene, camp, npc;
+    std::string_view opens;  // empty: nothing
+  } cases[] = {
+      {198, 3, 333, ViewName::FengShanWarfareView},
+      {198, 0, 331, ViewName::FengShanWarfareView},  // camp 0 counts as camp 1
+      {198, 3, 334, ""},                             // another camp's
+      {198, 5, 315, ViewName::CrossServerEndlessTrainView},
+      {213, 3, 173, ViewName::ZhongHengDaLuNpcUploadView},
+      {213, 8, 178, ViewName::ZhongHengDaLuNpcUploadView},
+      {213, 3, 171, ""},
+      {198, 3, 173, ""},  // the hand-in NPC's id in another scene
+  };
+  const std::string_view kWindows[] = {ViewName::FengShanWarfareView, ViewName::CrossServerEndlessTrainView,
+                                       ViewName::ZhongHengDaLuNpcUploadView};
+  std::int64_t obj = 61000;
+  for (const auto& c : cases) {
+    for (std::string_view w : kWindows) ViewManager::Instance->Close(w);
+    h.Step(2);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, c.camp);
+    SCEnterScene enter;
+    enter.set_scene_id(c.scene);
+    enter.set_pos_x(46);
+    enter.set_pos_y(39);
+    h.Push(enter);
+    h.Step(2);
+    ASSERT_EQ(Scene::Instance->GetSceneId(), c.scene);
+    HandleGameMapHandler::Instance->ChangeScene(1);
+    HandleRenderUnit::Instance->UpdateWorldSize();
+    NpcEnters(++obj, c.npc, 47, 39);
+    ASSERT_TRUE(TapNpcName(obj)) << c.npc;
+    h.Step(3);
+    EXPECT_EQ(Menu(), nullptr) << c.npc << ": no menu rows";
+    for (std::string_view w : kWindows)
+      EXPECT_EQ(ViewManager::Instance->IsOpen(w), w == c.opens) << "NPC " << c.npc << " camp " << c.camp << ": " << w;
+  }
+}
+
 TEST_F(NpcTaskMenuTest, RowsComeInTableOrderAndTheirTypesFromTheTypeTable) {
   EXPECT_EQ(Titles(NpcTaskMenu::RowsOf(1, 123)),
             (std::vector<std::string>{"激战BOSS", "首次充值", "寻宝", "特惠礼包"}));

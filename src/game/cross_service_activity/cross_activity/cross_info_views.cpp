@@ -26,8 +26,8 @@ CrossInfoView::~CrossInfoView() = default;
 
 void CrossInfoView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  if (auto* t = GetNode<engine::Text>("infoMessageText")) t->SetString(Language::Text("CrossActivity", text_key_));
-  if (engine::Node* pane = GetNode("infoAwardPane")) {
+  if (auto* t = GetNode<engine::Text>("messageText")) t->SetString(Language::Text("CrossActivity", text_key_));
+  if (engine::Node* pane = GetNode("itemPane")) {
     for (std::size_t k = 0; k < cells_.size(); ++k) {
       auto cell = engine::MakeRef<BaseCell>();
       cell->Build();
@@ -41,7 +41,7 @@ void CrossInfoView::LoadCallBack(int /*tab*/, int loaded_times) {
     }
   }
   // The way there comes with the activity itself.
-  XUI::AddClickEventListener(GetNode("infoGoBtn"), [](engine::Node*) {});
+  XUI::AddClickEventListener(GetNode("goBtn"), [](engine::Node*) {});
 }
 
 void CrossInfoView::ShowIndexCallBack(int tab) { Flush(tab); }

@@ -134,7 +134,7 @@ BaseCell* RankRewardTierCell::GetItemCell(int n) const {
 void RankRewardTierCell::CreateChild() {
   BuildFromLayout();
   for (const char* n : {"oneBg", "bg1", "bg2", "getPic"}) Show(FindNode(n), false);
-  MakeItemCells(FindNode("itemPane"), cells_, kCellGap, 0, "tier_award_");
+  MakeItemCells(FindNode("awardItemPane"), cells_, kCellGap, 0, "tier_award_");
   XUI::AddClickEventListener(FindNode("getBtn"), [this](engine::Node*) {
     const ZhdlTierRow* r = GetDataAs<ZhdlTierRow>();
     if (r && claim_) claim_(r->rankType);
@@ -144,7 +144,7 @@ void RankRewardTierCell::CreateChild() {
 void RankRewardTierCell::OnFlush() {
   const ZhdlTierRow* r = GetDataAs<ZhdlTierRow>();
   if (!r) return;
-  auto* rank_text = FindNode<engine::Text>("rankText");
+  auto* rank_text = FindNode<engine::Text>("rankNumText");
   if (r->tier.first == 1) {
     if (auto* one = dynamic_cast<engine::ImageView*>(FindNode("oneBg"))) {
       one->LoadTexture(ResPath::GetCrossActivityPath(r->rankType == 1 ? "text7" : "text8"));
@@ -201,7 +201,7 @@ BaseCell* CrossServiceZongHengDaLuRankMineralCell::GetItemCell(int n) const {
 
 void CrossServiceZongHengDaLuRankMineralCell::CreateChild() {
   BuildFromLayout();
-  MakeItemCells(FindNode("itemPane"), cells_, 60, 5, "mineral_award_");
+  MakeItemCells(FindNode("itemPane"), cells_, 60, -5, "mineral_award_");
   XUI::AddClickEventListener(FindNode("btn_get"), [](engine::Node*) {
     if (CrossServiceZongHengDaLuCtrl::Instance) CrossServiceZongHengDaLuCtrl::Instance->SendCSOperZongHengMyMineral(1);
   });

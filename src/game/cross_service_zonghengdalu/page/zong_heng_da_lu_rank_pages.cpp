@@ -129,8 +129,8 @@ void RankRewardPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view_) return;
   engine::Node* parent = view_->GetNode(NodeName("rankRewardLayout"));
-  const nlohmann::json row = view_->GetPlaceholder(NodeName("rankItemCell")).value_or(XuiPlaceholder{}).template_node;
-  const char* areas[] = {"oneRankPane", "rankPane", "oneTeamPane", "teamPane"};
+  const nlohmann::json row = view_->GetPlaceholder(NodeName("awardCell")).value_or(XuiPlaceholder{}).template_node;
+  const char* areas[] = {"myOneAwardPane", "myAwardPane", "teamOneAwardPane", "teamAwardPane"};
   for (std::size_t i = 0; i < grids_.size(); ++i) {
     const std::optional<XuiPlaceholder> area = view_->GetPlaceholder(NodeName(areas[i]));
     if (!parent || !area) continue;

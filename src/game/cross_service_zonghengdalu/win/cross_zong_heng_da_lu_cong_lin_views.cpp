@@ -239,8 +239,8 @@ void CrossZongHengDaLuCongLinView::FlushSouls() {
 
 void CrossZongHengDaLuCongLinView::FlushCounts() {
   if (GetLoadedTimes() == 0) return;
-  SetText(*this, "exNumText1", std::to_string(conglin::Left(1)));
-  SetText(*this, "exNumText2", std::to_string(conglin::Left(2)));
+  SetText(*this, "numText1", std::to_string(conglin::Left(1)));
+  SetText(*this, "numText2", std::to_string(conglin::Left(2)));
   const CrossServiceZongHengDaLuData* d = CrossServiceZongHengDaLuData::Instance;
   const int saved = d ? d->GetCongLinExchangeNum().saved : 0;
   SetText(*this, "saveNumText", FormatText(Language::Text("ZongHengDalu", "SaveLingHun"), saved));
