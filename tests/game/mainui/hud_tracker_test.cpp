@@ -741,18 +741,7 @@ TEST_F(HudTrackerTest, AQuestReachingState2ClosesItsWindowsOnEveryFlush) {
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Compose));
 }
 
-// A window that keeps the flushes it was given.
-class FlushKeepingWindow : public XuiBaseView {
- public:
-  explicit FlushKeepingWindow(std::string_view name) : XuiBaseView(name) {}
-  std::vector<nlohmann::json> flushes;
-
- protected:
-  void OnFlush(const nlohmann::json& param_t, int) override { flushes.push_back(param_t); }
-};
-
 TEST_F(HudTrackerTest, TheRecycleQuestInProgressOpensItsTargetWindowBesideTheRowAndOnceCompleteRunsTheQuest) {
-  ViewPtr<FlushKeepingWindow> target = MakeView<FlushKeepingWindow>(ViewName::RecycleTaskTargetView);
   MainRole* role = Scene::Instance->GetMainRole();
   ASSERT_TRUE(role);
   TaskTargetCfg recycle{TaskTarget::OneOfItems, 0, 1, "", "", std::nullopt};
@@ -763,25 +752,47 @@ TEST_F(HudTrackerTest, TheRecycleQuestInProgressOpensItsTargetWindowBesideTheRow
   ASSERT_TRUE(row);
   ASSERT_TRUE(row->GetDataAs<SubTaskEntry>() && row->GetDataAs<SubTaskEntry>()->task);
   ASSERT_EQ(row->GetDataAs<SubTaskEntry>()->task->task_id, SpecialTaskIdMap::RecycleTask);
+  auto open_beside_row = [&] {
+    ViewManager::Instance->Close(ViewName::RecycleTaskTargetView);
+    h.Step(2);
+    ASSERT_TRUE(h.Click(row));
+    h.Step(3);
+    XuiBaseView* target = ViewManager::Instance->GetView(ViewName::RecycleTaskTargetView);
+    ASSERT_TRUE(target && target->IsOpen());
+    engine::Node* pane = target->GetNode("layout_recycle_task_ways");
+    ASSERT_TRUE(pane);
+    const engine::Rect r = row->GetBoundingBoxInWorld(), p = pane->GetBoundingBoxInWorld();
+    EXPECT_GE(p.MinX(), r.MaxX());
+    EXPECT_LE(p.MinY(), r.MaxY());
+    EXPECT_GE(p.MaxY(), r.MinY());
+  };
 
-  task()->GetSubList()->SelectIndex(1);
-  h.Step(3);
-  ASSERT_TRUE(target->IsOpen());
-  ASSERT_FALSE(target->flushes.empty());
-  const nlohmann::json& flush = target->flushes.back();
-  ASSERT_TRUE(flush.contains("adjust_pos")) << flush.dump();
-  EXPECT_EQ(flush["adjust_pos"].value("node", std::string()), row->GetName());
+  // The NPC way asks for the recycle NPC's teleport.
+  open_beside_row();
   EXPECT_NE(role->GetMoveEndTarget(), SpecialTaskIdMap::RecycleTask) << "the quest itself did not run";
-
-  target->Close();
+  const std::size_t sent = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click("btn_recycle_task_npc"));
   h.Step(2);
-  const std::size_t flushed = target->flushes.size();
+  const auto moves = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(moves.size(), sent + 1);
+  EXPECT_EQ(moves.back().tele_id(), 70);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::RecycleTaskTargetView));
+
+  // The bag way opens the recycle window for a role with the VIP level for it.
+  SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 14);
+  open_beside_row();
+  ASSERT_TRUE(h.Click("btn_recycle_task_bag"));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Recycle));
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::RecycleTaskTargetView));
+  ViewManager::Instance->Close(ViewName::Recycle);
+  h.Step(2);
+
   quest.task_state = TaskState::Complete;
   SetTasks({quest});
-  task()->GetSubList()->SelectIndex(1);
+  ASSERT_TRUE(h.Click(task()->GetSubList()->GetItemAt(1)));
   h.Step(3);
-  EXPECT_FALSE(target->IsOpen());
-  EXPECT_EQ(target->flushes.size(), flushed);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::RecycleTaskTargetView));
   EXPECT_EQ(role->GetMoveEndType(), MoveEndType::NpcTask);
   EXPECT_EQ(role->GetMoveEndTarget(), SpecialTaskIdMap::RecycleTask);
 }
