@@ -194,9 +194,11 @@ void MainuiTaskItemReander::OnFlush() {
     }
   }
   title_text_ = (task->std_task ? task->std_task->name : "") + StateLabel(task_state_);
-  RichTextUtil::ParseRichText(title_.get(), title_text_, 22);
+  RichTextUtil::ParseRichText(title_.get(), title_text_, 22, COLOR3B::GOLD);
   ParseDesc(*task);
   RefreshRichTextContent(22);
+  if (task_state_ == TaskState::Accept && task->is_show_accept_effect && TaskData::Instance)
+    TaskData::Instance->ClearShowAcceptEffect(task_id_);
   if (task_state_ == TaskState::Complete && task->std_task &&
       (task->std_task->type == TaskType::Main || task->std_task->type == TaskType::Book) && TaskData::Instance &&
       TaskData::Instance->GetTaskIsJustComplete(task_id_)) {

@@ -53,6 +53,7 @@
 #include "scene.pb.h"
 #include "task.pb.h"
 #include "support/floated_texts.h"
+#include "support/hold_touch.h"
 #include "support/in_game_test.h"
 #include "support/waiting_guide.h"
 #include "support/login_road.h"
@@ -576,6 +577,43 @@ TEST_F(HudTrackerTest, AJustCompletedMainQuestPlacesAHiddenPointerOnceAndItsRunD
   TaskData::Instance->ChangeTask(TaskChangeReason::Finish, Quest(22, TaskType::Main, TaskState::Complete));
   h.Step();
   EXPECT_FALSE(task()->HasGuided(22));
+}
+
+TEST_F(HudTrackerTest, TheRowsShowTheNameInGoldClearTheTakeUpMarkAndGrowOnlyWhileHeld) {
+  SetTasks({Quest(2001, TaskType::Day, TaskState::NotComplete)});
+  TaskData::Instance->ChangeTask(TaskChangeReason::Add, Quest(22, TaskType::Main, TaskState::Accept));
+  h.Step();
+  auto* row = dynamic_cast<MainuiTaskItemReander*>(task()->GetTaskList()->GetItemAt(1));
+  ASSERT_TRUE(row);
+  ASSERT_EQ(row->GetTaskId(), 22);
+  ASSERT_TRUE(TaskData::Instance->GetTaskInfo(22));
+  EXPECT_FALSE(TaskData::Instance->GetTaskInfo(22)->is_show_accept_effect) << "the row has shown the take-up";
+  auto* title = dynamic_cast<engine::RichText*>(row->FindDescendantByName("task_title"));
+  ASSERT_TRUE(title && !title->GetElements().empty());
+  EXPECT_EQ(title->GetElements().front().text, "任务22");
+  const engine::Color3B gold{COLOR3B::GOLD.r, COLOR3B::GOLD.g, COLOR3B::GOLD.b};
+  EXPECT_EQ(title->GetElements().front().color, gold);
+
+  auto* side = dynamic_cast<MainuiSubTaskItemReander*>(task()->GetSubList()->GetItemAt(1));
+  ASSERT_TRUE(side);
+  struct Case {
+    BaseRender* row;
+    double held;
+  };
+  for (const Case& c : {Case{row, 1.03}, Case{side, 1.005}}) {
+    SCOPED_TRACE(c.row->Kind());
+    {
+      test_support::HoldTouch finger(c.row);
+      ASSERT_TRUE(finger.Held());
+      h.Step();
+      EXPECT_DOUBLE_EQ(c.row->GetScaleX(), c.held);
+      EXPECT_DOUBLE_EQ(c.row->GetScaleY(), c.held);
+    }
+    h.Step(2);
+    EXPECT_DOUBLE_EQ(c.row->GetScaleX(), 1);
+    EXPECT_DOUBLE_EQ(c.row->GetScaleY(), 1);
+    EXPECT_FALSE(c.row->FindDescendantByName("select_effect")) << "a tapped row keeps no selection frame";
+  }
 }
 
 TEST_F(HudTrackerTest, AHidingSceneHidesTheMainRowUntilTheNextQuestChange) {
