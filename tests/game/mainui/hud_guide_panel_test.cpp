@@ -676,6 +676,31 @@ TEST_F(HudGuidePanelTest, TheHandPointsAtTheLeaveWhileTheFirstTwoActivitiesAreIn
   EXPECT_EQ(guide()->GetHandPointer(), nullptr) << "the close removes it";
 }
 
+// The many-people PK pane: three rows, the bar on its track with the fraction over it, the rich
+// line below.
+TEST_F(HudGuidePanelTest, TheManyPeoplePkPaneShowsItsBarOnItsTrack) {
+  ActivityGuidePanelRecord pk = Record(ActiveFbID::ManyPeoplePk, 1);
+  pk.contentList = {"我方：3人", "敌方：2人", "击杀：5", "6/10", "{color;00ff00;坚持到最后即可获胜}"};
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(pk));
+  h.Step(2);
+  engine::Node* pane = MainuiCtrl::Instance->GetView()->GetRootNode()->FindDescendantByName("fb_guide_pk_pane");
+  ASSERT_TRUE(pane && pane->IsVisible());
+  auto* track = dynamic_cast<engine::ImageView*>(pane->FindDescendantByName("fb_guide_pk_bar_bg"));
+  auto* bar = dynamic_cast<engine::LoadingBar*>(pane->FindDescendantByName("fb_guide_pk_bar"));
+  ASSERT_TRUE(track && bar);
+  EXPECT_EQ(track->GetPath(), ResPath::GetCommon("prog_1"));
+  EXPECT_EQ(track->GetContentSize(), (engine::Size{260, 22}));
+  EXPECT_EQ(bar->GetContentSize(), (engine::Size{240, 18}));
+  EXPECT_EQ(track->GetPosition(), bar->GetPosition()) << "the bar lies on its track";
+  EXPECT_LT(track->GetLocalZOrder(), bar->GetLocalZOrder());
+  EXPECT_DOUBLE_EQ(bar->GetPercent(), 60);
+  std::vector<std::string> rows;
+  for (const auto& c : pane->GetChildren())
+    if (const auto* t = dynamic_cast<const engine::Text*>(c.get()))
+      rows.push_back(t->GetString() + "@" + std::to_string(static_cast<int>(t->GetTextAreaSize().width)));
+  EXPECT_EQ(rows, (std::vector<std::string>{"我方：3人@400", "敌方：2人@400", "击杀：5@400", "6/10@260"}));
+}
+
 TEST_F(HudGuidePanelTest, TheBossHomeIconCountsDownInRedAndATapLeavesWithTheRecordsKind) {
   ActivityGuidePanelRecord r = Record(70, 4);
   r.panel_type = ActivePanelType::TypeOne;
