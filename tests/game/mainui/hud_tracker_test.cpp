@@ -193,7 +193,7 @@ TEST_F(HudTrackerTest, TheAwardCountsDownToTheServerSecondAndAClickWhileCounting
   h.Advance(1);
   EXPECT_EQ(cell->GetCountDownText(), TimeUtil::FormatSecond(64, 2));
 
-  cell->OnClick();
+  ASSERT_TRUE(h.Click(cell->GetMtView()->TextureLayout()));  // "time_free_award_cell"
   h.Step();
   auto sent = h.Sent<CSGetTimeFreeAwardReq>();
   ASSERT_FALSE(sent.empty());
@@ -242,12 +242,20 @@ TEST_F(HudTrackerTest, TheTeamButtonFollowsTheDungeonsToggleAndAnOfferIconLosesI
     asked.emplace_back(view);
     return ViewManager::FunOpenAnswer{false, ""};
   });
-  team()->OnTeamIconClick();
-  GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, false);
-  team()->OnTeamIconClick();
-  GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, true);
-  team()->OnTeamIconClick();
-  EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string(ViewName::Team)), 2);
+  SetTasks({Quest(2001, TaskType::Day, TaskState::NotComplete)});  // the pane shows beside side rows
+  engine::Node* team_btn = team()->GetContainer()->FindDescendantByName("btn_team");
+  ASSERT_TRUE(team_btn);
+  struct Tap {
+    std::optional<bool> toggle;  // the dungeons' toggle before the tap, or as it stands
+    bool opens;
+  };
+  for (const Tap& t : {Tap{std::nullopt, true}, Tap{false, false}, Tap{true, true}}) {
+    if (t.toggle) GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, *t.toggle);
+    asked.clear();
+    ASSERT_TRUE(h.Click(team_btn));
+    h.Step();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string(ViewName::Team)), t.opens ? 1 : 0);
+  }
 
   // The first pane glows; a tap takes the glow away and opens the icon's window.
   MainuiTeam* first = Globals().Slot<MainuiTeamLists>().panes.front();
