@@ -17,6 +17,7 @@
 #include "core/game_math.h"
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -174,6 +175,43 @@ TEST_F(ConsignViewTest, TheSearchMatchesLiterallyAndOnlyWhenItsButtonIsPressed) 
   EXPECT_EQ(buy->GetGrid()->GetCount(), 3) << "an empty box drops the name filter";
 }
 
+TEST_F(ConsignViewTest, TheSortButtonOffersTheOrdersAndAChosenOneReordersTheGrid) {
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  Search({Listing(1, 5001, 3600, 50), Listing(2, 5002, 3600, 300), Listing(3, 5003, 3600, 120)});
+  ConsignBuyItemPage* buy = Buy(page);
+  ASSERT_TRUE(buy && buy->GetGrid() && buy->GetOrderList());
+  auto codes = [&] {
+    std::vector<std::uint32_t> out;
+    for (int i = 1; i <= buy->GetGrid()->GetCount(); ++i) {
+      const auto* l = buy->GetGrid()->GetItemAt(i)->GetDataAs<ConsignListingInfo>();
+      out.push_back(l && l->item_data.series ? l->item_data.series->code() : 0);
+    }
+    return out;
+  };
+  EXPECT_EQ(codes(), (std::vector<std::uint32_t>{3, 2, 1})) << "before a choice, the highest item id first";
+  EXPECT_FALSE(Shown("layout_consign_order"));
+  ASSERT_TRUE(h.Click("btn_cost_order"));
+  h.Step();
+  ASSERT_TRUE(Shown("layout_consign_order"));
+  ASSERT_TRUE(h.Click(buy->GetOrderList()->GetItemAt(2)));
+  h.Step();
+  auto* tip = dynamic_cast<engine::Text*>(Bag()->GetNode("txt_consign_order_tip"));
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->GetString(), "价格从高到低");
+  EXPECT_EQ(Bag()->GetNode("img_consign_order")->GetScaleY(), -1) << "an even order turns the arrow";
+  EXPECT_FALSE(Shown("layout_consign_order"));
+  EXPECT_EQ(codes(), (std::vector<std::uint32_t>{2, 3, 1}));
+  // The modal behind the options closes them with nothing chosen.
+  ASSERT_TRUE(h.Click("btn_cost_order"));
+  h.Step();
+  ASSERT_TRUE(Shown("layout_consign_order"));
+  ASSERT_TRUE(h.Click("layout_touch_modal_1"));
+  h.Step();
+  EXPECT_FALSE(Shown("layout_consign_order"));
+  EXPECT_EQ(tip->GetString(), "价格从高到低");
+}
+
 TEST_F(ConsignViewTest, FiveOrdersWithListingsWithoutConfigLastByQuality) {
   // 5001 quality 2, 5002 quality 3, 5003 quality 4; 999999 has no config.
   const std::vector<ConsignListingInfo> list = {Info(1, 5002, 30), Info(2, 999999, 10), Info(3, 5001, 50),
@@ -300,6 +338,44 @@ TEST_F(ConsignViewTest, AnExpiredOwnListingShowsTimeOutAndIsTakenBackWithOperati
   EXPECT_EQ(sent[0].operation(), 1);
   EXPECT_EQ(sent[0].item_handle(), 9001);
   EXPECT_EQ(sent[1].operation(), 0);
+}
+
+TEST_F(ConsignViewTest, ATappedOwnListingIsFramedRoundItsBackgroundAboveIt) {
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  Mine({Listing(1, 5001, 3600, 100, 1), Listing(2, 5003, 3600, 10, 3)});
+  ASSERT_TRUE(h.Click("consign_tabbar/toggle_2"));
+  h.Step(2);
+  auto* sell = dynamic_cast<ConsignMyItemPage*>(page->GetPage(2));
+  ASSERT_TRUE(sell && sell->GetListingGrid() && sell->GetListingGrid()->GetCount() == 2);
+  auto frame_of = [](BaseRender* cell) {
+    engine::Node* bg = cell->FindDescendantByName("img9_bg");
+    auto* frame = dynamic_cast<engine::ImageView*>(cell->GetSelectEffect());
+    EXPECT_TRUE(bg && frame);
+    if (!bg || !frame) return;
+    EXPECT_TRUE(frame->IsVisible());
+    EXPECT_EQ(frame->GetPath(), ResPath::GetCommon("img9_173"));
+    EXPECT_EQ(frame->GetContentSize().width, bg->GetContentSize().width + 15);
+    EXPECT_EQ(frame->GetContentSize().height, bg->GetContentSize().height + 18);
+    const engine::Rect f = frame->GetBoundingBoxInWorld(), b = bg->GetBoundingBoxInWorld();
+    EXPECT_DOUBLE_EQ(f.MinX() + f.size.width / 2, b.MinX() + b.size.width / 2);
+    EXPECT_DOUBLE_EQ(f.MinY() + f.size.height / 2, b.MinY() + b.size.height / 2);
+    EXPECT_EQ(frame->GetLocalZOrder(), 999);
+  };
+  BaseRender* second = sell->GetListingGrid()->GetItemAt(2);
+  ASSERT_TRUE(h.Click(second->FindDescendantByName("txt_item_name")));
+  h.Step();
+  ASSERT_TRUE(second->IsSelect());
+  frame_of(second);
+
+  // Selected before it is built, a cell draws the frame once its background exists.
+  const std::optional<XuiPlaceholder> tpl = Bag()->GetPlaceholder("ph_stall_item");
+  ASSERT_TRUE(tpl);
+  auto early = engine::MakeRef<ConsignRender>(tpl->template_node);
+  early->SetSelect(true);
+  EXPECT_FALSE(early->GetSelectEffect());
+  early->Build();
+  frame_of(early.get());
 }
 
 TEST_F(ConsignViewTest, TheRecordsPageListsEveryDealOfTheFirstListBeforeTheSecond) {
