@@ -109,6 +109,19 @@ class ConsignViewTest : public InGameTest {
     h.Push(change);
     h.Step();
   }
+  // The sell tab of the market showing these own listings.
+  ConsignMyItemPage* SellTab(const std::vector<ConsignListing>& mine) {
+    ConsignMainPage* page = OpenMarketTab();
+    if (!page) return nullptr;
+    Mine(mine);
+    EXPECT_TRUE(h.Click("consign_tabbar/toggle_2"));
+    h.Step(2);
+    auto* sell = dynamic_cast<ConsignMyItemPage*>(page->GetPage(2));
+    const bool shown =
+        sell && sell->GetListingGrid() && sell->GetListingGrid()->GetCount() == static_cast<int>(mine.size());
+    EXPECT_TRUE(shown);
+    return shown ? sell : nullptr;
+  }
   ConsignBuyItemPage* Buy(ConsignMainPage* p) { return dynamic_cast<ConsignBuyItemPage*>(p->GetPage(1)); }
   XuiBaseView* Bag() { return h.Window<XuiBaseView>(ViewName::Bag); }
   bool Shown(const char* node) {
@@ -318,13 +331,8 @@ TEST_F(ConsignViewTest, TheCategoryTreeIsTheTablesGroupsAndChildren) {
 }
 
 TEST_F(ConsignViewTest, AnExpiredOwnListingShowsTimeOutAndIsTakenBackWithOperationOne) {
-  ConsignMainPage* page = OpenMarketTab();
-  ASSERT_NE(page, nullptr);
-  Mine({Listing(1, 5001, 0, 100, 1), Listing(2, 5003, 3600, 10, 3)});
-  ASSERT_TRUE(h.Click("consign_tabbar/toggle_2"));
-  h.Step(2);
-  auto* sell = dynamic_cast<ConsignMyItemPage*>(page->GetPage(2));
-  ASSERT_TRUE(sell && sell->GetListingGrid() && sell->GetListingGrid()->GetCount() == 2);
+  ConsignMyItemPage* sell = SellTab({Listing(1, 5001, 0, 100, 1), Listing(2, 5003, 3600, 10, 3)});
+  ASSERT_TRUE(sell);
   BaseRender* expired = sell->GetListingGrid()->GetItemAt(1);
   BaseRender* running = sell->GetListingGrid()->GetItemAt(2);
   EXPECT_EQ(CellText(expired, "txt_remain_time"), "已过期");
@@ -341,13 +349,8 @@ TEST_F(ConsignViewTest, AnExpiredOwnListingShowsTimeOutAndIsTakenBackWithOperati
 }
 
 TEST_F(ConsignViewTest, ATappedOwnListingIsFramedRoundItsBackgroundAboveIt) {
-  ConsignMainPage* page = OpenMarketTab();
-  ASSERT_NE(page, nullptr);
-  Mine({Listing(1, 5001, 3600, 100, 1), Listing(2, 5003, 3600, 10, 3)});
-  ASSERT_TRUE(h.Click("consign_tabbar/toggle_2"));
-  h.Step(2);
-  auto* sell = dynamic_cast<ConsignMyItemPage*>(page->GetPage(2));
-  ASSERT_TRUE(sell && sell->GetListingGrid() && sell->GetListingGrid()->GetCount() == 2);
+  ConsignMyItemPage* sell = SellTab({Listing(1, 5001, 3600, 100, 1), Listing(2, 5003, 3600, 10, 3)});
+  ASSERT_TRUE(sell);
   auto frame_of = [](BaseRender* cell) {
     engine::Node* bg = cell->FindDescendantByName("img9_bg");
     auto* frame = dynamic_cast<engine::ImageView*>(cell->GetSelectEffect());
