@@ -1139,12 +1139,14 @@ void MainuiFbActGuide::SetDesertKillProgInfo(const std::string& line) {
   if (!kill_text_) {
     const double x = 147;
     kill_bg_ = engine::ImageView::Create(ResPath::GetCommon("prog_2"));
+    kill_bg_->SetName("fb_guide_kill_bg");
     kill_bg_->SetScale9Enabled(true);
     kill_bg_->SetAnchorPoint({0.5, 0.5});
     kill_bg_->SetContentSize({210, 26});
     kill_bg_->SetPosition(x, 100);
     layout_->TextureLayout()->AddChild(kill_bg_, 6);
     kill_bar_ = engine::LoadingBar::Create(ResPath::GetCommon("prog_1_progress"), 0);
+    kill_bar_->SetName("fb_guide_kill_bar");
     kill_bar_->SetContentSize({205, 18});
     kill_bar_->SetAnchorPoint({0.5, 0.5});
     kill_bar_->SetPosition(x, 100);

@@ -701,6 +701,60 @@ TEST_F(HudGuidePanelTest, TheManyPeoplePkPaneShowsItsBarOnItsTrack) {
   EXPECT_EQ(rows, (std::vector<std::string>{"我方：3人@400", "敌方：2人@400", "击杀：5@400", "6/10@260"}));
 }
 
+// The kill bar takes the record's last line, out of the text; it stands 75 above the list
+// background's bottom after the opening, and updates leave it there.
+TEST_F(HudGuidePanelTest, TheKillBarShowsTheLastLineAsAFractionAndHidesOnAnEmptyOne) {
+  ActivityGuidePanelRecord kill = Record(ActiveFbID::DesertKillGod);
+  kill.contentList = {"击杀神将", "3/12"};
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(kill));
+  h.Step(2);
+  engine::Node* root = MainuiCtrl::Instance->GetView()->GetRootNode();
+  auto* text = dynamic_cast<engine::Text*>(root->FindDescendantByName("fb_guide_kill_text"));
+  auto* bar = dynamic_cast<engine::LoadingBar*>(root->FindDescendantByName("fb_guide_kill_bar"));
+  engine::Node* bg = root->FindDescendantByName("fb_guide_kill_bg");
+  ASSERT_TRUE(text && bar && bg);
+  EXPECT_EQ(text->GetString(), "3/12");
+  EXPECT_EQ(guide()->GetTextBlock().find("3/12"), std::string::npos);
+  EXPECT_DOUBLE_EQ(bar->GetPercent(), 25);
+  const double y = MainuiFbActGuide::Size.height - 62 - guide()->GetListBgHeight() + 75;
+  for (engine::Node* n : {static_cast<engine::Node*>(text), static_cast<engine::Node*>(bar), bg})
+    EXPECT_DOUBLE_EQ(n->GetPosition().y, y);
+
+  ActivityGuideUpdateRecord update;
+  update.contentList = {"击杀神将", "9/12"};
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::FLUSH_PANEL, update);
+  h.Step();
+  EXPECT_EQ(text->GetString(), "9/12");
+  EXPECT_DOUBLE_EQ(bar->GetPercent(), 75);
+  EXPECT_DOUBLE_EQ(bar->GetPosition().y, y) << "updates do not move it";
+  update.contentList = {"击杀神将", ""};
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::FLUSH_PANEL, update);
+  h.Step();
+  EXPECT_EQ(text->GetString(), "");
+  EXPECT_FALSE(bar->IsVisible());
+  EXPECT_FALSE(bg->IsVisible());
+}
+
+// The beast battle's first page counts the boss down from line 1 and writes 0 back at the end.
+TEST_F(HudGuidePanelTest, TheBeastBattleBossCountDownTicksEachSecondAndEndsAtZero) {
+  ActivityGuidePanelRecord beast = Record(ActiveFbID::KunShouZhiDou);
+  beast.page = 1;
+  beast.contentList = {"3", "第二行"};
+  auto record = std::make_shared<ActivityGuidePanelRecord>(beast);
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, record);
+  h.Step();
+  auto shown = [](int s) {
+    return FormatText(Language::Text("Fuben", "KunShouZhiDouBoss"), TimeUtil::FormatSecond(s));
+  };
+  EXPECT_EQ(guide()->GetLeagueText(), shown(3)) << "one tick at once";
+  h.Advance(1);
+  EXPECT_EQ(guide()->GetLeagueText(), shown(2));
+  h.Advance(3);
+  EXPECT_EQ(guide()->GetLeagueText(), shown(1)) << "it stops at 0";
+  ASSERT_FALSE(guide()->GetShowData()->contentList.empty());
+  EXPECT_EQ(guide()->GetShowData()->contentList[0], "0");
+}
+
 TEST_F(HudGuidePanelTest, TheBossHomeIconCountsDownInRedAndATapLeavesWithTheRecordsKind) {
   ActivityGuidePanelRecord r = Record(70, 4);
   r.panel_type = ActivePanelType::TypeOne;
