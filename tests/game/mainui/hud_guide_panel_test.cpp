@@ -755,6 +755,43 @@ TEST_F(HudGuidePanelTest, TheBeastBattleBossCountDownTicksEachSecondAndEndsAtZer
   EXPECT_EQ(guide()->GetShowData()->contentList[0], "0");
 }
 
+// Strength-trial stars stand lit along a full bar; magic-city stars stand by their page's shares
+// of the bar and light by the seconds left, over a total of 1 for a page without a time.
+TEST_F(HudGuidePanelTest, TheStarLayoutsPlaceAndLightTheirStars) {
+  auto paths = [&] {
+    std::vector<std::string> out;
+    for (const auto& star : guide()->GetStars()) out.push_back(star->GetPath());
+    return out;
+  };
+  const std::string lit = ResPath::GetCommon("star_0_select"), dark = ResPath::GetCommon("star_0_lock");
+  guide()->InitShowData(Record(ActiveFbID::StrengthFb, 1));
+  ASSERT_EQ(guide()->GetStars().size(), 3u);
+  const double xs[] = {26, 77.5, 132};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(guide()->GetStars()[i]->GetPosition().x, xs[i]);
+  EXPECT_EQ(paths(), (std::vector<std::string>{lit, lit, lit}));
+  EXPECT_DOUBLE_EQ(guide()->GetProgressBar()->GetPercent(), 100);
+
+  ScopedNamedTable stars{"MagicCityStarCfg"};
+  stars.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+      R"({"1": {"time": 100, "star_percent": [0.2, 0.5, 1], "star_limits": [10, 40, 70]},
+          "2": {"star_percent": [0, 0, 0], "star_limits": [0, 0, 0]}})")));
+  ActivityGuidePanelRecord city = Record(ActiveFbID::MagicCity, 1);
+  city.page = 1;
+  city.remainTime = Status::NowTime + 50;
+  guide()->CleanData();
+  guide()->InitShowData(city);
+  const double at[] = {0.2 * 178 + 23, 0.5 * 178 + 23, 1 * 178 + 28};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(guide()->GetStars()[i]->GetPosition().x, at[i]);
+  EXPECT_EQ(paths(), (std::vector<std::string>{lit, lit, dark})) << "50 s left reach two limits";
+  EXPECT_NEAR(guide()->GetProgressBar()->GetPercent(), 50, 1e-6);
+  city.page = 2;
+  city.remainTime = Status::NowTime + 0.25;
+  guide()->CleanData();
+  guide()->InitShowData(city);
+  EXPECT_NEAR(guide()->GetProgressBar()->GetPercent(), 25, 1e-6) << "a page without a time counts over 1 s";
+  EXPECT_EQ(paths(), (std::vector<std::string>{dark, dark, dark}));
+}
+
 TEST_F(HudGuidePanelTest, TheBossHomeIconCountsDownInRedAndATapLeavesWithTheRecordsKind) {
   ActivityGuidePanelRecord r = Record(70, 4);
   r.panel_type = ActivePanelType::TypeOne;
