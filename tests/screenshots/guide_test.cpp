@@ -133,6 +133,11 @@ TEST_F(GuideShotTest, TheLevelUpWaysOfABand) {
   ExpectWindowScreenshot(ViewName::UpLvGuideWayView, std::nullopt, "up_lv_guide_ways");
 }
 
+TEST_F(GuideShotTest, TheRecycleQuestWays) {
+  test_support::OpenEveryWindow();
+  ExpectWindowScreenshot(ViewName::RecycleTaskTargetView, std::nullopt, "recycle_task_target");
+}
+
 TEST_F(GuideShotTest, TheHudFunctionNotice) {
   Level(250);
   MainuiFuncNoteView* part = MainuiCtrl::Instance->GetView()->GetFuncNoteView();

@@ -218,7 +218,7 @@ void BagPage::InitPage(XuiBaseView* view) {
   SetUnlockedCells();
   BindButton("btn_cleanup", [this] { OnCleanup(); });
   BindButton("btn_onekey_use", [this] { OnUseAll(); });
-  BindButton("btn_huishou", [this] { OnRecycle(); });
+  BindButton("btn_huishou", [] { OpenRecycle(); });
   BindButton("btn_shop", [this] { ToggleShop(); });
   BindButton("btn_shop_return", [this] { ToggleShop(); });
   BindButton("layout_touch_1", [this] { ToggleShop(); });
@@ -500,7 +500,7 @@ void BagPage::RefreshUseAllTitle() {
 
 void BagPage::TeleportTo(std::string_view tele_key) { BagPageData::Teleport(tele_key); }
 
-void BagPage::OnRecycle() {
+void BagPage::OpenRecycle() {
   if (Globals().IS_ON_CROSSSERVER) {
     if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(Language::Text("Common", "OnCrossServerTip"));
     return;

@@ -83,6 +83,9 @@ class BagPage : public BagTabPage {
 
   // Teleports through the recycle or deliverer NPC of the common scene table.
   static void TeleportTo(std::string_view tele_key);
+  // Opens the recycle window, or says why not (on a cross server, or below the VIP level, with the
+  // offer to walk to the recycle NPC).
+  static void OpenRecycle();
 
   BaseGrid* GetGrid() const { return bag_grid.get(); }
   GridPageRadio* GetRadio() const { return bag_radio.get(); }
@@ -113,7 +116,6 @@ class BagPage : public BagTabPage {
   void RefreshCleanupTitle();
   void OnUseAll();
   void RefreshUseAllTitle();
-  void OnRecycle();
   void OnGetExp();
   void ToggleShop();
   void BindButton(std::string_view name, std::function<void()> fn);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/common/list_rules.h"
+#include "game/common/pressed_row.h"
 
 namespace {
 
@@ -14,16 +15,54 @@ class RuledListView : public engine::ListView {
   std::function<bool()> guiding;
   bool centred = false;
 
+  bool OnTouchBegan(const engine::Touch& t) override {
+    if (!engine::ListView::OnTouchBegan(t)) return false;
+    PressRow(t.location);
+    return true;
+  }
   void OnTouchMoved(const engine::Touch& t) override {
     if (!guiding || !guiding()) {
       engine::ListView::OnTouchMoved(t);
+    } else {
+      // The base still tells a drag from a tap; the content goes back where it stood.
+      const engine::Vec2 at = inner_->GetPosition();
+      engine::ListView::OnTouchMoved(t);
+      inner_->SetPosition(at);
+    }
+    if (IsDragging()) LiftRow();
+  }
+  void OnTouchEnded(const engine::Touch& t) override {
+    LiftRow();  // first, so the tap is judged on the row's own size
+    engine::ListView::OnTouchEnded(t);
+  }
+  void OnTouchCancelled(const engine::Touch& t) override {
+    LiftRow();
+    engine::ListView::OnTouchCancelled(t);
+  }
+
+ private:
+  void PressRow(engine::Vec2 at) {
+    LiftRow();
+    for (const engine::RefPtr<engine::Node>& item : GetItems()) {
+      if (!item->IsVisible() || !item->HitTest(at)) continue;
+      if (const auto* row = dynamic_cast<const PressedRow*>(item.get())) {
+        pressed_ = item;
+        rest_x_ = item->GetScaleX();
+        rest_y_ = item->GetScaleY();
+        item->SetScaleX(rest_x_ * row->PressedScale());
+        item->SetScaleY(rest_y_ * row->PressedScale());
+      }
       return;
     }
-    // The base still tells a drag from a tap; the content goes back where it stood.
-    const engine::Vec2 at = inner_->GetPosition();
-    engine::ListView::OnTouchMoved(t);
-    inner_->SetPosition(at);
   }
+  void LiftRow() {
+    if (!pressed_) return;
+    pressed_->SetScaleX(rest_x_);
+    pressed_->SetScaleY(rest_y_);
+    pressed_ = nullptr;
+  }
+  engine::RefPtr<engine::Node> pressed_;
+  double rest_x_ = 1, rest_y_ = 1;
 };
 
 RuledListView* Ruled(const ListView& list) { return static_cast<RuledListView*>(list.GetView()); }

@@ -1209,18 +1209,22 @@ void MainuiFbActGuide::SetDesertKillProgInfo(const std::string& line) {
   if (!kill_text_) {
     const double x = 147;
     kill_bg_ = engine::ImageView::Create(ResPath::GetCommon("prog_2"));
+    kill_bg_->SetName("fb_guide_kill_bg");
     kill_bg_->SetScale9Enabled(true);
     kill_bg_->SetAnchorPoint({0.5, 0.5});
     kill_bg_->SetContentSize({210, 26});
     kill_bg_->SetPosition(x, 100);
     layout_->TextureLayout()->AddChild(kill_bg_, 6);
     kill_bar_ = engine::LoadingBar::Create(ResPath::GetCommon("prog_1_progress"), 0);
+    kill_bar_->SetName("fb_guide_kill_bar");
     kill_bar_->SetContentSize({205, 18});
     kill_bar_->SetAnchorPoint({0.5, 0.5});
     kill_bar_->SetPosition(x, 100);
     layout_->TextureLayout()->AddChild(kill_bar_, 7);
     kill_text_ = engine::Text::Create("", 18);
     kill_text_->SetName("fb_guide_kill_text");
+    kill_text_->SetTextAreaSize({220, 22});
+    kill_text_->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
     kill_text_->SetPosition(x, 100);
     layout_->TextLayout()->AddChild(kill_text_, 8);
   }
@@ -1295,18 +1299,29 @@ void MainuiFbActGuide::UpdataManyPeoplePkPane(const std::vector<std::string>& li
     for (int i = 0; i < 3; ++i) {
       auto t = engine::Text::Create("", 20);
       t->SetAnchorPoint({0, 0.5});
+      t->SetTextAreaSize({400, 24});
       t->SetPosition(0, -22.0 * i);
       pk_pane_->AddChild(t);
       pk_rows_.push_back(t);
     }
+    auto track = engine::ImageView::Create(ResPath::GetCommon("prog_1"));
+    track->SetName("fb_guide_pk_bar_bg");
+    track->SetScale9Enabled(true);
+    track->SetContentSize({260, 22});
+    track->SetAnchorPoint({0.5, 0.5});
+    track->SetPosition(130, -80);
+    pk_pane_->AddChild(track);
     pk_bar_ = engine::LoadingBar::Create(ResPath::GetCommon("prog_1_progress"), 0);
+    pk_bar_->SetName("fb_guide_pk_bar");
     pk_bar_->SetContentSize({240, 18});
     pk_bar_->SetAnchorPoint({0.5, 0.5});
     pk_bar_->SetPosition(130, -80);
-    pk_pane_->AddChild(pk_bar_);
+    pk_pane_->AddChild(pk_bar_, 1);
     pk_bar_text_ = engine::Text::Create("", 20);
+    pk_bar_text_->SetTextAreaSize({260, 24});
+    pk_bar_text_->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
     pk_bar_text_->SetPosition(130, -80);
-    pk_pane_->AddChild(pk_bar_text_, 1);
+    pk_pane_->AddChild(pk_bar_text_, 2);
     pk_rich_ = engine::RichText::Create();
     pk_rich_->SetWrapWidth(280);
     pk_rich_->SetVerticalSpace(5);

@@ -21,6 +21,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/scene/scene.h"
+#include "game/task/beside_row.h"
 #include "game/task/task_ctrl.h"
 #include "game/task/task_event_type.h"
 #include "game/task/task_target.h"
@@ -193,9 +194,11 @@ void MainuiTaskItemReander::OnFlush() {
     }
   }
   title_text_ = (task->std_task ? task->std_task->name : "") + StateLabel(task_state_);
-  RichTextUtil::ParseRichText(title_.get(), title_text_, 22);
+  RichTextUtil::ParseRichText(title_.get(), title_text_, 22, COLOR3B::GOLD);
   ParseDesc(*task);
   RefreshRichTextContent(22);
+  if (task_state_ == TaskState::Accept && task->is_show_accept_effect && TaskData::Instance)
+    TaskData::Instance->ClearShowAcceptEffect(task_id_);
   if (task_state_ == TaskState::Complete && task->std_task &&
       (task->std_task->type == TaskType::Main || task->std_task->type == TaskType::Book) && TaskData::Instance &&
       TaskData::Instance->GetTaskIsJustComplete(task_id_)) {
@@ -472,7 +475,7 @@ void MainuiSubTaskItemReander::OnRowClick() {
     if (e->task->task_id == SpecialTaskIdMap::RecycleTask && e->task->task_state == TaskState::NotComplete) {
       if (ViewManager::Instance && ViewManager::Instance->Open(ViewName::RecycleTaskTargetView))
         ViewManager::Instance->FlushView(ViewName::RecycleTaskTargetView, 0, "adjust_pos",
-                                         nlohmann::json{{"node", GetName()}});
+                                         beside_row::Param(GetBoundingBoxInWorld()));
       return;
     }
     TaskCtrl::ExeTask(*e->task);
@@ -491,11 +494,8 @@ void MainuiSubTaskItemReander::OnRowClick() {
     return;
   }
   if (e->guide.gtype == 3 && ViewManager::Instance && ViewManager::Instance->Open(ViewName::UpLvGuideWayView)) {
-    // The panel stands beside this row: its box on the screen.
-    const engine::Rect box = GetBoundingBoxInWorld();
-    ViewManager::Instance->FlushView(
-        ViewName::UpLvGuideWayView, 0, "adjust_pos",
-        nlohmann::json{{"x", box.MinX()}, {"y", box.MinY()}, {"w", box.size.width}, {"h", box.size.height}});
+    ViewManager::Instance->FlushView(ViewName::UpLvGuideWayView, 0, "adjust_pos",
+                                     beside_row::Param(GetBoundingBoxInWorld()));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
+#include "game/common/pressed_row.h"
 #include "game/task/task_data.h"
 
 // A guide shortcut of the side list: an operation guide row, or the boss-hunt row (gtype 5).
@@ -37,10 +38,11 @@ struct FightPosChoice {
 // The text the pattern leaves behind, every occurrence removed.
 std::string TrimPatternString(std::string_view text, std::string_view pattern);
 
-class MainuiTaskItemReander : public BaseRender {
+class MainuiTaskItemReander : public BaseRender, public PressedRow {
  public:
   static constexpr double kWidth = 355;
   static constexpr double kHeight = 92;
+  double PressedScale() const override { return 1.03; }
   const char* Kind() const override { return "MainuiTaskItemReander"; }
 
   bool CompareGuideData(int id) const;
@@ -55,6 +57,8 @@ class MainuiTaskItemReander : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+  // A tapped quest runs at once; the row keeps no selection frame (nor does a side row).
+  void CreateSelectEffect() override {}
 
   void SetMyRichDesc(std::string text) { rich_content_ = std::move(text); }
   void FormatValue(std::int64_t have, std::int64_t need);
@@ -79,6 +83,7 @@ class MainuiSubTaskItemReander : public MainuiTaskItemReander {
   static constexpr double kWidth = 284;
   static constexpr double kHeight = 52;
   const char* Kind() const override { return "MainuiSubTaskItemReander"; }
+  double PressedScale() const override { return 1.005; }
 
   bool CompareGuideData(int id) const;
   engine::Node* GetGuideView() const { return guide_node_.get(); }

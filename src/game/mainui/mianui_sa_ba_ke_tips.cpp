@@ -47,6 +47,7 @@ void MianuiSaBaKeTips::Init(engine::Node* text_layer) {
   msg_->SetPosition(kSize.width / 2, kSize.height / 2);
   content_->AddChild(msg_, 1);
   SetText(Language::Get("Pet", "BuyPetText").value_or(""));
+  // The common sheet's close cross; its "btn_1" is the plain plate of titled buttons.
   close_btn_ = engine::Button::Create(ResPath::GetCommon("btn_close"));
   close_btn_->SetName("sbk_baoming_tips_close");
   close_btn_->SetScale(0.8);

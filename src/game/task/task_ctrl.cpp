@@ -48,6 +48,7 @@ std::optional<TaskPlace> TargetPlace(const TaskInfo& task) {
 TaskCtrl::TaskCtrl() {
   if (Instance != this) return;
   ways_view_ = MakeView<UpLvGuideWayView>();
+  recycle_view_ = MakeView<RecycleTaskTargetView>();
   REGISTER_PROTOCOL(SCTaskList, OnTaskList);
   REGISTER_PROTOCOL(SCTaskChange, OnTaskChange);
   REGISTER_PROTOCOL(SCAcceptableTaskList, OnAcceptableTaskList);

@@ -12,6 +12,7 @@
 #include "runtime/timer_quest.h"
 #include "task.pb.h"
 #include "game/common/view_ptr.h"
+#include "game/task/recycle_task_target_view.h"
 #include "game/task/up_lv_guide_way_view.h"
 
 // The fly types of CSQuicklyTransport.
@@ -58,5 +59,6 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl, SingletonPoli
   QuestHandle talk_timer_ = 0;
   ScopedNotify auto_token_;
   ViewPtr<UpLvGuideWayView> ways_view_;
+  ViewPtr<RecycleTaskTargetView> recycle_view_;
   NpcTaskMenu npc_menu_;
 };

@@ -120,6 +120,10 @@ class TaskData : public Singleton<TaskData, SingletonPolicy::ReplaceFirst> {
   // The recycle task's state changes as another feature learns it.
   void SetRecycleTaskState(int task_state);
 
+  // The tracker has shown the take-up of a task that was just added.
+  void ClearShowAcceptEffect(int task_id) {
+    if (auto it = tasks_.find(task_id); it != tasks_.end()) it->second.is_show_accept_effect = false;
+  }
   const TaskInfo* GetTaskInfo(int task_id) const;
   const std::map<int, TaskInfo>& GetTaskList() const { return tasks_; }
   const std::map<int, TaskInfo>& GetAcceptTaskList() const { return accept_tasks_; }

@@ -4,7 +4,6 @@
 
 #include "config/named_tables.h"
 #include "config/table.h"
-#include "engine/game_scene.h"
 #include "engine/log.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/common/obj_attr.h"
@@ -12,6 +11,7 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/role/role_data.h"
+#include "game/task/beside_row.h"
 
 namespace {
 
@@ -92,22 +92,8 @@ void UpLvGuideWayView::BuildWays() {
 }
 
 void UpLvGuideWayView::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
-  // "adjust_pos": beside the row that opened it, {x, y, w, h} in screen points (y up), kept on
-  // the screen.
-  const auto it = param_t.find("adjust_pos");
-  if (it == param_t.end() || !it->is_object() || !GetRootNode()) return;
-  auto num = [&](const char* k) {
-    const auto f = it->find(k);
-    return f != it->end() && f->is_number() ? f->get<double>() : 0.0;
-  };
   engine::Node* pane = GetNode("layout_up_lv_ways");
-  const engine::Size size = pane ? pane->GetContentSize() : engine::Size{kWidth, kWidth};
-  engine::GameScene* scene = engine::GameScene::Current();
-  const engine::Size screen = scene ? scene->GetScreenSize() : engine::Size{1136, 640};
-  const double x = std::clamp(num("x") + num("w") + size.width / 2 + 6, size.width / 2, screen.width - size.width / 2);
-  const double y =
-      std::clamp(num("y") + num("h") / 2, size.height / 2, std::max(size.height / 2, screen.height - size.height / 2));
-  GetRootNode()->SetPosition(x, y);
+  beside_row::Place(GetRootNode(), pane ? pane->GetContentSize() : engine::Size{kWidth, kWidth}, param_t);
 }
 
 void UpLvGuideWayView::ReleaseCallBack() { buttons_.clear(); }

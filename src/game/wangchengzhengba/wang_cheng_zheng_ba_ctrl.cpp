@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/login_event_type.h"
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
 #include "game/common/language.h"
@@ -17,6 +18,9 @@ WangChengZhengBaCtrl::WangChengZhengBaCtrl() {
   REGISTER_PROTOCOL(SCGongChengGuideInfo, OnGongChengGuideInfo);
   REGISTER_PROTOCOL(SCGongChengGuideClose, OnGongChengGuideClose);
   REGISTER_PROTOCOL(SCGongChengGuildList, OnGongChengGuildList);
+  // The HUD's sign-up reminder tells guild leaders apart by these lists, long before any guild
+  // window asks for them.
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendGetGongChengGuildList(); });
 }
 
 WangChengZhengBaCtrl::~WangChengZhengBaCtrl() = default;

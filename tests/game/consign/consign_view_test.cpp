@@ -17,6 +17,7 @@
 #include "core/game_math.h"
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -108,6 +109,19 @@ class ConsignViewTest : public InGameTest {
     h.Push(change);
     h.Step();
   }
+  // The sell tab of the market showing these own listings.
+  ConsignMyItemPage* SellTab(const std::vector<ConsignListing>& mine) {
+    ConsignMainPage* page = OpenMarketTab();
+    if (!page) return nullptr;
+    Mine(mine);
+    EXPECT_TRUE(h.Click("consign_tabbar/toggle_2"));
+    h.Step(2);
+    auto* sell = dynamic_cast<ConsignMyItemPage*>(page->GetPage(2));
+    const bool shown =
+        sell && sell->GetListingGrid() && sell->GetListingGrid()->GetCount() == static_cast<int>(mine.size());
+    EXPECT_TRUE(shown);
+    return shown ? sell : nullptr;
+  }
   ConsignBuyItemPage* Buy(ConsignMainPage* p) { return dynamic_cast<ConsignBuyItemPage*>(p->GetPage(1)); }
   XuiBaseView* Bag() { return h.Window<XuiBaseView>(ViewName::Bag); }
   bool Shown(const char* node) {
@@ -172,6 +186,43 @@ TEST_F(ConsignViewTest, TheSearchMatchesLiterallyAndOnlyWhenItsButtonIsPressed) 
   edit->SetText("");
   ASSERT_TRUE(h.Click("btn_consign_search_1"));
   EXPECT_EQ(buy->GetGrid()->GetCount(), 3) << "an empty box drops the name filter";
+}
+
+TEST_F(ConsignViewTest, TheSortButtonOffersTheOrdersAndAChosenOneReordersTheGrid) {
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  Search({Listing(1, 5001, 3600, 50), Listing(2, 5002, 3600, 300), Listing(3, 5003, 3600, 120)});
+  ConsignBuyItemPage* buy = Buy(page);
+  ASSERT_TRUE(buy && buy->GetGrid() && buy->GetOrderList());
+  auto codes = [&] {
+    std::vector<std::uint32_t> out;
+    for (int i = 1; i <= buy->GetGrid()->GetCount(); ++i) {
+      const auto* l = buy->GetGrid()->GetItemAt(i)->GetDataAs<ConsignListingInfo>();
+      out.push_back(l && l->item_data.series ? l->item_data.series->code() : 0);
+    }
+    return out;
+  };
+  EXPECT_EQ(codes(), (std::vector<std::uint32_t>{3, 2, 1})) << "before a choice, the highest item id first";
+  EXPECT_FALSE(Shown("layout_consign_order"));
+  ASSERT_TRUE(h.Click("btn_cost_order"));
+  h.Step();
+  ASSERT_TRUE(Shown("layout_consign_order"));
+  ASSERT_TRUE(h.Click(buy->GetOrderList()->GetItemAt(2)));
+  h.Step();
+  auto* tip = dynamic_cast<engine::Text*>(Bag()->GetNode("txt_consign_order_tip"));
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->GetString(), "价格从高到低");
+  EXPECT_EQ(Bag()->GetNode("img_consign_order")->GetScaleY(), -1) << "an even order turns the arrow";
+  EXPECT_FALSE(Shown("layout_consign_order"));
+  EXPECT_EQ(codes(), (std::vector<std::uint32_t>{2, 3, 1}));
+  // The modal behind the options closes them with nothing chosen.
+  ASSERT_TRUE(h.Click("btn_cost_order"));
+  h.Step();
+  ASSERT_TRUE(Shown("layout_consign_order"));
+  ASSERT_TRUE(h.Click("layout_touch_modal_1"));
+  h.Step();
+  EXPECT_FALSE(Shown("layout_consign_order"));
+  EXPECT_EQ(tip->GetString(), "价格从高到低");
 }
 
 TEST_F(ConsignViewTest, FiveOrdersWithListingsWithoutConfigLastByQuality) {
@@ -280,13 +331,8 @@ TEST_F(ConsignViewTest, TheCategoryTreeIsTheTablesGroupsAndChildren) {
 }
 
 TEST_F(ConsignViewTest, AnExpiredOwnListingShowsTimeOutAndIsTakenBackWithOperationOne) {
-  ConsignMainPage* page = OpenMarketTab();
-  ASSERT_NE(page, nullptr);
-  Mine({Listing(1, 5001, 0, 100, 1), Listing(2, 5003, 3600, 10, 3)});
-  ASSERT_TRUE(h.Click("consign_tabbar/toggle_2"));
-  h.Step(2);
-  auto* sell = dynamic_cast<ConsignMyItemPage*>(page->GetPage(2));
-  ASSERT_TRUE(sell && sell->GetListingGrid() && sell->GetListingGrid()->GetCount() == 2);
+  ConsignMyItemPage* sell = SellTab({Listing(1, 5001, 0, 100, 1), Listing(2, 5003, 3600, 10, 3)});
+  ASSERT_TRUE(sell);
   BaseRender* expired = sell->GetListingGrid()->GetItemAt(1);
   BaseRender* running = sell->GetListingGrid()->GetItemAt(2);
   EXPECT_EQ(CellText(expired, "txt_remain_time"), "已过期");
@@ -300,6 +346,39 @@ TEST_F(ConsignViewTest, AnExpiredOwnListingShowsTimeOutAndIsTakenBackWithOperati
   EXPECT_EQ(sent[0].operation(), 1);
   EXPECT_EQ(sent[0].item_handle(), 9001);
   EXPECT_EQ(sent[1].operation(), 0);
+}
+
+TEST_F(ConsignViewTest, ATappedOwnListingIsFramedRoundItsBackgroundAboveIt) {
+  ConsignMyItemPage* sell = SellTab({Listing(1, 5001, 3600, 100, 1), Listing(2, 5003, 3600, 10, 3)});
+  ASSERT_TRUE(sell);
+  auto frame_of = [](BaseRender* cell) {
+    engine::Node* bg = cell->FindDescendantByName("img9_bg");
+    auto* frame = dynamic_cast<engine::ImageView*>(cell->GetSelectEffect());
+    EXPECT_TRUE(bg && frame);
+    if (!bg || !frame) return;
+    EXPECT_TRUE(frame->IsVisible());
+    EXPECT_EQ(frame->GetPath(), ResPath::GetCommon("img9_173"));
+    EXPECT_EQ(frame->GetContentSize().width, bg->GetContentSize().width + 15);
+    EXPECT_EQ(frame->GetContentSize().height, bg->GetContentSize().height + 18);
+    const engine::Rect f = frame->GetBoundingBoxInWorld(), b = bg->GetBoundingBoxInWorld();
+    EXPECT_DOUBLE_EQ(f.MinX() + f.size.width / 2, b.MinX() + b.size.width / 2);
+    EXPECT_DOUBLE_EQ(f.MinY() + f.size.height / 2, b.MinY() + b.size.height / 2);
+    EXPECT_EQ(frame->GetLocalZOrder(), 999);
+  };
+  BaseRender* second = sell->GetListingGrid()->GetItemAt(2);
+  ASSERT_TRUE(h.Click(second->FindDescendantByName("txt_item_name")));
+  h.Step();
+  ASSERT_TRUE(second->IsSelect());
+  frame_of(second);
+
+  // Selected before it is built, a cell draws the frame once its background exists.
+  const std::optional<XuiPlaceholder> tpl = Bag()->GetPlaceholder("ph_stall_item");
+  ASSERT_TRUE(tpl);
+  auto early = engine::MakeRef<ConsignRender>(tpl->template_node);
+  early->SetSelect(true);
+  EXPECT_FALSE(early->GetSelectEffect());
+  early->Build();
+  frame_of(early.get());
 }
 
 TEST_F(ConsignViewTest, TheRecordsPageListsEveryDealOfTheFirstListBeforeTheSecond) {

@@ -765,6 +765,122 @@ TEST_F(HudGuidePanelTest, TheHandPointsAtTheLeaveWhileTheFirstTwoActivitiesAreIn
   EXPECT_EQ(guide()->GetHandPointer(), nullptr) << "the close removes it";
 }
 
+// The many-people PK pane: three rows, the bar on its track with the fraction over it, the rich
+// line below.
+TEST_F(HudGuidePanelTest, TheManyPeoplePkPaneShowsItsBarOnItsTrack) {
+  ActivityGuidePanelRecord pk = Record(ActiveFbID::ManyPeoplePk, 1);
+  pk.contentList = {"我方：3人", "敌方：2人", "击杀：5", "6/10", "{color;00ff00;坚持到最后即可获胜}"};
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(pk));
+  h.Step(2);
+  engine::Node* pane = MainuiCtrl::Instance->GetView()->GetRootNode()->FindDescendantByName("fb_guide_pk_pane");
+  ASSERT_TRUE(pane && pane->IsVisible());
+  auto* track = dynamic_cast<engine::ImageView*>(pane->FindDescendantByName("fb_guide_pk_bar_bg"));
+  auto* bar = dynamic_cast<engine::LoadingBar*>(pane->FindDescendantByName("fb_guide_pk_bar"));
+  ASSERT_TRUE(track && bar);
+  EXPECT_EQ(track->GetPath(), ResPath::GetCommon("prog_1"));
+  EXPECT_EQ(track->GetContentSize(), (engine::Size{260, 22}));
+  EXPECT_EQ(bar->GetContentSize(), (engine::Size{240, 18}));
+  EXPECT_EQ(track->GetPosition(), bar->GetPosition()) << "the bar lies on its track";
+  EXPECT_LT(track->GetLocalZOrder(), bar->GetLocalZOrder());
+  EXPECT_DOUBLE_EQ(bar->GetPercent(), 60);
+  std::vector<std::string> rows;
+  for (const auto& c : pane->GetChildren())
+    if (const auto* t = dynamic_cast<const engine::Text*>(c.get()))
+      rows.push_back(t->GetString() + "@" + std::to_string(static_cast<int>(t->GetTextAreaSize().width)));
+  EXPECT_EQ(rows, (std::vector<std::string>{"我方：3人@400", "敌方：2人@400", "击杀：5@400", "6/10@260"}));
+}
+
+// The kill bar takes the record's last line, out of the text; it stands 75 above the list
+// background's bottom after the opening, and updates leave it there.
+TEST_F(HudGuidePanelTest, TheKillBarShowsTheLastLineAsAFractionAndHidesOnAnEmptyOne) {
+  ActivityGuidePanelRecord kill = Record(ActiveFbID::DesertKillGod);
+  kill.contentList = {"击杀神将", "3/12"};
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(kill));
+  h.Step(2);
+  engine::Node* root = MainuiCtrl::Instance->GetView()->GetRootNode();
+  auto* text = dynamic_cast<engine::Text*>(root->FindDescendantByName("fb_guide_kill_text"));
+  auto* bar = dynamic_cast<engine::LoadingBar*>(root->FindDescendantByName("fb_guide_kill_bar"));
+  engine::Node* bg = root->FindDescendantByName("fb_guide_kill_bg");
+  ASSERT_TRUE(text && bar && bg);
+  EXPECT_EQ(text->GetString(), "3/12");
+  EXPECT_EQ(guide()->GetTextBlock().find("3/12"), std::string::npos);
+  EXPECT_DOUBLE_EQ(bar->GetPercent(), 25);
+  const double y = MainuiFbActGuide::Size.height - 62 - guide()->GetListBgHeight() + 75;
+  for (engine::Node* n : {static_cast<engine::Node*>(text), static_cast<engine::Node*>(bar), bg})
+    EXPECT_DOUBLE_EQ(n->GetPosition().y, y);
+
+  ActivityGuideUpdateRecord update;
+  update.contentList = {"击杀神将", "9/12"};
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::FLUSH_PANEL, update);
+  h.Step();
+  EXPECT_EQ(text->GetString(), "9/12");
+  EXPECT_DOUBLE_EQ(bar->GetPercent(), 75);
+  EXPECT_DOUBLE_EQ(bar->GetPosition().y, y) << "updates do not move it";
+  update.contentList = {"击杀神将", ""};
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::FLUSH_PANEL, update);
+  h.Step();
+  EXPECT_EQ(text->GetString(), "");
+  EXPECT_FALSE(bar->IsVisible());
+  EXPECT_FALSE(bg->IsVisible());
+}
+
+// The beast battle's first page counts the boss down from line 1 and writes 0 back at the end.
+TEST_F(HudGuidePanelTest, TheBeastBattleBossCountDownTicksEachSecondAndEndsAtZero) {
+  ActivityGuidePanelRecord beast = Record(ActiveFbID::KunShouZhiDou);
+  beast.page = 1;
+  beast.contentList = {"3", "第二行"};
+  auto record = std::make_shared<ActivityGuidePanelRecord>(beast);
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, record);
+  h.Step();
+  auto shown = [](int s) {
+    return FormatText(Language::Text("Fuben", "KunShouZhiDouBoss"), TimeUtil::FormatSecond(s));
+  };
+  EXPECT_EQ(guide()->GetLeagueText(), shown(3)) << "one tick at once";
+  h.Advance(1);
+  EXPECT_EQ(guide()->GetLeagueText(), shown(2));
+  h.Advance(3);
+  EXPECT_EQ(guide()->GetLeagueText(), shown(1)) << "it stops at 0";
+  ASSERT_FALSE(guide()->GetShowData()->contentList.empty());
+  EXPECT_EQ(guide()->GetShowData()->contentList[0], "0");
+}
+
+// Strength-trial stars stand lit along a full bar; magic-city stars stand by their page's shares
+// of the bar and light by the seconds left, over a total of 1 for a page without a time.
+TEST_F(HudGuidePanelTest, TheStarLayoutsPlaceAndLightTheirStars) {
+  auto paths = [&] {
+    std::vector<std::string> out;
+    for (const auto& star : guide()->GetStars()) out.push_back(star->GetPath());
+    return out;
+  };
+  const std::string lit = ResPath::GetCommon("star_0_select"), dark = ResPath::GetCommon("star_0_lock");
+  guide()->InitShowData(Record(ActiveFbID::StrengthFb, 1));
+  ASSERT_EQ(guide()->GetStars().size(), 3u);
+  const double xs[] = {26, 77.5, 132};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(guide()->GetStars()[i]->GetPosition().x, xs[i]);
+  EXPECT_EQ(paths(), (std::vector<std::string>{lit, lit, lit}));
+  EXPECT_DOUBLE_EQ(guide()->GetProgressBar()->GetPercent(), 100);
+
+  ScopedNamedTable stars{"MagicCityStarCfg"};
+  stars.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+      R"({"1": {"time": 100, "star_percent": [0.2, 0.5, 1], "star_limits": [10, 40, 70]},
+          "2": {"star_percent": [0, 0, 0], "star_limits": [0, 0, 0]}})")));
+  ActivityGuidePanelRecord city = Record(ActiveFbID::MagicCity, 1);
+  city.page = 1;
+  city.remainTime = Status::NowTime + 50;
+  guide()->CleanData();
+  guide()->InitShowData(city);
+  const double at[] = {0.2 * 178 + 23, 0.5 * 178 + 23, 1 * 178 + 28};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(guide()->GetStars()[i]->GetPosition().x, at[i]);
+  EXPECT_EQ(paths(), (std::vector<std::string>{lit, lit, dark})) << "50 s left reach two limits";
+  EXPECT_NEAR(guide()->GetProgressBar()->GetPercent(), 50, 1e-6);
+  city.page = 2;
+  city.remainTime = Status::NowTime + 0.25;
+  guide()->CleanData();
+  guide()->InitShowData(city);
+  EXPECT_NEAR(guide()->GetProgressBar()->GetPercent(), 25, 1e-6) << "a page without a time counts over 1 s";
+  EXPECT_EQ(paths(), (std::vector<std::string>{dark, dark, dark}));
+}
+
 TEST_F(HudGuidePanelTest, TheBossHomeIconCountsDownInRedAndATapLeavesWithTheRecordsKind) {
   ActivityGuidePanelRecord r = Record(70, 4);
   r.panel_type = ActivePanelType::TypeOne;

@@ -10,6 +10,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_simple_chat.h"
 #include "game/mainui/mainui_view.h"
+#include "support/hold_touch.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -42,24 +43,38 @@ TEST_F(HudSimpleChatTest, TheLastThirtyMessagesShowNewestFirstWithTheirPlaces) {
 }
 
 TEST_F(HudSimpleChatTest, AShortTapOpensTheChatWindowAndALongPressDoesNot) {
-  chat()->OnListTouch(engine::TouchPhase::Began);
-  h.Advance(0.1);
-  chat()->OnListTouch(engine::TouchPhase::Ended);
-  h.Step();
-  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Chat));
-  chat()->OnListTouch(engine::TouchPhase::Began);
-  h.Advance(0.05);
-  chat()->OnListTouch(engine::TouchPhase::Ended);
-  h.Step(3);
-  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Chat));
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Advance(0.3);
+  engine::Node* list = MainuiCtrl::Instance->GetView()->GetRootNode()->FindDescendantByName("simple_chat_list");
+  ASSERT_TRUE(list);
+  for (double held : {0.1, 0.05}) {
+    SCOPED_TRACE(held);
+    test_support::HoldTouch finger(list);
+    ASSERT_TRUE(finger.Held());
+    h.Advance(held);
+    finger.Release();
+    h.Step(3);
+    EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::Chat), held <= 0.05);
+  }
 }
 
 TEST_F(HudSimpleChatTest, SimpleModeSlidesThePanelInAndOut) {
   MainuiMultiLayout* root = chat()->GetRootLayout();
   EXPECT_DOUBLE_EQ(*root->getPositionX(), MainuiSimpleChat::chat_x);
+  // Messages that came with no chat change since the last refresh show on entering.
+  ChatChannel* all = ChatData::Instance->GetChannel(CHANNEL_TYPE::ALL);
+  ASSERT_TRUE(all);
+  auto m = std::make_shared<ChatMsgInfo>();
+  m->channel_type = CHANNEL_TYPE::WORLD;
+  m->content = "进入时的消息";
+  all->msg_list.push_back(m);
+  ASSERT_TRUE(chat()->GetList()->GetDataList().empty() ||
+              chat()->GetList()->GetDataList().back()->content != m->content);
   MainuiCtrl::Instance->SetSimpleModel(true);
   h.Advance(0.3);
   EXPECT_DOUBLE_EQ(*root->getPositionX(), MainuiSimpleChat::width / 2);
+  ASSERT_FALSE(chat()->GetList()->GetDataList().empty());
+  EXPECT_EQ(chat()->GetList()->GetDataList().back()->content, "进入时的消息");
   MainuiCtrl::Instance->SetSimpleModel(false);
   h.Advance(0.3);
   EXPECT_DOUBLE_EQ(*root->getPositionX(), MainuiSimpleChat::chat_x);

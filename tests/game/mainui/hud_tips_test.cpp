@@ -64,6 +64,7 @@
 #include "support/stand_in_window.h"
 #include "runtime/status.h"
 #include "time.pb.h"
+#include "wangchengzhengba.pb.h"
 
 namespace {
 
@@ -618,6 +619,48 @@ TEST_F(HudSiegeBubbleTest, TheSignUpReminderComesBackAfterSixtyChecksOfAMinute) 
   Guild(6, 1);
   tips.OnCheck(60);
   EXPECT_FALSE(tips.IsShown());
+}
+
+// The siege lists are asked at login, so a leader whose guild is in them is not told to sign up.
+TEST_F(HudSiegeBubbleTest, AGuildHoldingTheCastleOrSignedUpIsNotRemindedOnceTheLoginsListArrives) {
+  EXPECT_FALSE(h.Sent<CSGetGongChengGuildList>().empty()) << "asked at login, with no guild window opened";
+  WangChengZhengBaData::Instance->SetNextSiege(At(19, 0) + 2 * 86400, At(20, 0) + 2 * 86400);
+  GuildInfo info;
+  info.guild_id = 9;
+  info.guild_name = "青龙会";
+  info.self_position = 6;
+  info.cur_guild_level = 2;
+  GuildData::Instance->SetGuildInfo(info);
+  struct Case {
+    const char* what;
+    std::string defender;
+    std::vector<std::string> attackers;
+    bool reminded;
+  };
+  const Case cases[] = {
+      {"an attacker", "白虎堂", {"朱雀门", "青龙会"}, false},
+      {"the defender", "青龙会", {"朱雀门"}, false},
+      {"in neither list", "白虎堂", {"朱雀门"}, true},
+      {"an attacker again", "", {"青龙会"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SCGongChengGuildList list;
+    if (!c.defender.empty()) {
+      list.mutable_defend_guild()->set_guild_id(70);
+      list.mutable_defend_guild()->set_guild_name(c.defender);
+    }
+    std::int64_t id = 80;
+    for (const std::string& name : c.attackers) {
+      GongChengGuild* g = list.add_siege_guild_list();
+      g->set_guild_id(++id);
+      g->set_guild_name(name);
+    }
+    h.Push(list);
+    h.Step();
+    tips.OnCheck(60);
+    EXPECT_EQ(tips.IsShown(), c.reminded);
+  }
 }
 
 TEST_F(HudSiegeBubbleTest, ATapOnTheReminderOpensTheSiegeWindowAndRestsItLikeTheClose) {

@@ -53,6 +53,7 @@
 #include "scene.pb.h"
 #include "task.pb.h"
 #include "support/floated_texts.h"
+#include "support/hold_touch.h"
 #include "support/in_game_test.h"
 #include "support/waiting_guide.h"
 #include "support/login_road.h"
@@ -192,7 +193,7 @@ TEST_F(HudTrackerTest, TheAwardCountsDownToTheServerSecondAndAClickWhileCounting
   h.Advance(1);
   EXPECT_EQ(cell->GetCountDownText(), TimeUtil::FormatSecond(64, 2));
 
-  cell->OnClick();
+  ASSERT_TRUE(h.Click(cell->GetMtView()->TextureLayout()));  // "time_free_award_cell"
   h.Step();
   auto sent = h.Sent<CSGetTimeFreeAwardReq>();
   ASSERT_FALSE(sent.empty());
@@ -241,12 +242,20 @@ TEST_F(HudTrackerTest, TheTeamButtonFollowsTheDungeonsToggleAndAnOfferIconLosesI
     asked.emplace_back(view);
     return ViewManager::FunOpenAnswer{false, ""};
   });
-  team()->OnTeamIconClick();
-  GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, false);
-  team()->OnTeamIconClick();
-  GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, true);
-  team()->OnTeamIconClick();
-  EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string(ViewName::Team)), 2);
+  SetTasks({Quest(2001, TaskType::Day, TaskState::NotComplete)});  // the pane shows beside side rows
+  engine::Node* team_btn = team()->GetContainer()->FindDescendantByName("btn_team");
+  ASSERT_TRUE(team_btn);
+  struct Tap {
+    std::optional<bool> toggle;  // the dungeons' toggle before the tap, or as it stands
+    bool opens;
+  };
+  for (const Tap& t : {Tap{std::nullopt, true}, Tap{false, false}, Tap{true, true}}) {
+    if (t.toggle) GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, *t.toggle);
+    asked.clear();
+    ASSERT_TRUE(h.Click(team_btn));
+    h.Step();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string(ViewName::Team)), t.opens ? 1 : 0);
+  }
 
   // The first pane glows; a tap takes the glow away and opens the icon's window.
   MainuiTeam* first = Globals().Slot<MainuiTeamLists>().panes.front();
@@ -578,6 +587,43 @@ TEST_F(HudTrackerTest, AJustCompletedMainQuestPlacesAHiddenPointerOnceAndItsRunD
   EXPECT_FALSE(task()->HasGuided(22));
 }
 
+TEST_F(HudTrackerTest, TheRowsShowTheNameInGoldClearTheTakeUpMarkAndGrowOnlyWhileHeld) {
+  SetTasks({Quest(2001, TaskType::Day, TaskState::NotComplete)});
+  TaskData::Instance->ChangeTask(TaskChangeReason::Add, Quest(22, TaskType::Main, TaskState::Accept));
+  h.Step();
+  auto* row = dynamic_cast<MainuiTaskItemReander*>(task()->GetTaskList()->GetItemAt(1));
+  ASSERT_TRUE(row);
+  ASSERT_EQ(row->GetTaskId(), 22);
+  ASSERT_TRUE(TaskData::Instance->GetTaskInfo(22));
+  EXPECT_FALSE(TaskData::Instance->GetTaskInfo(22)->is_show_accept_effect) << "the row has shown the take-up";
+  auto* title = dynamic_cast<engine::RichText*>(row->FindDescendantByName("task_title"));
+  ASSERT_TRUE(title && !title->GetElements().empty());
+  EXPECT_EQ(title->GetElements().front().text, "任务22");
+  const engine::Color3B gold{COLOR3B::GOLD.r, COLOR3B::GOLD.g, COLOR3B::GOLD.b};
+  EXPECT_EQ(title->GetElements().front().color, gold);
+
+  auto* side = dynamic_cast<MainuiSubTaskItemReander*>(task()->GetSubList()->GetItemAt(1));
+  ASSERT_TRUE(side);
+  struct Case {
+    BaseRender* row;
+    double held;
+  };
+  for (const Case& c : {Case{row, 1.03}, Case{side, 1.005}}) {
+    SCOPED_TRACE(c.row->Kind());
+    {
+      test_support::HoldTouch finger(c.row);
+      ASSERT_TRUE(finger.Held());
+      h.Step();
+      EXPECT_DOUBLE_EQ(c.row->GetScaleX(), c.held);
+      EXPECT_DOUBLE_EQ(c.row->GetScaleY(), c.held);
+    }
+    h.Step(2);
+    EXPECT_DOUBLE_EQ(c.row->GetScaleX(), 1);
+    EXPECT_DOUBLE_EQ(c.row->GetScaleY(), 1);
+    EXPECT_FALSE(c.row->FindDescendantByName("select_effect")) << "a tapped row keeps no selection frame";
+  }
+}
+
 TEST_F(HudTrackerTest, AHidingSceneHidesTheMainRowUntilTheNextQuestChange) {
   SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete)});
   engine::Node* row = task()->GetTaskList()->GetView();
@@ -741,18 +787,7 @@ TEST_F(HudTrackerTest, AQuestReachingState2ClosesItsWindowsOnEveryFlush) {
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Compose));
 }
 
-// A window that keeps the flushes it was given.
-class FlushKeepingWindow : public XuiBaseView {
- public:
-  explicit FlushKeepingWindow(std::string_view name) : XuiBaseView(name) {}
-  std::vector<nlohmann::json> flushes;
-
- protected:
-  void OnFlush(const nlohmann::json& param_t, int) override { flushes.push_back(param_t); }
-};
-
 TEST_F(HudTrackerTest, TheRecycleQuestInProgressOpensItsTargetWindowBesideTheRowAndOnceCompleteRunsTheQuest) {
-  ViewPtr<FlushKeepingWindow> target = MakeView<FlushKeepingWindow>(ViewName::RecycleTaskTargetView);
   MainRole* role = Scene::Instance->GetMainRole();
   ASSERT_TRUE(role);
   TaskTargetCfg recycle{TaskTarget::OneOfItems, 0, 1, "", "", std::nullopt};
@@ -763,25 +798,47 @@ TEST_F(HudTrackerTest, TheRecycleQuestInProgressOpensItsTargetWindowBesideTheRow
   ASSERT_TRUE(row);
   ASSERT_TRUE(row->GetDataAs<SubTaskEntry>() && row->GetDataAs<SubTaskEntry>()->task);
   ASSERT_EQ(row->GetDataAs<SubTaskEntry>()->task->task_id, SpecialTaskIdMap::RecycleTask);
+  auto open_beside_row = [&] {
+    ViewManager::Instance->Close(ViewName::RecycleTaskTargetView);
+    h.Step(2);
+    ASSERT_TRUE(h.Click(row));
+    h.Step(3);
+    XuiBaseView* target = ViewManager::Instance->GetView(ViewName::RecycleTaskTargetView);
+    ASSERT_TRUE(target && target->IsOpen());
+    engine::Node* pane = target->GetNode("layout_recycle_task_ways");
+    ASSERT_TRUE(pane);
+    const engine::Rect r = row->GetBoundingBoxInWorld(), p = pane->GetBoundingBoxInWorld();
+    EXPECT_GE(p.MinX(), r.MaxX());
+    EXPECT_LE(p.MinY(), r.MaxY());
+    EXPECT_GE(p.MaxY(), r.MinY());
+  };
 
-  task()->GetSubList()->SelectIndex(1);
-  h.Step(3);
-  ASSERT_TRUE(target->IsOpen());
-  ASSERT_FALSE(target->flushes.empty());
-  const nlohmann::json& flush = target->flushes.back();
-  ASSERT_TRUE(flush.contains("adjust_pos")) << flush.dump();
-  EXPECT_EQ(flush["adjust_pos"].value("node", std::string()), row->GetName());
+  // The NPC way asks for the recycle NPC's teleport.
+  open_beside_row();
   EXPECT_NE(role->GetMoveEndTarget(), SpecialTaskIdMap::RecycleTask) << "the quest itself did not run";
-
-  target->Close();
+  const std::size_t sent = h.Sent<CSCommonSwitchTransmitScene>().size();
+  ASSERT_TRUE(h.Click("btn_recycle_task_npc"));
   h.Step(2);
-  const std::size_t flushed = target->flushes.size();
+  const auto moves = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(moves.size(), sent + 1);
+  EXPECT_EQ(moves.back().tele_id(), 70);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::RecycleTaskTargetView));
+
+  // The bag way opens the recycle window for a role with the VIP level for it.
+  SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 14);
+  open_beside_row();
+  ASSERT_TRUE(h.Click("btn_recycle_task_bag"));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Recycle));
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::RecycleTaskTargetView));
+  ViewManager::Instance->Close(ViewName::Recycle);
+  h.Step(2);
+
   quest.task_state = TaskState::Complete;
   SetTasks({quest});
-  task()->GetSubList()->SelectIndex(1);
+  ASSERT_TRUE(h.Click(task()->GetSubList()->GetItemAt(1)));
   h.Step(3);
-  EXPECT_FALSE(target->IsOpen());
-  EXPECT_EQ(target->flushes.size(), flushed);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::RecycleTaskTargetView));
   EXPECT_EQ(role->GetMoveEndType(), MoveEndType::NpcTask);
   EXPECT_EQ(role->GetMoveEndTarget(), SpecialTaskIdMap::RecycleTask);
 }

@@ -6,6 +6,7 @@
 #include "game/bag/bag_tip_calls.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
+#include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
@@ -44,8 +45,29 @@ std::string ConsignRender::RemainText(const ConsignListingInfo& l, std::int64_t 
   return TimeUtil::FormatSecond2Str(static_cast<double>(left), 1);
 }
 
+void ConsignRender::CreateSelectEffect() {
+  engine::Node* bg = FindNode("img9_bg");
+  cache_select_ = !bg;
+  if (!bg) return;
+  auto frame = engine::ImageView::Create(ResPath::GetCommon("img9_173"));
+  frame->SetScale9Enabled(true);
+  frame->SetName("select_effect");
+  const engine::Size s = bg->GetContentSize();
+  frame->SetContentSize({s.width + 15, s.height + 18});
+  frame->SetAnchorPoint({0.5, 0.5});
+  const engine::Rect box = bg->GetBoundingBoxInWorld();
+  const engine::Vec2 centre = ConvertToNodeSpace({box.MinX() + box.size.width / 2, box.MinY() + box.size.height / 2});
+  frame->SetPosition(centre.x, centre.y);
+  AddChild(frame, 999);
+  select_effect = frame;
+}
+
 void ConsignRender::CreateChild() {
   BuildFromLayout();
+  if (cache_select_) {
+    CreateSelectEffect();
+    if (select_effect) select_effect->SetVisible(IsSelect());
+  }
   if (engine::Node* ph = FindNode("ph_item_path")) {
     cell_ = engine::MakeRef<BaseCell>();
     cell_->Build();

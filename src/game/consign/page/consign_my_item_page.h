@@ -25,9 +25,13 @@ class ConsignRender : public LayoutCell {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+  // "img9_173" round the cell's background, above it; asked before the background exists, it
+  // is drawn once the cell is built.
+  void CreateSelectEffect() override;
 
  private:
   engine::RefPtr<BaseCell> cell_;
+  bool cache_select_ = false;
 };
 
 // One deal.
