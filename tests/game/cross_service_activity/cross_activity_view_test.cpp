@@ -90,13 +90,20 @@ TEST_F(CrossHubTest, TheSelectedEntryShowsItsOwnTimeTextAndRewards) {
   auto* pane = v->GetNode<engine::ScrollView>("messageTextPane");
   ASSERT_NE(pane, nullptr);
   struct Case {
-    int position;
+    int act;
     const char* id;
     std::vector<int> items;
   };
-  // Position 3 is the boss realm (202), position 1 the beast battle (201).
-  for (const Case& c : {Case{3, "202", {1002}}, Case{1, "201", {3250, 1003}}}) {
-    page->GetList()->SelectIndex(c.position);
+  // The boss realm (202), then the beast battle (201), found where the day's order puts them.
+  auto position = [&](int act) {
+    const auto& rows = page->GetList()->GetDataList();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (std::any_cast<CrossTodayEntry>(rows[i]).id == act) return static_cast<int>(i) + 1;
+    return 0;
+  };
+  for (const Case& c : {Case{202, "202", {1002}}, Case{201, "201", {3250, 1003}}}) {
+    ASSERT_GT(position(c.act), 0) << c.id;
+    page->GetList()->SelectIndex(position(c.act));
     h.Step();
     EXPECT_EQ(test_support::RichPlain(page->GetMessage()),
               Language::GetByKey("CrossActivity", "ActivityTime", c.id).value_or("?"))
