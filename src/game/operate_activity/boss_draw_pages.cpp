@@ -985,10 +985,8 @@ void FirstChargePaybackView::LoadCallBack(int /*tab*/, int /*loaded_times*/) {
   const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::FIRST_CHARGE_PAYBACK) : nullptr;
   // Taken once, at this load: a later schedule change shows at the next load.
   const std::int64_t precent = cfg ? operact::Int(cfg->config.get(), "precent") : 0;
-  // The digit bar takes the images' common prefix, without the extension the builder adds.
-  std::string digits = ResPath::GetScene("fb_num_101_");
-  if (digits.size() > 4 && digits.ends_with(".png")) digits.resize(digits.size() - 4);
-  percent_ = DigitBar(GetNode("layout_first_charge_payback"), "num_first_charge_percent", digits, 450, 330);
+  percent_ = DigitBar(GetNode("layout_first_charge_payback"), "num_first_charge_percent",
+                      DigitPrefix(ResPath::GetScene("fb_num_101_")), 450, 330);
   if (percent_) {
     percent_->SetSpace(-3);
     percent_->SetNumber(precent);
@@ -1080,8 +1078,8 @@ void ChargeGiveGiftPage::InitPage(XuiBaseView* view) {
   }
   const OperateActivityData* d = Data();
   const OperateActCfg* cfg = d ? d->GetActCfgByActID(kind_.act_id) : nullptr;
-  target_bar_ = DigitBar(pane, pre + "target", ResPath::GetCommonPath("vip_"), 700, 470);
-  days_bar_ = DigitBar(pane, pre + "day_count", ResPath::GetCommonPath("vip_"), 700, 430);
+  target_bar_ = DigitBar(pane, pre + "target", DigitPrefix(ResPath::GetVipResPath("vip_")), 700, 470);
+  days_bar_ = DigitBar(pane, pre + "day_count", DigitPrefix(ResPath::GetVipResPath("vip_")), 700, 430);
   if (target_bar_) {
     target_bar_->SetSpace(-5);
     target_bar_->SetNumber(cfg ? operact::Int(cfg->config.get(), "rechargeGoldNum") : 0);

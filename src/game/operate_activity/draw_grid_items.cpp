@@ -11,6 +11,7 @@
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/operate_activity/group_draw_items.h"
+#include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/tips/tips_ctrl.h"
 
@@ -264,8 +265,8 @@ std::optional<double> TenTimeExplGiveRender::StillNeeded(const TenTimeExploreTie
 void TenTimeExplGiveRender::CreateChild() {
   RowBg(*this, kW, kH);
   awards_ = std::make_unique<ListView>();
-  awards_->Create(this, 20, (kH - BaseCell::kSize) / 2, 320, BaseCell::kSize, MakeRenderFactory<BaseCell>(),
-                  ListView::Direction::Horizontal, 10);
+  awards_->Create(this, 20, (kH - BaseCell::kSize) / 2, 320, BaseCell::kSize,
+                  MakeRenderFactory<OperateGiveGiftAwarRender>(), ListView::Direction::Horizontal, 10);
   awards_->SetItemsInterval(2);
   if (awards_->GetView()) awards_->GetView()->SetName("award_list");
   need_bar_ = DigitBar(this, "need_bar", ResPath::GetCommonPath("num_100_"), kW - 200, kH / 2);

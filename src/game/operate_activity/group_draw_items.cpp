@@ -145,12 +145,13 @@ OperateActPrayYBPoolRender::~OperateActPrayYBPoolRender() {
 
 void OperateActPrayYBPoolRender::CreateChild() {
   RowBg(*this, kW, kH);
-  cell_ = Cells(this, 1, 20, 10, 0).front();
+  cell_ = Cells(this, 1, 10, 10, 0).front();
   cell_->SetVisible(true);
-  Label(this, "txt_pray_cnt", 18, 210, kH - 30);
-  Label(this, "txt_vip_cond", 18, 210, kH - 60);
-  Image(this, "img_fetched", ResPath::GetCommon("stamp_20"), kW - 70, kH / 2, 6)->SetVisible(false);
-  Btn(this, "btn_fetch", kW - 70, kH / 2, Language::Text("OperateActivity", "Claim"));
+  // Everything right of the cell stays inside the row, which is as wide as the page's list.
+  Label(this, "txt_pray_cnt", 18, 180, kH - 20);
+  Label(this, "txt_vip_cond", 18, 180, kH - 44);
+  Image(this, "img_fetched", ResPath::GetCommon("stamp_20"), 180, 28, 6)->SetVisible(false);
+  Btn(this, "btn_fetch", 180, 26, Language::Text("OperateActivity", "Claim"));
   XUI::AddClickEventListener(GetChildByName("btn_fetch"), [this](engine::Node*) { OnFetchClicked(); });
 }
 

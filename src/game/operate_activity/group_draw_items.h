@@ -59,7 +59,7 @@ class JvBaoRecordRender : public OperateRow {
 // the fetched stamp and the fetch.
 class OperateActPrayYBPoolRender : public OperateRow {
  public:
-  static constexpr double kW = 400;
+  static constexpr double kW = 270;
   static constexpr double kH = 100;
   const char* Kind() const override { return "OperateActPrayYBPoolRender"; }
   void OnFetchClicked();

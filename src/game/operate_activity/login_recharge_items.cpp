@@ -385,18 +385,8 @@ NewContiAddupChargeItem::Lines NewContiAddupChargeItem::LinesOf(int variant, con
 
 void NewContiAddupChargeItem::CreateChild() {
   RowBg(*this, kW, kH);
-  cells_.clear();
-  for (int i = 0; i < 4; ++i) {
-    auto cell = variant_ == 1 ? engine::RefPtr<BaseCell>(engine::MakeRef<OperateGiveGiftAwarRender>())
-                              : engine::RefPtr<BaseCell>(engine::MakeRef<GridCell>());
-    cell->Build();
-    cell->SetName("item_" + std::to_string(i + 1));
-    cell->SetScale(0.8);
-    cell->SetPosition(110 + 69 * i, 20);
-    cell->SetVisible(false);
-    AddChild(cell, 99);
-    cells_.push_back(cell);
-  }
+  list_ = ItemStrip(this, kListX, 20, kListW, kCellW, 5,
+                    variant_ == 1 ? MakeRenderFactory<OperateGiveGiftAwarRender>() : MakeRenderFactory<GridCell>());
   auto day = NumberBar::Create();
   day->SetName("num_day");
   day->SetRootPath(ResPath::GetCommonPath("num_100_"));
@@ -419,7 +409,7 @@ void NewContiAddupChargeItem::OnFlush() {
   EnableNode(*this, "btn_claim", r->state == F::CAN);
   Stamp(*this, r->state);
   if (auto* day = Child<NumberBar>(*this, "num_day")) day->SetNumber(r->idx);
-  ShowItems(cells_, r->awards);
+  if (list_) list_->SetDataList(r->awards);
   const OperateActivityData* m = Data();
   const NewContiChargePlan* plan =
       m ? m->Kind<OpNewContiAddupChargeKind>().GetNewContiPlan(variant_, r->plan) : nullptr;

@@ -148,6 +148,9 @@ class NewContiAddupChargeItem : public OperateRow {
  public:
   static constexpr double kW = 560;
   static constexpr double kH = 120;
+  static constexpr double kCellW = 80;
+  static constexpr double kListX = 90;
+  static constexpr double kListW = 260;
   explicit NewContiAddupChargeItem(int variant = 1) : variant_(variant) {}
   const char* Kind() const override { return "NewContiAddupChargeItem"; }
   void GetReward();
@@ -160,6 +163,7 @@ class NewContiAddupChargeItem : public OperateRow {
   static Lines LinesOf(int variant, const NewContiChargeDay& row, const NewContiChargePlan& plan, std::int64_t money,
                        int open_server_day);
   int GetVariant() const { return variant_; }
+  ListView* GetList() const { return list_.get(); }
 
  protected:
   void CreateChild() override;
@@ -167,7 +171,7 @@ class NewContiAddupChargeItem : public OperateRow {
 
  private:
   int variant_;
-  std::vector<engine::RefPtr<BaseCell>> cells_;
+  std::unique_ptr<ListView> list_;
 };
 
 class NewContiAddupChargeItemTwo : public NewContiAddupChargeItem {

@@ -185,7 +185,7 @@ void ContinuousLoginPage::SelectDay(int index) {
     if (engine::Node* holder = view_->GetNode("layout_cl_day")) {
       day_num_ = NumberBar::Create();
       day_num_->SetName("num_cl_day");
-      day_num_->SetRootPath("res/xui/welfare/dayNum_");
+      day_num_->SetRootPath(DigitPrefix(ResPath::GetWelfare("dayNum_")));
       day_num_->SetGravity(NumberBarGravity::Center);
       day_num_->SetSpace(-5);
       day_num_->SetPosition({holder->GetContentSize().width / 2, holder->GetContentSize().height / 2});

@@ -98,6 +98,12 @@ inline std::unique_ptr<ListView> ListOver(XuiBaseView& view, std::string_view pa
   return list;
 }
 
+// A digit bar's image prefix from a folder builder's path ("…/vip_.png" → "…/vip_").
+inline std::string DigitPrefix(std::string path) {
+  if (path.size() > 4 && path.ends_with(".png")) path.resize(path.size() - 4);
+  return path;
+}
+
 inline engine::RefPtr<NumberBar> DigitBar(engine::Node* parent, std::string_view name, std::string root, double x,
                                           double y) {
   if (!parent) return nullptr;

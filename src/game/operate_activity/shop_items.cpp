@@ -51,20 +51,12 @@ bool ItemName(engine::Node& row, std::string_view node, int item_id) {
   return true;
 }
 
-// An old price: red, with a line through it.
+// An old price: red, with a line through it as wide as the text.
 void OldPrice(engine::Node& row, std::string_view node, const std::string& text) {
-  SetText(row, node, text);
   auto* t = Child<engine::Text>(row, node);
   if (!t) return;
   t->SetTextColor(Rgb(COLOR3B::RED));
-  const std::string strike = std::string(node) + "_strike";
-  auto* line = Child<engine::ImageView>(row, strike);
-  if (!line) {
-    auto img = Image(&row, strike, ResPath::GetCommon("line_red"), t->GetPosition().x, t->GetPosition().y, 5);
-    img->SetScale9Enabled(true);
-    line = img.get();
-  }
-  line->SetContentSize({std::max(20.0, 12.0 * static_cast<double>(text.size()) / 2), 2});
+  XUI::SetStrikethrough(t, text, Rgb(COLOR3B::RED));
 }
 
 std::unique_ptr<ListView> Strip(engine::Node* parent, double x, double y, double w, double gap, RenderFactory f,

@@ -17,6 +17,7 @@
 #include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/kinds/boss_hunter_kind.h"
+#include "game/operate_activity/operate_row_widgets.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
@@ -141,18 +142,30 @@ TEST_F(BossDrawPageTest, APassedRefreshAsksOnceASecondUntilALaterStampArrives) {
   h.Advance(3);
   EXPECT_EQ(DataReqs(ID::BOSS_HUNTER), 0) << "a later stamp stops the asking";
   // Ticking one row's do-not-ask box and cancelling makes every row's next lottery send at once.
+  OperateActData d;
+  d.set_act_id(ID::BOSS_HUNTER);
+  d.mutable_boss_hunter()->set_refresh_time(60);
+  for (int group : {1, 2, 3}) {
+    auto* g = d.mutable_boss_hunter()->add_info_list();
+    g->set_group_idx(group);
+    g->set_idx(1);
+    g->set_state_1(2);  // the award taken: the lottery is on offer
+    g->set_normal_i(1);
+  }
+  PushData(d);
   OperateActBossHunterRender* row = page->GetRow(1);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->GetTeleId(), 12);
-  row->OnLottery();
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_lottery")));
   h.Step(3);
-  ASSERT_TRUE(row->GetLotteryAlert());
+  ASSERT_TRUE(row->GetLotteryAlert() && row->GetLotteryAlert()->IsOpen());
   EXPECT_TRUE(Handles(ID::BOSS_HUNTER).empty()) << "asked first";
-  row->SetIsNolongerTip2(true);
-  row->GetLotteryAlert()->OnClickCancel();
-  h.Step();
+  ASSERT_TRUE(h.Click(row->GetLotteryAlert()->GetNode("layout_nolonger")));
+  ASSERT_TRUE(h.Click(row->GetLotteryAlert()->GetNode("btn_alert_cancel")));
+  h.Step(2);
   EXPECT_TRUE(Handles(ID::BOSS_HUNTER).empty());
-  page->GetRow(3)->OnLottery();
+  ASSERT_TRUE(h.Click(page->GetRow(3)->FindDescendantByName("btn_lottery")));
+  h.Step();
   ASSERT_EQ(Handles(ID::BOSS_HUNTER).size(), 1u);
   EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].award_index(), 3);
   EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].oper_type(), 2);
@@ -222,7 +235,7 @@ TEST_F(BossDrawPageTest, ABossHunterRowRerollsAfterItsQuestionAndGoesToItsBoss) 
   OperateActBossHunterRender* row = page->GetRow(1);
   ASSERT_TRUE(row);
   data->Kind<OpBossHunterKind>().bossHunterRenderTips = false;
-  row->OnRefresh();
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_refresh")));
   h.Step(3);
   ASSERT_TRUE(row->GetRefreshAlert());
   EXPECT_EQ(row->GetRefreshAlert()->GetLableString(),
@@ -234,7 +247,7 @@ TEST_F(BossDrawPageTest, ABossHunterRowRerollsAfterItsQuestionAndGoesToItsBoss) 
   EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].award_index(), 1);
   EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].oper_type(), 4);
   const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
-  row->OnGo();
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_go")));
   h.Step();
   const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
   ASSERT_EQ(sent.size(), before + 1);
@@ -344,9 +357,9 @@ TEST_F(BossDrawPageTest, TheBossAttackGoSendsItsTeleportOrMinusOneAndClosesTheWi
     if (c.tele) row["teleId"] = *c.tele;
     Schedule(ID::BOSS_ATK_INCOME, row);
     Load(ID::BOSS_ATK_INCOME);
-    auto* page = Host<OperateActBossAtkIncomePage>(ID::BOSS_ATK_INCOME, OperateActBossAtkIncomePage::kEntry);
+    Host<OperateActBossAtkIncomePage>(ID::BOSS_ATK_INCOME, OperateActBossAtkIncomePage::kEntry);
     const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
-    page->OnGo();
+    ASSERT_TRUE(h.Click(host->GetNode("btn_boss_atk_go")));
     h.Step();
     const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
     ASSERT_EQ(sent.size(), before + 1);
@@ -797,6 +810,13 @@ TEST_F(BossDrawPageTest, TheFirstGiveGiftDayCountsDownAndADayBoxShowsItsGifts) {
   EXPECT_FALSE(shown.substr(one_colon.size()).starts_with("：")) << shown;
   EXPECT_EQ(shown.substr(one_colon.size()), TimeUtil::FormatSecond2Str(86400 - data->ShortTime(), 1));
   EXPECT_TRUE(page->IsTimerRunning());
+  // The target and the day count in the VIP digits.
+  for (NumberBar* bar : {page->GetTargetBar(), page->GetDaysBar()}) {
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->GetRootPath(), operact_ui::DigitPrefix(ResPath::GetVipResPath("vip_"))) << bar->GetName();
+  }
+  EXPECT_EQ(page->GetTargetBar()->GetNumber(), 500);
+  EXPECT_EQ(page->GetDaysBar()->GetNumber(), 2) << "two configured days";
 
   auto special_id = [&] { return page->GetSpecial()->GetItem() ? page->GetSpecial()->GetItem()->item_id : 0; };
   auto normal_ids = [&] {
@@ -1002,6 +1022,13 @@ TEST_F(BossDrawPageTest, ThePaybackPopUpKeepsItsShareAndClosesOnceFetched) {
   GlobalEventSystem::Fire(OperateActivityEventType::DELETE_CLOSE_ACT);
   h.Step(2);
   EXPECT_TRUE(view->IsOpen()) << "not fetched yet";
+  // Its recharge button opens the recharge shop.
+  ASSERT_FALSE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  ASSERT_TRUE(h.Click(view->GetNode("btn_charge_repeat")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  ViewManager::Instance->Close(ViewName::ChargePlatForm);
+  h.Step(2);
   OperateActData d;
   d.set_act_id(ID::FIRST_CHARGE_PAYBACK);
   d.mutable_first_charge_payback()->set_fetch_state(2);

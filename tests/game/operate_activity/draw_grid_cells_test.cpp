@@ -46,12 +46,6 @@ class DrawGridCellTest : public OperateActTest {
     const auto* t = Node<engine::Text>(row, name);
     return t ? t->GetString() : "<none>";
   }
-  std::vector<CSOperateActivityReq> Handles() {
-    std::vector<CSOperateActivityReq> out;
-    for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
-      if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) out.push_back(r);
-    return out;
-  }
   static int ItemOf(const BaseCell* cell) {
     const auto* w = cell ? cell->GetDataAs<ItemDataWrapper>() : nullptr;
     return w ? w->item_id : 0;
@@ -249,6 +243,7 @@ TEST_F(DrawGridCellTest, AnExploreTierShowsWhatIsMissingAndClaimsItsOwnIndex) {
     ListView* list = tier->GetAwardList();
     ASSERT_EQ(list->GetCount(), 7);
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(ItemOf(dynamic_cast<const BaseCell*>(list->GetItemAt(i))), 1000 + i);
+    EXPECT_STREQ(list->GetItemAt(1)->Kind(), "OperateGiveGiftAwarRender") << "award cells have no selection highlight";
     EXPECT_DOUBLE_EQ(list->GetItemAt(2)->GetBoundingBox().MinX() - list->GetItemAt(1)->GetBoundingBox().MaxX(), 2);
     EXPECT_DOUBLE_EQ(list->GetItemAt(7)->GetPosition().y, list->GetItemAt(1)->GetPosition().y);
     t.awards.resize(1);

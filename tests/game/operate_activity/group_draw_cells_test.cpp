@@ -71,12 +71,6 @@ class GroupDrawCellTest : public OperateActTest {
       for (const auto& seg : t->GetElements()) out.push_back(seg.color);
     return out;
   }
-  std::vector<CSOperateActivityReq> Handles() {
-    std::vector<CSOperateActivityReq> out;
-    for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
-      if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) out.push_back(r);
-    return out;
-  }
   std::string MainName() const { return GameVoManager::Instance->GetMainRoleVo().name; }
   std::int64_t MainId() const { return RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID); }
 

@@ -16,11 +16,13 @@
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/operate_activity_items.h"
 #include "operate_activity_fixture.h"
 #include "runtime/format_text.h"
 #include "support/floated_texts.h"
+#include "support/rich_plain.h"
 #include "support/pay_recorder.h"
 
 namespace {
@@ -64,12 +66,6 @@ class LadderRowTest : public OperateActTest {
   template <class T>
   static T* Node(const engine::Node& row, const std::string& name) {
     return dynamic_cast<T*>(row.FindDescendantByName(name));
-  }
-  std::vector<CSOperateActivityReq> Claims() {
-    std::vector<CSOperateActivityReq> out;
-    for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
-      if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) out.push_back(r);
-    return out;
   }
 
   std::vector<engine::RefPtr<engine::Node>> hosted_;
@@ -124,10 +120,10 @@ TEST_F(LadderRowTest, ADayNumberSpendTierShowsItsAwardsStateAndNeed) {
   t.state = 1;
   t.idx = 2;
   cell->SetData(t);
-  const std::size_t before = Claims().size();
+  const std::size_t before = Handles().size();
   ASSERT_TRUE(h.Click(cell->FindDescendantByName("btn_claim")));
   h.Step();
-  const auto sent = Claims();
+  const auto sent = Handles();
   ASSERT_EQ(sent.size(), before + 1);
   EXPECT_EQ(sent.back().act_id(), ID::DAY_NUM_SPEND);
   EXPECT_EQ(sent.back().award_index(), 2);
@@ -158,8 +154,92 @@ TEST_F(LadderRowTest, TheOtherLadderRowsShowTheirStateByTheirStyle) {
   daily->SetData(t);
   ASSERT_TRUE(h.Click(daily->FindDescendantByName("btn_claim")));
   h.Step();
-  EXPECT_EQ(Claims().back().act_id(), ID::DAILY_CHARGE);
-  EXPECT_EQ(Claims().back().award_index(), 2);
+  EXPECT_EQ(Handles().back().act_id(), ID::DAILY_CHARGE);
+  EXPECT_EQ(Handles().back().award_index(), 2);
+}
+
+// Each ladder row counts its need from its own amount: every act gets another amount, so a row
+// reading another act's amount shows the wrong shortfall.
+TEST_F(LadderRowTest, TheLadderRowsCountTheirNeedFromTheirOwnAmount) {
+  const nlohmann::json awards = {{{{"type", 0}, {"id", 1001}, {"count", 1}}}};
+  auto ladder = [&](int act, int count) {
+    nlohmann::json row = OpenDay(1, 7);
+    row["Rewards"] = awards;
+    row["Gold"] = {100};
+    Schedule(act, row);
+    Load(act);
+    OperateActData d;
+    d.set_act_id(act);
+    d.mutable_ladder()->set_count(count);
+    d.mutable_ladder()->add_state_t(0);
+    PushData(d);
+  };
+  ladder(ID::ACCUMULATE_RECHARGE, 30);
+  ladder(ID::ACCUMULATE_SPEND, 40);
+  ladder(ID::DAILY_CHARGE, 10);
+  ladder(ID::DAILY_SPEND, 20);
+  nlohmann::json days = OpenDay(1, 7);
+  days["Rewards"] = awards;
+  days["Days"] = {5};
+  days["Gold"] = 880;
+  Schedule(ID::DAY_NUM_CHARGE, days);
+  Load(ID::DAY_NUM_CHARGE);
+  OperateActData d;
+  d.set_act_id(ID::DAY_NUM_CHARGE);
+  d.mutable_day_num()->set_day_num(2);
+  d.mutable_day_num()->add_state_t(0);
+  PushData(d);
+
+  auto plain = [](const std::string& rich_text) {
+    auto rich = engine::MakeRef<engine::RichText>();
+    RichTextUtil::ParseRichText(rich.get(), rich_text, 20);
+    return test_support::RichPlain(rich.get());
+  };
+  auto entry = [](std::string_view module, std::string_view key, int i) {
+    return i > 0 ? Language::Get(module, key, i).value_or("?") : Language::Text(module, key);
+  };
+  struct Case {
+    engine::RefPtr<OperateLadderRender> row;
+    std::int64_t need;  // what the tier still lacks
+    std::string title;
+    bool daily;
+  };
+  const Case cases[] = {
+      {engine::MakeRef<OperateActAccumuChargeRender>(), 70,
+       FormatText(entry("OperateActivity", "NeedMoneyCond", 1), 100), false},
+      {engine::MakeRef<OperateAccumuSpendRender>(), 60, FormatText(entry("OperateActivity", "NeedMoneyCond", 2), 100),
+       false},
+      {engine::MakeRef<OperateActDailyAccuChargeRender>(), 90, FormatText(entry("Limited", "Reward", 0), 100), true},
+      {engine::MakeRef<OperateDailySpendRender>(), 80, FormatText(entry("Limited", "Consume", 0), 100), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row->Kind());
+    Place(c.row, 1);
+    LadderTier t;
+    t.idx = 1;
+    t.money = 100;
+    t.awards = Items(1);
+    for (int state : {0, 1, 2}) {
+      t.state = state;
+      c.row->SetData(t);
+      const std::string need = FormatText(entry("Limited", "Need", 0), c.need);
+      EXPECT_EQ(Text(*c.row, "txt_need"), c.daily && state != 0 ? "" : need) << state;
+      EXPECT_EQ(test_support::RichPlain(Node<engine::RichText>(*c.row, "rich_title")), plain(c.title)) << state;
+      EXPECT_FALSE(c.row->FindDescendantByName("txt_cond")) << "no condition line";
+    }
+  }
+  // The day-number recharge counts days, and names the amount a day needs.
+  auto day_row = Place(engine::MakeRef<OperateDayNumChargeRender>(), 1);
+  LadderTier t;
+  t.idx = 1;
+  t.day_cond = 5;
+  t.state = 0;
+  t.awards = Items(1);
+  day_row->SetData(t);
+  EXPECT_EQ(Text(*day_row, "txt_need"), FormatText(entry("OperateActivity", "DayNumTexts", 2), 3));
+  EXPECT_EQ(test_support::RichPlain(Node<engine::RichText>(*day_row, "rich_title")),
+            plain(FormatText(entry("OperateActivity", "DayNumTexts", 3), 5)));
+  EXPECT_EQ(Text(*day_row, "txt_cond"), FormatText(entry("OperateActivity", "DayNumTexts", 8), 5, 880));
 }
 
 TEST_F(LadderRowTest, AOnceChargeTierPaysItsPriceThenClaims) {
@@ -196,8 +276,8 @@ TEST_F(LadderRowTest, AOnceChargeTierPaysItsPriceThenClaims) {
   EXPECT_EQ(btn->GetTitleText(), *Language::Get("OperateActivity", "FetchStateTexts", 1));
   ASSERT_TRUE(h.Click(btn));
   h.Step();
-  EXPECT_EQ(Claims().back().act_id(), ID::TIME_LIMIT_ONCE_CHARGE);
-  EXPECT_EQ(Claims().back().award_index(), 2);
+  EXPECT_EQ(Handles().back().act_id(), ID::TIME_LIMIT_ONCE_CHARGE);
+  EXPECT_EQ(Handles().back().award_index(), 2);
   // A price of 0 pays nothing and says so.
   t.state = 0;
   t.money = 0;
@@ -353,6 +433,21 @@ TEST_F(LadderRowTest, MoneyRankLinesCrownTheFirstThreeAndNameAValidText) {
   EXPECT_EQ(Text(*fourth, "txt_rank"), "4");
   EXPECT_TRUE(engine::utf8::IsValid(Text(*fourth, "txt_name")));
   EXPECT_NE(Text(*fourth, "txt_name").find("豪客"), std::string::npos);
+
+  // The minimum: a spend rank's in diamonds, a recharge rank's in yuan.
+  auto desc = [](const engine::Node& row) {
+    const auto* rich = dynamic_cast<const engine::RichText*>(row.FindDescendantByName("rich_desc"));
+    return rich ? test_support::RichPlain(rich) : "<none>";
+  };
+  line.need_min_value = 1005;
+  fourth->SetData(line);
+  EXPECT_EQ(desc(*fourth), "上榜需消费1005元宝");
+  const std::int64_t yuan = ItemData::DiamondToRmbYuan(1005);
+  ASSERT_GT(yuan, 0);
+  ASSERT_LT(yuan, 1005) << "diamonds and yuan differ";
+  line.act_id = ID::RECHARGE_RANK;
+  fourth->SetData(line);
+  EXPECT_EQ(desc(*fourth), "上榜需充值" + std::to_string(yuan) + "元");
 }
 
 }  // namespace

@@ -45,12 +45,6 @@ class LoginRechargeCellTest : public OperateActTest {
     const auto* t = dynamic_cast<const engine::Text*>(row.FindDescendantByName(name));
     return t ? t->GetString() : "<none>";
   }
-  std::vector<CSOperateActivityReq> Handles() {
-    std::vector<CSOperateActivityReq> out;
-    for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
-      if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) out.push_back(r);
-    return out;
-  }
   static LoginSendGiftStage Stage(std::int64_t cost, int day, int state) {
     LoginSendGiftStage s;
     s.online = 60;
@@ -175,11 +169,33 @@ TEST_F(LoginRechargeCellTest, AContinuousRechargeDayNeedsOnlyOnItsCurrentDay) {
   EXPECT_EQ(Handles()[0].oper_type(), 1);
 }
 
+// A plan day lists every award of the day, 5 apart: grid cells in the later variants, plain
+// award cells in the first.
+TEST_F(LoginRechargeCellTest, APlanDayListsAllItsAwards) {
+  for (int variant : {1, 2, 3}) {
+    auto row = Place(engine::MakeRef<NewContiAddupChargeItem>(variant));
+    row->SetData(NewContiChargeDay{1, 1, 0, Items(6), std::nullopt});
+    ListView* list = row->GetList();
+    ASSERT_TRUE(list) << variant;
+    EXPECT_EQ(list->GetCount(), 6) << "variant " << variant << ": no award of the day is dropped";
+    ASSERT_TRUE(list->GetView());
+    EXPECT_EQ(list->GetView()->GetItemsMargin(), 5);
+    for (int i = 1; i <= 6; ++i) {
+      auto* cell = dynamic_cast<BaseCell*>(list->GetItemAt(i));
+      ASSERT_TRUE(cell && cell->GetItem()) << variant << " cell " << i;
+      EXPECT_EQ(cell->GetItem()->item_id, Items(6)[static_cast<std::size_t>(i - 1)].item_id);
+      EXPECT_STREQ(cell->Kind(), variant == 1 ? "OperateGiveGiftAwarRender" : "GridCell") << variant;
+    }
+    row->SetData(NewContiChargeDay{2, 1, 0, Items(2), std::nullopt});
+    EXPECT_EQ(list->GetCount(), 2) << variant << ": the next day's awards replace them";
+  }
+}
+
 TEST_F(LoginRechargeCellTest, APlanDayClaimsItsDayWithThePlanAsOperationAndShowsGridCells) {
   for (int variant : {2, 3}) {
     auto row = Place(engine::MakeRef<NewContiAddupChargeItem>(variant));
     row->SetData(NewContiChargeDay{4, 2, 1, Items(2), std::nullopt});
-    auto* award = row->FindDescendantByName("item_1");
+    auto* award = row->GetList() ? row->GetList()->GetItemAt(1) : nullptr;
     EXPECT_TRUE(dynamic_cast<GridCell*>(award)) << "variant " << variant << ": award cells show a selection frame";
     const std::size_t before = Handles().size();
     ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_claim")));

@@ -63,6 +63,13 @@ class OperateActTest : public InGameTest {
     h.Push(m);
     h.Step();
   }
+  // Every act operation sent so far, in order.
+  std::vector<CSOperateActivityReq> Handles() {
+    std::vector<CSOperateActivityReq> out;
+    for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+      if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) out.push_back(r);
+    return out;
+  }
   // The act ids of the data requests sent since the last call.
   std::vector<int> DataRequests() {
     std::vector<int> ids;

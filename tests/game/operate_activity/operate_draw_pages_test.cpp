@@ -152,7 +152,11 @@ TEST_F(PrayTreeTest, ThePageShowsEightItemsBarePricesAndAsksAtEveryRefresh) {
       << "the layout's mask lies over the pool list's tail";
   BaseRender* row = page->GetPoolList()->GetItemAt(3);
   ASSERT_TRUE(row);
-  dynamic_cast<OperateActPrayYBPoolRender*>(row)->OnFetchClicked();
+  engine::Node* fetch = row->FindDescendantByName("btn_fetch");
+  ASSERT_TRUE(fetch);
+  EXPECT_LE(fetch->GetBoundingBox().MaxX(), page->GetPoolList()->GetView()->GetContentSize().width)
+      << "the fetch button lies inside the list";
+  ASSERT_TRUE(h.Click(fetch));
   EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{3, 2, -1}}));
 }
 

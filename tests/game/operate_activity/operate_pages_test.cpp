@@ -544,6 +544,48 @@ TEST_F(OperatePagesTest, TheDiscountPaybackPageBuysTheNextPack) {
   EXPECT_EQ(Text("payback_cur_price"), "0");
 }
 
+// A bag's buy button buys its current step; once every step is bought it sends nothing.
+TEST_F(OperatePagesTest, APrettyBagBuysItsCurrentStepUntilAllAreBought) {
+  const json good = {{"award", {Award(1001)}}, {"needGoldNum", 60}, {"needGoldNum2", 120}};
+  Open(ID::PRETTY_GIFT_BAG, {{"Awards", {{{"1", good}, {"2", good}}}}});
+  OperateActData d;
+  d.set_act_id(ID::PRETTY_GIFT_BAG);
+  auto* bag = d.mutable_pretty_gift_bag()->add_info_list();
+  bag->set_idx1(1);
+  auto* first = bag->add_goods();
+  first->set_idx(1);
+  first->set_state(1);
+  PushData(d);
+  auto* page = Host<OperatePrettyGiftBagPage>(ID::PRETTY_GIFT_BAG, OperatePrettyGiftBagPage::kEntry);
+  ASSERT_TRUE(page->GetList());
+  BaseRender* row = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->GetName(), "pretty_bag_1");
+  auto* old_price = dynamic_cast<engine::Text*>(row->FindDescendantByName("txt_old_price"));
+  ASSERT_TRUE(old_price);
+  EXPECT_EQ(old_price->GetString(), "120");
+  EXPECT_TRUE(old_price->GetChildByName("xui_strikethrough")) << "the old price is struck through";
+  Ops();
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_buy")));
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::PRETTY_GIFT_BAG, 2, 1, -1}})) << "step 2 of bag 1";
+
+  OperateActResult r;
+  r.set_act_id(ID::PRETTY_GIFT_BAG);
+  r.set_state(1);
+  r.mutable_pretty_gift_bag()->set_idx1(1);
+  r.mutable_pretty_gift_bag()->set_idx2(2);
+  PushResult(r);
+  row = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(row);
+  auto* buy = dynamic_cast<engine::Button*>(row->FindDescendantByName("btn_buy"));
+  ASSERT_TRUE(buy);
+  EXPECT_FALSE(buy->IsEnabled()) << "sold out";
+  EXPECT_TRUE(row->FindDescendantByName("img_sold_out")->IsVisible());
+  h.Click(buy);
+  dynamic_cast<OperatePrettyGiftBagRender*>(row)->GetReward();
+  EXPECT_TRUE(Ops().empty()) << "nothing left to buy";
+}
+
 TEST_F(OperatePagesTest, PrettyBagsAreFilteredByDayAndSortedByPriorityThenBag) {
   auto bag = [](int idx, int priority, std::optional<std::pair<int, int>> days) {
     PrettyGiftBag b;

@@ -4,19 +4,25 @@
 
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "game/bag/item_data.h"
+#include "game/common/base_cell.h"
 #include "game/common/language.h"
+#include "game/common/number_bar.h"
 #include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/operate_activity/activity_quick_buy_view.h"
 #include "game/operate_activity/conti_charge_pages.h"
 #include "game/operate_activity/kinds/boss_treasure_kind.h"
 #include "game/operate_activity/kinds/conti_addup_charge_kind.h"
 #include "game/operate_activity/kinds/new_conti_addup_charge_kind.h"
 #include "game/operate_activity/login_shop_pages.h"
 #include "game/operate_activity/operate_activity_views.h"
+#include "game/operate_activity/operate_row_widgets.h"
 #include "game/operate_activity/shop_items.h"
 #include "game/role/role_data.h"
 #include "operate_activity_fixture.h"
@@ -114,7 +120,7 @@ TEST_F(RewardShopPageTest, TheContinuousRechargeListsTheOneDayToActOn) {
   EXPECT_EQ(Ids(page->GetList()->GetDataList(), &ContiChargeDay::idx), std::vector<int>{4}) << "all fetched: the last";
 
   // Go recharge: the activity window closes before the shop opens.
-  page->OnClickChongzhiHandler();
+  ASSERT_TRUE(h.Click(host->GetNode(OperActContiAddupChargePage::kRecharge)));
   h.Step(2);
   EXPECT_EQ(host->closes, 1);
   auto* order = dynamic_cast<OrderHost*>(host.get());
@@ -248,7 +254,13 @@ TEST_F(RewardShopPageTest, ThePlanVariantsDotTheirTabsAndDifferWhereTheyShould) 
     host->Flush(v.act);
     h.Step(2);
     EXPECT_NE(RichPlain("rich_plan_desc_" + std::to_string(entry)).find(v.late_desc), std::string::npos);
-    host->Close();
+    // Go recharge closes the window and opens the recharge shop.
+    ASSERT_FALSE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+    ASSERT_TRUE(h.Click(host->GetNode("btn_plan_recharge_" + std::to_string(entry))));
+    h.Step(2);
+    EXPECT_FALSE(host->IsOpen());
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+    ViewManager::Instance->Close(ViewName::ChargePlatForm);
     h.Advance(6);
     host.reset();
   }
@@ -346,6 +358,13 @@ TEST_F(RewardShopPageTest, TheContinuousLoginDefaultDaySkipsAVipLockedExtra) {
   EXPECT_EQ(page->GetSelected(), 2);
   ASSERT_TRUE(page->GetNormal());
   EXPECT_EQ(page->GetNormal()->GetCount(), 1);
+  // The selected day's number in the welfare digits.
+  engine::Node* holder = host->GetNode("layout_cl_day");
+  ASSERT_TRUE(holder);
+  auto* day = dynamic_cast<NumberBar*>(holder->GetChildByName("num_cl_day"));
+  ASSERT_TRUE(day);
+  EXPECT_EQ(day->GetRootPath(), operact_ui::DigitPrefix(ResPath::GetWelfare("dayNum_")));
+  EXPECT_EQ(day->GetNumber(), 2);
 }
 
 TEST_F(RewardShopPageTest, TheDiscountPageRedrawsOneCellAndTellsWhenAllIsSoldOut) {
@@ -379,6 +398,47 @@ TEST_F(RewardShopPageTest, TheDiscountPageRedrawsOneCellAndTellsWhenAllIsSoldOut
   PushData(d);
   EXPECT_EQ(cell(2)->GetDataAs<DiscountLimitRow>()->rest_cnt, 1);
 
+  // The old price is struck through in red across its whole text.
+  auto* old_price = dynamic_cast<engine::Text*>(cell(1)->FindDescendantByName("txt_old_price"));
+  ASSERT_TRUE(old_price);
+  EXPECT_EQ(old_price->GetString(), "600");
+  auto* line = dynamic_cast<engine::DrawNode*>(old_price->GetChildByName("xui_strikethrough"));
+  ASSERT_TRUE(line) << "the old price is struck through";
+  ASSERT_EQ(line->GetPrimitives().size(), 1u);
+  const engine::DrawNode::Primitive& stroke = line->GetPrimitives().front();
+  ASSERT_EQ(stroke.points.size(), 2u);
+  EXPECT_DOUBLE_EQ(stroke.points[1].x - stroke.points[0].x, old_price->GetContentSize().width);
+  EXPECT_GT(old_price->GetContentSize().width, 20.0) << "a three-digit price is wider than the shortest line";
+
+  // Row 2's buy button opens the quick-buy window with that good; buying there sends it.
+  ViewManager* vm = ViewManager::Instance;
+  ASSERT_TRUE(h.Click(cell(2)->FindDescendantByName("btn_buy")));
+  h.Step(3);
+  ASSERT_TRUE(vm->IsOpen(ViewName::QuickBuyTwo));
+  auto* quick = dynamic_cast<ActivityQuickBuyView*>(vm->GetView(ViewName::QuickBuyTwo));
+  ASSERT_TRUE(quick);
+  EXPECT_EQ(quick->GetRestCount(), 1);
+  const std::size_t before = Handles().size();
+  ASSERT_TRUE(h.Click(quick->GetNode("btn_quick_buy")));
+  h.Step(2);
+  const std::vector<CSOperateActivityReq> buys = Handles();
+  ASSERT_EQ(buys.size(), before + 1);
+  EXPECT_EQ(buys.back().act_id(), ID::DISCOUNT_LIMIT_BUY);
+  EXPECT_EQ(buys.back().award_index(), 2) << "the row's good";
+  EXPECT_EQ(buys.back().oper_type(), 1);
+  EXPECT_FALSE(vm->IsOpen(ViewName::QuickBuyTwo));
+  // A row with nothing left cannot be bought: its button is off and a press opens nothing.
+  DiscountLimitRow empty = *cell(2)->GetDataAs<DiscountLimitRow>();
+  empty.rest_cnt = 0;
+  cell(2)->SetData(empty);
+  auto* buy = dynamic_cast<engine::Button*>(cell(2)->FindDescendantByName("btn_buy"));
+  ASSERT_TRUE(buy);
+  EXPECT_FALSE(buy->IsEnabled());
+  h.Click(buy);
+  cell(2)->OnClickBuyBtn();
+  h.Step(3);
+  EXPECT_FALSE(vm->IsOpen(ViewName::QuickBuyTwo));
+
   for (int idx : {1, 2}) {
     r.set_idx(idx);
     r.set_rest_cnt(0);
@@ -393,8 +453,10 @@ TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   Open(ID::NEW_CHARGE_RANK, {{"Awards", {{{"desc", "a"}, {"cond", {1, 3}}, {"awards", {Award(1001)}}}}},
                              {"exAward", {{"desc", "特"}, {"awards", {Award(1002)}}}}});
   auto* page = Host<OperateActNewChargeRankPage>(ID::NEW_CHARGE_RANK, 18);
+  DataRequests();
   host->Flush(ID::NEW_CHARGE_RANK);
   h.Step(2);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::NEW_CHARGE_RANK}) << "each flush asks for its own act";
   auto* my = host->GetNode<engine::Text>("txt_my_rank_18");
   ASSERT_TRUE(my);
   EXPECT_EQ(my->GetString(), "我的排名：0  我的充值：0元宝") << "before the first record";
@@ -450,8 +512,10 @@ TEST_F(RewardShopPageTest, TheNewSpendRankPageFollowsItsOwnRecord) {
   Open(ID::NEW_SPEND_RANK, {{"Awards", {{{"desc", "a"}, {"cond", {1, 3}}, {"awards", {Award(1001)}}}}},
                             {"exAward", {{"desc", "特"}, {"awards", {Award(1002)}}}}});
   auto* page = Host<OperateActNewSpendRankPage>(ID::NEW_SPEND_RANK, 19);
+  DataRequests();
   host->Flush(ID::NEW_SPEND_RANK);
   h.Step(2);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::NEW_SPEND_RANK}) << "each flush asks for its own act";
   EXPECT_EQ(page->GetTiers()->GetCount(), 1);
   auto* my = host->GetNode<engine::Text>("txt_my_rank_19");
   auto* btn = dynamic_cast<engine::Button*>(host->GetNode("btn_rank_fetch_19"));
@@ -543,10 +607,14 @@ TEST_F(RewardShopPageTest, TheLegendryPageRefreshesBothListsOnDataAndOnlyThePers
 }
 
 // The open-day window places the legendry page at its act's tab: the act's button shows the
-// page in the window's own layout, and a personal tier's get button sends that tier's claim.
+// page in the window's own layout, each row's cell holds its tier's first award record as it
+// stands (one for another profession too), and a personal tier's get button sends its claim.
 TEST_F(RewardShopPageTest, TheOpenDayWindowShowsTheLegendryPageAtItsButton) {
-  Open(ID::LEGENDRY_REPUTATION,
-       {{"Awards", {{Award(1001)}, {Award(1002)}}}, {"Rewards", {{Award(2001)}, {Award(2002)}}}, {"Gold", {100, 300}}});
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+  const nlohmann::json other_job = {{"type", 0}, {"id", 1005}, {"count", 3}, {"bind", 1}, {"job", 2}};
+  Open(ID::LEGENDRY_REPUTATION, {{"Awards", {{Award(1001)}, {{"awards", {other_job, Award(1002)}}}}},
+                                 {"Rewards", {{other_job, Award(2001)}, {Award(2002)}}},
+                                 {"Gold", {100, 300}}});
   data->SetOpenDayActsList();
   OperateActivityView* w = ctrl->GetView();
   ASSERT_TRUE(w);
@@ -570,6 +638,14 @@ TEST_F(RewardShopPageTest, TheOpenDayWindowShowsTheLegendryPageAtItsButton) {
   BaseRender* row = page->GetPersonal()->GetItemAt(1);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->GetName(), "legendry_personal_row_1");
+  auto cell = [](BaseRender* r) {
+    auto* c = r ? dynamic_cast<BaseCell*>(r->FindDescendantByName("item_1")) : nullptr;
+    const ItemDataWrapper* item = c && c->IsVisible() ? c->GetItem() : nullptr;
+    return item ? std::tuple{item->item_id, item->num, item->is_bind} : std::tuple{-1, -1, -1};
+  };
+  EXPECT_EQ(cell(row), std::tuple(1005, 3, 1)) << "a personal tier's first record";
+  EXPECT_EQ(cell(page->GetRanks()->GetItemAt(2)), std::tuple(1005, 3, 1)) << "a rank tier's first awards record";
+  EXPECT_EQ(cell(page->GetRanks()->GetItemAt(1)), std::tuple(1001, 1, 0));
   EXPECT_TRUE(h.Click(row->FindDescendantByName("btn_get")));
   std::vector<int> claimed;
   for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())

@@ -55,12 +55,6 @@ class ShopCellTest : public OperateActTest {
     const engine::Node* n = row.FindDescendantByName(name);
     return n && n->IsVisible();
   }
-  std::vector<CSOperateActivityReq> Handles() {
-    std::vector<CSOperateActivityReq> out;
-    for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
-      if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) out.push_back(r);
-    return out;
-  }
   static nlohmann::json Award(int id) { return {{"type", 0}, {"id", id}, {"count", 1}}; }
 
  private:
@@ -267,8 +261,12 @@ TEST_F(ShopCellTest, TheCartPopUpTotalsItsGoodsAndRoundsTheDiscountUp) {
   EXPECT_NE(text("txt_cart_discount").find("87"), std::string::npos) << text("txt_cart_discount");
   EXPECT_EQ(text("txt_cart_settle"), FormatText(txt(3), 0)) << "never below 0";
   EXPECT_EQ(view->GetList()->GetCount(), 3);
-  view->OnSettleCart();
-  ASSERT_FALSE(Handles().empty());
+  const std::size_t before = Handles().size();
+  ASSERT_TRUE(h.Click(view->GetNode("btn_cart_settle")));
+  h.Step();
+  ASSERT_EQ(Handles().size(), before + 1);
+  EXPECT_EQ(Handles().back().act_id(), ID::HAPPY_SHOPPING_CART);
+  EXPECT_EQ(Handles().back().award_index(), 1);
   EXPECT_EQ(Handles().back().oper_type(), 3);
   vm->Close(ViewName::HappyShopCart);
   h.Step(2);

@@ -70,12 +70,6 @@ class SpringFestivalTest : public OperateActTest {
     auto* r = win->GetNode<engine::RichText>(node);
     return r ? test_support::RichPlain(r) : "<none>";
   }
-  std::vector<CSOperateActivityReq> Handles() {
-    std::vector<CSOperateActivityReq> out;
-    for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
-      if (r.handle_type() == OT::ACT_HANDLE) out.push_back(r);
-    return out;
-  }
   static nlohmann::json Row(const std::string& name, nlohmann::json config = nlohmann::json::object()) {
     nlohmann::json row = OpenDay(1, 30);
     row["act_name"] = name;

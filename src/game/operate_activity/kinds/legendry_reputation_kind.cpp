@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/remind_name.h"
@@ -18,9 +17,19 @@ namespace E = OperateActivityEventType;
 
 namespace {
 
+// The tiers keep their award records as configured, each one's id, count and bind taken as they
+// stand: the row shows the first record even when it is meant for another profession or sex.
 std::vector<ItemDataWrapper> ItemsOf(const nlohmann::json* list, std::string_view what) {
-  return list && list->is_array() ? ItemData::AwardsToItems(ReadAwardRecords(*list, what))
-                                  : std::vector<ItemDataWrapper>{};
+  std::vector<ItemDataWrapper> items;
+  if (!list || !list->is_array()) return items;
+  for (const AwardRecord& a : ReadAwardRecords(*list, what)) {
+    ItemDataWrapper item;
+    item.item_id = a.id.value_or(0);
+    item.num = a.count.value_or(0);
+    item.is_bind = a.bind.value_or(0);
+    items.push_back(item);
+  }
+  return items;
 }
 
 }  // namespace
