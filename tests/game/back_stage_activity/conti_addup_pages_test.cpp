@@ -68,6 +68,31 @@ class BackStageContiAddupPagesTest : public BackStageTest {
       if (r.handle_type() == OT::ACT_HANDLE) out.push_back(r);
     return out;
   }
+  // `n` days of the act, day i asking for i * 100, with the extra awards `ex_awards`.
+  void ConfigDays(int n, const std::string& ex_awards) {
+    OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE, 3}});
+    std::string days;
+    for (int i = 1; i <= n; ++i)
+      days += "{dailyRechargeNum = " + std::to_string(i * 100) + ", awards = {{type = 0, id = 1001, count = 1}}},";
+    Config(
+        ID::CONTINUOUS_ADDUP_CHARGE, 3,
+        "{act_name = 'c', end_time = 4102444800, config = {Awards = {" + days + "}, exAwards = {" + ex_awards + "}}}");
+  }
+  // The record of day `day`, the extra award's state and each day's {state, money}.
+  static BsActData Record(int day, int extra, const std::vector<std::pair<int, std::int64_t>>& states) {
+    BsActData d;
+    d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE);
+    d.mutable_conti_addup()->set_day(day);
+    d.mutable_conti_addup()->set_extr_state(extra);
+    int pos = 0;
+    for (const auto& [state, money] : states) {
+      BsContiAddupDay* e = d.mutable_conti_addup()->add_awar_info();
+      e->set_pos(++pos);
+      e->set_state(state);
+      e->set_money(money);
+    }
+    return d;
+  }
 };
 
 // What a day row shows: its need text, and its stamp's picture while the stamp shows ("" otherwise).
@@ -106,28 +131,8 @@ std::vector<int> Order(ListView* list) {
 }
 
 TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAndADayPastTheEndShowsTheLast) {
-  OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE, 3}});
-  std::string days;
-  for (int i = 1; i <= 4; ++i)
-    days += "{dailyRechargeNum = " + std::to_string(i * 100) + ", awards = {{type = 0, id = 1001, count = 1}}},";
-  Config(ID::CONTINUOUS_ADDUP_CHARGE, 3,
-         "{act_name = 'c', end_time = 4102444800, config = {Awards = {" + days +
-             "}, exAwards = {{type = 0, id = 1002, count = 1}, {type = 0, id = 1003, count = 1}}}}");
-  auto record = [](int day, int extra, const std::vector<std::pair<int, std::int64_t>>& states) {
-    BsActData d;
-    d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE);
-    d.mutable_conti_addup()->set_day(day);
-    d.mutable_conti_addup()->set_extr_state(extra);
-    int pos = 0;
-    for (const auto& [state, money] : states) {
-      BsContiAddupDay* e = d.mutable_conti_addup()->add_awar_info();
-      e->set_pos(++pos);
-      e->set_state(state);
-      e->set_money(money);
-    }
-    return d;
-  };
-  Data(record(9, 0, {{2, 150}, {1, 260}, {0, 30}, {1, 470}}));
+  ConfigDays(4, "{type = 0, id = 1002, count = 1}, {type = 0, id = 1003, count = 1}");
+  Data(Record(9, 0, {{2, 150}, {1, 260}, {0, 30}, {1, 470}}));
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::CONTINUOUS_ADDUP_CHARGE));
   h.Step(5);
   auto* page = dynamic_cast<BackStageActContiAddupChargePage*>(Hub()->GetPage(ID::CONTINUOUS_ADDUP_CHARGE));
@@ -155,12 +160,12 @@ TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAn
   EXPECT_EQ(time->GetString(), "剩余时间：" + left);
   // Day 3 within the plan shows its own money; the extra award claimable, then claimed: a click
   // claims in both states with {1, oper 2}.
-  Data(record(3, 1, {{2, 150}, {1, 260}, {0, 30}, {1, 470}}));
+  Data(Record(3, 1, {{2, 150}, {1, 260}, {0, 30}, {1, 470}}));
   EXPECT_EQ(RichOf(*Hub(), "rich_conti_addup_c_money"), Plain(FormatText(Lang("DayNumTexts", 4), 30)));
   EXPECT_TRUE(extra->IsVisible());
   EXPECT_EQ(extra->GetTitleText(), Lang("FetchStateTexts", 1));
   EXPECT_EQ(RichOf(*Hub(), "rich_conti_addup_c_extr_awar_less_day"), "");
-  Data(record(3, 2, {{2, 150}, {2, 260}, {0, 30}, {1, 470}}));
+  Data(Record(3, 2, {{2, 150}, {2, 260}, {0, 30}, {1, 470}}));
   EXPECT_EQ(extra->GetTitleText(), Lang("FetchStateTexts", 2));
   EXPECT_EQ(Order<BsContiAddupDayRec>(page->GetDayList()), (std::vector<int>{4, 3, 1, 2}));
   Requests();
@@ -173,25 +178,9 @@ TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAn
 }
 
 TEST_F(BackStageContiAddupPagesTest, OnlyTheCurrentDaysRowNamesTheMoneyMissingAndAClaimableRowClaimsItsDay) {
-  OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE, 3}});
-  std::string days;
-  for (int i = 1; i <= 5; ++i)
-    days += "{dailyRechargeNum = " + std::to_string(i * 100) + ", awards = {{type = 0, id = 1001, count = 1}}},";
-  Config(ID::CONTINUOUS_ADDUP_CHARGE, 3,
-         "{act_name = 'c', end_time = 4102444800, config = {Awards = {" + days + "}, exAwards = {}}}");
+  ConfigDays(5, "");
   // Day 3 of five: day 1 fetched, day 2 claimable, day 3 short of its 300, days 4 and 5 to come.
-  BsActData d;
-  d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE);
-  d.mutable_conti_addup()->set_day(3);
-  const std::pair<int, std::int64_t> states[] = {{2, 150}, {1, 260}, {0, 30}, {0, 0}, {0, 0}};
-  int pos = 0;
-  for (const auto& [state, money] : states) {
-    BsContiAddupDay* e = d.mutable_conti_addup()->add_awar_info();
-    e->set_pos(++pos);
-    e->set_state(state);
-    e->set_money(money);
-  }
-  Data(d);
+  Data(Record(3, 0, {{2, 150}, {1, 260}, {0, 30}, {0, 0}, {0, 0}}));
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::CONTINUOUS_ADDUP_CHARGE));
   h.Step(5);
   auto* page = dynamic_cast<BackStageActContiAddupChargePage*>(Hub()->GetPage(ID::CONTINUOUS_ADDUP_CHARGE));
