@@ -7,7 +7,14 @@
 #include "game/cross_service_zonghengdalu/zong_heng_da_lu_cfg.h"
 #include "game/mainui/mainui_cross_cfg.h"
 
+namespace {
+// The battle-royale NPC of the cross-server hall, the same for every camp.
+constexpr int kChiJiNpc = 147;
+constexpr int kChiJiScene = 198;
+}  // namespace
+
 std::optional<std::string_view> NpcWindowOf(int scene_id, int npc_id) {
+  if (npc_id == kChiJiNpc && scene_id == kChiJiScene) return ViewName::ChiJiView;
   const std::int64_t camp = zhdl_cfg::PlayerCamp();
   const std::pair<std::string_view, std::string_view> camp_npcs[] = {
       {CrossZongHengDaLuNpcCfg::fengshantaiNpc, ViewName::FengShanWarfareView},

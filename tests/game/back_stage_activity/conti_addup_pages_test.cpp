@@ -2,6 +2,7 @@
 // the time label, and the new kind's first plan in the spring window's tab.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
 #include "game/common/language.h"
+#include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -66,25 +68,18 @@ class BackStageContiAddupPagesTest : public BackStageTest {
       if (r.handle_type() == OT::ACT_HANDLE) out.push_back(r);
     return out;
   }
-};
-
-template <class Day>
-std::vector<int> Order(ListView* list) {
-  std::vector<int> out;
-  for (int i = 1; list && i <= list->GetCount(); ++i)
-    if (const Day* d = list->GetItemAt(i)->GetDataAs<Day>()) out.push_back(d->idx);
-  return out;
-}
-
-TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAndADayPastTheEndShowsTheLast) {
-  OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE, 3}});
-  std::string days;
-  for (int i = 1; i <= 4; ++i)
-    days += "{dailyRechargeNum = " + std::to_string(i * 100) + ", awards = {{type = 0, id = 1001, count = 1}}},";
-  Config(ID::CONTINUOUS_ADDUP_CHARGE, 3,
-         "{act_name = 'c', end_time = 4102444800, config = {Awards = {" + days +
-             "}, exAwards = {{type = 0, id = 1002, count = 1}, {type = 0, id = 1003, count = 1}}}}");
-  auto record = [](int day, int extra, const std::vector<std::pair<int, std::int64_t>>& states) {
+  // `n` days of the act, day i asking for i * 100, with the extra awards `ex_awards`.
+  void ConfigDays(int n, const std::string& ex_awards) {
+    OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE, 3}});
+    std::string days;
+    for (int i = 1; i <= n; ++i)
+      days += "{dailyRechargeNum = " + std::to_string(i * 100) + ", awards = {{type = 0, id = 1001, count = 1}}},";
+    Config(
+        ID::CONTINUOUS_ADDUP_CHARGE, 3,
+        "{act_name = 'c', end_time = 4102444800, config = {Awards = {" + days + "}, exAwards = {" + ex_awards + "}}}");
+  }
+  // The record of day `day`, the extra award's state and each day's {state, money}.
+  static BsActData Record(int day, int extra, const std::vector<std::pair<int, std::int64_t>>& states) {
     BsActData d;
     d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE);
     d.mutable_conti_addup()->set_day(day);
@@ -97,8 +92,47 @@ TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAn
       e->set_money(money);
     }
     return d;
-  };
-  Data(record(9, 0, {{2, 150}, {1, 260}, {0, 30}, {1, 470}}));
+  }
+};
+
+// What a day row shows: its need text, and its stamp's picture while the stamp shows ("" otherwise).
+struct DayRowLook {
+  std::string need;
+  std::string stamp;
+  bool claim = false;
+  bool operator==(const DayRowLook&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const DayRowLook& l) {
+  return o << "{" << l.need << ", " << l.stamp << ", " << l.claim << "}";
+}
+DayRowLook LookOf(BaseRender& row) {
+  DayRowLook l;
+  if (auto* t = dynamic_cast<engine::Text*>(row.GetChildByName("txt_need_name1"))) l.need = t->GetString();
+  if (auto* img = dynamic_cast<engine::ImageView*>(row.GetChildByName("Image_dabiao")); img && img->IsVisible())
+    l.stamp = img->GetPath();
+  const engine::Node* claim = row.GetChildByName("btn_get_reward");
+  l.claim = claim && claim->IsVisible();
+  return l;
+}
+// The row of day `idx` in a day list.
+template <class Day>
+BaseRender* DayRow(ListView* list, int idx) {
+  for (int i = 1; list && i <= list->GetCount(); ++i)
+    if (const Day* d = list->GetItemAt(i)->GetDataAs<Day>(); d && d->idx == idx) return list->GetItemAt(i);
+  return nullptr;
+}
+
+template <class Day>
+std::vector<int> Order(ListView* list) {
+  std::vector<int> out;
+  for (int i = 1; list && i <= list->GetCount(); ++i)
+    if (const Day* d = list->GetItemAt(i)->GetDataAs<Day>()) out.push_back(d->idx);
+  return out;
+}
+
+TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAndADayPastTheEndShowsTheLast) {
+  ConfigDays(4, "{type = 0, id = 1002, count = 1}, {type = 0, id = 1003, count = 1}");
+  Data(Record(9, 0, {{2, 150}, {1, 260}, {0, 30}, {1, 470}}));
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::CONTINUOUS_ADDUP_CHARGE));
   h.Step(5);
   auto* page = dynamic_cast<BackStageActContiAddupChargePage*>(Hub()->GetPage(ID::CONTINUOUS_ADDUP_CHARGE));
@@ -126,12 +160,12 @@ TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAn
   EXPECT_EQ(time->GetString(), "剩余时间：" + left);
   // Day 3 within the plan shows its own money; the extra award claimable, then claimed: a click
   // claims in both states with {1, oper 2}.
-  Data(record(3, 1, {{2, 150}, {1, 260}, {0, 30}, {1, 470}}));
+  Data(Record(3, 1, {{2, 150}, {1, 260}, {0, 30}, {1, 470}}));
   EXPECT_EQ(RichOf(*Hub(), "rich_conti_addup_c_money"), Plain(FormatText(Lang("DayNumTexts", 4), 30)));
   EXPECT_TRUE(extra->IsVisible());
   EXPECT_EQ(extra->GetTitleText(), Lang("FetchStateTexts", 1));
   EXPECT_EQ(RichOf(*Hub(), "rich_conti_addup_c_extr_awar_less_day"), "");
-  Data(record(3, 2, {{2, 150}, {2, 260}, {0, 30}, {1, 470}}));
+  Data(Record(3, 2, {{2, 150}, {2, 260}, {0, 30}, {1, 470}}));
   EXPECT_EQ(extra->GetTitleText(), Lang("FetchStateTexts", 2));
   EXPECT_EQ(Order<BsContiAddupDayRec>(page->GetDayList()), (std::vector<int>{4, 3, 1, 2}));
   Requests();
@@ -141,6 +175,42 @@ TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAn
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 1);
   EXPECT_EQ(sent[0].oper_type(), 2);
+}
+
+TEST_F(BackStageContiAddupPagesTest, OnlyTheCurrentDaysRowNamesTheMoneyMissingAndAClaimableRowClaimsItsDay) {
+  ConfigDays(5, "");
+  // Day 3 of five: day 1 fetched, day 2 claimable, day 3 short of its 300, days 4 and 5 to come.
+  Data(Record(3, 0, {{2, 150}, {1, 260}, {0, 30}, {0, 0}, {0, 0}}));
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::CONTINUOUS_ADDUP_CHARGE));
+  h.Step(5);
+  auto* page = dynamic_cast<BackStageActContiAddupChargePage*>(Hub()->GetPage(ID::CONTINUOUS_ADDUP_CHARGE));
+  ASSERT_TRUE(page && page->GetDayList());
+  const std::string fetched = ResPath::GetCommon("stamp_9");
+  const std::string unmet = ResPath::GetCommon("stamp_3");
+  const struct {
+    int idx;
+    DayRowLook look;
+  } cases[] = {
+      {1, {"", fetched, false}},
+      {2, {"", "", true}},
+      {3, {FormatText(Lang("ContiAddupChargeTxts", 2), 270), unmet, false}},
+      {4, {"", unmet, false}},
+      {5, {"", unmet, false}},
+  };
+  for (const auto& c : cases) {
+    BaseRender* row = DayRow<BsContiAddupDayRec>(page->GetDayList(), c.idx);
+    ASSERT_TRUE(row) << c.idx;
+    EXPECT_EQ(LookOf(*row), c.look) << "day " << c.idx;
+  }
+  Requests();
+  ASSERT_TRUE(h.Click(DayRow<BsContiAddupDayRec>(page->GetDayList(), 2)->GetChildByName("btn_get_reward")));
+  h.Step(2);
+  const std::vector<CSBackStageActivityReq> sent = Oprs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].act_id(), ID::CONTINUOUS_ADDUP_CHARGE);
+  EXPECT_EQ(sent[0].cmd_id(), 3);
+  EXPECT_EQ(sent[0].award_index(), 2);
+  EXPECT_EQ(sent[0].oper_type(), 1);
 }
 
 TEST_F(BackStageContiAddupPagesTest, TheGoChargeButtonClosesTheHubAndOpensTheRecharge) {
@@ -239,6 +309,14 @@ TEST_F(BackStageContiAddupPagesTest, TheNewKindListsItsFirstPlanOnlyAndClaimsWit
   EXPECT_EQ(title->GetPosition().x, BsContiDayRow::kW / 2);
   EXPECT_EQ(RichOf(*host, "rich_conti_addup_c_day_new"), Plain(FormatText(Lang("DayNumTexts", 9), 2)));
   EXPECT_EQ(RichOf(*host, "rich_conti_addup_c_money_new"), Plain(FormatText(Lang("DayNumTexts", 4), 60)));
+  // The day after the two done is short of the plan's 100; the fetched day shows its stamp.
+  const std::string need40 = FormatText(Lang("ContiAddupChargeTxts", 2), 40);
+  ASSERT_TRUE(DayRow<BsNewContiDayRec>(page.GetDayList(), 1) && DayRow<BsNewContiDayRec>(page.GetDayList(), 3));
+  EXPECT_EQ(LookOf(*DayRow<BsNewContiDayRec>(page.GetDayList(), 1)),
+            (DayRowLook{"", ResPath::GetCommon("stamp_9"), false}));
+  EXPECT_EQ(LookOf(*DayRow<BsNewContiDayRec>(page.GetDayList(), 2)), (DayRowLook{"", "", true}));
+  EXPECT_EQ(LookOf(*DayRow<BsNewContiDayRec>(page.GetDayList(), 3)),
+            (DayRowLook{need40, ResPath::GetCommon("stamp_3"), false}));
   // The claimable day claims with its idx and plan 1.
   auto* claim = dynamic_cast<engine::Button*>(page.GetDayList()->GetItemAt(1)->GetChildByName("btn_get_reward"));
   ASSERT_TRUE(claim && claim->IsVisible());
@@ -258,6 +336,13 @@ TEST_F(BackStageContiAddupPagesTest, TheNewKindListsItsFirstPlanOnlyAndClaimsWit
   d.mutable_new_conti_addup()->set_money(90);
   Data(d);
   EXPECT_EQ(RichOf(*host, "rich_conti_addup_c_money_new"), Plain(FormatText(Lang("DayNumTexts", 4), 90)));
+  EXPECT_EQ(LookOf(*DayRow<BsNewContiDayRec>(page.GetDayList(), 3)).need,
+            FormatText(Lang("ContiAddupChargeTxts", 2), 10));
+  // Today's target reached: no row names a missing amount.
+  d.mutable_new_conti_addup()->set_money(100);
+  Data(d);
+  for (int idx = 1; idx <= 3; ++idx)
+    EXPECT_EQ(LookOf(*DayRow<BsNewContiDayRec>(page.GetDayList(), idx)).need, "") << idx;
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "runtime/time_util.h"
 #include "time.pb.h"
 #include "support/page_host.h"
+#include "support/rich_plain.h"
 
 namespace {
 
@@ -379,7 +380,7 @@ TEST_F(NationalPeripheryStatesTest, TheRotateTurnsTextAndRefreshPriceFollowMoney
     int turns;
     std::string tip;
   };
-  for (const Case& c : {Case{350, 2, 1, text(1, 1)}, Case{300, 3, 0, text(2, 100)}, Case{330, 3, 0, text(2, 30)}}) {
+  for (const Case& c : {Case{350, 2, 1, text(1, 1)}, Case{300, 3, 0, text(2, 100)}, Case{330, 3, 0, text(2, 70)}}) {
     Data(Rotate(c.money, c.used, 0));
     EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelCanRotateCnt(), c.turns) << c.money;
     EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelTipTxt(), c.tip) << c.money;
@@ -428,6 +429,25 @@ TEST_F(NationalPeripheryStatesTest, TheRotateStateIgnoresEarlyDataAndPositionsOu
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].position, std::optional<int>(4));
   EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo()[3].state, 1);
+}
+
+TEST_F(NationalPeripheryStatesTest, TheRotatePagesTipNamesTheMoneyStillMissingForTheNextTurn) {
+  OpenActs({{ID::ROTATE_PANEL_AWARD, 6}});
+  Config(ID::ROTATE_PANEL_AWARD, 6, RotateCfg(1000, 3));
+  Data(Rotate(0, 0, 0));
+  NatiBackStageRotatePanelAwardPage page;
+  ViewPtr<PageHost> host = Host(page, kRotateEntry);
+  struct Case {
+    std::int64_t money;
+    int used;
+    std::string tip;
+  };
+  for (const Case& c : {Case{2300, 2, "再充值700元宝可转动一次"}, Case{3000, 3, "再充值1000元宝可转动一次"},
+                        Case{3500, 2, "剩余转动次数：1"}}) {
+    Data(Rotate(c.money, c.used, 0));
+    h.Step(2);
+    EXPECT_EQ(test_support::RichPlain(host->GetNode<engine::RichText>("rich_get_cnt_tip")), c.tip) << c.money;
+  }
 }
 
 TEST_F(NationalPeripheryStatesTest, TheRotatePageSpinsToItsSectorAndShowsResultsAsTheFlagSays) {

@@ -8,6 +8,7 @@
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "game/common/alert.h"
+#include "game/common/desc_tip.h"
 #include "game/common/award_result_wnd.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
@@ -244,6 +245,42 @@ TEST_F(MoneyRankTest, TheRechargeRankingCountsInYuanAndTheSpendRankingInDiamonds
   EXPECT_EQ(Rich("rich_my_rank_rank"), "我的排名：3  ");
 }
 
+TEST_F(MoneyRankTest, TheServersRankingDataRedrawsTheShownRankingAndTheHelpShowsItsRules) {
+  auto* page = Host<OperateMoneyRankPage>(ID::RECHARGE_RANK, 58, {ID::SPEND_RANK});
+  ASSERT_TRUE(page->GetList());
+  auto standing = [](int act_id, int rank, std::int64_t money) {
+    OperateActData d;
+    d.set_act_id(act_id);
+    d.mutable_sports_rank()->set_my_rank(rank);
+    d.mutable_sports_rank()->set_cur_money(money);
+    return d;
+  };
+  PushData(standing(ID::RECHARGE_RANK, 2, 3000));
+  EXPECT_EQ(Rich("rich_my_rank_rank"), "我的排名：2  ");
+  EXPECT_EQ(Text("lbl_cur_my_money_rank"), "300元");
+  // The other ranking's data leaves the shown one as it is.
+  PushData(standing(ID::SPEND_RANK, 5, 700));
+  EXPECT_EQ(Rich("rich_my_rank_rank"), "我的排名：2  ");
+  EXPECT_EQ(Text("lbl_cur_my_money_rank"), "300元");
+
+  ASSERT_TRUE(DescTip::Instance);
+  ASSERT_TRUE(h.Click(host->GetNode("btn_rank_tip_rank")));
+  EXPECT_EQ(DescTip::Instance->GetContent(), "活动期间累计充值排名靠前的玩家可获得排名奖励，活动结束后通过邮件发放。");
+  EXPECT_EQ(DescTip::Instance->GetTitle(), "活动规则");
+  DescTip::Instance->Close();
+  h.Step(2);
+  // The spend ranking's button asks for its data; the answer draws it.
+  host->GetBtnList()->SelectIndex(2);
+  h.Step(2);
+  PushData(standing(ID::SPEND_RANK, 6, 800));
+  EXPECT_EQ(Rich("rich_my_rank_rank"), "我的排名：6  ");
+  EXPECT_EQ(Text("lbl_cur_my_money_rank"), "800元宝");
+  // Shown on its own, the spend ranking's help names its own rules.
+  Host<OperateMoneyRankPage>(ID::SPEND_RANK, 58);
+  ASSERT_TRUE(h.Click(host->GetNode("btn_rank_tip_rank")));
+  EXPECT_EQ(DescTip::Instance->GetContent(), "活动期间累计消费排名靠前的玩家可获得排名奖励，活动结束后通过邮件发放。");
+}
+
 TEST_F(MoneyRankTest, AOneDayActShowsOneDate) {
   Schedule(ID::RECHARGE_RANK, {{"openday", {3, 3}}, {"Awards", json::array()}});
   Load(ID::RECHARGE_RANK);
@@ -360,6 +397,25 @@ TEST_F(TenTimeTest, TheGoodsOfTheDayKeepTheirPositionsAndTheSpecialGoodsIsTheFir
   EXPECT_FALSE(Visible("btn_buy"));
   EXPECT_EQ(Text("cur_price"), "0");
   EXPECT_EQ(page->GetSpecialCell()->GetDataAs<ItemDataWrapper>()->item_id, 1002);
+}
+
+TEST_F(TenTimeTest, EveryFlushOfTheTabAsksForTheDataAndShowsTheDescription) {
+  week_day = 3;
+  Schedule(ID::TEN_TIME_EXPLORE_GIVE, {{"week", {1, 0}}, {"act_desc", "积分兑换好礼"}, {"Awards", json::array()}});
+  Load(ID::TEN_TIME_EXPLORE_GIVE);
+  DataRequests();
+  Host<TenTimeExplGivePage>(ID::TEN_TIME_EXPLORE_GIVE, 40);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::TEN_TIME_EXPLORE_GIVE});
+  EXPECT_EQ(Rich("rich_10_time_give_des"), "活动说明：积分兑换好礼");
+  for (int flush = 0; flush < 2; ++flush) {
+    host->Flush(ID::TEN_TIME_EXPLORE_GIVE);
+    h.Step(2);
+    EXPECT_EQ(DataRequests(), std::vector<int>{ID::TEN_TIME_EXPLORE_GIVE}) << flush;
+  }
+  const std::vector<CSOperateActivityReq> sent = h.Sent<CSOperateActivityReq>();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().cmd_id(), 0);
+  EXPECT_EQ(sent.back().handle_type(), OPERATE_ACT_OPERATE_TYPE::ACT_DATA);
 }
 
 TEST_F(TenTimeTest, ASundayFirstSpanShowsItsFirstDayOnSunday) {

@@ -114,7 +114,7 @@ TEST_F(NpcTaskMenuTest, OnlyAWalkToANpcWithRowsInThisSceneOffersAMenu) {
   EXPECT_NE(Menu(), nullptr);
 }
 
-TEST_F(NpcTaskMenuTest, TheCampsFeatureNpcsOpenTheirWindowsWhenTalkedTo) {
+TEST_F(NpcTaskMenuTest, TheFeatureNpcsOpenTheirWindowsWhenTalkedTo) {
   // The shipped camp NPCs: the endless-train NPCs 311-318 and the nation-war NPCs 331-338 stand
   // in scene 198, the ore hand-in NPCs 171-178 in scene 213; camp n's is the n-th.
   const struct {
@@ -129,9 +129,14 @@ TEST_F(NpcTaskMenuTest, TheCampsFeatureNpcsOpenTheirWindowsWhenTalkedTo) {
       {213, 8, 178, ViewName::ZhongHengDaLuNpcUploadView},
       {213, 3, 171, ""},
       {198, 3, 173, ""},  // the hand-in NPC's id in another scene
+      // The hall's battle-royale NPC, for any camp; not its id elsewhere nor its neighbour.
+      {198, 3, 147, ViewName::ChiJiView},
+      {198, 6, 147, ViewName::ChiJiView},
+      {213, 3, 147, ""},
+      {198, 3, 146, ""},
   };
   const std::string_view kWindows[] = {ViewName::FengShanWarfareView, ViewName::CrossServerEndlessTrainView,
-                                       ViewName::ZhongHengDaLuNpcUploadView};
+                                       ViewName::ZhongHengDaLuNpcUploadView, ViewName::ChiJiView};
   std::int64_t obj = 61000;
   for (const auto& c : cases) {
     for (std::string_view w : kWindows) ViewManager::Instance->Close(w);

@@ -143,8 +143,9 @@ std::string BsRotatePanelKind::GetRotatePanelTipTxt() {
     model_.LogOnce(ID::ROTATE_PANEL_AWARD, "everyCountNeedGold of 0 or less");
     return FormatText(text(2), 0);
   }
-  const std::int64_t rest = std::max<std::int64_t>(0, rotate_panel_award_data->my_money()) % per;
-  return FormatText(text(2), rest == 0 ? per : rest);
+  // The text asks for the money still missing for the next turn, a whole turn's worth on a step.
+  const std::int64_t money = std::max<std::int64_t>(0, rotate_panel_award_data->my_money());
+  return FormatText(text(2), per - money % per);
 }
 
 std::int64_t BsRotatePanelKind::GetRotatePanelRefreNeedMoney() {
