@@ -257,6 +257,24 @@ TEST_F(SevenTargetTest, BoxesStandAtTheirShareOfTheBarAndClaimOrShowTheirItem) {
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ItemTip));
 }
 
+TEST_F(SevenTargetTest, AnAnswerWhileTheWindowIsOpenRedrawsTheBarAndTheBoxes) {
+  Push(Points(50, {{1, 2}}));
+  OpenServerSevenTargetView* v = Open();
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(v->Box(2));
+  EXPECT_FALSE(Shows(v->Box(2)->Part("get_text")));
+  Push(Points(80, {{1, 2}, {2, 1}}));
+  h.Step();
+  EXPECT_EQ(v->GetNode<engine::Text>("get_point_num")->GetString(), "80点");
+  EXPECT_DOUBLE_EQ(v->GetNode<engine::LoadingBar>("prog9_reward")->GetPercent(), 80);
+  EXPECT_TRUE(Shows(v->Box(2)->Part("get_text")));
+  // A single box's answer redraws that box.
+  Push(BoxState(2, 2));
+  h.Step();
+  EXPECT_TRUE(Shows(v->Box(2)->Part("already_get")));
+  EXPECT_FALSE(Shows(v->Box(2)->Part("get_text")));
+}
+
 TEST_F(SevenTargetTest, ABarWithoutATopPlacesNoBoxAndReadsZero) {
   EXPECT_EQ(OpenServerSevenTargetView::BarPercent(50, 0), 0);
   EXPECT_EQ(OpenServerSevenTargetView::BarPercent(50, -10), 0);
