@@ -965,6 +965,18 @@ TEST_F(OpenServerCtrlTest, TheReturnListMarksEachDayByWhatIsDueAndLeft) {
   engine::Node* pane = tips->GetNode("layout_invest_award_tips");
   ASSERT_TRUE(pane);
   EXPECT_TRUE(pane->FindDescendantByName("invest_day_7"));
+  // A new answer while it is open redraws the days.
+  auto state7 = [&] {
+    engine::Node* row = pane->FindDescendantByName("invest_day_7");
+    auto* t = row ? dynamic_cast<engine::Text*>(row->FindDescendantByName("invest_day_state")) : nullptr;
+    return t ? t->GetString() : std::string("<none>");
+  };
+  EXPECT_EQ(state7(), *Language::Get("OpenServiceAcitivity", "StateText", 1));
+  h.Push(data);
+  h.Step();
+  const int now7 = OpenServiceChargeInvestPage::ReturnRows()[6].state;
+  ASSERT_NE(now7, 1);
+  EXPECT_EQ(state7(), *Language::Get("OpenServiceAcitivity", "StateText", now7));
 }
 
 TEST_F(OpenServerCtrlTest, TheDailyRankListsEveryRankOfItsBandsAndShowsTheFirstHolderAsAModel) {
