@@ -223,6 +223,14 @@ TEST_F(SevenTargetTest, RowsSortClaimableThenUnfinishedThenClaimedAndShowTheirBu
   ASSERT_TRUE(h.Click(claimable->Part("btn_get_reward")));
   ASSERT_EQ(h.Sent<CSAchieveRewardReq>().size(), 1u);
   EXPECT_EQ(h.Sent<CSAchieveRewardReq>()[0].achieve_id(), 27);
+  // Once the achievements hold the claim, the open list moves the row among the claimed ones.
+  Achieve().SetReward(27, 1);
+  GlobalEventSystem::Fire(AchievementEventType::ACHIEVE_DATA_CHANGE);
+  h.Step(2);
+  EXPECT_EQ(RowIds(v), (std::vector<int>{26, 29, 28, 25, 27}));
+  go = Row(v, 0);
+  ASSERT_TRUE(go);
+  EXPECT_TRUE(Shows(Row(v, 4)->Part("img_state")));
   ASSERT_TRUE(h.Click(go->Part("btn_go")));
   h.Step(2);
   EXPECT_FALSE(v->IsOpen());
