@@ -1254,6 +1254,12 @@ TEST_F(XinQuTeHuiTest, ThePrivilegePageCountsDownEachCardAndShowsTheOpenTextWhen
   h.Step();
   EXPECT_LE(page->GetCdTime(), 0);
   EXPECT_EQ(text(), "开通白银特权，尊享多项特权");
+  // Buying the card while the page is shown starts its count-down at once.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_SILVER,
+                              now + 3600 - (CommonDataManager::changeShortTimeToLongTime(0)));
+  h.Step();
+  EXPECT_GT(page->GetCdTime(), 3500);
+  EXPECT_NE(text().find("分"), std::string::npos) << text();
   EXPECT_EQ(XinQuTeHuiPage8::RemainText(90061), "1天1时1分1秒");
 }
 
