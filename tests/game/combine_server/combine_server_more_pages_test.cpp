@@ -222,6 +222,32 @@ TEST_F(CombinePagesTest, BuyingOpensTheQuickBuyWhichSendsTheGoodsSlot) {
   EXPECT_EQ(buys.back().num(), 1);
 }
 
+TEST_F(CombinePagesTest, TheQuickBuyCountStaysBetweenOneAndTheCopiesLeft) {
+  auto* page = Open<CombineServerPage4>(5);
+  ASSERT_TRUE(page && page->GetGrid());
+  Push(Shop(1, 1, {{1, 1}}));  // library row 1: 100 each, three a player, one bought
+  ASSERT_TRUE(h.Click(In(page->GetGrid()->GetItemAt(1), "btn_buy")));
+  h.Step(2);
+  auto* quick = h.Window<QuickBuyCombine>(ViewName::QuickBuyCombine);
+  ASSERT_TRUE(quick && quick->IsOpen());
+  auto shown = [&](const char* n) { return quick->GetNode<engine::Text>(n)->GetString(); };
+  ASSERT_TRUE(h.Click(quick->GetNode("btn_qbc_minus")));
+  EXPECT_EQ(shown("text_qbc_count"), "1");
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(h.Click(quick->GetNode("btn_qbc_plus")));
+  EXPECT_EQ(shown("text_qbc_count"), "2") << "two copies left";
+  EXPECT_EQ(shown("text_qbc_total"), "200");
+  ASSERT_TRUE(h.Click(quick->GetNode("btn_qbc_minus")));
+  EXPECT_EQ(shown("text_qbc_count"), "1");
+  EXPECT_EQ(shown("text_qbc_total"), "100");
+  ASSERT_TRUE(h.Click(quick->GetNode("btn_qbc_plus")));
+  ASSERT_TRUE(h.Click(quick->GetNode("btn_qbc_buy")));
+  h.Step();
+  const auto buys = h.Sent<CSShopCommonBuy>();
+  ASSERT_FALSE(buys.empty());
+  EXPECT_EQ(buys.back().shopidx(), 1);
+  EXPECT_EQ(buys.back().num(), 2);
+}
+
 // ---- the rankings ----
 
 TEST_F(CombinePagesTest, TheRechargeRankingShowsRowsInYuanAndTheRolesPlace) {

@@ -19,6 +19,7 @@
 #include "operate_activity.pb.h"
 #include "other.pb.h"
 #include "runtime/status.h"
+#include "runtime/time_util.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -159,6 +160,14 @@ TEST_F(SprintSalePagesTest, TheGrowthPageListsTheTargetsFetchesAndIgnoresOtherSp
   EXPECT_NE(test_support::RichPlain(View()->GetNode<engine::RichText>("nowLvText")).find("当前转生："),
             std::string::npos);
   EXPECT_GT(page->GetCdTime(), 0);
+  // The date line counts down a second at a time.
+  auto date = [&] { return View()->GetNode<engine::Text>("page4_date")->GetString(); };
+  const std::int64_t cd = page->GetCdTime();
+  EXPECT_EQ(date(), TimeUtil::FormatSecond(static_cast<double>(cd + 1)));
+  h.Advance(2);
+  EXPECT_LT(page->GetCdTime(), cd);
+  EXPECT_EQ(date(), TimeUtil::FormatSecond(static_cast<double>(page->GetCdTime() + 1)));
+  EXPECT_NE(date(), TimeUtil::FormatSecond(static_cast<double>(cd + 1)));
   BaseRender* second = page->GetList()->GetItemAt(2);
   ASSERT_TRUE(In(second, "btn_get") && In(second, "btn_get")->IsVisible());
   EXPECT_TRUE(In(page->GetList()->GetItemAt(1), "img_hasGet")->IsVisible());
@@ -215,6 +224,20 @@ TEST_F(SprintSalePagesTest, TheGiftPageSellsOnlyGiftsWithCopiesAndBuysOneAtItsPo
   EXPECT_EQ(sent.back().act_id(), 40);
   EXPECT_EQ(sent.back().award_index(), 2);
   EXPECT_EQ(sent.back().oper_type(), 1);
+  // The server's answer to the buy redraws the gift with the copies it has left.
+  SCIssueOperateActivity result;
+  result.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE);
+  result.mutable_act_op_result_list()->set_act_id(40);
+  result.mutable_act_op_result_list()->set_idx(2);
+  result.mutable_act_op_result_list()->set_rest_cnt(0);
+  Push(result);
+  BaseRender* gift2 = nullptr;
+  for (int i = 1; i <= page->GetList()->GetCount(); ++i)
+    if (const SprintGiftRow* r = page->GetList()->GetItemAt(i)->GetDataAs<SprintGiftRow>(); r && r->index == 2)
+      gift2 = page->GetList()->GetItemAt(i);
+  ASSERT_TRUE(gift2);
+  EXPECT_TRUE(In(gift2, "overPic")->IsVisible());
+  EXPECT_FALSE(In(gift2, "needPane")->IsVisible());
 }
 
 }  // namespace

@@ -299,6 +299,18 @@ TEST_F(SprintWindowTest, TheRechargeLadderListsTiersInFetchOrderAndFetchesOne) {
   EXPECT_EQ(sent.award_index(), 2);
   EXPECT_EQ(sent.oper_type(), 1);
   EXPECT_FALSE(page->GetList()->GetItemAt(3)->FindDescendantByName("btn_get")->IsVisible()) << "tier 3 not reached";
+  // The server's answer to the fetch moves the tier among the fetched ones.
+  SCIssueOperateActivity result;
+  result.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE);
+  result.mutable_act_op_result_list()->set_act_id(ID::COMBINE_SPRINT_CHARGE);
+  result.mutable_act_op_result_list()->set_idx(2);
+  result.mutable_act_op_result_list()->set_state(2);
+  Push(result);
+  tiers.clear();
+  for (int i = 1; i <= page->GetList()->GetCount(); ++i)
+    tiers.push_back(page->GetList()->GetItemAt(i)->GetDataAs<SprintTierRow>()->index);
+  EXPECT_EQ(tiers, (std::vector<int>{4, 3, 1, 2}));
+  EXPECT_FALSE(page->GetList()->GetItemAt(4)->FindDescendantByName("btn_get")->IsVisible());
 }
 
 TEST_F(SprintWindowTest, EachLadderGoButtonClosesTheSprintAndOpensItsShop) {

@@ -375,6 +375,18 @@ TEST_F(GodGiftViewTest, TheDrawWindowOpensOnlyWhileABuffIsLeftToWin) {
   EXPECT_TRUE(ViewManager::Instance->CanShowUi(ViewName::GodGiftView)) << "bit 9 is no buff";
 }
 
+TEST_F(GodGiftViewTest, TheRechargeButtonOpensTheRechargeShop) {
+  GodGiftView* v = Opened();
+  ASSERT_FALSE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  const std::size_t draws = Draws();
+  ASSERT_TRUE(h.Click(v->GetNode("btn_go_charge")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  EXPECT_EQ(Draws(), draws) << "going to recharge draws nothing";
+  ViewManager::Instance->Close(ViewName::ChargePlatForm);
+  h.Step();
+}
+
 TEST_F(GodGiftViewTest, TheBrowseWindowShowsHeldAndDoubledBuffsOfItsRecord) {
   // Buff 1 held and doubled (bit 1), buff 2 held, buff 3 not held though its doubled bit is set;
   // bit 0 of the doubled word belongs to no buff.

@@ -10,6 +10,8 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/investplan/invest_plan_ctrl.h"
 #include "game/investplan/invest_plan_data.h"
 #include "game/investplan/invest_plan_event.h"
@@ -66,13 +68,18 @@ TEST_F(InvestPlanTest, TheTabShowsAfterTheFirstChargeUntilEveryAwardIsFetched) {
   int changes = 0;
   auto handle = GlobalEventSystem::Bind(InvestPlanEvent::InvestPlanDataChange, [&changes] { ++changes; });
   EXPECT_EQ(Data().GetBuyState(), 0);
+  // The plan's entry is unlocked by the same rule.
+  auto entry = [] { return ViewManager::Instance->CanShowUi(ViewName::InvestPlan); };
   EXPECT_FALSE(Data().GetInvestplanIconOpen()) << "no first charge";
+  EXPECT_FALSE(entry()) << "no first charge";
   FirstCharged();
   EXPECT_TRUE(Data().GetInvestplanIconOpen()) << "not bought";
+  EXPECT_TRUE(entry()) << "not bought";
   Push(Plan(1, 1, kAll7, kAll7, kAll3));
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(Data().GetBuyState(), 1);
   EXPECT_FALSE(Data().GetInvestplanIconOpen()) << "everything fetched";
+  EXPECT_FALSE(entry()) << "everything fetched";
   Push(Plan(1, 1, kAll7, kAll7, {2, 2, 0}));
   EXPECT_TRUE(Data().GetInvestplanIconOpen()) << "a power award left";
   GlobalEventSystem::UnBind(handle);

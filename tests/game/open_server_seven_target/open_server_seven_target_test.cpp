@@ -223,6 +223,14 @@ TEST_F(SevenTargetTest, RowsSortClaimableThenUnfinishedThenClaimedAndShowTheirBu
   ASSERT_TRUE(h.Click(claimable->Part("btn_get_reward")));
   ASSERT_EQ(h.Sent<CSAchieveRewardReq>().size(), 1u);
   EXPECT_EQ(h.Sent<CSAchieveRewardReq>()[0].achieve_id(), 27);
+  // Once the achievements hold the claim, the open list moves the row among the claimed ones.
+  Achieve().SetReward(27, 1);
+  GlobalEventSystem::Fire(AchievementEventType::ACHIEVE_DATA_CHANGE);
+  h.Step(2);
+  EXPECT_EQ(RowIds(v), (std::vector<int>{26, 29, 28, 25, 27}));
+  go = Row(v, 0);
+  ASSERT_TRUE(go);
+  EXPECT_TRUE(Shows(Row(v, 4)->Part("img_state")));
   ASSERT_TRUE(h.Click(go->Part("btn_go")));
   h.Step(2);
   EXPECT_FALSE(v->IsOpen());
@@ -255,6 +263,24 @@ TEST_F(SevenTargetTest, BoxesStandAtTheirShareOfTheBarAndClaimOrShowTheirItem) {
   h.Step(3);
   EXPECT_EQ(h.Sent<CSOpenServerSevenTargetGetAwardReq>().size(), 1u);
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ItemTip));
+}
+
+TEST_F(SevenTargetTest, AnAnswerWhileTheWindowIsOpenRedrawsTheBarAndTheBoxes) {
+  Push(Points(50, {{1, 2}}));
+  OpenServerSevenTargetView* v = Open();
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(v->Box(2));
+  EXPECT_FALSE(Shows(v->Box(2)->Part("get_text")));
+  Push(Points(80, {{1, 2}, {2, 1}}));
+  h.Step();
+  EXPECT_EQ(v->GetNode<engine::Text>("get_point_num")->GetString(), "80点");
+  EXPECT_DOUBLE_EQ(v->GetNode<engine::LoadingBar>("prog9_reward")->GetPercent(), 80);
+  EXPECT_TRUE(Shows(v->Box(2)->Part("get_text")));
+  // A single box's answer redraws that box.
+  Push(BoxState(2, 2));
+  h.Step();
+  EXPECT_TRUE(Shows(v->Box(2)->Part("already_get")));
+  EXPECT_FALSE(Shows(v->Box(2)->Part("get_text")));
 }
 
 TEST_F(SevenTargetTest, ABarWithoutATopPlacesNoBoxAndReadsZero) {

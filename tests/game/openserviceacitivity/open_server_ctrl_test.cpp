@@ -965,6 +965,18 @@ TEST_F(OpenServerCtrlTest, TheReturnListMarksEachDayByWhatIsDueAndLeft) {
   engine::Node* pane = tips->GetNode("layout_invest_award_tips");
   ASSERT_TRUE(pane);
   EXPECT_TRUE(pane->FindDescendantByName("invest_day_7"));
+  // A new answer while it is open redraws the days.
+  auto state7 = [&] {
+    engine::Node* row = pane->FindDescendantByName("invest_day_7");
+    auto* t = row ? dynamic_cast<engine::Text*>(row->FindDescendantByName("invest_day_state")) : nullptr;
+    return t ? t->GetString() : std::string("<none>");
+  };
+  EXPECT_EQ(state7(), *Language::Get("OpenServiceAcitivity", "StateText", 1));
+  h.Push(data);
+  h.Step();
+  const int now7 = OpenServiceChargeInvestPage::ReturnRows()[6].state;
+  ASSERT_NE(now7, 1);
+  EXPECT_EQ(state7(), *Language::Get("OpenServiceAcitivity", "StateText", now7));
 }
 
 TEST_F(OpenServerCtrlTest, TheDailyRankListsEveryRankOfItsBandsAndShowsTheFirstHolderAsAModel) {
@@ -1414,23 +1426,32 @@ TEST_F(OpenServerCtrlTest, TheLinkTabsLeadToTheirPlaceAndCloseTheWindow) {
   Day(3);
   ViewPtr<StandInWindow> siege = MakeView<StandInWindow>(ViewName::WangChengZhengBa);
   ViewPtr<StandInWindow> explore = MakeView<StandInWindow>(ViewName::Explore);
+  ViewPtr<StandInWindow> shop = MakeView<StandInWindow>(ViewName::Shop);
   const struct {
     int tab;
+    const char* layout;
     const char* button;
     StandInWindow* target;  // nothing: the boss arrival teleports
-  } cases[] = {{T::openserviceacitivity_boss, "boss_btn_go", nullptr},
-               {T::openserviceacitivity_guild_pack, "guildpack_btn_go", siege.get()},
-               {T::openserviceacitivity_xunbao, "xunbao_btn_go", explore.get()}};
+    int target_tab;         // 0: any
+  } cases[] = {{T::openserviceacitivity_boss, nullptr, "boss_btn_go", nullptr, 0},
+               {T::openserviceacitivity_guild_pack, nullptr, "guildpack_btn_go", siege.get(), 0},
+               {T::openserviceacitivity_xunbao, nullptr, "xunbao_btn_go", explore.get(), 0},
+               {T::openserviceacitivity_fashion, "layout_limit_fashion", "btn_go", shop.get(), 4}};
   for (const auto& c : cases) {
     OpenServiceAcitivityView* view = OpenWindow(c.tab);
     ASSERT_TRUE(view && view->IsOpen()) << c.button;
     ASSERT_EQ(view->GetShowIndex(), c.tab) << c.button;
     const std::size_t teleports = h.Sent<CSCommonSwitchTransmitScene>().size();
-    ASSERT_TRUE(h.Click(view->GetNode(c.button))) << c.button;
+    engine::Node* layout = c.layout ? view->GetNode(c.layout) : nullptr;
+    engine::Node* button = layout ? layout->FindDescendantByName(c.button) : view->GetNode(c.button);
+    ASSERT_TRUE(h.Click(button)) << c.button;
     h.Step(2);
     EXPECT_FALSE(view->IsOpen()) << c.button;
     if (c.target) {
       EXPECT_EQ(c.target->opened, 1) << c.button;
+      if (c.target_tab) {
+        EXPECT_EQ(c.target->GetShowIndex(), c.target_tab) << c.button;
+      }
       EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), teleports) << c.button;
     } else {
       const auto sent = h.Sent<CSCommonSwitchTransmitScene>();

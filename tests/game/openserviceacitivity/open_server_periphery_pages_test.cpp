@@ -482,8 +482,10 @@ TEST_F(BossRankingTest, NineBossesMakeTwoPagesAndTheArrowsFollowThePage) {
   EXPECT_FALSE(Shown("btn_right"));
   page->OnRight();  // no page 3
   EXPECT_EQ(page->GetCurPage(), 2);
-  page->OnLeft();
+  ASSERT_TRUE(h.Click(host_->GetNode("btn_left")));
+  h.Step(2);
   EXPECT_EQ(page->GetCurPage(), 1);
+  EXPECT_EQ(page->GetGrid()->GetCurPageIndex(), 1);
   EXPECT_FALSE(Shown("btn_left"));
 
   // Cells: the table's buff name; nobody has killed it yet, then the kill ranking names one.

@@ -248,6 +248,22 @@ TEST_F(OpenServerUnlistedPagesTest, AllServerTiersShowBothConditionsClaimByPosit
   ASSERT_TRUE(h.Click(first->Part("btn_fetch")));
   ASSERT_EQ(h.Sent<CSGetOpenServerAllSerConsumeAward>().size(), 1u);
   EXPECT_EQ(h.Sent<CSGetOpenServerAllSerConsumeAward>()[0].awar_pos(), 2);
+  // The answer redraws the open page: the tier is fetched and the totals are the new ones.
+  SCOpenSerAllSerConsumeGetAwardIss got;
+  got.set_awar_pos(2);
+  got.set_awar_state(2);
+  h.Push(got);
+  msg.set_all_ser_consume_cnt(31000);
+  msg.set_my_charge_cnt(180);
+  msg.mutable_state_t(1)->set_state(2);
+  h.Push(msg);
+  h.Step();
+  EXPECT_EQ(TextOf(host->GetNode("txt_allsrv_consume")),
+            FormatText(*Language::Get("OpenServiceAcitivity", "AllSrvConsumeTxts", 3), 31000));
+  EXPECT_EQ(TextOf(host->GetNode("txt_allsrv_my_charge")),
+            FormatText(*Language::Get("OpenServiceAcitivity", "AllSrvConsumeTxts", 4), 180));
+  for (int i = 1; i <= page->GetList()->GetCount(); ++i)
+    EXPECT_FALSE(Shown(RowAt<OpenAllSerConsumeAwardItem>(page->GetList(), i)->Part("btn_fetch"))) << i;
   host->Close();
   h.Step(2);
   ConfigManager::Instance->Drop(kAllSrvTable);

@@ -150,6 +150,13 @@ TEST_F(XinQuTeHuiLimitedTest, ThePageAsksForItsStateSellsATierAndMarksABoughtOut
   EXPECT_EQ(sent.back().act_id(), kAct);
   EXPECT_EQ(sent.back().award_index(), 2);
   EXPECT_EQ(sent.back().oper_type(), 1);
+  // The new state redraws the open page: the type now offers its third tier.
+  Bought({{1, 1, 0}, {}, {1, 1, 1}});
+  ASSERT_EQ(page->GetList()->GetCount(), 2);
+  buyable = dynamic_cast<XQTHLimitedTimeItem*>(page->GetList()->GetItemAt(1));
+  ASSERT_TRUE(buyable && buyable->Part("btnPane")->IsVisible());
+  ASSERT_TRUE(h.Click(buyable->Part("getBtn")));
+  EXPECT_EQ(h.Sent<CSOperateActivityReq>().back().award_index(), 3);
 }
 
 TEST_F(XinQuTeHuiLimitedTest, TheLimitedPagesAreListedOnlyWhileTheirOfferRuns) {

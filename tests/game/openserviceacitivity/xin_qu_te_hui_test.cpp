@@ -1115,6 +1115,25 @@ TEST_F(XinQuTeHuiTest, TheExchangeListsReportedItemsMarksWhatTheCoinsCannotPayAn
   EXPECT_EQ(sent[0].index(), 1);
   EXPECT_EQ(sent[0].num(), 1);
   EXPECT_FALSE(quick->IsOpen());
+
+  // With 30 coins the count moves between one and three.
+  d->set_has_use(0);
+  h.Push(msg);
+  h.Step(2);
+  ASSERT_TRUE(h.Click(page->GetGrid()->GetItemAt(1)->FindDescendantByName("exchangeBtn")));
+  h.Step(3);
+  ASSERT_TRUE(quick->IsOpen());
+  auto num = [&] { return dynamic_cast<engine::Text*>(quick->GetNode("qe_txt_num"))->GetString(); };
+  ASSERT_TRUE(h.Click("qe_btn_minus"));
+  EXPECT_EQ(num(), "1");
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(h.Click("qe_btn_plus"));
+  EXPECT_EQ(num(), "3");
+  ASSERT_TRUE(h.Click("qe_btn_minus"));
+  EXPECT_EQ(num(), "2");
+  ASSERT_TRUE(h.Click("qe_btn_ok"));
+  h.Step();
+  ASSERT_EQ(h.Sent<CSOpenSerItemExchangeReq>().size(), 2u);
+  EXPECT_EQ(h.Sent<CSOpenSerItemExchangeReq>()[1].num(), 2);
 }
 
 TEST_F(XinQuTeHuiTest, EventDatesStartOnTheOpenDayOrTheDayAfterAcrossAMonthsEnd) {
@@ -1254,6 +1273,12 @@ TEST_F(XinQuTeHuiTest, ThePrivilegePageCountsDownEachCardAndShowsTheOpenTextWhen
   h.Step();
   EXPECT_LE(page->GetCdTime(), 0);
   EXPECT_EQ(text(), "开通白银特权，尊享多项特权");
+  // Buying the card while the page is shown starts its count-down at once.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_SILVER,
+                              now + 3600 - (CommonDataManager::changeShortTimeToLongTime(0)));
+  h.Step();
+  EXPECT_GT(page->GetCdTime(), 3500);
+  EXPECT_NE(text().find("分"), std::string::npos) << text();
   EXPECT_EQ(XinQuTeHuiPage8::RemainText(90061), "1天1时1分1秒");
 }
 
