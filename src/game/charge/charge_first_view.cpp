@@ -14,6 +14,7 @@
 #include "game/charge/charge_first_ctrl.h"
 #include "game/charge/charge_pay.h"
 #include "game/charge/charge_plat_form_data.h"
+#include "game/common/digit_set.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
@@ -161,7 +162,7 @@ void ChargeFirstView::LoadCallBack(int /*tab*/, int loaded_times) {
   }
   if (engine::Node* pane = GetNode("moneyPane")) {
     money_bar_ = NumberBar::Create();
-    money_bar_->SetRootPath(ResPath::GetVipResPath("vip_").substr(0, ResPath::GetVipResPath("vip_").size() - 4));
+    money_bar_->SetRootPath(DigitSetPrefix(ResPath::GetVipResPath("vip_")));
     pane->AddChild(money_bar_.get());
   }
   if (auto* link = GetNode<engine::Button>("fashion_look")) link->SetTitleUnderline(true);

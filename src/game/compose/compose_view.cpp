@@ -14,6 +14,7 @@
 #include "engine/widgets.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/small_gift_data.h"
+#include "game/common/digit_set.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
@@ -224,10 +225,9 @@ void ComposeView::CreateWidgets() {
                                     ResPath::GetCommonPath("num_102_"), "juexing_power_num", NumberBarGravity::Center);
   // The panel is narrower than the page: its digits are drawn smaller.
   if (juexing_power_bar_) juexing_power_bar_->SetScale(0.9);
-  std::string price_digits = ResPath::GetPetGift("gift_num_");  // the digit set's prefix: no extension
-  if (price_digits.ends_with(".png")) price_digits.resize(price_digits.size() - 4);
-  price_bar_ = MakeDigitsAt(*this, "ph_juexing_price", "btn_juexing_buy", std::move(price_digits), "juexing_price_num",
-                            NumberBarGravity::Right);
+  price_bar_ =
+      MakeDigitsAt(*this, "ph_juexing_price", "btn_juexing_buy", DigitSetPrefix(ResPath::GetPetGift("gift_num_")),
+                   "juexing_price_num", NumberBarGravity::Right);
   if (auto* link = GetNode<engine::Text>("txt_preview_link")) {
     link->SetString(Language::Text("Compose", "ShowMaxLvText"));
     link->SetUnderline(true);

@@ -11,6 +11,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/bag/item_data.h"
 #include "game/charge/charge_pay.h"
+#include "game/common/digit_set.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/node_util.h"
@@ -33,12 +34,6 @@ namespace {
 using node_util::Show;
 
 using node_util::SetText;
-
-// A digit set's prefix without ".png".
-std::string DigitPrefix(std::string path) {
-  if (path.size() > 4) path.resize(path.size() - 4);
-  return path;
-}
 
 constexpr int kDiamondsType = 10;
 constexpr int kDefaultModelType = 3;
@@ -155,12 +150,12 @@ void FreeFashionView::LoadCallBack(int /*tab*/, int loaded_times) {
     return bar;
   };
   price_bar_ =
-      make_bar("ph_price", "layout_btn_buy", DigitPrefix(ResPath::GetPetGift("gift_num_")), "free_fashion_price");
+      make_bar("ph_price", "layout_btn_buy", DigitSetPrefix(ResPath::GetPetGift("gift_num_")), "free_fashion_price");
   const char* time_phs[] = {"ph_day", "ph_hour", "ph_min", "ph_sec"};
   const char* time_names[] = {"free_fashion_days", "free_fashion_hours", "free_fashion_minutes",
                               "free_fashion_seconds"};
   for (std::size_t i = 0; i < time_bars_.size(); ++i)
-    time_bars_[i] = make_bar(time_phs[i], "layout_time", DigitPrefix(ResPath::GetWelfare("dayNum_")), time_names[i]);
+    time_bars_[i] = make_bar(time_phs[i], "layout_time", DigitSetPrefix(ResPath::GetWelfare("dayNum_")), time_names[i]);
   XUI::AddClickEventListener(GetNode("layout_btn_buy"), [this](engine::Node*) { ClickDirectBtnBuy(); });
   XUI::AddClickEventListener(GetNode("layout_btn_get"), [this](engine::Node*) { ClickDirectBtnGet(); });
   // The tabs.

@@ -6,6 +6,7 @@
 #include "audio/audio_manager.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/digit_set.h"
 #include "game/common/language.h"
 #include "game/common/node_util.h"
 #include "game/common/offer_lifecycle.h"
@@ -24,12 +25,6 @@ namespace {
 using node_util::Show;
 
 using node_util::SetText;
-
-// A digit set's prefix without ".png".
-std::string DigitPrefix(std::string path) {
-  if (path.size() > 4) path.resize(path.size() - 4);
-  return path;
-}
 
 constexpr int kDiamondsType = 10;
 }  // namespace
@@ -74,14 +69,14 @@ void LimitGiftBagView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (engine::Node* pane = GetNode("moneyPane")) {
     vip_bar_ = NumberBar::Create();
     vip_bar_->SetName("limit_giftbag_vip_price");
-    vip_bar_->SetRootPath(DigitPrefix(ResPath::GetVipResPath("vip_")));
+    vip_bar_->SetRootPath(DigitSetPrefix(ResPath::GetVipResPath("vip_")));
     vip_bar_->SetSpace(0);
     vip_bar_->SetGravity(NumberBarGravity::Center);
     const engine::Size size = pane->GetContentSize();
     vip_bar_->SetPosition(size.width / 2, size.height / 2);
     pane->AddChild(vip_bar_, 20);
   }
-  price_bar_ = MakeDigitsAt(*this, "moneyPh", "how_money_text", DigitPrefix(ResPath::GetCommon("num_104_")),
+  price_bar_ = MakeDigitsAt(*this, "moneyPh", "how_money_text", DigitSetPrefix(ResPath::GetCommon("num_104_")),
                             "limit_giftbag_price", NumberBarGravity::Right);
   if (price_bar_) price_bar_->SetSpace(-5);
   engine::Node* pane = GetNode("layout_award");

@@ -12,6 +12,7 @@
 #include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_data.h"
+#include "game/common/digit_set.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
@@ -57,11 +58,6 @@ std::string Item(std::string_view module, std::string_view key, int i) {
 }
 
 std::int64_t RoleGold() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0; }
-
-std::string DigitPrefix(std::string path) {
-  if (path.size() > 4 && path.ends_with(".png")) path.resize(path.size() - 4);
-  return path;
-}
 
 std::string Date(const DateTable& d) { return FormatText("%d/%d/%d", d.year, d.month, d.day); }
 
@@ -210,7 +206,7 @@ void OpenServerJvBaoPenPage::InitPage(XuiBaseView* view) {
   if (engine::Node* pane = view_->GetNode("layout_jvbao_left_num")) {
     left_bar_ = NumberBar::Create();
     left_bar_->SetName("jvbao_left_num");
-    left_bar_->SetRootPath(DigitPrefix(ResPath::GetVipResPath("vip_")));
+    left_bar_->SetRootPath(DigitSetPrefix(ResPath::GetVipResPath("vip_")));
     left_bar_->SetSpace(-3);
     left_bar_->SetGravity(NumberBarGravity::Center);
     left_bar_->SetPosition(pane->GetContentSize().width / 2, pane->GetContentSize().height / 2);

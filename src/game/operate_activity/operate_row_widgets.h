@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/digit_set.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
 #include "game/common/language.h"
@@ -99,10 +101,7 @@ inline std::unique_ptr<ListView> ListOver(XuiBaseView& view, std::string_view pa
 }
 
 // A digit bar's image prefix from a folder builder's path ("…/vip_.png" → "…/vip_").
-inline std::string DigitPrefix(std::string path) {
-  if (path.size() > 4 && path.ends_with(".png")) path.resize(path.size() - 4);
-  return path;
-}
+inline std::string DigitPrefix(std::string path) { return DigitSetPrefix(std::move(path)); }
 
 inline engine::RefPtr<NumberBar> DigitBar(engine::Node* parent, std::string_view name, std::string root, double x,
                                           double y) {

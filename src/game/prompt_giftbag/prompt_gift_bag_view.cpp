@@ -9,6 +9,7 @@
 #include "engine/widgets.h"
 #include "game/bag/item_data.h"
 #include "game/charge/charge_pay.h"
+#include "game/common/digit_set.h"
 #include "game/common/common_action.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
@@ -172,8 +173,7 @@ void PromptGiftBagView::LoadCallBack(int /*tab*/, int loaded_times) {
     if (pane) pane->AddChild(cell, 5);
     cells_[static_cast<std::size_t>(i)] = std::move(cell);
   }
-  std::string digits = ResPath::GetPetGift("gift_num_");
-  if (digits.size() > 4) digits.resize(digits.size() - 4);  // the prefix, without ".png"
+  const std::string digits = DigitSetPrefix(ResPath::GetPetGift("gift_num_"));
   price_bar_ = MakeDigitsAt(*this, "ph_num", "btn_buy", digits, "prompt_giftbag_price", NumberBarGravity::Right);
   CommonAction::ShowJumpAction(GetNode("img_box"), kJumpHeight);
   XUI::AddClickEventListener(GetNode("btn_buy"), [this](engine::Node*) { ClickBuyBtn(); });

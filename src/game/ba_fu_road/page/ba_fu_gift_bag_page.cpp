@@ -9,6 +9,7 @@
 #include "game/ba_fu_road/ba_fu_road_data.h"
 #include "game/bag/item_data.h"
 #include "game/charge/charge_pay.h"
+#include "game/common/digit_set.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/layout_list.h"
 #include "game/common/node_util.h"
@@ -62,8 +63,7 @@ void BaFuGiftBagPage::InitPage(XuiBaseView* view) {
     pane->AddChild(cell, 10);
     award_cells_.push_back(std::move(cell));
   }
-  std::string digits = ResPath::GetPetGift("gift_num_");
-  digits.resize(digits.size() - 4);  // the set's prefix, without ".png"
+  const std::string digits = DigitSetPrefix(ResPath::GetPetGift("gift_num_"));
   price_bar_ = MakeDigitsAt(*view_, "ph_num", "btn_charge", digits, "ba_fu_gift_price", NumberBarGravity::Right);
   if (price_bar_) price_bar_->SetNumber(0);
   list_ = MakeLayoutList<BaFuGiftBagRender>(

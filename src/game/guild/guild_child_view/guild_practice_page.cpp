@@ -7,6 +7,7 @@
 #include "core/render_unit.h"
 #include "core/stage_consts.h"
 #include "engine/action.h"
+#include "game/common/digit_set.h"
 #include "game/common/colours.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/game_vo_manager.h"
@@ -170,10 +171,7 @@ void GuildPracticePage::SetUpBookPane() {
     if (engine::Node* parent = view->GetNode("layout_btn_buy")) {
       price_ = NumberBar::Create();
       price_->SetName("practice_book_price_num");
-      // The digit set's prefix: the folder's picture path without its extension.
-      std::string prefix = ResPath::GetPetGift("gift_num_");
-      if (prefix.size() > 4 && prefix.ends_with(".png")) prefix.resize(prefix.size() - 4);
-      price_->SetRootPath(std::move(prefix));
+      price_->SetRootPath(DigitSetPrefix(ResPath::GetPetGift("gift_num_")));
       price_->SetGravity(NumberBarGravity::Right);
       price_->SetPosition(ph->x, ph->y);
       price_->SetNumber(book ? book->rmb : 0);
