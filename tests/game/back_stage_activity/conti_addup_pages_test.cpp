@@ -142,6 +142,9 @@ TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAn
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 1);
   EXPECT_EQ(sent[0].oper_type(), 2);
+  // The act's close drops its record.
+  Entry(OT::DEL_ACT, ID::CONTINUOUS_ADDUP_CHARGE, 3);
+  EXPECT_FALSE(data->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData());
 }
 
 TEST_F(BackStageContiAddupPagesTest, TheGoChargeButtonClosesTheHubAndOpensTheRecharge) {

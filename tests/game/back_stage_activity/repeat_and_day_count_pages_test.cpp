@@ -123,6 +123,10 @@ TEST_F(BackStageRepeatDayTest, RepeatChargeShowsTenBeforeDataAndStillLeadsToRech
   h.Step(3);
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  // The act's close drops the record and the times left, which read 10 again.
+  Entry(OT::DEL_ACT, ID::REPEAT_CHARGE, 5);
+  EXPECT_FALSE(data->Kind<BsRepeatChargeKind>().GetRepeatChargeBaseData());
+  EXPECT_EQ(data->Kind<BsRepeatChargeKind>().GetRepeatChargeRestCount(), 10);
 }
 
 TEST_F(BackStageRepeatDayTest, NewRepeatChargeChoicesOpenWhileAnEarnedClaimIsLeft) {
@@ -249,6 +253,11 @@ TEST_F(BackStageRepeatDayTest, ATierWithoutADayTargetShowsNoNeedAndNoTitle) {
   ListView* list = page->GetList();
   page->InitPage(Hub());
   EXPECT_EQ(page->GetList(), list);
+  // The act's close drops the tiers and the counted days; today's sum waits for the next record.
+  Entry(OT::DEL_ACT, ID::DAY_NUM_SPEND, 6);
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().GetDayNumSpendData());
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetSpendDayNum(), std::nullopt);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDaySpendNum(), 90);
 }
 
 }  // namespace
