@@ -233,6 +233,9 @@ TEST_F(LaberDailyTest, TodaysGoalsFollowTheDayAndTheLastConfiguredDayHidesTomorr
   EXPECT_TRUE(s->nextday_show.empty());
   EXPECT_FALSE(page->GetTabbar()->GetToggle(2)->IsVisible());
   EXPECT_EQ(page->GetGoalList()->GetCount(), 1);
+  // The act's close drops the state.
+  Entry(BACK_STAGE_OPERATE_TYPE::DEL_ACT, ID::LABER_DAILY_ACTIVE, 5);
+  EXPECT_FALSE(data->Kind<BsLaberActiveKind>().GetLaberDailyActiveData());
 }
 
 TEST_F(LaberDailyTest, TheChestChainRunsBackwardsAndAResultFindsItsGoalWhateverThePayloadCarried) {
