@@ -428,6 +428,12 @@ TEST_F(NationalPeripheryStatesTest, TheRotateStateIgnoresEarlyDataAndPositionsOu
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].position, std::optional<int>(4));
   EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo()[3].state, 1);
+  // The act's close keeps the state as it was.
+  Entry(OT::DEL_ACT, ID::ROTATE_PANEL_AWARD, 6);
+  EXPECT_TRUE(data->Kind<BsRotatePanelKind>().rotate_panel_award_data);
+  ASSERT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo().size(), 10u);
+  EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo()[3].state, 1);
+  EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelCanRotateCnt(), 4);
 }
 
 TEST_F(NationalPeripheryStatesTest, TheRotatePageSpinsToItsSectorAndShowsResultsAsTheFlagSays) {
