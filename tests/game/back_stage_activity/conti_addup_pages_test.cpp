@@ -14,6 +14,7 @@
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
+#include "game/back_stage_activity/kinds/new_conti_addup_charge_kind.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -175,6 +176,9 @@ TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAn
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 1);
   EXPECT_EQ(sent[0].oper_type(), 2);
+  // The act's close drops its record.
+  Entry(OT::DEL_ACT, ID::CONTINUOUS_ADDUP_CHARGE, 3);
+  EXPECT_FALSE(data->Kind<BsContiAddupChargeKind>().GetContinousAddupChargeData());
 }
 
 TEST_F(BackStageContiAddupPagesTest, OnlyTheCurrentDaysRowNamesTheMoneyMissingAndAClaimableRowClaimsItsDay) {
@@ -328,6 +332,30 @@ TEST_F(BackStageContiAddupPagesTest, TheNewKindListsItsFirstPlanOnlyAndClaimsWit
   EXPECT_EQ(sent[0].act_id(), ID::CONTINUOUS_ADDUP_CHARGE_NEW);
   EXPECT_EQ(sent[0].award_index(), 2);
   EXPECT_EQ(sent[0].oper_type(), 1);
+  // The claim's answer marks that day of that plan claimed and the open list re-sorts it last;
+  // an answer naming a plan or day the record lacks changes nothing.
+  auto answer = [&](int plan, int day, int state) {
+    BsActResult r;
+    r.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE_NEW);
+    r.set_cmd_id(4);
+    r.mutable_new_conti_addup()->set_idx1(plan);
+    r.mutable_new_conti_addup()->set_idx2(day);
+    r.mutable_new_conti_addup()->set_state(state);
+    Result(r);
+  };
+  answer(1, 2, 2);
+  EXPECT_EQ(Order<BsNewContiDayRec>(page.GetDayList()), (std::vector<int>{3, 1, 2}));
+  claim = dynamic_cast<engine::Button*>(page.GetDayList()->GetItemAt(3)->GetChildByName("btn_get_reward"));
+  EXPECT_TRUE(!claim || !claim->IsVisible()) << "the claimed day offers no claim";
+  for (auto [plan, day] : {std::pair{0, 3}, {4, 3}, {1, 0}, {1, 4}}) {
+    answer(plan, day, 1);
+    EXPECT_EQ(Order<BsNewContiDayRec>(page.GetDayList()), (std::vector<int>{3, 1, 2})) << plan << "/" << day;
+  }
+  EXPECT_EQ(data->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeAwards(1)->awar_info[2].state, 0);
+  answer(2, 3, 2);
+  EXPECT_EQ(data->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeAwards(2)->awar_info[2].state, 2)
+      << "another plan's day is set too";
+  EXPECT_EQ(Order<BsNewContiDayRec>(page.GetDayList()), (std::vector<int>{3, 1, 2})) << "the page shows plan 1";
   // Every flush asks for the data again.
   host->Flush(0);
   h.Step(2);

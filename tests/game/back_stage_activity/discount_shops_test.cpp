@@ -112,6 +112,11 @@ TEST_F(BackStageDiscountTest, UsedUpGoodsLeaveThePlainShopsButStayAsFestivalBags
   EXPECT_EQ(bag->limitNum[1].num, 3);
   EXPECT_FALSE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitOneItemData(0));
   EXPECT_FALSE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitOneItemData(3));
+  // Closing the treasure drops its list alone.
+  Entry(OT::DEL_ACT, ID::DISCOUNT_TREASURE, 5);
+  EXPECT_FALSE(data->Kind<BsDiscountShopKind>().GetDiscountTreasureData());
+  EXPECT_TRUE(data->Kind<BsDiscountShopKind>().GetDiscountLimitShopData());
+  EXPECT_TRUE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitShopData());
 }
 
 TEST_F(BackStageDiscountTest, AResultRemovesOrUpdatesTheFirstMatchingGoodAndFiresOnlyWhatItChanged) {
@@ -187,7 +192,7 @@ TEST_F(BackStageDiscountTest, TheFestivalBagCountIsAbsentThenEightThenTheConfigu
   Config(ID::FESTIVAL_LIMIT_BUY, 5, kShopCfg);
   Data(Goods(ID::FESTIVAL_LIMIT_BUY, {{1, 0}}));
   EXPECT_EQ(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitItemNum(), 3);
-  data->Kind<BsDiscountShopKind>().ClearFestivalDiscountLimitData();
+  Entry(OT::DEL_ACT, ID::FESTIVAL_LIMIT_BUY, 5);
   EXPECT_EQ(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitItemNum(), 3);
   EXPECT_FALSE(data->Kind<BsDiscountShopKind>().GetFestivalDiscountLimitShopData());
 }

@@ -15,6 +15,7 @@
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/kinds/customized_gift_kind.h"
 #include "game/back_stage_activity/kinds/limit_goods_kind.h"
+#include "game/back_stage_activity/kinds/time_limit_once_charge_kind.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
@@ -463,11 +464,11 @@ TEST_F(BackStageGiftPagesTest, OnceChargeRowsPayInStateZeroClaimInOneAndAreDisab
   ASSERT_TRUE(row(1) && button(1));
   EXPECT_EQ(button(1)->GetTitleText(), "￥ 6");
   Requests();
-  row(1)->OnBuy();
+  ASSERT_TRUE(h.Click(button(1)));
   ASSERT_EQ(pay->pays.size(), 1u);
   EXPECT_EQ(pay->pays[0].amount_yuan, 6);
   EXPECT_TRUE(Opers().empty());
-  row(2)->OnBuy();
+  ASSERT_TRUE(h.Click(button(2)));
   const auto sent = Opers();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 2);
@@ -477,6 +478,9 @@ TEST_F(BackStageGiftPagesTest, OnceChargeRowsPayInStateZeroClaimInOneAndAreDisab
   row(3)->OnBuy();
   EXPECT_TRUE(Opers().empty());
   EXPECT_EQ(pay->pays.size(), 1u);
+  // The act's close drops the packs.
+  Entry(OT::DEL_ACT, ID::TIME_LIMIT_ONCE_CHARGE, 4);
+  EXPECT_FALSE(data->Kind<BsTimeLimitOnceChargeKind>().GetTimeLimitOnceData());
 }
 
 }  // namespace

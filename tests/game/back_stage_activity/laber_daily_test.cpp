@@ -221,11 +221,14 @@ TEST_F(LaberDailyTest, TodaysGoalsFollowTheDayAndTheLastConfiguredDayHidesTomorr
   EXPECT_EQ(claims[0].act_id(), ID::LABER_DAILY_ACTIVE);
   EXPECT_EQ(claims[0].award_index(), s->today_info[0].idx);
   EXPECT_EQ(claims[0].oper_type(), 1);
-  page->SelectTab(2);
+  ASSERT_TRUE(h.Click(page->GetTabbar()->GetToggle(2)));
+  h.Step(1);
   ASSERT_EQ(page->GetGoalList()->GetCount(), 1);
   EXPECT_EQ(TextOf(page->GetGoalList()->GetItemAt(1), "txt_need_name"), "0/20");
   EXPECT_FALSE(Shown(page->GetGoalList()->GetItemAt(1), "btn_get_reward"));
-  page->SelectTab(1);
+  ASSERT_TRUE(h.Click(page->GetTabbar()->GetToggle(1)));
+  h.Step(1);
+  EXPECT_EQ(page->GetGoalList()->GetCount(), 2);
   // Day 9 of 2 configured: day 2's goals, no tomorrow.
   Data(ActiveData(9, {1}, {}, {}));
   EXPECT_EQ(s->today_info.size(), 1u);
@@ -233,6 +236,9 @@ TEST_F(LaberDailyTest, TodaysGoalsFollowTheDayAndTheLastConfiguredDayHidesTomorr
   EXPECT_TRUE(s->nextday_show.empty());
   EXPECT_FALSE(page->GetTabbar()->GetToggle(2)->IsVisible());
   EXPECT_EQ(page->GetGoalList()->GetCount(), 1);
+  // The act's close drops the state.
+  Entry(BACK_STAGE_OPERATE_TYPE::DEL_ACT, ID::LABER_DAILY_ACTIVE, 5);
+  EXPECT_FALSE(data->Kind<BsLaberActiveKind>().GetLaberDailyActiveData());
 }
 
 TEST_F(LaberDailyTest, TheChestChainRunsBackwardsAndAResultFindsItsGoalWhateverThePayloadCarried) {

@@ -81,7 +81,7 @@ TEST_F(NationalPeripheryPagesTest, TheLegendaryPageListsRanksAndTiersAndClaimsAT
   EXPECT_FALSE(host->GetNode<engine::Text>("txt_rest_time")->GetString().empty());
 
   Requests();
-  first->GetReward();
+  ASSERT_TRUE(h.Click(btn));
   std::vector<CSBackStageActivityReq> sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].handle_type(), OT::ACT_HANDLE);
@@ -95,6 +95,13 @@ TEST_F(NationalPeripheryPagesTest, TheLegendaryPageListsRanksAndTiersAndClaimsAT
   btn = dynamic_cast<engine::Button*>(first->Part("btn_get"));
   EXPECT_FALSE(btn->IsEnabled());
   EXPECT_EQ(btn->GetTitleText(), *Language::Get("BackStageActivity", "FetchStateTexts", 2));
+  // A later record redraws the open page: the second tier reached, the value and the rank.
+  Data(Legend(320, 2, {2, 1}, {"榜首", "次席"}));
+  EXPECT_EQ(TextIn(row(page.GetRankList(), 2), "txt_desc"), "次席");
+  EXPECT_NE(TextIn(row(page.GetPersonalList(), 2), "txt_desc").find("320/300"), std::string::npos);
+  EXPECT_TRUE(dynamic_cast<engine::Button*>(row(page.GetPersonalList(), 2)->Part("btn_get"))->IsEnabled());
+  EXPECT_EQ(test_support::RichPlain(host->GetNode<engine::RichText>("rich_my_rank")),
+            FormatText(*Language::Get("BackStageActivity", "LegendryReputation", 3), 2));
 
   // Closed: the rows stay, a claim sends nothing.
   Entry(OT::DEL_ACT, ID::LEGENDRY_REPUTATION, 7);

@@ -284,6 +284,31 @@ TEST_F(NationalPeripheryStatesTest, TheBossCountdownEndAsksForDataOnceASecondAnd
   EXPECT_TRUE(Requests().empty());
 }
 
+TEST_F(NationalPeripheryStatesTest, TheBossPurseAndFragmentLabelsFollowTheRoleAndTheBag) {
+  OpenActs({{ID::BOSS_TREASURE, 5}});
+  Config(ID::BOSS_TREASURE, 5, kBossCfg);
+  ItemData::Instance->SetDataList({});
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 20);
+  Data(Boss(600, 0, {{1, 0}}));
+  NatiBackStageBossTreasurePage page;
+  ViewPtr<PageHost> host = Host(page, kBossEntry);
+  auto label = [&](const char* name) {
+    auto* t = host->GetNode<engine::Text>(name);
+    return t ? t->GetString() : std::string("<none>");
+  };
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 120);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BIND_GOLD, 30);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BIND_COIN, 7);
+  h.Step(1);
+  EXPECT_EQ(label("label_yb_num"), "120");
+  EXPECT_EQ(label("label_bind_yb_num"), "30");
+  EXPECT_EQ(label("label_coin_num"), "7");
+  const int fragment = data->Kind<BsBossTreasureKind>().GetBossTreasureBosssuipianId();
+  ItemData::Instance->AddOneItem(BagItem(fragment, 3, 1), 0);
+  h.Step(2);
+  EXPECT_EQ(label("label_boss_sp_num"), "3");
+}
+
 TEST_F(NationalPeripheryStatesTest, TheBossGridKeepsItsBuiltSizeAndGreysSoldOutGoods) {
   OpenActs({{ID::BOSS_TREASURE, 5}});
   Config(ID::BOSS_TREASURE, 5, kBossCfg);
@@ -429,6 +454,12 @@ TEST_F(NationalPeripheryStatesTest, TheRotateStateIgnoresEarlyDataAndPositionsOu
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].position, std::optional<int>(4));
   EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo()[3].state, 1);
+  // The act's close keeps the state as it was.
+  Entry(OT::DEL_ACT, ID::ROTATE_PANEL_AWARD, 6);
+  EXPECT_TRUE(data->Kind<BsRotatePanelKind>().rotate_panel_award_data);
+  ASSERT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo().size(), 10u);
+  EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelAwardCfgInfo()[3].state, 1);
+  EXPECT_EQ(data->Kind<BsRotatePanelKind>().GetRotatePanelCanRotateCnt(), 4);
 }
 
 TEST_F(NationalPeripheryStatesTest, TheRotatePagesTipNamesTheMoneyStillMissingForTheNextTurn) {

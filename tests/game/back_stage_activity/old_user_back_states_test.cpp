@@ -211,6 +211,9 @@ TEST_F(OldUserBackStatesTest, TheLevelUpDayComesFromTheStartAndTheStepsFromTheRo
     EXPECT_EQ(steps->size(), l.steps);
     EXPECT_EQ(data->Kind<BsOldUserUpLevelKind>().IsOldUserUpLevelNeedRemind(), l.dot);
   }
+  // The act's close drops the record.
+  Entry(BACK_STAGE_OPERATE_TYPE::DEL_ACT, ID::OLDUSERBACK_UPLEVEL, 4);
+  EXPECT_FALSE(data->Kind<BsOldUserUpLevelKind>().GetOldUserUpLevelData());
 }
 
 }  // namespace

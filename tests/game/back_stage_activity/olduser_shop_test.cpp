@@ -95,6 +95,11 @@ TEST_F(OldUserShopTest, TheStateKeepsTheServersOrderAndDatesTheRefreshOnTheClien
   EXPECT_NEAR(data->Kind<BsOldUserShopKind>().GetOldUserBackShopRefrCD(), Status::NowTime + 30, 0.5);
   EXPECT_EQ(data->Kind<BsOldUserShopKind>().GetOldUserBackShopRefrCost(), 50);
   EXPECT_TRUE(data->Kind<BsOldUserShopKind>().IsOldUserBackShopNeedRemind());
+  // The act's close keeps the goods and the refresh as they were.
+  Entry(BACK_STAGE_OPERATE_TYPE::DEL_ACT, ID::OLDUSERBACK_SHOP, 4);
+  ASSERT_TRUE(data->Kind<BsOldUserShopKind>().GetOldUserBackShopItemsData());
+  EXPECT_EQ(data->Kind<BsOldUserShopKind>().GetOldUserBackShopItemsData()->size(), 2u);
+  EXPECT_EQ(data->Kind<BsOldUserShopKind>().GetOldUserBackShopRefrCost(), 50);
 }
 
 TEST_F(OldUserShopTest, ADueFreeRefreshAsksForDataAndOnlyTheConfirmedPressSendsThePaidRefresh) {

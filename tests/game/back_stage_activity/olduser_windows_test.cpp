@@ -18,6 +18,8 @@
 #include "game/back_stage_activity/olduser_back_acts/olduser_back_view.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_tier_pages.h"
 #include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/time/time_ctrl.h"
 
@@ -298,6 +300,12 @@ TEST_F(OldUserWindowsTest, TheAddUpClaimStaysInViewEnabledOnlyWhenClaimableUnder
   EXPECT_EQ(sent[0].act_id(), ID::OLDUSERBACK_ADDUPCHARGE);
   EXPECT_EQ(sent[0].award_index(), 2);
   EXPECT_FALSE(sent[0].has_oper_type());
+  // The recharge button closes the window for the recharge window, sending nothing.
+  ASSERT_TRUE(h.Click(Back()->GetNode("btn_olduser_addupcharge")));
+  h.Step(3);
+  EXPECT_TRUE(Handles().empty());
+  EXPECT_FALSE(Back()->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
 }
 
 TEST_F(OldUserWindowsTest, MakeUpDaysShowTheirCostAndTheLastDayMakesUpEveryDayLeft) {
@@ -322,6 +330,7 @@ TEST_F(OldUserWindowsTest, MakeUpDaysShowTheirCostAndTheLastDayMakesUpEveryDayLe
   EXPECT_EQ(dynamic_cast<engine::Button*>(Child(day7, "btn_makeup"))->GetTitleText(), "一键补签");
   h.Advance(0.3);
   Requests();
+  ASSERT_TRUE(h.Click(Child(day3, "btn_get_reward")));
   page->GetList()->SetSelectItemToTop(5);
   h.Step(1);
   ASSERT_TRUE(h.Click(Child(day5, "btn_makeup")));
@@ -331,7 +340,7 @@ TEST_F(OldUserWindowsTest, MakeUpDaysShowTheirCostAndTheLastDayMakesUpEveryDayLe
   h.Step(1);
   std::vector<std::pair<int, int>> sent;
   for (const CSBackStageActivityReq& r : Handles()) sent.emplace_back(r.award_index(), r.oper_type());
-  EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{5, 2}, {7, 3}}));
+  EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{3, 1}, {5, 2}, {7, 3}})) << "a claim, then two make-ups";
   // Make-up closed: the marks stay, so the button stays, with an empty cost.
   Data(Signup(0, 0, 3, {2, 2, 1, 0, 0, 0, 0}));
   h.Step(2);
@@ -357,6 +366,17 @@ TEST_F(OldUserWindowsTest, ThePromoteProgressIsGreenFromTheThresholdAndTheListWa
   EXPECT_NE(BackStageActOldUserPromoteAbilityRender::ProgressText(ID::OLDUSERBACK_PROMOTE1, 20).find("ff0000"),
             std::string::npos);
   EXPECT_NE(RichOf(first, "txt_name").find("10/10"), std::string::npos) << RichOf(first, "txt_name");
+  // The reached tier claims for its own act, without an oper type.
+  Requests();
+  ASSERT_TRUE(Child(first, "btn_get_reward")->IsVisible());
+  EXPECT_FALSE(Child(second, "btn_get_reward")->IsVisible());
+  ASSERT_TRUE(h.Click(Child(first, "btn_get_reward")));
+  h.Step(1);
+  const std::vector<CSBackStageActivityReq> claims = Handles();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].act_id(), ID::OLDUSERBACK_PROMOTE1);
+  EXPECT_EQ(claims[0].award_index(), 1);
+  EXPECT_FALSE(claims[0].has_oper_type());
   // Another promote tab: the same page, the first act's tiers until the second act answers.
   Requests();
   ASSERT_TRUE(h.Click(Back()->GetButton(ID::OLDUSERBACK_PROMOTE2)));

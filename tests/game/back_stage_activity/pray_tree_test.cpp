@@ -7,6 +7,7 @@
 
 #include "back_stage_fixture.h"
 #include "engine/list_view.h"
+#include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_pray_tree_pages.h"
@@ -286,6 +287,64 @@ TEST_F(BackStagePrayTreeTest, ThePagesSendPraysAndFetchesAndShowSixTiersOrAll) {
   page->OnPrayOneTime();
   page->OnPrayTenTime();
   EXPECT_FALSE(last());
+}
+
+TEST_F(BackStagePrayTreeTest, TheSecondTreesAnswersRedrawItsScoreAndTiersAndShowAPraysAwardsOnce) {
+  OpenTrees();
+  Data(TreeData(ID::PRAY_MONEY_TREE, {}, 4));
+  Data(TreeData(ID::PRAY_MONEY_TREE_2, {}, 1));
+  auto* page = OpenPage<BsPrayTreePage>(ID::PRAY_MONEY_TREE_2);
+  ASSERT_TRUE(page && page->GetResultWnd());
+  auto score = [&] {
+    auto* t = Hub()->GetNode<engine::Text>("txt_pray2_my_score");
+    return t ? t->GetString() : "<none>";
+  };
+  auto fetchable = [&](std::size_t tier) {
+    const std::vector<BaseRender*> cells = page->TierCells();
+    return tier < cells.size() && cells[tier]->GetChildByName("btn_fetch")->IsVisible();
+  };
+  EXPECT_EQ(score(), "3");
+  EXPECT_FALSE(fetchable(1));
+  const std::size_t floats = SysMsgCtrl::Instance->GetTopRightTexts().size();
+
+  // A pray's answer: the score, the tier states and the awards, shown in the result window once.
+  BsActResult pray = Pray(ID::PRAY_MONEY_TREE_2, {1001, 1002}, {{1, 5}});
+  BsPosState* st = pray.mutable_pray_tree()->add_awar_pool_state_t();
+  st->set_pos(2);
+  st->set_state(1);
+  Result(pray);
+  h.Step(3);
+  EXPECT_EQ(score(), "33");
+  EXPECT_TRUE(fetchable(1));
+  ASSERT_TRUE(page->GetResultWnd()->IsOpen());
+  EXPECT_EQ(page->GetResultWnd()->GetData().size(), 2u);
+  EXPECT_EQ(SysMsgCtrl::Instance->GetTopRightTexts().size(), floats) << "the second tree floats no extra awards";
+  EXPECT_TRUE(data->Kind<BsPrayTreeKind>().GetPrayMoneyGetAwardsInfoTwo().empty()) << "shown once";
+  EXPECT_EQ(data->Kind<BsPrayTreeKind>().GetPrayMoneyAllSerData(), (std::pair<std::int64_t, std::int64_t>{4, 8}))
+      << "the first tree keeps its counts";
+  // Its ten-more button prays ten times again.
+  Requests();
+  ASSERT_TRUE(h.Click(page->GetResultWnd()->GetNode("btn_award_ten_times")));
+  const std::vector<CSBackStageActivityReq> sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].act_id(), ID::PRAY_MONEY_TREE_2);
+  EXPECT_EQ(sent[0].award_index(), 1);
+  EXPECT_EQ(sent[0].oper_type(), 1);
+  EXPECT_EQ(sent[0].oper_time(), 2);
+  page->GetResultWnd()->Close();
+  h.Step(2);
+
+  // A fetch's answer sets the score and the states too, and opens nothing.
+  BsActResult fetch = Fetch(ID::PRAY_MONEY_TREE_2, 2, 2);
+  fetch.mutable_pray_tree()->set_my_score(40);
+  st = fetch.mutable_pray_tree()->add_awar_pool_state_t();
+  st->set_pos(2);
+  st->set_state(2);
+  Result(fetch);
+  h.Step(3);
+  EXPECT_EQ(score(), "40");
+  EXPECT_FALSE(fetchable(1));
+  EXPECT_FALSE(page->GetResultWnd()->IsOpen());
 }
 
 }  // namespace

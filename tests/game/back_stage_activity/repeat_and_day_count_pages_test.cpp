@@ -123,6 +123,10 @@ TEST_F(BackStageRepeatDayTest, RepeatChargeShowsTenBeforeDataAndStillLeadsToRech
   h.Step(3);
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  // The act's close drops the record and the times left, which read 10 again.
+  Entry(OT::DEL_ACT, ID::REPEAT_CHARGE, 5);
+  EXPECT_FALSE(data->Kind<BsRepeatChargeKind>().GetRepeatChargeBaseData());
+  EXPECT_EQ(data->Kind<BsRepeatChargeKind>().GetRepeatChargeRestCount(), 10);
 }
 
 TEST_F(BackStageRepeatDayTest, NewRepeatChargeChoicesOpenWhileAnEarnedClaimIsLeft) {
@@ -194,6 +198,17 @@ TEST_F(BackStageRepeatDayTest, DayCountTiersFollowTheirDataAndOnlyTheClaimedTier
   EXPECT_TRUE(Shown(*t3, "layout_nodabiao"));
   EXPECT_EQ(TextIn(*t3, "txt_need_name"), FormatText(DayText(2), 3));
   EXPECT_EQ(TextIn(*t1, "txt_cond_title"), FormatText(DayText(8), 1, 680));
+  // The claimable tier's button claims it by its position, without an oper type.
+  Requests();
+  ASSERT_TRUE(h.Click(t2->FindDescendantByName("btn_get_reward")));
+  h.Step(1);
+  std::vector<CSBackStageActivityReq> claims = Requests();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].handle_type(), OT::ACT_HANDLE);
+  EXPECT_EQ(claims[0].act_id(), ID::DAY_NUM_CHARGE);
+  EXPECT_EQ(claims[0].cmd_id(), 6);
+  EXPECT_EQ(claims[0].award_index(), 2);
+  EXPECT_FALSE(claims[0].has_oper_type());
 
   Result(Claim(ID::DAY_NUM_CHARGE, 2, 2));
   EXPECT_EQ(data->Kind<BsDayNumKind>().GetDayNumRechargeData()->at(1).state, 2);
@@ -245,10 +260,28 @@ TEST_F(BackStageRepeatDayTest, ATierWithoutADayTargetShowsNoNeedAndNoTitle) {
   ASSERT_NEAR(view->GetInnerContainerPosition().y, top + 100, 1e-6);
   Data(DayNum(ID::DAY_NUM_SPEND, 1, 90, {0, 0, 0, 0, 0, 0, 0, 1}));
   EXPECT_NEAR(view->GetInnerContainerPosition().y, top, 1e-6);
+  // The claimable eighth tier, scrolled into view, claims by its position.
+  view->JumpToBottom();
+  h.Step(1);
+  Requests();
+  ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(8)->FindDescendantByName("btn_get_reward")));
+  h.Step(1);
+  const std::vector<CSBackStageActivityReq> claims = Requests();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].act_id(), ID::DAY_NUM_SPEND);
+  EXPECT_EQ(claims[0].award_index(), 8);
+  EXPECT_FALSE(claims[0].has_oper_type());
+  view->JumpToTop();
+  h.Step(1);
   // A second set-up on the same window keeps the page as it is.
   ListView* list = page->GetList();
   page->InitPage(Hub());
   EXPECT_EQ(page->GetList(), list);
+  // The act's close drops the tiers and the counted days; today's sum waits for the next record.
+  Entry(OT::DEL_ACT, ID::DAY_NUM_SPEND, 6);
+  EXPECT_FALSE(data->Kind<BsDayNumKind>().GetDayNumSpendData());
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetSpendDayNum(), std::nullopt);
+  EXPECT_EQ(data->Kind<BsDayNumKind>().GetDaySpendNum(), 90);
 }
 
 }  // namespace

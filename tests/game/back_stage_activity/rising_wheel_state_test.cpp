@@ -194,6 +194,14 @@ TEST_F(BackStageRisingWheelTest, TheFestivalWheelPlacesItsAwardsByTheirIdx) {
   EXPECT_EQ(festival_seen, (std::vector<std::pair<int, int>>{{8, 1}}));
   Result(Res(ID::FESTIVAL_LUCK_TURN, 2, 3, 1));  // not an award idx
   EXPECT_EQ(festival_seen.size(), 1u);
+  // The act's close starts the festival wheel over.
+  ASSERT_GT(data->Kind<BsRisingWheelKind>().GetFestivalNewLuckOwnYBScore(), 0);
+  Entry(OT::DEL_ACT, ID::FESTIVAL_LUCK_TURN, 4);
+  EXPECT_FALSE(data->Kind<BsRisingWheelKind>().GetFestivalNewLuckTurnCfgInfo());
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetFestivalNewLuckTurnCurTime(), 1);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetFestivalNewLuckTurnFetchedCnt(), 0);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetFestivalNewLuckOwnYBScore(), 0);
+  EXPECT_EQ(data->Kind<BsRisingWheelKind>().GetFestivalNewLuckTurnRestCnt(), 0);
 }
 
 }  // namespace

@@ -267,6 +267,18 @@ TEST_F(BackStageSecretKeyTest, ADrawnNumberIsMarkedAndShownAndTheKeysReadUsedOfE
   page->SetSmallWndsVisible(true, 2);
   EXPECT_FALSE(ctrl->GetView()->GetNode("layout_secret_key_evt")->IsVisible());
   EXPECT_TRUE(ctrl->GetView()->GetNode("layout_secret_key_big_award")->IsVisible());
+  // The act's close sets the counters back and drops the pool, the configuration and both award
+  // lists; the events wait for the next configuration.
+  const BsSecretKeyTreasureKind& k = data->Kind<BsSecretKeyTreasureKind>();
+  Entry(BACK_STAGE_OPERATE_TYPE::DEL_ACT, ID::SECRET_KEY_TREASURE, 6);
+  EXPECT_EQ(std::vector<std::int64_t>({k.GetSecretKeyGetCnt(), k.GetSecretKeyUsedCnt(), k.GetSecretKeyCurNum(),
+                                       k.GetSecretkeyScore(), k.GetSecretkeyBuyCnt(), k.GetSecretkeyCanBuy()}),
+            std::vector<std::int64_t>(6, 0));
+  EXPECT_FALSE(k.GetSecretKeyNumPool());
+  EXPECT_FALSE(k.GetSecretKeyTreasureCfg());
+  EXPECT_FALSE(k.GetSecretKeyLineAwardData());
+  EXPECT_FALSE(k.GetSecretKeyLineAchieveData());
+  EXPECT_EQ(k.GetSecretKeyEventData().size(), 2u);
 }
 
 TEST_F(BackStageSecretKeyTest, ASecretAwardRowLaysItsCellsSideBySideAndDropsTheExtraOnes) {

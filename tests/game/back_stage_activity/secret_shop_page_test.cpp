@@ -159,6 +159,13 @@ TEST_F(BackStageSecretShopTest, APurchaseAsksFirstAndTheRefreshAsksOnEveryClick)
     h.Step(3);
   }
   EXPECT_EQ(Refreshes(), 0);
+  // Its OK sends the paid refresh.
+  ASSERT_TRUE(h.Click("btn_refresh"));
+  h.Step(3);
+  ASSERT_TRUE(Page()->GetRefreshAlert() && Page()->GetRefreshAlert()->IsOpen());
+  ASSERT_TRUE(h.Click(Page()->GetRefreshAlert()->GetNode("btn_alert_ok")));
+  h.Step(3);
+  EXPECT_EQ(Refreshes(), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_spend_score_pages.h"
 #include "game/back_stage_activity/kinds/spend_exchange_kind.h"
+#include "game/back_stage_activity/kinds/spend_score_kind.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
@@ -214,6 +215,10 @@ TEST_F(BackStageSpendScoreTest, TheShopPageRedrawsItsScoreOnDataAndItsListOnlyOn
   EXPECT_EQ(sent[0].act_id(), ID::SPEND_SCORE);
   EXPECT_EQ(sent[0].award_index(), 2);
   EXPECT_FALSE(sent[0].has_oper_type());
+  // The act's close drops the goods and the score.
+  Entry(OT::DEL_ACT, ID::SPEND_SCORE, 5);
+  EXPECT_FALSE(data->Kind<BsSpendScoreKind>().GetSpendScoreShopData());
+  EXPECT_EQ(data->Kind<BsSpendScoreKind>().GetOwnSpendScoreVal(), 0);
 }
 
 TEST_F(BackStageSpendScoreTest, TheExchangeConfirmsAndTheOkSendsItsGoodsWhateverCameMeanwhile) {

@@ -349,6 +349,20 @@ TEST_F(BackStageSportsPagesTest, BothNewRankingsShowTheirRewardsTheRankAndTheirO
     ASSERT_TRUE(h.Click(Hub()->GetNode("btn_new_rank_fetch")));
     h.Step();
     EXPECT_EQ(ActsOf(OT::ACT_HANDLE), std::vector<int>{c.act});
+    // The claim's answer carries the whole record again: the button turns to claimed and the line follows.
+    BsActResult r;
+    r.set_act_id(c.act);
+    r.set_cmd_id(4);
+    r.mutable_new_rank()->set_my_rank(2);
+    r.mutable_new_rank()->set_cur_money(990);
+    r.mutable_new_rank()->set_my_fetch_state(2);
+    Result(r);
+    auto* fetch = Hub()->GetNode<engine::Button>("btn_new_rank_fetch");
+    ASSERT_TRUE(fetch);
+    EXPECT_FALSE(fetch->IsEnabled());
+    EXPECT_EQ(fetch->GetTitleText(), Lang("FetchStateTexts", 2));
+    EXPECT_EQ(RichText(Hub()->GetNode<engine::RichText>("rich_new_rank_my")),
+              FormatText(Lang("SportsRankTexts", 1), 2, FormatText(Lang("SportsRankTexts", c.money_text), 990)));
     ViewManager::Instance->Close(ViewName::BackStageActivity);
     h.Step(5);
   }

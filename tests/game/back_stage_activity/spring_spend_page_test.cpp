@@ -66,6 +66,19 @@ TEST_F(SpringSpendPageTest, ATierShortOfItsThresholdShowsTheNeedAClaimedOneItsSt
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 3);
   EXPECT_EQ(sent[0].oper_type(), 1);
+  // The claim's answer stamps that tier in the open list; one naming no tier changes nothing.
+  for (int idx : {0, 4, 3}) {
+    BsActResult r;
+    r.set_act_id(ID::SPRING_SPEND_STANDARD);
+    r.set_cmd_id(3);
+    r.mutable_idx_state()->set_idx(idx);
+    r.mutable_idx_state()->set_state(2);
+    Result(r);
+    h.Step(2);
+    EXPECT_EQ(node(3, "img_stamp")->IsVisible(), idx == 3) << idx;
+    EXPECT_EQ(node(3, "btn_get_reward")->IsVisible(), idx != 3) << idx;
+    EXPECT_TRUE(node(2, "btn_get_reward")->IsVisible()) << idx;
+  }
   Entry(OT::DEL_ACT, ID::SPRING_SPEND_STANDARD, 3);
   row3->GetReward();
   EXPECT_TRUE(Requests().empty());

@@ -491,6 +491,12 @@ TEST_F(BackStageWheelTest, DataBeforeTheConfigurationAndPlacesOutsideTheWheelCha
   Config(ID::YB_WHEEL, 9, WheelCfg(10, 5));
   Result(Turn(ID::YB_WHEEL, 1, 9, 40));
   EXPECT_EQ(data->Kind<BsScoreWheelKind>().GetYBWheelTurnPlace(), 1);
+  // The luck turn's close drops its summary, score and place.
+  Entry(OT::DEL_ACT, ID::LUCK_TURN, 9);
+  EXPECT_FALSE(data->Kind<BsScoreWheelKind>().GetLuckTurnCfgInfo());
+  EXPECT_EQ(data->Kind<BsScoreWheelKind>().GetLuckOwnYBScore(), 0);
+  EXPECT_EQ(data->Kind<BsScoreWheelKind>().GetLuckTurnPlace(), 1);
+  EXPECT_TRUE(data->Kind<BsScoreWheelKind>().GetYBWheelCfgInfo()) << "the other wheel keeps its own";
 }
 
 TEST_F(BackStageWheelTest, TheDotNeedsTheScoreOfOneTurn) {
