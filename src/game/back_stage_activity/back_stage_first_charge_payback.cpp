@@ -6,6 +6,7 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/kinds/first_charge_payback_kind.h"
+#include "game/common/digit_set.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -23,12 +24,6 @@ std::int64_t Precent() {
   const BackStageActivityData* d = Data();
   const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::FIRST_CHARGE_PAYBACK) : nullptr;
   return cfg ? bs_cfg::Int(&cfg->config, "precent") : 0;
-}
-
-// The digit bar takes the images' common prefix, without the extension the builder adds.
-std::string Prefix(std::string path) {
-  if (path.size() > 4 && path.ends_with(".png")) path.resize(path.size() - 4);
-  return path;
 }
 
 engine::RefPtr<NumberBar> BarAt(XuiBaseView& view, engine::Node* layout, std::string_view ph, std::string prefix,
@@ -70,7 +65,7 @@ void BackStageFirstChargePaybackPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view_) return;
   bar_ = BarAt(*view_, view_->GetNode("layout_first_charge_payback"), "ph_first_charge_payback_num_bar",
-               Prefix(ResPath::GetVipResPath("vip_1_")), true);
+               DigitSetPrefix(ResPath::GetVipResPath("vip_1_")), true);
   XUI::AddClickEventListener(view_->GetNode("btn_charge_repeat_first"), [this](engine::Node*) {
     XuiBaseView* hub = view_;
     OpenCharge();
@@ -120,7 +115,7 @@ BackStageFirstChargePaybackView::~BackStageFirstChargePaybackView() = default;
 void BackStageFirstChargePaybackView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   close_binding_ = ScopedBinding(GlobalEventSystem::Bind(E::DELETE_CLOSE_ACT, [this] { CheckOpen(); }));
-  bar_ = BarAt(*this, GetNode("layout_panel"), "ph_num_bar", Prefix(ResPath::GetScene("fb_num_101_")), false);
+  bar_ = BarAt(*this, GetNode("layout_panel"), "ph_num_bar", DigitSetPrefix(ResPath::GetScene("fb_num_101_")), false);
   XUI::AddClickEventListener(GetNode("btn_charge_repeat"), [](engine::Node*) { OpenCharge(); });
   if (auto* close = GetNode<engine::Button>("btn_close_window"))
     XUI::AddClickEventListener(close, [this](engine::Node*) { Close(); });

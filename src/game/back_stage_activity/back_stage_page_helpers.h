@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/common/digit_set.h"
 #include "game/common/base_cell.h"
 #include "game/common/common_struct.h"
 #include "runtime/timer_quest.h"
@@ -122,10 +124,7 @@ std::vector<Tier> SortedByTierOrder(std::vector<Tier> tiers) {
 }
 
 // A digit bar's image prefix from a folder builder's path ("…/y_.png" → "…/y_").
-inline std::string DigitPrefix(std::string path) {
-  if (path.size() > 4 && path.ends_with(".png")) path.resize(path.size() - 4);
-  return path;
-}
+inline std::string DigitPrefix(std::string path) { return DigitSetPrefix(std::move(path)); }
 
 // A plain quotient as text: whole numbers without a point, others with their decimals and no
 // trailing zeros (7, 6.5, 0.333333); never an exponent.
