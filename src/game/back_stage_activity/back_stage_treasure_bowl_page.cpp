@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/kinds/treasure_bowl_kind.h"
+#include "game/common/digit_set.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
@@ -111,9 +112,7 @@ void JvBaoPenPage::CreateRestCntNumberBar() {
   if (rest_bar_ || !p || !layout) return;
   rest_bar_ = NumberBar::Create();
   rest_bar_->SetName("jvbao_rest_bar");
-  // The VIP digit set: "res/xui/vip/vip_" without the extension.
-  const std::string vip = ResPath::GetVipResPath("vip_");
-  rest_bar_->SetRootPathEx(vip.substr(0, vip.size() - 4));
+  rest_bar_->SetRootPathEx(DigitSetPrefix(ResPath::GetVipResPath("vip_")));
   rest_bar_->SetSpace(-3);
   rest_bar_->SetGravity(NumberBarGravity::Center);
   rest_bar_->SetPosition(p->x + p->w / 2, p->y + p->h / 2);

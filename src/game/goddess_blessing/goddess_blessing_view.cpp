@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/charge/charge_pay.h"
+#include "game/common/digit_set.h"
 #include "game/common/common_action.h"
 #include "game/common/language.h"
 #include "game/common/node_util.h"
@@ -55,8 +56,7 @@ void GoddessBlessingView::InitEvent() {
 
 void GoddessBlessingView::InitPage() {
   const GoddessBlessingConfig& cfg = GetGoddessBlessingConfig();
-  std::string digits = ResPath::GetPetGift("gift_num_");
-  digits.resize(digits.size() - 4);  // the set's prefix, without ".png"
+  const std::string digits = DigitSetPrefix(ResPath::GetPetGift("gift_num_"));
   price_bar_ = MakeDigitsAt(*this, "ph_num", "layout_btn", digits, "goddess_price", NumberBarGravity::Right);
   if (price_bar_) {
     price_bar_->SetSpace(-4);

@@ -5,6 +5,7 @@
 #include "audio/audio_manager.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/digit_set.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/remind_manager.h"
@@ -54,11 +55,7 @@ engine::RefPtr<NumberBar> Digits(std::string prefix, const std::string& name, en
 }
 
 // The vip images' digit set ("vip_" and the digit).
-std::string VipDigits() {
-  std::string path = ResPath::GetVipResPath("vip_");
-  if (path.size() > 4 && path.ends_with(".png")) path.resize(path.size() - 4);
-  return path;
-}
+std::string VipDigits() { return DigitSetPrefix(ResPath::GetVipResPath("vip_")); }
 
 const VorlanZhanLingRecord& Record() {
   static const VorlanZhanLingRecord kNone;
