@@ -293,14 +293,23 @@ TEST_F(LaberDailyTest, TheChestClaimsWhenReachedAndShowsItsAwardsOtherwiseAndThe
   EXPECT_FALSE(chest(1)->GetEffect()->IsVisible());
   EXPECT_TRUE(Shown(chest(1)->FindDescendantByName("panel1"), "img_stamp"));
   auto tips_open = [&] { return ctrl->GetRewardTips() && ctrl->GetRewardTips()->IsOpen(); };
+  // Each chest shows one panel by its goal's parity; its box is what the player presses.
+  auto box = [&](int row, const char* panel) {
+    engine::Node* p = chest(row)->FindDescendantByName(panel);
+    return p ? p->GetChildByName("box") : nullptr;
+  };
+
   Requests();
-  chest(2)->OnClickBox();
+  ASSERT_TRUE(h.Click(box(2, "panel2")));
   h.Step(3);
   std::vector<CSBackStageActivityReq> sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(std::make_pair(sent[0].award_index(), sent[0].oper_type()), std::make_pair(2, 2));
   EXPECT_FALSE(tips_open());
-  chest(3)->OnClickBox();
+  // The last chest sits below the list's view until the list is scrolled down.
+  page->GetChestList()->JumpToBottom();
+  h.Step(1);
+  ASSERT_TRUE(h.Click(box(3, "panel1")));
   h.Step(3);
   EXPECT_TRUE(Requests().empty());
   ASSERT_TRUE(tips_open());

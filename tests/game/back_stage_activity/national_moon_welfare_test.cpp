@@ -14,6 +14,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/achieve/achieve_data.h"
+#include "game/bag/item_data.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/kinds/moon_signup_kind.h"
 #include "game/back_stage_activity/kinds/moon_worship_kind.h"
@@ -28,6 +29,7 @@
 #include "game/tips/item_tip.h"
 #include "game/role/role_data.h"
 #include "game/tips/tips_ctrl.h"
+#include "item.pb.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/status.h"
 #include "support/message_extremes.h"
@@ -486,6 +488,32 @@ TEST_F(NationalMoonWelfareTest, TheMoonShowsItsLevelBarFullMoonAndShop) {
   EXPECT_TRUE(Shown("layout_moonworship_full"));
   page->UpdateData(nlohmann::json::object());
   EXPECT_FALSE(Shown("layout_moonworship_full"));
+}
+
+TEST_F(NationalMoonWelfareTest, TheMoonCakeAndWineCountsFollowTheBagWhileThePageShows) {
+  ItemData::Instance->SetDataList({});
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 20);
+  OpenOn(ID::MOON_WORSHIP, kWorshipCfg);
+  Data(Worship(-1, -1));
+  EXPECT_EQ(Text("txt_moonworship_cake"), "0");
+  EXPECT_EQ(Text("txt_moonworship_wine"), "0");
+  auto add = [](int id, int num, std::uint32_t code) {
+    ItemRecord r;
+    r.mutable_series()->set_date(11);
+    r.mutable_series()->set_code(code);
+    r.set_item_id(id);
+    r.set_num(num);
+    ItemData::Instance->AddOneItem(ItemData::FromRecord(r), 0);
+  };
+  // Cakes in two stacks count together; the wine is the second moon item.
+  add(1001, 3, 1);
+  h.Step();
+  EXPECT_EQ(Text("txt_moonworship_cake"), "3");
+  add(1001, 2, 2);
+  add(1002, 4, 3);
+  h.Step();
+  EXPECT_EQ(Text("txt_moonworship_cake"), "5");
+  EXPECT_EQ(Text("txt_moonworship_wine"), "4");
 }
 
 TEST_F(NationalMoonWelfareTest, WorshipTasksPutFinishedUnclaimedFirstAndClaimedLast) {

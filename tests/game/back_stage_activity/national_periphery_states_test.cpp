@@ -550,6 +550,32 @@ TEST_F(NationalPeripheryStatesTest, TheRotatePageSpinsToItsSectorAndShowsResults
   EXPECT_EQ(Opers(ID::ROTATE_PANEL_AWARD), (std::vector<int>{3, 4}));
 }
 
+TEST_F(NationalPeripheryStatesTest, TheAnimatedSpinTakesFiveSecondsThenTakesThePrizeAndFreesTheButton) {
+  OpenActs({{ID::ROTATE_PANEL_AWARD, 6}});
+  Config(ID::ROTATE_PANEL_AWARD, 6, RotateCfg(100, 3));
+  Data(Rotate(500, 0, 4, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+  NatiBackStageRotatePanelAwardPage page;
+  ViewPtr<PageHost> host = Host(page, kRotateEntry);
+  engine::Node* pointer = host->GetNode("btn_rotate");
+  ASSERT_TRUE(pointer);
+  Requests();
+  ASSERT_TRUE(h.Click(pointer));
+  EXPECT_EQ(Opers(ID::ROTATE_PANEL_AWARD), (std::vector<int>{1}));
+  RotateResult(1, 7, 1, 0, 0);
+  // While the pointer turns, a press on it sends nothing and the prize is not yet taken.
+  h.Advance(4.0);
+  h.Click(pointer);
+  EXPECT_TRUE(Opers(ID::ROTATE_PANEL_AWARD).empty());
+  h.Advance(1.5);
+  EXPECT_EQ(Opers(ID::ROTATE_PANEL_AWARD), (std::vector<int>{2}));
+  const double at = std::fmod(pointer->GetRotation(), 360.0);
+  EXPECT_NEAR(at, 108, 6.0 + 1e-6) << "five to eight turns onto sector 4";
+  EXPECT_GE(pointer->GetRotation(), 108 + 360.0 * 5 - 6.0 - 1e-6);
+  // The stopped pointer takes the next turn's press again.
+  ASSERT_TRUE(h.Click(pointer));
+  EXPECT_EQ(Opers(ID::ROTATE_PANEL_AWARD), (std::vector<int>{1}));
+}
+
 TEST_F(NationalPeripheryStatesTest, TheRotateResultWindowShowsAtMostTenPrizesAndItsOkCloses) {
   ViewPtr<RotatePanelAwardResultWnd> win = MakeView<RotatePanelAwardResultWnd>();
   std::vector<ItemDataWrapper> prizes;

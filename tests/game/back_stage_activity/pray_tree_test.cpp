@@ -242,13 +242,21 @@ TEST_F(BackStagePrayTreeTest, ThePagesSendPraysAndFetchesAndShowSixTiersOrAll) {
     if (!second) {
       EXPECT_EQ(page->GetResultWnd()->GetOperType(), 2);
     }
-    page->GetResultWnd()->OnClickTenTimes();
+    // The answer shows the awards; the result window's buttons pray again.
+    Result(Pray(act, {1001}, {}));
+    h.Step(3);
+    AwardResultWnd* result = page->GetResultWnd();
+    ASSERT_TRUE(result->IsOpen());
+    ASSERT_TRUE(h.Click(result->GetNode("btn_award_ten_times")));
     s = last();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->oper_time, 2);
-    page->GetResultWnd()->OnClickOneMore();
+    ASSERT_TRUE(h.Click(result->GetNode("btn_award_one_more")));
     s = last();
-    EXPECT_EQ(s.has_value(), !second) << "only the first tree's result window prays once more";
+    ASSERT_EQ(s.has_value(), !second) << "only the first tree's result window prays once more";
+    if (s) {
+      EXPECT_EQ(s->oper_time, 1);
+    }
     // The fetchable tier's button fetches it by its position.
     const int tier = second ? 8 : 3;
     auto* cell = dynamic_cast<BsPrayPoolRender*>(page->TierCells()[static_cast<std::size_t>(tier - 1)]);
@@ -268,7 +276,7 @@ TEST_F(BackStagePrayTreeTest, ThePagesSendPraysAndFetchesAndShowSixTiersOrAll) {
     EXPECT_EQ(s->oper_type, 2);
     EXPECT_EQ(s->oper_time, 1);
     // The icon opens the tier's tip.
-    cell->OnShowTips();
+    ASSERT_TRUE(h.Click(cell->GetChildByName("img_icon")));
     ASSERT_TRUE(TipsCtrl::Instance->GetPrayTreeTip());
     EXPECT_EQ(*TipsCtrl::Instance->GetPrayTreeTip(), cell->GetDataAs<BsPrayPoolTier>()->tips);
     ASSERT_TRUE(DescTip::Instance);
