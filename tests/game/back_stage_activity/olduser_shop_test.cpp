@@ -16,6 +16,8 @@
 #include "game/back_stage_activity/olduser_back_acts/olduser_shop_page.h"
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/role/role_data.h"
 #include "runtime/status.h"
 
@@ -121,6 +123,11 @@ TEST_F(OldUserShopTest, ADueFreeRefreshAsksForDataAndOnlyTheConfirmedPressSendsT
   page->GetRefreshAlert()->OnClickOk();
   h.Step(1);
   EXPECT_EQ(Count(Requests(), OT::ACT_HANDLE, 2), 1);
+  // The recharge button closes the window and opens the recharge window.
+  ASSERT_TRUE(h.Click(Back()->GetNode("btn_olduser_shop_gocharge")));
+  h.Step(3);
+  EXPECT_FALSE(Back()->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
 }
 
 TEST_F(OldUserShopTest, GoodsShowTheirLimitDiscountAndMoneyAndTheMoneyFollowsOnlyGold) {
