@@ -408,6 +408,13 @@ TEST_F(NationalPagesTest, AMoonExplorationCountsDownPricesAndPollsOnceASecondWhe
   EXPECT_TRUE(Shown("layout_exploremoon_rank1"));
   TouchCorner();
   EXPECT_FALSE(Shown("layout_exploremoon_rank1"));
+  // The area ranking panel opens on its button and closes on its own close.
+  ASSERT_TRUE(h.Click(view()->GetNode("btn_exploremoon2")));
+  h.Step();
+  EXPECT_TRUE(Shown("layout_exploremoon_rank2"));
+  ASSERT_TRUE(h.Click(view()->GetNode("btn_exploremoonrank2_close")));
+  h.Step();
+  EXPECT_FALSE(Shown("layout_exploremoon_rank2"));
 }
 
 }  // namespace
