@@ -14,6 +14,10 @@
 #include "game/back_stage_activity/national_day_acts/nati_moon_explore_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_rocket_page.h"
 #include "game/bag/bag_grid_cell.h"
+#include "game/bag/item_data.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
+#include "item.pb.h"
 #include "game/common/base_cell.h"
 #include "game/common/language.h"
 #include "runtime/format_text.h"
@@ -268,6 +272,29 @@ TEST_F(NationalPagesTest, AFinishedTaskRowsClaimAsksForItsAchievementsAward) {
   const auto sent = h.Sent<CSAchieveRewardReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.back().achieve_id(), 9302);
+}
+
+TEST_F(NationalPagesTest, TheExchangePanelsMaterialCountFollowsTheBag) {
+  ItemData::Instance->SetDataList({});
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 20);
+  OpenOn(ID::BUILD_ROCKET, kRocketCfg);
+  Data(Rocket(-1, 0));
+  const std::string none = Text("txt_rocket_panel2_1");
+  auto add = [](int id, int num, std::uint32_t code) {
+    ItemRecord r;
+    r.mutable_series()->set_date(11);
+    r.mutable_series()->set_code(code);
+    r.set_item_id(id);
+    r.set_num(num);
+    ItemData::Instance->AddOneItem(ItemData::FromRecord(r), 0);
+  };
+  add(1002, 4, 1);  // not the material: nothing changes
+  h.Step();
+  EXPECT_EQ(Text("txt_rocket_panel2_1"), none);
+  add(1001, 7, 2);  // the exchange's material
+  h.Step();
+  EXPECT_NE(Text("txt_rocket_panel2_1"), none);
+  EXPECT_NE(Text("txt_rocket_panel2_1").find('7'), std::string::npos) << Text("txt_rocket_panel2_1");
 }
 
 TEST_F(NationalPagesTest, TheRocketPanelsOpenOnTheirButtonsAndCloseOnATouchOutside) {
