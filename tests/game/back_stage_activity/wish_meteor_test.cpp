@@ -9,6 +9,8 @@
 
 #include "app/autopilot.h"
 #include "back_stage_fixture.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
 #include "engine/game_scene.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/kinds/wish_meteor_kind.h"
@@ -307,6 +309,21 @@ TEST_F(WishMeteorTest, TheWindowsButtonsChooseSummonAndCloseEachPanelEveryWay) {
   ASSERT_TRUE(h.Click("img_check1"));
   EXPECT_FALSE(v->NoAwardTip());
   EXPECT_FALSE(Shown(v, "img_setting_hook1"));
+}
+
+TEST_F(WishMeteorTest, TheDiamondsShownFollowTheRolesGoldWhileTheWindowIsOpen) {
+  OpenWish();
+  Data(Wish(0, 5));
+  View* v = OpenWindow();
+  ASSERT_TRUE(v);
+  auto* money = v->GetNode<engine::Text>("txt_wishexplore_1");
+  ASSERT_TRUE(money);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 1234);
+  h.Step();
+  EXPECT_EQ(money->GetString(), "1234");
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 56);
+  h.Step();
+  EXPECT_EQ(money->GetString(), "56");
 }
 
 TEST_F(WishMeteorTest, TheResultPanelShowsOneOrTheFirstTenAndTheSwitchKeepsAwardsPending) {
