@@ -11,6 +11,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/label_text.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -158,10 +159,8 @@ TEST_F(BackStageSportsPagesTest, TheTopOneCountdownRunsToMidnightOrTheEndAndRear
   ASSERT_TRUE(top());
   EXPECT_EQ(TextOf(*top(), "txt_fetch_awar_time"), TimeUtil::FormatSecond2Str(3630, 0));
   EXPECT_TRUE(top()->IsCountdownRunning());
-  // The re-armed run a minute later (the client's clock is not advanced here: the test server
-  // answers no heartbeats).
-  At(kMonday + 86400 - 30 + 60);
-  top()->SetTimerCountDown();
+  // A minute later the re-armed timer has moved the row.
+  h.AdvanceConnected(60.5);
   EXPECT_EQ(TextOf(*top(), "txt_fetch_awar_time"), TimeUtil::FormatSecond2Str(3570, 0));
   EXPECT_TRUE(top()->IsCountdownRunning());
   Select(ID::EXP_SPORTS);
@@ -169,6 +168,25 @@ TEST_F(BackStageSportsPagesTest, TheTopOneCountdownRunsToMidnightOrTheEndAndRear
   h.Step(2);
   ASSERT_TRUE(top());
   EXPECT_EQ(TextOf(*top(), "txt_fetch_awar_time"), "");
+  EXPECT_FALSE(top()->IsCountdownRunning());
+}
+
+TEST_F(BackStageSportsPagesTest, TheTopOneCountdownStopsWhenTheRaceEnds) {
+  At(kMonday + 3600);
+  OpenActs({{ID::BOSS_SPORTS, 4}});
+  Config(ID::BOSS_SPORTS, 4, RaceCfg(kMonday + 3600 + 90));
+  OpenHub(ID::BOSS_SPORTS);
+  Data(Race(ID::BOSS_SPORTS, "冠军", {}));
+  h.Step(2);
+  auto top = [this] { return dynamic_cast<BackStageSportsItem*>(Row(Hub()->GetSportsPage()->GetList(), 1)); };
+  ASSERT_TRUE(top());
+  EXPECT_EQ(TextOf(*top(), "txt_fetch_awar_time"), TimeUtil::FormatSecond2Str(90, 0));
+  h.AdvanceConnected(60.5);
+  EXPECT_EQ(TextOf(*top(), "txt_fetch_awar_time"), TimeUtil::FormatSecond2Str(30, 0));
+  EXPECT_TRUE(top()->IsCountdownRunning());
+  h.AdvanceConnected(60.5);
+  EXPECT_EQ(TextOf(*top(), "txt_fetch_awar_time"), "");
+  EXPECT_EQ(TextOf(*top(), "txt_fetch_awar"), "");
   EXPECT_FALSE(top()->IsCountdownRunning());
 }
 
@@ -366,6 +384,38 @@ TEST_F(BackStageSportsPagesTest, BothNewRankingsShowTheirRewardsTheRankAndTheirO
     ViewManager::Instance->Close(ViewName::BackStageActivity);
     h.Step(5);
   }
+}
+
+TEST_F(BackStageSportsPagesTest, TheWorldCupAndBossIncomePagesCountTheirTimeLeftDownEachSecond) {
+  const std::int64_t now = kMonday + 3600;
+  At(now);
+  OpenActs({{ID::WORLD_CUP_BOSS, 4}, {ID::BOSS_ATK_INCOME, 4}});
+  Config(ID::WORLD_CUP_BOSS, 4, "{act_name = 'w', end_time = " + std::to_string(now + 5) + ", config = {}}");
+  Config(ID::BOSS_ATK_INCOME, 4,
+         "{act_name = 'b', end_time = " + std::to_string(now + 5) +
+             ", config = {BossList = {{mob_time_list = {36000}, boss = {{monsterId = 1003}}}}}}");
+  auto cup = [this] {
+    auto* t = Hub()->GetNode<engine::Text>("lbl_world_cup_remain_time");
+    return t ? t->GetString() : std::string("<none>");
+  };
+  auto income = [this] { return RichText(Hub()->GetNode<engine::RichText>("rich_boss_atk_remain_time")); };
+  auto left = [this](int act) { return data->GetActRemainTimeStrByActId(act).first; };
+  OpenHub(ID::WORLD_CUP_BOSS);
+  const std::string cup_first = cup();
+  EXPECT_EQ(cup_first, LabelText("Common", "RemainTime") + left(ID::WORLD_CUP_BOSS));
+  h.AdvanceConnected(2.05);
+  EXPECT_NE(cup(), cup_first);
+  EXPECT_EQ(cup(), LabelText("Common", "RemainTime") + left(ID::WORLD_CUP_BOSS));
+  Select(ID::BOSS_ATK_INCOME);
+  const std::string income_first = income();
+  EXPECT_EQ(income_first, FormatText(Language::Text("BackStageActivity", "RemianTime"), left(ID::BOSS_ATK_INCOME)));
+  h.AdvanceConnected(1.05);
+  EXPECT_NE(income(), income_first);
+  EXPECT_EQ(income(), FormatText(Language::Text("BackStageActivity", "RemianTime"), left(ID::BOSS_ATK_INCOME)));
+  // Once the time is out the last second's text stays.
+  h.AdvanceConnected(4);
+  EXPECT_EQ(left(ID::BOSS_ATK_INCOME), "");
+  EXPECT_EQ(income(), FormatText(Language::Text("BackStageActivity", "RemianTime"), TimeUtil::FormatSecond2Str(1, 1)));
 }
 
 TEST_F(BackStageSportsPagesTest, TheWorldCupPageBeforeItsDataAndItsBuy) {

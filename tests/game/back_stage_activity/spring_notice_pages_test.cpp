@@ -19,6 +19,7 @@
 #include "game/common/view_name.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "scene.pb.h"
 #include "support/rich_plain.h"
 
 namespace {
@@ -73,6 +74,28 @@ TEST_F(SpringNoticePagesTest, TheMoneyGodShowsTheFirstSixRewardsAndEmptiesTheCel
     Spring()->Close();
     h.Step(3);
   }
+}
+
+TEST_F(SpringNoticePagesTest, TheTimeLeftCountsDownEachSecondAndEmptiesOnceTheActIsOver) {
+  const std::int64_t now = 1'799'020'800;
+  SCServerTime m;
+  m.set_server_time(now);
+  h.Push(m);
+  h.Step();
+  OpenActs({{ID::MONEY_SEND_GOD_COME, 4}});
+  Config(ID::MONEY_SEND_GOD_COME, 4,
+         "{act_name = '财神', end_time = " + std::to_string(now + 5) + ", config = {awards = " + Awards(1) + "}}");
+  Spring()->Open(ID::MONEY_SEND_GOD_COME);
+  h.Step(6);
+  auto shown = [this] { return Spring()->GetNode<engine::Text>("spring_sendmoney_god_rest_time")->GetString(); };
+  const std::string first = shown();
+  EXPECT_EQ(first, data->GetActRemainTimeStrByActId(ID::MONEY_SEND_GOD_COME).first);
+  EXPECT_NE(first, "");
+  h.AdvanceConnected(2.05);
+  EXPECT_NE(shown(), first);
+  EXPECT_EQ(shown(), data->GetActRemainTimeStrByActId(ID::MONEY_SEND_GOD_COME).first);
+  h.AdvanceConnected(4);
+  EXPECT_EQ(shown(), "");
 }
 
 TEST_F(SpringNoticePagesTest, TheMonsterPageReadsItsSingularFieldAndKeepsItsCellsWithoutConfiguration) {
