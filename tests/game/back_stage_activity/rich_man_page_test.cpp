@@ -4,6 +4,8 @@
 // purchase window; and the figure's moves on its stage.
 #include <gtest/gtest.h>
 
+#include "engine/game_scene.h"
+
 #include <string>
 #include <vector>
 
@@ -264,6 +266,13 @@ TEST_F(BackStageRichManPageTest, ASecondRollListsItsAwardsAndPutsTheFigureAtOnce
   h.Advance(1.5);
   EXPECT_TRUE(Walked(*p, from).empty()) << "no walk";
   EXPECT_TRUE(Sent().empty()) << "no arrival";
+  // A tap on the layer outside the awards hides them, as the close button does.
+  const engine::Rect layer = Node("layout_touch_richman2")->GetBoundingBoxInWorld();
+  engine::GameScene::Current()->Input().TouchBegan(902, {layer.origin.x + 3, layer.origin.y + 3});
+  engine::GameScene::Current()->Input().TouchEnded(902, {layer.origin.x + 3, layer.origin.y + 3});
+  h.Step();
+  EXPECT_FALSE(Node("layout_touch_richman2")->IsVisible());
+  Node("layout_touch_richman2")->SetVisible(true);  // shown again: now the close button
   ASSERT_TRUE(h.Click(Node("btn_richman_closeget")));
   EXPECT_FALSE(Node("layout_touch_richman2")->IsVisible());
 }
