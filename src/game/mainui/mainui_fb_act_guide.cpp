@@ -12,6 +12,7 @@
 #include "core/render_unit.h"
 #include "engine/json_number.h"
 #include "engine/log.h"
+#include "game/common/cached_table.h"
 #include "game/combine_server/combine_server_activi_type.h"
 #include "game/bag/item_data.h"
 #include "game/common/pressed_scale.h"
@@ -132,31 +133,31 @@ std::variant<ButtonCfgRow, std::string> ReadButtonRow(const nlohmann::json& r) {
   return row;
 }
 
-// The table's rows by button type, read once per stored document; a refused row is logged once
-// and counts as no row.
-const ButtonCfgRow* ButtonRow(int type) {
-  static TablePtr read;
-  static std::map<int, ButtonCfgRow> rows;
-  TablePtr cfg = NamedTables::Get("CommonRightPanelButtonConfig");
-  if (cfg != read) {
-    read = cfg;
-    rows.clear();
-    if (cfg && !cfg->is_object())
-      Log("MainuiFbActGuide: CommonRightPanelButtonConfig is no map by button type; unread");
-    if (cfg && cfg->is_object()) {
-      for (const auto& [name, value] : cfg->items()) {
-        std::optional<std::int64_t> key = IntKey(name);
-        std::variant<ButtonCfgRow, std::string> row = ReadButtonRow(value);
-        if (!key || *key < 1 || *key > MainuiFbActGuide::kBtnTypeCount) {
-          Log("MainuiFbActGuide: CommonRightPanelButtonConfig row \"", name, "\" names no button type; skipped");
-        } else if (const std::string* why = std::get_if<std::string>(&row)) {
-          Log("MainuiFbActGuide: CommonRightPanelButtonConfig row ", *key, " ", *why, "; skipped");
-        } else {
-          rows[static_cast<int>(*key)] = std::get<ButtonCfgRow>(std::move(row));
-        }
-      }
+// The table's rows by button type; a refused row is logged once and counts as no row.
+std::map<int, ButtonCfgRow> ReadButtonRows(const nlohmann::json& cfg) {
+  std::map<int, ButtonCfgRow> rows;
+  if (!cfg.is_object()) {
+    Log("MainuiFbActGuide: CommonRightPanelButtonConfig is no map by button type; unread");
+    return rows;
+  }
+  for (const auto& [name, value] : cfg.items()) {
+    std::optional<std::int64_t> key = IntKey(name);
+    std::variant<ButtonCfgRow, std::string> row = ReadButtonRow(value);
+    if (!key || *key < 1 || *key > MainuiFbActGuide::kBtnTypeCount) {
+      Log("MainuiFbActGuide: CommonRightPanelButtonConfig row \"", name, "\" names no button type; skipped");
+    } else if (const std::string* why = std::get_if<std::string>(&row)) {
+      Log("MainuiFbActGuide: CommonRightPanelButtonConfig row ", *key, " ", *why, "; skipped");
+    } else {
+      rows[static_cast<int>(*key)] = std::get<ButtonCfgRow>(std::move(row));
     }
   }
+  return rows;
+}
+
+// Read once per stored document.
+const ButtonCfgRow* ButtonRow(int type) {
+  const std::map<int, ButtonCfgRow>& rows = CachedOfDocument<std::map<int, ButtonCfgRow>>(
+      NamedTables::Get("CommonRightPanelButtonConfig"), 0, ReadButtonRows);
   auto it = rows.find(type);
   return it == rows.end() ? nullptr : &it->second;
 }
