@@ -497,20 +497,12 @@ TEST_F(NationalMoonWelfareTest, TheMoonCakeAndWineCountsFollowTheBagWhileThePage
   Data(Worship(-1, -1));
   EXPECT_EQ(Text("txt_moonworship_cake"), "0");
   EXPECT_EQ(Text("txt_moonworship_wine"), "0");
-  auto add = [](int id, int num, std::uint32_t code) {
-    ItemRecord r;
-    r.mutable_series()->set_date(11);
-    r.mutable_series()->set_code(code);
-    r.set_item_id(id);
-    r.set_num(num);
-    ItemData::Instance->AddOneItem(ItemData::FromRecord(r), 0);
-  };
   // Cakes in two stacks count together; the wine is the second moon item.
-  add(1001, 3, 1);
+  AddToBag(1001, 3, 1);
   h.Step();
   EXPECT_EQ(Text("txt_moonworship_cake"), "3");
-  add(1001, 2, 2);
-  add(1002, 4, 3);
+  AddToBag(1001, 2, 2);
+  AddToBag(1002, 4, 3);
   h.Step();
   EXPECT_EQ(Text("txt_moonworship_cake"), "5");
   EXPECT_EQ(Text("txt_moonworship_wine"), "4");

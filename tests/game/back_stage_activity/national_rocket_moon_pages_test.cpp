@@ -280,18 +280,10 @@ TEST_F(NationalPagesTest, TheExchangePanelsMaterialCountFollowsTheBag) {
   OpenOn(ID::BUILD_ROCKET, kRocketCfg);
   Data(Rocket(-1, 0));
   const std::string none = Text("txt_rocket_panel2_1");
-  auto add = [](int id, int num, std::uint32_t code) {
-    ItemRecord r;
-    r.mutable_series()->set_date(11);
-    r.mutable_series()->set_code(code);
-    r.set_item_id(id);
-    r.set_num(num);
-    ItemData::Instance->AddOneItem(ItemData::FromRecord(r), 0);
-  };
-  add(1002, 4, 1);  // not the material: nothing changes
+  AddToBag(1002, 4, 1);  // not the material: nothing changes
   h.Step();
   EXPECT_EQ(Text("txt_rocket_panel2_1"), none);
-  add(1001, 7, 2);  // the exchange's material
+  AddToBag(1001, 7, 2);  // the exchange's material
   h.Step();
   EXPECT_NE(Text("txt_rocket_panel2_1"), none);
   EXPECT_NE(Text("txt_rocket_panel2_1").find('7'), std::string::npos) << Text("txt_rocket_panel2_1");

@@ -2,9 +2,12 @@
 // The national-day window opened on one act of command 6 with its configuration, and what its
 // page tests read of it: texts and shown nodes by name, the data requests sent, a touch outside
 // every panel.
+#include <cstdint>
 #include <string>
 
 #include "back_stage_fixture.h"
+#include "game/bag/item_data.h"
+#include "item.pb.h"
 #include "engine/game_scene.h"
 #include "engine/input.h"
 #include "engine/text.h"
@@ -35,6 +38,15 @@ class NationalWindowTest : public BackStageTest {
     for (const CSBackStageActivityReq& r : Requests())
       if (r.handle_type() == BACK_STAGE_OPERATE_TYPE::ACT_DATA && r.act_id() == act) ++n;
     return n;
+  }
+  // Puts a stack of the item into the bag, as the server's item message would.
+  static void AddToBag(int id, int num, std::uint32_t code) {
+    ItemRecord r;
+    r.mutable_series()->set_date(11);
+    r.mutable_series()->set_code(code);
+    r.set_item_id(id);
+    r.set_num(num);
+    ItemData::Instance->AddOneItem(ItemData::FromRecord(r), 0);
   }
   // A touch at the screen's corner, outside every panel.
   void TouchCorner() {
