@@ -34,7 +34,7 @@ TEST(AchieveWalk, HeadlessClaimsTheRoundAndTakesAGoLink) {
 }
 
 TEST(AchieveWalk, WindowDrawsBothAchievementTabsAndTheCollectTaskWindow) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_collect_task.png").parent_path();
   const int code = e2e::PlayWalk(dir, "achieve", {.window = true, .shots = shots});
@@ -52,7 +52,7 @@ TEST(LimitTaskWalk, HeadlessTheIconOpensTheTaskWindow) {
 }
 
 TEST(LimitTaskWalk, WindowDrawsTheTaskWindow) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   e2e::ExpectWindowWalk("limit_task", "CSCurLimitTaskStartTimeReq", {"road_limit_task.png"});
 }
 

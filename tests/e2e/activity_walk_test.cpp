@@ -69,7 +69,7 @@ TEST(ActivityWalk, HeadlessTheWindowItsChestTipAndItsNotice) {
 }
 
 TEST(ActivityWalk, WindowDrawsTheWindowItsChestTipAndItsNotice) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto window = e2e::KeptScreenshot("activity_window.png");
   const auto tip = e2e::KeptScreenshot("activity_chest_tip.png");

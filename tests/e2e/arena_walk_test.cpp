@@ -29,7 +29,7 @@ TEST(ArenaWalk, HeadlessPlaysAMatchToItsResult) {
 }
 
 TEST(ArenaWalk, WindowDrawsEveryArenaWindow) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_arena_info.png").parent_path();
   const int code = e2e::PlayWalk(dir, "arena", {.window = true, .shots = shots});

@@ -24,7 +24,7 @@ TEST(AtlasWalk, HeadlessOpensTheAtlasFromTheNavigationPanel) {
 }
 
 TEST(AtlasWalk, WindowDrawsTheAtlas) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shot = e2e::KeptScreenshot("road_atlas.png");
   ExpectWalked(dir, e2e::PlayWalk(dir, "atlas", {.window = true, .shots = shot.parent_path()}));

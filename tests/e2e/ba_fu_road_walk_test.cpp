@@ -34,7 +34,7 @@ TEST(BaFuRoadWalk, HeadlessFetchesAndPaysTheGiftBags) {
 }
 
 TEST(BaFuRoadWalk, WindowDrawsTheGiftBagTabAndTheFreeShop) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_ba_fu_road.png").parent_path();
   const char* names[] = {"road_ba_fu_road.png",          "road_ba_fu_road_shop.png",

@@ -45,7 +45,7 @@ TEST(BackStageGamesWalk, HeadlessDrawsAGridCellSharesAGroupOrderAndOpensTheFirst
 }
 
 TEST(BackStageGamesWalk, WindowDrawsTheGridAfterItsDrawTheFriendsWindowAndTheFirstChargePopUp) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_back_stage_treasure_drop.png").parent_path();
   const int code = e2e::PlayWalk(dir, "back_stage_games", {.window = true, .shots = shots});

@@ -46,7 +46,7 @@ TEST(BackStageGiftsWalk, HeadlessClaimsScoresPicksShakesAndReadsTheRebate) {
 }
 
 TEST(BackStageGiftsWalk, WindowDrawsTheDayPenaltyPickTreeAndRebate) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_back_stage_continuous_login.png").parent_path();
   const int code = e2e::PlayWalk(dir, "back_stage_gifts", {.window = true, .shots = shots});

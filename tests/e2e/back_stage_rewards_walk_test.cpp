@@ -38,7 +38,7 @@ TEST(BackStageRewardsWalk, HeadlessClaimsSpinsBuysAndUsesTheBowl) {
 }
 
 TEST(BackStageRewardsWalk, WindowDrawsTheTierWheelShopAndBowlPages) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_back_stage_rewards_tiers.png").parent_path();
   const int code = e2e::PlayWalk(dir, "back_stage_rewards", {.window = true, .shots = shots});

@@ -51,7 +51,7 @@ TEST(BackStageSetsWalk, HeadlessClaimsTheRaceAndTheRankingAndBuysAGoods) {
 }
 
 TEST(BackStageSetsWalk, WindowDrawsTheRaceRankingAndBossPages) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_back_stage_race.png").parent_path();
   const int code = e2e::PlayWalk(dir, "back_stage_sets", {.window = true, .shots = shots});

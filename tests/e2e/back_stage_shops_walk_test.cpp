@@ -37,7 +37,7 @@ TEST(BackStageShopsWalk, HeadlessBuysAGoodAndPraysOnce) {
 }
 
 TEST(BackStageShopsWalk, WindowDrawsTheBoughtGoodAndThePrayResult) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_back_stage_shops_limit_buy.png").parent_path();
   const int code = e2e::PlayWalk(dir, "back_stage_shops", {.window = true, .shots = shots});

@@ -43,7 +43,7 @@ TEST(BackStageWalk, HeadlessClaimsTheDailyRecharge) {
 }
 
 TEST(BackStageWalk, WindowDrawsTheDailyPageAndAnActWithoutAPage) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_back_stage_daily.png").parent_path();
   const int code = e2e::PlayWalk(dir, "back_stage", {.window = true, .shots = shots});

@@ -82,7 +82,7 @@ TEST(BagWalk, TheBagWindowUsesThePotionByDoubleTap) {
 // The bag walk (tools/walks/bag.walk) in a window under Xvfb: the shop's buy button opens the
 // purchase window, which is drawn.
 TEST(BagWalk, WindowDrawsTheShopsPurchaseWindow) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   e2e::ExpectWindowWalk("bag", "CSUseItemReq", {"road_bag_npc_buy.png"});
 }
 

@@ -131,7 +131,7 @@ TEST(BossMoreWalk, HeadlessDropSealBulletinAndThePanel) {
 }
 
 TEST(BossMoreWalk, WindowDrawsEachScreenItReaches) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   Shots shots{e2e::KeptScreenshot("boss_drop.png").string(),
               e2e::KeptScreenshot("boss_seal.png").string(),

@@ -82,7 +82,7 @@ TEST(BossNamedWindowsWalk, HeadlessClaimsAKillTaskAndOpensTheNamedWindows) {
 }
 
 TEST(BossNamedWindowsWalk, WindowDrawsEachNamedWindow) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const Shots shots{e2e::KeptScreenshot("kill_record.png").string(), e2e::KeptScreenshot("boss_soul.png").string(),
                     e2e::KeptScreenshot("palace.png").string(), e2e::KeptScreenshot("welkin.png").string()};

@@ -109,7 +109,7 @@ TEST(BossWalk, HeadlessWorldPersonalSpriteAndHuntTabsThenTheBossScene) {
 }
 
 TEST(BossWalk, WindowDrawsTheFiveBossScreens) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const Shots shots{e2e::KeptScreenshot("boss_world.png").string(), e2e::KeptScreenshot("boss_personal.png").string(),
                     e2e::KeptScreenshot("boss_sprite.png").string(), e2e::KeptScreenshot("boss_hunt.png").string(),

@@ -41,7 +41,7 @@ TEST(ChangeJobWalk, HeadlessAJobIsChosenAndTheChangeGranted) {
 }
 
 TEST(ChangeJobWalk, WindowShowsTheChoiceAndTheTasks) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shot2 = e2e::KeptScreenshot("jobchange_2.png");
   const auto shot3 = e2e::KeptScreenshot("jobchange_3.png");

@@ -34,7 +34,7 @@ TEST(ChargeWalk, HeadlessOpensPaysAndClaims) {
 }
 
 TEST(ChargeWalk, WindowDrawsTheFirstChargeWindowTheShopAndTheFreeFirstCharge) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_charge_first.png").parent_path();
   for (const char* name : {"road_charge_shop.png", "road_free_charge.png"}) std::filesystem::remove(shots / name);
@@ -52,7 +52,7 @@ TEST(ChargeAdvertsWalk, HeadlessTheLevelRisePopsTheAdvertThatLeadsToTheFirstChar
 }
 
 TEST(ChargeAdvertsWalk, WindowDrawsTheAdvert) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   e2e::ExpectWindowWalk("charge_adverts", "CSGmCommand", {"road_charge_adverts.png"});
 }
 

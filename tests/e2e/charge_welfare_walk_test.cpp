@@ -31,7 +31,7 @@ TEST(ChargeWelfareWalk, HeadlessPaysAndClaimsThe648GiftTheChargeDayAwardAndTheDa
 }
 
 TEST(ChargeWelfareWalk, WindowDrawsThe648PageTheChargeDaysAndTheDailyCharge) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_welfare_648.png").parent_path();
   for (const char* name : {"road_welfare_charge_days.png", "road_welfare_every_day.png"})

@@ -71,7 +71,7 @@ int LitPixels(SDL_Surface* png, SDL_Rect box) {
 // In a window under Xvfb: the combat picture holds digits above monster 40002 at (61, 41), and
 // the revive picture shows the window in the screen's middle.
 TEST(CombatWalk, WindowShowsNumbersOverTheMonsterAndTheReviveWindow) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto combat = e2e::KeptScreenshot("combat.png");
   const auto revive = e2e::KeptScreenshot("revive.png");
@@ -80,7 +80,7 @@ TEST(CombatWalk, WindowShowsNumbersOverTheMonsterAndTheReviveWindow) {
     script << CombatSteps("e2e_combat", combat.string(), revive.string());
   }
   const int code = PlayRoad(
-      dir, "--window --scenario " + kScenario + " --autopilot " + Quote(dir.path() / "combat.txt"), e2e::kUnderXvfb);
+      dir, "--window --scenario " + kScenario + " --autopilot " + Quote(dir.path() / "combat.txt"), e2e::UnderXvfb());
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectCombatAndRevive(client, ReadAll(dir.path() / "devserver.log"));

@@ -29,7 +29,7 @@ TEST(CombineServerSprintWalk, HeadlessOpensTheSprintAndFetchesATier) {
 }
 
 TEST(CombineServerSprintWalk, WindowDrawsTheSprintWindow) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_combine_server_sprint.png").parent_path();
   const char* names[] = {"road_combine_server_sprint.png", "road_combine_server_sprint_shop.png",

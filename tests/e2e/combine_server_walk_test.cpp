@@ -30,7 +30,7 @@ TEST(CombineServerWalk, HeadlessFollowsThePopUpAndFetchesALateGift) {
 }
 
 TEST(CombineServerWalk, WindowDrawsThePopUpAndTheRechargeAndLoginTabs) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_combine_server_pop.png").parent_path();
   const char* names[] = {

@@ -52,7 +52,7 @@ int OverlayChangedPixels(const std::filesystem::path& with, const std::filesyste
 }
 
 TEST(ConsoleWalk, WindowShowsTheExitAlertTheConsoleItsOverlaysAndParticles) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto alert = e2e::KeptScreenshot("console_exit_alert.png");
   const auto window = e2e::KeptScreenshot("console_window.png");
@@ -81,7 +81,7 @@ TEST(ConsoleWalk, WindowShowsTheExitAlertTheConsoleItsOverlaysAndParticles) {
            // would exit 3.
            << "chat-line /cmd stop\nsleep 5\nquit 3\n";
   }
-  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "console.txt"), e2e::kUnderXvfb);
+  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "console.txt"), e2e::UnderXvfb());
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   EXPECT_NE(client.find("controllers started"), std::string::npos) << client;  // the summary of the ordered end

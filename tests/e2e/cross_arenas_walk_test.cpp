@@ -70,7 +70,7 @@ TEST(CrossArenasWalk, Headless) {
 }
 
 TEST(CrossArenasWalk, WindowDrawsItsScreenshots) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot(kShots.front()).parent_path();
   const int code = e2e::PlayWalk(dir, kWalk, {.window = true, .shots = shots});

@@ -80,7 +80,7 @@ TEST(CrossEscortWalk, HeadlessToTheEscortMapAndTheCart) {
 }
 
 TEST(CrossEscortWalk, WindowDrawsTheWindowsAndThePane) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::vector<std::filesystem::path> shots = {e2e::KeptScreenshot("cross_service_escort_view.png"),
                                                     e2e::KeptScreenshot("cross_service_escort_pane.png"),

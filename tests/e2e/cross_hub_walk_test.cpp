@@ -78,7 +78,7 @@ TEST(CrossHubWalk, HeadlessTodayLandWarAndTheTeleport) {
 }
 
 TEST(CrossHubWalk, WindowDrawsTheTodayAndLandWarTabs) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::vector<std::filesystem::path> shots = {e2e::KeptScreenshot("cross_activity_today.png"),
                                                     e2e::KeptScreenshot("cross_activity_land_war.png"),

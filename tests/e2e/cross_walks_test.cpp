@@ -80,7 +80,7 @@ TEST_P(CrossWalks, Headless) {
 }
 
 TEST_P(CrossWalks, WindowDrawsItsScreenshots) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   const CrossWalk& c = GetParam();
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot(c.shots.front()).parent_path();

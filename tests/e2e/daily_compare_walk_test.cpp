@@ -30,7 +30,7 @@ TEST(DailyCompareWalk, HeadlessBuysTheDiscountGiftAndPaysAndFetchesTheDirectGift
 }
 
 TEST(DailyCompareWalk, WindowDrawsTheCompetitionAndItsGiftPanel) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_daily_compare.png").parent_path();
   std::filesystem::remove(shots / "road_daily_compare_gift.png");

@@ -50,7 +50,7 @@ TEST(DecomposeWalk, HeadlessOneUnitIsDecomposed) {
 }
 
 TEST(DecomposeWalk, WindowShowsTheDecomposeTab) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shot = e2e::KeptScreenshot("bag_decompose.png");
   std::filesystem::remove(shot);

@@ -61,7 +61,7 @@ TEST(EscortWalk, HeadlessStartAndTheFirstWalk) {
 }
 
 TEST(EscortWalk, WindowDrawsTheCarts) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto window = e2e::KeptScreenshot("escort_view.png");
   const int code = e2e::PlayInFirstScene(dir, "e2e_escort", "押镖观者", Steps(window.string()), Options(true));

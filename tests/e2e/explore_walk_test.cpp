@@ -85,7 +85,7 @@ TEST(ExploreWalk, HeadlessDrawsOneAndTenAndFindsThePrizesInTheWarehouse) {
 }
 
 TEST(ExploreWalk, WindowDrawsTheDrawTabTheResultsTheWarehouseAndTheExchange) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shots = e2e::KeptScreenshot("explore_window.png").parent_path();
   const int code = e2e::PlayInFirstScene(dir, "explore_watcher", "寻宝观者", Steps(shots.string()), Options(true));

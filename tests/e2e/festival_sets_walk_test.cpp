@@ -40,7 +40,7 @@ TEST(FestivalSetsWalk, HeadlessSendsAndRobsFireworkEnvelopesAndOpensEverySetWind
 }
 
 TEST(FestivalSetsWalk, WindowDrawsTheSetWindowsTheFireworkWindowsAndTheirPages) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_festival_firework_page.png").parent_path();
   const int code = e2e::PlayWalk(dir, "back_stage_festivals", {.window = true, .shots = shots});

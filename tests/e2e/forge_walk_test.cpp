@@ -60,7 +60,7 @@ TEST(ForgeWalk, TheStrengthenRingRisesOnceAndTheRefusalFloats) {
 }
 
 TEST(ForgeWalk, WindowTheStrengthenPagesCardButtonOpensTheCardWindow) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   e2e::ExpectWindowWalk("forge", "CSEqpForgeDataReq", {"road_forge_privcard.png", "road_forge_10.png"});
 }
 

@@ -13,7 +13,7 @@ TEST(FreeFashionWalk, HeadlessClaimsTheFirstFashionAndBuysTheDirectOne) {
 }
 
 TEST(FreeFashionWalk, WindowDrawsBothPages) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   e2e::ExpectWindowWalk("free_fashion", "CSFreeFashionGetAwardReq",
                         {"road_free_fashion.png", "road_free_fashion_direct.png"});
 }

@@ -35,7 +35,7 @@ TEST(FreeGiveWalk, HeadlessPaysTheGiftBagAndSeesItsFetchButton) {
 }
 
 TEST(FreeGiveWalk, WindowDrawsTheTracksAndTheBoughtBag) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_freegive.png").parent_path();
   std::filesystem::remove(shots / "road_freegive_bought.png");

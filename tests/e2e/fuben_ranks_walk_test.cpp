@@ -16,7 +16,7 @@ TEST(FubenRanksWalk, HeadlessEachRankingButtonOpensItsActivitysWindow) {
 }
 
 TEST(FubenRanksWalk, WindowDrawsTheDamageRankingAndBothRankAwards) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   e2e::ExpectWindowWalk("fuben_ranks", "CSChatReq",
                         {"road_fuben_injure_rank.png", "road_fuben_mask_face.png", "road_fuben_slay_dragon.png"});
 }

@@ -45,7 +45,7 @@ TEST(FumoWelfareWalk, HeadlessTakesATurnAndBuysAGiftBag) {
 }
 
 TEST(FumoWelfareWalk, WindowDrawsTheBountyWindowTheWelfareTabsAndTheTips) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_fumo.png").parent_path();
   const int code = e2e::PlayWalk(dir, e2e::WalkWithSteps(dir, "fumo_welfare", TipsAndPrivilegeSteps()),

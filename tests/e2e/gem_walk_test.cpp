@@ -57,7 +57,7 @@ TEST(GemWalk, HeadlessTheProtectListEndsEmpty) {
 }
 
 TEST(GemWalk, WindowShowsTheThreeWindows) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("hunji_protect.png").parent_path();
   for (const char* name : {"quench_element.png", "hunji_eq.png"}) std::filesystem::remove(shots / name);
@@ -67,7 +67,7 @@ TEST(GemWalk, WindowShowsTheThreeWindows) {
   }
   const int code = PlayRoad(
       dir, "--scenario tools/devserver/scenarios/gem.textproto --window --autopilot " + Quote(dir.path() / "gem.txt"),
-      e2e::kUnderXvfb);
+      e2e::UnderXvfb());
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectProtected(dir, client);

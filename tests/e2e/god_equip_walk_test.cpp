@@ -66,7 +66,7 @@ TEST(GodEquipWalk, HeadlessUpgradesThePieceAndFetchesTheReadyTarget) {
 }
 
 TEST(GodEquipWalk, WindowShowsTheUpgradeAndTargetsTabs) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto god = e2e::KeptScreenshot("god_equip_uplv.png");
   const auto targets = e2e::KeptScreenshot("recycle_targets.png");

@@ -13,7 +13,7 @@ TEST(GodGiftWalk, HeadlessDrawsBuffFiveAndBrowsesIt) {
 }
 
 TEST(GodGiftWalk, WindowDrawsTheCarouselAndTheBrowseWindow) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   e2e::ExpectWindowWalk("god_gift", "CSGodGiftOpReq",
                         {"road_god_gift.png", "road_god_gift_result.png", "road_god_gift_browse.png"});
 }

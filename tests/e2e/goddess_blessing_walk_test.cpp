@@ -29,7 +29,7 @@ TEST(GoddessBlessingWalk, HeadlessBuysTheBlessingAndSeesItRun) {
 }
 
 TEST(GoddessBlessingWalk, WindowDrawsTheOfferAndTheRunningBlessing) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_goddess_blessing_offer.png").parent_path();
   std::filesystem::remove(shots / "road_goddess_blessing_running.png");

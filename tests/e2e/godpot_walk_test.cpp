@@ -48,7 +48,7 @@ TEST(GodPotWalk, HeadlessPositionThreeIsActivated) {
 }
 
 TEST(GodPotWalk, WindowShowsThePositionRaised) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shot = e2e::KeptScreenshot("godpot_walk.png");
   std::filesystem::remove(shot);

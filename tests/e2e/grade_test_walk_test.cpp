@@ -65,7 +65,7 @@ TEST(GradeTestWalk, HeadlessEntersTheTrialAndClaimsItsResult) {
 }
 
 TEST(GradeTestWalk, WindowShowsTheThreeWindowsAndThePanel) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("grade_test_entry.png").parent_path();
   const int code = e2e::PlayInFirstScene(dir, "grade_test_watcher", "试炼者", GradeTestSteps(shots), GradeTest(true));

@@ -58,7 +58,7 @@ TEST(MovieGuideWalk, HeadlessThreeTapsPlayTheGuideAndTheServerHearsItsEndOnce) {
 }
 
 TEST(MovieGuideWalk, WindowShowsTheLetterboxedGuide) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("movie_guide.png");
   Walk(dir, kMovieScenario, "movie_watcher", "看戏", MovieSteps(shot.string()), true);
@@ -82,7 +82,7 @@ TEST(QuickEquipWalk, HeadlessTheCardPutsTheBetterWeaponOnByItself) {
 }
 
 TEST(QuickEquipWalk, WindowShowsTheCard) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("key_equip.png");
   Walk(dir, kEquipScenario, "e2e_quick_equip", "换装", EquipSteps(shot.string()), true);

@@ -84,7 +84,7 @@ TEST(GuildActivityWalk, HeadlessALeaderRaisesAPracticeSlotAndOpensABoss) {
 }
 
 TEST(GuildActivityWalk, WindowShowsThePracticeAndActivityPages) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const Shots shots{
       e2e::KeptScreenshot("guild_leader_info.png").string(), e2e::KeptScreenshot("guild_practice.png").string(),

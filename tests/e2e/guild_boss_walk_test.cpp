@@ -56,7 +56,7 @@ int Walk(const test_support::TempDir& dir, const std::string& account, const std
                            " --scenario tools/devserver/scenarios/guild_boss.textproto"
                            " --scenario tools/devserver/scenarios/guild.textproto --autopilot " +
                            e2e::Quote(script);
-  return window ? e2e::PlayRoad(dir, args, e2e::kUnderXvfb) : e2e::PlayRoad(dir, args);
+  return window ? e2e::PlayRoad(dir, args, e2e::UnderXvfb()) : e2e::PlayRoad(dir, args);
 }
 
 // The boss tab's enter button belongs to the guild activity page; without it there is no road
@@ -78,7 +78,7 @@ TEST(GuildBossWalk, HeadlessTipRankingToggleEndAndLadder) {
 }
 
 TEST(GuildBossWalk, WindowShowsTheTipTheRankingItsListAndTheLadder) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   if (!ActivityPageHasTheBossTab()) GTEST_SKIP() << "the guild activity page has no boss tab in this build";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("guild_boss_tip.png").parent_path();

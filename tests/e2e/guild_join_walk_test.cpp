@@ -77,7 +77,7 @@ TEST(GuildJoinWalk, HeadlessANewRoleAppliesAndLandsOnTheInformationPage) {
 }
 
 TEST(GuildJoinWalk, WindowShowsTheJoinListTheInformationPageAndItsPanes) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const Shots shots{
       e2e::KeptScreenshot("guild_join_list.png").string(), e2e::KeptScreenshot("guild_join_info.png").string(),

@@ -130,7 +130,7 @@ TEST(GuildPagesWalk, HeadlessALeaderAnswersAProposalApplicationsAndEnvelopes) {
 }
 
 TEST(GuildPagesWalk, WindowShowsTheAllianceMemberAndEnvelopeTabsAndTheSixGuildPopups) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   auto k = [](const char* name) { return e2e::KeptScreenshot(name).string(); };
   const Shots shots{k("guild_alliance.png"), k("guild_apply.png"),   k("guild_red_envelope.png"),

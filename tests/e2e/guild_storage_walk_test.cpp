@@ -51,7 +51,7 @@ int Walk(const test_support::TempDir& dir, const std::string& account, const std
                            " --scenario tools/devserver/scenarios/guild_storage.textproto"
                            " --scenario tools/devserver/scenarios/guild.textproto --autopilot " +
                            e2e::Quote(script);
-  return window ? e2e::PlayRoad(dir, args, e2e::kUnderXvfb) : e2e::PlayRoad(dir, args);
+  return window ? e2e::PlayRoad(dir, args, e2e::UnderXvfb()) : e2e::PlayRoad(dir, args);
 }
 
 void ExpectTheStorageWasUsed(const test_support::TempDir& dir, const std::string& client) {
@@ -72,7 +72,7 @@ TEST(GuildStorageWalk, HeadlessFiltersTakesOutAndClearsATierRange) {
 }
 
 TEST(GuildStorageWalk, WindowShowsTheStorageTheTipTheOptionsAndTheClearing) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("guild_storage.png").parent_path();
   const int code = Walk(dir, "e2e_guild", StorageSteps(shots), true);

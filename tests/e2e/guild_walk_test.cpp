@@ -51,7 +51,7 @@ TEST(GuildWalk, HeadlessTheMemberTabAndTheUpgradePopUp) {
 }
 
 TEST(GuildWalk, WindowShowsTheMemberTabAndTheUpgradePopUp) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto members = e2e::KeptScreenshot("guild_member.png");
   const auto up = e2e::KeptScreenshot("up_guild.png");

@@ -32,7 +32,7 @@ TEST(HudPanelsWalk, HeadlessTrackerGuideAndSiege) {
 }
 
 TEST(HudPanelsWalk, WindowDrawsThePanels) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot(kShots[0]).parent_path();
   ExpectWalked(dir, e2e::PlayWalk(dir, "hud_panels", {.window = true, .shots = shots}));

@@ -40,7 +40,7 @@ void ExpectHeadAndSkillBars(const std::filesystem::path& shot, bool simple_mode 
 }
 
 TEST(HudWalk, WindowShowsTheHeadAndSkillBarsInAndOutOfSimpleMode) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto hud = e2e::KeptScreenshot("hud.png");
   const auto simple = e2e::KeptScreenshot("hud_simple.png");
@@ -53,7 +53,7 @@ TEST(HudWalk, WindowShowsTheHeadAndSkillBarsInAndOutOfSimpleMode) {
            << "wait hp_percent_text\nwait mp_percent_text\nsleep 0.3\n"
            << "screenshot " << simple.string() << "\n";
   }
-  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "hud.txt"), e2e::kUnderXvfb);
+  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "hud.txt"), e2e::UnderXvfb());
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   ExpectHeadAndSkillBars(hud);
   ExpectHeadAndSkillBars(simple, true);

@@ -27,7 +27,7 @@ TEST(InvestPlanWalk, HeadlessFetchesTheFirstDay) {
 }
 
 TEST(InvestPlanWalk, WindowDrawsThePlansRows) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shot = e2e::KeptScreenshot("road_investplan_rows.png");
   ExpectWalked(dir, e2e::PlayWalk(dir, "investplan", {.window = true, .shots = shot.parent_path()}));

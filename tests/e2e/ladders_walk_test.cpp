@@ -68,7 +68,7 @@ TEST(LaddersWalk, HeadlessClaimsUpgradesAndBuysARefining) {
 }
 
 TEST(LaddersWalk, WindowShowsTheThreeWindows) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("ladders_hallow.png").parent_path();
   const int code = e2e::PlayInFirstScene(dir, "e2e_ladders", "阶梯者", LaddersSteps(shots), Ladders(true));

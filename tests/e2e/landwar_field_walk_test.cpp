@@ -46,7 +46,7 @@ TEST(LandWarFieldWalk, HeadlessTheSiegeTargetWalksTheRoleAndTheOreIsHandedIn) {
 }
 
 TEST(LandWarFieldWalk, WindowDrawsTheHudPanesAndTheSiegeTargetWindow) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot(kShots[0]).parent_path();
   const int code = e2e::PlayWalk(dir, "landwar_field", {.window = true, .shots = shots});
@@ -69,7 +69,7 @@ TEST(LandWarBossTipWalk, HeadlessTheRefreshTimeOpensTheTip) {
 }
 
 TEST(LandWarBossTipWalk, WindowDrawsTheTip) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   const std::filesystem::path shot = e2e::KeptScreenshot("road_land_war_boss_tip.png");
   test_support::TempDir dir;
   e2e::ExpectWalkedAndSent(dir, e2e::PlayWalk(dir, "landwar_boss_tip", {.window = true, .shots = shot.parent_path()}),

@@ -41,7 +41,7 @@ TEST(LandWarRankWalk, HeadlessTheSixTabsTheClaimsAndTheBeastBattle) {
 }
 
 TEST(LandWarRankWalk, WindowDrawsTheRankTabsTheBeastBattleAndTheAwards) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot(kShots[0]).parent_path();
   const int code = e2e::PlayWalk(dir, "landwar", {.window = true, .shots = shots});

@@ -13,7 +13,7 @@ TEST(LevelRedBagWalk, HeadlessClaimsTheThirdPacket) {
 }
 
 TEST(LevelRedBagWalk, WindowDrawsThePacketsAndRecords) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   e2e::ExpectWindowWalk("level_red_bag", "CSLevelRedBagGetAwardReq", {"road_level_red_bag.png"});
 }
 

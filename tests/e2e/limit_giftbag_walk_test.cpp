@@ -13,7 +13,7 @@ TEST(LimitGiftBagWalk, HeadlessPopsTheBagUpAndGoesToTheShop) {
 }
 
 TEST(LimitGiftBagWalk, WindowDrawsTheGrantedBag) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   e2e::ExpectWindowWalk("limit_giftbag", "CSLimitGiftBagReq", {"road_limit_giftbag.png"});
 }
 

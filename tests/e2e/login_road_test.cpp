@@ -274,7 +274,7 @@ int DistinctColours(const Picture& p, const Box& b) {
 bool IsFill(const std::array<int, 3>& c) { return c[0] > 170 && c[1] > 130 && c[2] < 120; }
 
 TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   // Kept for whoever looks at the run.
   const std::filesystem::path shots_dir = std::filesystem::path(CLIENT_BUILD_DIR) / "screenshots";
@@ -320,7 +320,7 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
            << "screenshot " << loading.string() << "\n"
            << "wait-hidden layout_loading\n";
   }
-  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "screens.txt"), e2e::kUnderXvfb);
+  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "screens.txt"), e2e::UnderXvfb());
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   // The login panel (server name, enter button) sits in the middle of the screen; the role
   // creation window spreads over it.
@@ -413,7 +413,7 @@ int PixelsNear(SDL_Surface* png, SDL_Color want, int tolerance, SDL_Rect box) {
 // The road into the first scene in a window: the map's ground, the role's figure and its name.
 // The picture stays in build/<preset>/screenshots/first_scene.png.
 TEST(LoginRoad, WindowShowsTheFirstScene) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto scene = e2e::KeptScreenshot("first_scene.png");
   {
@@ -423,7 +423,7 @@ TEST(LoginRoad, WindowShowsTheFirstScene) {
            << e2e::kCloseFirstChargeAdvert << "sleep 0.5\n"
            << "screenshot " << scene.string() << "\n";
   }
-  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"), e2e::kUnderXvfb);
+  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"), e2e::UnderXvfb());
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   SDL_Surface* png = IMG_Load(scene.string().c_str());
   ASSERT_NE(png, nullptr) << scene << ": " << IMG_GetError();
@@ -439,10 +439,10 @@ TEST(LoginRoad, WindowShowsTheFirstScene) {
 }
 
 TEST(LoginRoad, WithADisplayTheRunEndsCleanlyWithItsSummary) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   // A window and leak checks on: the run's end must not turn into a leak report.
-  const int code = PlayRoad(dir, "--window --frames 90", e2e::kUnderXvfb);
+  const int code = PlayRoad(dir, "--window --frames 90", e2e::UnderXvfb());
   const std::string client = ReadAll(dir.path() / "client.log");
   EXPECT_EQ(code, 0) << client;
   EXPECT_EQ(client.find("LeakSanitizer"), std::string::npos) << client;

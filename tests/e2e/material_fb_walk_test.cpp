@@ -86,7 +86,7 @@ TEST(MaterialFbWalk, HeadlessEnterClaimSweepAndTurnTheDial) {
 }
 
 TEST(MaterialFbWalk, WindowDrawsTheListTheClearAwardTheSweepResultAndTheDial) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto list = e2e::KeptScreenshot("material_fb_list.png");
   const auto award = e2e::KeptScreenshot("fuben_award_result_one.png");

@@ -70,7 +70,7 @@ TEST(MountFubenWalk, HeadlessEnterTheBossAndTheClaim) {
 }
 
 TEST(MountFubenWalk, WindowDrawsTheFloorsThePaneAndTheResult) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto window = e2e::KeptScreenshot("mount_fuben_view.png");
   const auto pane = e2e::KeptScreenshot("mount_fuben_chuansong.png");

@@ -60,7 +60,7 @@ TEST(NationalWalk, HeadlessBuildsARocketPartAndExploresTheMoon) {
 }
 
 TEST(NationalWalk, WindowDrawsTheRocketAndMoonPagesAndTheirPanels) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_national_rocket.png").parent_path();
   const int code = e2e::PlayWalk(dir, "back_stage_national", {.window = true, .shots = shots});

@@ -81,7 +81,7 @@ TEST(OldUserWalk, HeadlessReturningPlayerRecommendsAFriend) {
 }
 
 TEST(OldUserWalk, WindowDrawsTheReturningAndActivePages) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   const std::filesystem::path shots = e2e::KeptScreenshot("road_olduser_addup.png").parent_path();
   {
     test_support::TempDir dir;
@@ -104,7 +104,7 @@ TEST(OldUserWalk, WindowDrawsTheReturningAndActivePages) {
 }
 
 TEST(OldUserWalk, WindowDrawsTheRecommendationAndItsPicker) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   const std::filesystem::path shots = e2e::KeptScreenshot("road_olduser_recommend.png").parent_path();
   test_support::TempDir dir;
   const int code = e2e::PlayWalk(dir, "olduser_recommend", {.window = true, .shots = shots});

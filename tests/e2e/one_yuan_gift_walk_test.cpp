@@ -13,7 +13,7 @@ TEST(OneYuanGiftWalk, HeadlessBuysAndClaimsTheFirstBag) {
 }
 
 TEST(OneYuanGiftWalk, WindowDrawsTheGiftOnSale) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   e2e::ExpectWindowWalk("one_yuan_gift", "CSOneYuanGiftOpReq", {"road_one_yuan_gift.png"});
 }
 

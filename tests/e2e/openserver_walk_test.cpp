@@ -30,7 +30,7 @@ TEST(OpenServerWalk, HeadlessBuysAGiftFetchesARaceTierAndFollowsTheDay) {
 }
 
 TEST(OpenServerWalk, WindowDrawsTheGiftRaceRankAndInvestmentTabs) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_openserver_gift.png").parent_path();
   const int code = e2e::PlayWalk(dir, "openserver", {.window = true, .shots = shots});

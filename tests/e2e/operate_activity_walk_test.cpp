@@ -86,7 +86,7 @@ int PlayInWindowDrawingEveryFrame(const test_support::TempDir& dir, const std::s
   }
   const std::string args =
       "--window --draw-every 1 --scenario " + e2e::Quote(kOptions.scenario) + " --autopilot " + e2e::Quote(script);
-  return e2e::PlayRoad(dir, args, e2e::kUnderXvfb);
+  return e2e::PlayRoad(dir, args, e2e::UnderXvfb());
 }
 
 // The window's page, a plain brown panel, covers the middle of the shot; the HUD behind the dim
@@ -106,7 +106,7 @@ TEST(OperateActivityWalk, HeadlessListsTheActsAndFoldsTheStandardGroup) {
 }
 
 TEST(OperateActivityWalk, WindowDrawsTwoTabs) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("operate_activity_exp_sports.png").parent_path();
   ExpectWalked(dir, PlayInWindowDrawingEveryFrame(dir, Steps(shots.string())));

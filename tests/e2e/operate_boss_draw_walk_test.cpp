@@ -32,7 +32,7 @@ TEST(OperateBossDrawWalk, HeadlessClaimsTheBossAwardCollectsTheCarnivalDrawAndIn
 }
 
 TEST(OperateBossDrawWalk, WindowDrawsTheBossHunterCarnivalAndInvitePopUp) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_operate_boss_hunter.png").parent_path();
   const char* names[] = {"road_operate_boss_hunter.png", "road_operate_carnival.png", "road_operate_invite.png"};

@@ -31,7 +31,7 @@ TEST(OperateLaddersWalk, HeadlessClaimsADayNumberTierAndADailyRecharge) {
 }
 
 TEST(OperateLaddersWalk, WindowDrawsBothSetWindowsAndTheClaimedPage) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_operate_open_day.png").parent_path();
   const char* names[] = {"road_operate_open_day.png", "road_operate_day_num_spend.png", "road_operate_week_day.png"};

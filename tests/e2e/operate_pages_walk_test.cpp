@@ -44,7 +44,7 @@ TEST(OperatePagesWalk, HeadlessClaimsExchangesAndBuysOnTheOperatedPages) {
 }
 
 TEST(OperatePagesWalk, WindowDrawsEveryPageItOpensAndTheCheckWindow) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_operate_race.png").parent_path();
   const char* names[] = {"road_operate_race.png",

@@ -31,7 +31,7 @@ TEST(OperateShopsWalk, HeadlessFollowsTheRechargeDaysBuysAGoodAndListsTheLoginTi
 }
 
 TEST(OperateShopsWalk, WindowDrawsTheRechargePageTheQuickBuyAndTheLoginPage) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_operate_conti_charge.png").parent_path();
   const char* names[] = {"road_operate_conti_charge.png", "road_operate_quick_buy.png", "road_operate_addup_login.png"};

@@ -54,7 +54,7 @@ TEST(OptionalTurntableWalk, HeadlessPicksTenPrizesAndOpensTheTipAndThePopUp) {
 }
 
 TEST(OptionalTurntableWalk, WindowDrawsTheWheelThePanelAndThePopUp) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   const std::filesystem::path shots = e2e::KeptScreenshot("road_optional_turntable_wheel.png").parent_path();
   for (const char* name : {"road_optional_turntable_panel.png", "road_optional_turntable_popup.png"})
     std::filesystem::remove(shots / name);

@@ -31,7 +31,7 @@ TEST(PetGiftWalk, HeadlessBuysThroughTheAlertAndTheCheapPack) {
 }
 
 TEST(PetGiftWalk, WindowDrawsBothTabSetsAndTheCheapPack) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_pet_gift_set2.png").parent_path();
   const int code = e2e::PlayWalk(dir, "pet_gift", {.window = true, .shots = shots});

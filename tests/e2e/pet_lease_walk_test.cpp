@@ -28,7 +28,7 @@ TEST(PetLeaseWalk, HeadlessActivatesBuysAndShowsTheTrialPopUps) {
 }
 
 TEST(PetLeaseWalk, WindowDrawsTheLeaseAndBothTrialPopUps) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   constexpr const char* kShots[] = {"road_pet_lease.png", "road_spirit_ty_start.png", "road_spirit_ty_end.png"};
   std::filesystem::path shots;

@@ -109,7 +109,7 @@ TEST(PetWalk, HeadlessTheLevelPageRaisesAndSendsThePetOut) {
 }
 
 TEST(PetWalk, WindowDrawsEveryPageAndPopUp) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   std::vector<std::filesystem::path> shots;
   for (const char* name : kShots) shots.push_back(e2e::KeptScreenshot(std::string(name) + ".png"));

@@ -27,7 +27,7 @@ TEST(PromptGiftBagWalk, HeadlessFetchesABagAndBuysThePushedOne) {
 }
 
 TEST(PromptGiftBagWalk, WindowDrawsTheStripItsListAndBothBags) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shot = e2e::KeptScreenshot("road_prompt_giftbag.png");
   ExpectWalked(dir, e2e::PlayWalk(dir, "prompt_giftbag", {.window = true, .shots = shot.parent_path()}));

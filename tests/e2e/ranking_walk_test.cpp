@@ -85,7 +85,7 @@ TEST(RankingWalk, HeadlessTheBattleRankingListsInspectsAndShowsTheOwnPlace) {
 }
 
 TEST(RankingWalk, WindowShowsEveryRankingTab) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shots = e2e::KeptScreenshot("ranking_battle.png").parent_path();
   for (const auto& [tab, name] : kOtherTabs) e2e::KeptScreenshot(name);
@@ -94,7 +94,7 @@ TEST(RankingWalk, WindowShowsEveryRankingTab) {
     script << Steps("ranking_watcher", shots);
   }
   const int code = PlayRoad(dir, std::string(kScenario) + "--window --autopilot " + Quote(dir.path() / "ranking.txt"),
-                            e2e::kUnderXvfb);
+                            e2e::UnderXvfb());
   ExpectWalked(dir, code, shots);
 }
 

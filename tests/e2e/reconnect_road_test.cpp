@@ -125,12 +125,12 @@ TEST(ReconnectRoad, TravellerGoesToTheCrossServerAndHome) {
 
 // The close notice's alert in a window; the picture stays in build/<preset>/screenshots.
 TEST(ReconnectRoad, WindowShowsTheDisconnectAlert) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("disconnect_alert.png");
   const Walk w =
       Play(dir, EnterSteps("closer", 21011) + "wait btn_alert_ok\nsleep 0.3\nscreenshot " + shot.string() + "\n",
-           "--window", e2e::kUnderXvfb);
+           "--window", e2e::UnderXvfb());
   ASSERT_EQ(w.code, 0) << w.client;
   SDL_Surface* png = IMG_Load(shot.string().c_str());
   ASSERT_NE(png, nullptr) << shot << ": " << IMG_GetError();

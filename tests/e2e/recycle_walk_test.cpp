@@ -54,7 +54,7 @@ TEST(RecycleWalk, HeadlessSwitchOneRecyclesTheThreeClassOnePieces) {
 }
 
 TEST(RecycleWalk, WindowShowsTheChosenPieces) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("recycle_window.png");
   const int code = e2e::PlayInFirstScene(dir, "recycle_watcher", "回收者", RecycleSteps(shot.string()), Recycle(true));

@@ -88,12 +88,15 @@ inline int PlayRoad(const test_support::TempDir& dir, const std::string& given, 
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The prefix that runs the client in a window under Xvfb. Leak checks stay on: the system
-// libraries' own leaks are suppressed (scripts/lsan.supp). Software GL runs without threads of its
-// own (no draw workers, no shader disk cache): they outlive the window, and the leak checker,
-// which stops every thread at exit, now and then crashes on them under load.
-inline constexpr const char* kUnderXvfb =
-    "env LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true xvfb-run -a -s \"-screen 0 1280x720x24\"";
+// The prefix that runs the client in a window under an X server of its own (scripts/under-xvfb:
+// walks and screenshot shards run side by side). Leak checks stay on: the system libraries' own
+// leaks are suppressed (scripts/lsan.supp). Software GL runs without threads of its own (no draw
+// workers, no shader disk cache): they outlive the window, and the leak checker, which stops every
+// thread at exit, now and then crashes on them under load.
+inline std::string UnderXvfb() {
+  return "env LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true " +
+         Quote(std::filesystem::path(CLIENT_SOURCE_DIR) / "scripts/under-xvfb") + " ";
+}
 
 // The operator's notice opens by itself after the verify, above the server choice.
 inline constexpr const char* kCloseNotice = "wait scroll_content\nclose Notice\n";
@@ -149,7 +152,7 @@ inline int PlayInFirstScene(const test_support::TempDir& dir, const std::string&
   std::string args = options.window ? "--window" : "--headless";
   if (!options.scenario.empty()) args += " --scenario " + Quote(options.scenario);
   args += " --autopilot " + Quote(script);
-  return options.window ? PlayRoad(dir, args, kUnderXvfb) : PlayRoad(dir, args);
+  return options.window ? PlayRoad(dir, args, UnderXvfb()) : PlayRoad(dir, args);
 }
 
 struct WalkRun {
@@ -169,7 +172,7 @@ inline int PlayWalk(const test_support::TempDir& dir, const std::string& walk, c
   for (const std::string& s : run.scenarios) args += " --scenario " + Quote(s);
   args += " --walk " + Quote(walk);
   std::string prefix = run.shots.empty() ? std::string() : "WALK_SHOTS=" + Quote(run.shots) + " ";
-  if (run.window) prefix += kUnderXvfb;
+  if (run.window) prefix += UnderXvfb();
   return PlayRoad(dir, args, prefix);
 }
 
@@ -187,7 +190,7 @@ inline std::string WalkWithSteps(const test_support::TempDir& dir, const std::st
   return file.string();
 }
 
-inline bool NoXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") != 0; }
+inline bool NoXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") != 0; }
 
 // build/<preset>/screenshots/<name>, which stays after the test; an older picture is removed.
 inline std::filesystem::path KeptScreenshot(const std::string& name) {

@@ -101,7 +101,7 @@ TEST(SceneWalk, HeadlessRoadWatchesObjectsComeWalkDieAndGo) {
 // In a window under Xvfb: the screenshot of the scene shows the main role, the player and the
 // monster on map 1. The picture stays in build/<preset>/screenshots/scene_objects.png.
 TEST(SceneWalk, WindowShowsThePlayerAndTheMonsterBesideTheRole) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("scene_objects.png");
   {
@@ -114,7 +114,7 @@ TEST(SceneWalk, WindowShowsThePlayerAndTheMonsterBesideTheRole) {
            << "screenshot " << shot.string() << "\n"
            << "wait-hidden scene_obj_30001\n";
   }
-  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"), e2e::kUnderXvfb);
+  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"), e2e::UnderXvfb());
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   ExpectFiguresOnMapOne(shot);
 }

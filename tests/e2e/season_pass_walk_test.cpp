@@ -32,7 +32,7 @@ TEST(SeasonPassWalk, HeadlessClaimsATaskAndEverythingOnTheStrip) {
 }
 
 TEST(SeasonPassWalk, WindowDrawsBothTabs) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_season_pass_challenge.png").parent_path();
   const int code = e2e::PlayWalk(dir, "season_pass", {.window = true, .shots = shots});

@@ -29,7 +29,7 @@ TEST(SevenTargetWalk, HeadlessOpensOnTheThirdDayAndClaimsTheFirstBox) {
 }
 
 TEST(SevenTargetWalk, WindowDrawsTheDaysTargetsAndBoxes) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_seventarget.png").parent_path();
   ExpectWalked(dir, e2e::PlayWalk(dir, "seventarget", {.window = true, .shots = shots}));

@@ -69,7 +69,7 @@ TEST(StoneTombWalk, HeadlessSettlesClaimsAndSweeps) {
 }
 
 TEST(StoneTombWalk, WindowShowsThePanelTheSettlementAndTheSweep) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("stone_tomb_panel.png").parent_path();
   const int code = e2e::PlayInFirstScene(dir, "e2e_stone_tomb", "石墓客", StoneTombSteps(shots), StoneTomb(true));

@@ -52,7 +52,7 @@ TEST(StoryVoidWalk, HeadlessUsesTheSkillBuysTheOfferAndReadsTheRanking) {
 }
 
 TEST(StoryVoidWalk, WindowShowsThePromptTheOfferAndTheRanking) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("story_skill.png").parent_path();
   const int code = e2e::PlayInFirstScene(dir, "e2e_story_void", "虚空客", StoryVoidSteps(shots), StoryVoid(true));

@@ -39,7 +39,7 @@ TEST(StoryWalk, HeadlessTaskFortyFivePlaysStoryOneAndSkipEndsIt) {
 }
 
 TEST(StoryWalk, WindowShowsTheStoryDialog) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("story.png");
   const int code = e2e::PlayInFirstScene(dir, "e2e_story", "说书", StorySteps(shot.string()),

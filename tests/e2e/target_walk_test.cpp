@@ -41,14 +41,14 @@ TEST(TargetWalk, HeadlessTheTargetListSelectsTheBoss) {
 }
 
 TEST(TargetWalk, WindowShowsTheBossHead) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("hud_target.png");
   {
     std::ofstream script(dir.path() / "target.txt");
     script << TargetSteps("target_watcher", shot.string());
   }
-  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "target.txt"), e2e::kUnderXvfb);
+  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "target.txt"), e2e::UnderXvfb());
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectBossSelected(client);

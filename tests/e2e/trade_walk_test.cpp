@@ -50,7 +50,7 @@ TEST(TradeWalk, HeadlessBuysListsTradesHandsInAndShops) {
 }
 
 TEST(TradeWalk, WindowDrawsEveryTradeWindow) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot(kShots[0]).parent_path();
   for (const char* shot : kShots) std::filesystem::remove(shots / shot);

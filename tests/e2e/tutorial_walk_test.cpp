@@ -46,7 +46,7 @@ TEST(TutorialWalk, HeadlessGuideThreeLeadsFromTheBagButtonToTheRecycleWindow) {
 }
 
 TEST(TutorialWalk, WindowShowsTheGuideMaskOnTheBagButton) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("guide.png");
   const int code = e2e::PlayInFirstScene(dir, "tutorial_watcher", "新手", TutorialSteps(shot.string()), Tutorial(true));

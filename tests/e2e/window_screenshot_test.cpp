@@ -27,13 +27,13 @@ void ExpectScreenSizedPng(const std::filesystem::path& shot) {
 }
 
 TEST(WindowScreenshot, ClientWritesItsTenthFrameAtTheScreenSize) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const auto shot = dir.path() / "shot.png";
   const auto log = dir.path() / "client.log";
-  const std::string cmd = "timeout 120 " + std::string(e2e::kUnderXvfb) + " " + Quote(CLIENT_BINARY) +
-                          " --window --screenshot " + Quote(shot) + " --after-frames 10 --data " +
-                          Quote(dir.path() / "data") + " >" + Quote(log) + " 2>&1";
+  const std::string cmd = "timeout 120 " + e2e::UnderXvfb() + " " + Quote(CLIENT_BINARY) + " --window --screenshot " +
+                          Quote(shot) + " --after-frames 10 --data " + Quote(dir.path() / "data") + " >" + Quote(log) +
+                          " 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << ReadAll(log);
   ASSERT_EQ(WEXITSTATUS(status), 0) << ReadAll(log);

@@ -31,7 +31,7 @@ TEST(XinQuTeHuiWalk, HeadlessClaimsAGroupTracksABossBuysABagAndExchanges) {
 }
 
 TEST(XinQuTeHuiWalk, WindowDrawsTheBossHuntGiftLadderExchangeAndRecharge) {
-  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_xinqutehui_boss.png").parent_path();
   const int code = e2e::PlayWalk(dir, "xinqutehui", {.window = true, .shots = shots});

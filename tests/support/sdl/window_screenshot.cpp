@@ -251,7 +251,7 @@ WindowShot WindowScreenshotTest::ShootNode(engine::Node& keep, engine::Node& bou
     o.size = scene.GetScreenSize();
     std::string why;
     window_ = engine::SdlBackend::Create(o, &why);
-    if (!window_) return Problem("no SDL window (" + why + "); the screenshot tests run under xvfb-run");
+    if (!window_) return Problem("no SDL window (" + why + "); the screenshot tests run under scripts/under-xvfb");
     window_->SetScene(&scene);
   }
 
