@@ -78,10 +78,19 @@ bool Harness::Click(engine::Node* node) {
     Log("Harness: nothing shown to click");
     return false;
   }
-  const int id = next_touch_++;
-  scene->Input().TouchBegan(id, *at);
-  scene->Input().TouchEnded(id, *at);
+  TapAt(*at);
   return true;
+}
+
+void Harness::TapAt(engine::Vec2 at) {
+  engine::GameScene* scene = engine::GameScene::Current();
+  if (!scene) {
+    Log("Harness: no scene to tap");
+    return;
+  }
+  const int id = next_touch_++;
+  scene->Input().TouchBegan(id, at);
+  scene->Input().TouchEnded(id, at);
 }
 
 void Harness::Collect() {

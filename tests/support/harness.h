@@ -48,6 +48,8 @@ class Harness {
   // autopilot does. False, with one log line, when no shown node answers.
   bool Click(const std::string& path);
   bool Click(engine::Node* node);
+  // A tap at a point of the screen, for what lies beside a node (a touch outside a panel).
+  void TapAt(engine::Vec2 at);
 
   // The registered window of that name as a T; null, with one log line, when there is none or
   // it is another class.

@@ -293,10 +293,7 @@ TEST_F(DragonHaulTest, ThePagesButtonsExchangeTeleportAndShowTheFullAwardsUntilA
   // Shown again, a touch anywhere outside the panel hides it.
   ASSERT_TRUE(h.Click("btn_dragonhaul_panel"));
   ASSERT_TRUE(Shown(view(), "layout_dragonhaul_panel"));
-  engine::GameScene* scene = engine::GameScene::Current();
-  ASSERT_TRUE(scene);
-  scene->Input().TouchBegan(7001, {4, 4});
-  scene->Input().TouchEnded(7001, {4, 4});
+  h.TapAt({4, 4});
   EXPECT_FALSE(Shown(view(), "layout_dragonhaul_panel"));
   EXPECT_TRUE(Requests().empty());
 

@@ -50,10 +50,7 @@ class NationalWindowTest : public BackStageTest {
   }
   // A touch at the screen's corner, outside every panel.
   void TouchCorner() {
-    engine::GameScene* scene = engine::GameScene::Current();
-    ASSERT_TRUE(scene);
-    scene->Input().TouchBegan(901, {3, 3});
-    scene->Input().TouchEnded(901, {3, 3});
+    h.TapAt({3, 3});
     h.Step();
   }
 };

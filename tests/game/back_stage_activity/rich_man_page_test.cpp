@@ -268,8 +268,7 @@ TEST_F(BackStageRichManPageTest, ASecondRollListsItsAwardsAndPutsTheFigureAtOnce
   EXPECT_TRUE(Sent().empty()) << "no arrival";
   // A tap on the layer outside the awards hides them, as the close button does.
   const engine::Rect layer = Node("layout_touch_richman2")->GetBoundingBoxInWorld();
-  engine::GameScene::Current()->Input().TouchBegan(902, {layer.origin.x + 3, layer.origin.y + 3});
-  engine::GameScene::Current()->Input().TouchEnded(902, {layer.origin.x + 3, layer.origin.y + 3});
+  h.TapAt({layer.origin.x + 3, layer.origin.y + 3});
   h.Step();
   EXPECT_FALSE(Node("layout_touch_richman2")->IsVisible());
   Node("layout_touch_richman2")->SetVisible(true);  // shown again: now the close button

@@ -60,12 +60,7 @@ class BackStageSecretKeyTest : public BackStageTest {
     auto* t = ctrl->GetView()->GetNode<engine::Text>(name);
     return t ? t->GetString() : "<none>";
   }
-  void TouchAt(engine::Vec2 at) {
-    engine::GameScene* scene = engine::GameScene::Current();
-    ASSERT_TRUE(scene);
-    scene->Input().TouchBegan(7001, at);
-    scene->Input().TouchEnded(7001, at);
-  }
+  void TouchAt(engine::Vec2 at) { h.TapAt(at); }
   std::vector<CSBackStageActivityReq> Oprs() {
     std::vector<CSBackStageActivityReq> out;
     for (const CSBackStageActivityReq& r : Requests())

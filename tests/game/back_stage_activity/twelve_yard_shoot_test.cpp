@@ -307,10 +307,7 @@ TEST_F(BackStageTwelveYardTest, TheLevelBallHelpRecordAndSwitchControlsDoWhatThe
   ASSERT_TRUE(h.Click("txt_12yard_record"));
   ASSERT_TRUE(Shown("layout_touch_12yard_shoot1"));
   const engine::Rect box = ctrl->GetView()->GetNode("layout_touch_12yard_shoot1")->GetBoundingBoxInWorld();
-  engine::GameScene* scene = engine::GameScene::Current();
-  ASSERT_TRUE(scene);
-  scene->Input().TouchBegan(7001, {box.MinX() + 4, box.MinY() + 4});
-  scene->Input().TouchEnded(7001, {box.MinX() + 4, box.MinY() + 4});
+  h.TapAt({box.MinX() + 4, box.MinY() + 4});
   EXPECT_FALSE(Shown("layout_touch_12yard_shoot1"));
 
   // The check box flips the result switch and its tick.

@@ -275,8 +275,7 @@ TEST_F(WishMeteorTest, TheWindowsButtonsChooseSummonAndCloseEachPanelEveryWay) {
     open();
     ASSERT_TRUE(Shown(v, panel));
     const engine::Rect box = v->GetNode(panel)->GetBoundingBoxInWorld();
-    engine::GameScene::Current()->Input().TouchBegan(7001, {box.MinX() + 4, box.MinY() + 4});
-    engine::GameScene::Current()->Input().TouchEnded(7001, {box.MinX() + 4, box.MinY() + 4});
+    h.TapAt({box.MinX() + 4, box.MinY() + 4});
     EXPECT_FALSE(Shown(v, panel)) << "a touch on the panel";
   };
   close_every_way("layout_wishexplore_chooselist", {"btn_close_chooselist", "btn_wishexplore_confirm"},

@@ -293,8 +293,7 @@ TEST_F(BackStageWorshipTreeTest, TheButtonsSendTheirOperationsAndThePanelClosesE
     ASSERT_TRUE(PanelShown(v));
     if (std::string_view(close) == "layout_touch_worshiptree") {
       const engine::Rect box = v->GetNode(close)->GetBoundingBoxInWorld();
-      engine::GameScene::Current()->Input().TouchBegan(7001, {box.MinX() + 4, box.MinY() + 4});
-      engine::GameScene::Current()->Input().TouchEnded(7001, {box.MinX() + 4, box.MinY() + 4});
+      h.TapAt({box.MinX() + 4, box.MinY() + 4});
     } else {
       ASSERT_TRUE(h.Click(close));
     }

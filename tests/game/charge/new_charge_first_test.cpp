@@ -201,8 +201,7 @@ TEST_F(NewChargeFirstTest, TheAdvertClosesOnlyOnItsPictureAndHandsOverWhileAllow
     // A touch outside the picture, at the screen's corner.
     engine::Node* bg = advert->GetNode("img_bg");
     ASSERT_TRUE(bg);
-    engine::GameScene::Current()->Input().TouchBegan(9001, {5, 5});
-    engine::GameScene::Current()->Input().TouchEnded(9001, {5, 5});
+    h.TapAt({5, 5});
     h.Step();
     EXPECT_TRUE(advert->IsOpen()) << "a touch outside the picture";
     ASSERT_TRUE(h.Click(bg));

@@ -228,8 +228,7 @@ TEST_F(ChatViewTest, TheCloseButtonAndATapAroundTheWindowSlideItOutThenCloseIt) 
       // Just right of the window's panel.
       const engine::Rect box = v->GetRootNode()->GetBoundingBoxInWorld();
       const engine::Vec2 at{box.origin.x + box.size.width + 20, box.origin.y + box.size.height / 2};
-      engine::GameScene::Current()->Input().TouchBegan(990, at);
-      engine::GameScene::Current()->Input().TouchEnded(990, at);
+      h.TapAt(at);
     } else {
       ASSERT_TRUE(h.Click(v->GetNode("btn_close_chat")));
     }

@@ -499,8 +499,7 @@ TEST_F(CombineServerWindowTest, ThePopUpsCloseButtonOnlyClosesAndItsBackgroundLe
   std::optional<engine::Vec2> at = Autopilot::ScreenCentre(panel->GetChildByName("bg"));
   ASSERT_TRUE(at);
   at->x -= 100;
-  engine::GameScene::Current()->Input().TouchBegan(9101, *at);
-  engine::GameScene::Current()->Input().TouchEnded(9101, *at);
+  h.TapAt(*at);
   h.Advance(0.5);
   EXPECT_FALSE(Pop()->IsOpen());
   EXPECT_TRUE(View()->IsOpen());

@@ -369,8 +369,7 @@ TEST_F(FubenResultTest, BothSweepListsShowTheirItemsCentredUnderThreeAndCloseOnA
     // A tap on the screen's corner, outside the window, closes it.
     h.Advance(1);
     h.Audio().ClearCalls();
-    engine::GameScene::Current()->Input().TouchBegan(900, {5, 5});
-    engine::GameScene::Current()->Input().TouchEnded(900, {5, 5});
+    h.TapAt({5, 5});
     h.Step();
     EXPECT_FALSE(c.view->IsOpen());
     EXPECT_EQ(h.Audio().Count(Op::PlayEffect, sound), c.modal ? 1u : 0u);

@@ -278,8 +278,7 @@ TEST_F(GuildInfoPageTest, TheLogPaneAsksForTheLogClosesBesideItAndTheCrossServer
   ASSERT_TRUE(pane);
   const engine::Rect box = pane->GetBoundingBoxInWorld();
   const engine::Vec2 beside{box.MinX() > 20 ? box.MinX() - 10 : box.MaxX() + 10, (box.MinY() + box.MaxY()) / 2};
-  engine::GameScene::Current()->Input().TouchBegan(7001, beside);
-  engine::GameScene::Current()->Input().TouchEnded(7001, beside);
+  h.TapAt(beside);
   h.Step();
   EXPECT_FALSE(Visible("layout_sign"));
   ASSERT_TRUE(h.Click(View()->GetNode("btn_sign")));

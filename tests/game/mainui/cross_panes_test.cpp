@@ -469,8 +469,7 @@ TEST_F(ChiJiSkillPaneTest, TheTrackedTouchStillEndsDuringAnInputLimit) {
   scene().Input().TouchEnded(1, at);
   EXPECT_DOUBLE_EQ(skill().GetSkill(1)->GetMtView().getScale().value_or(0), 1.0) << "released";
   role().SetPrepareSkill(0);
-  scene().Input().TouchBegan(2, at);
-  scene().Input().TouchEnded(2, at);
+  h.TapAt(at);
   EXPECT_EQ(role().GetPrepareSkill(), 0) << "a new press during the limit is ignored";
   Scene::Instance->SetIsLimitUserInput(false);
   ASSERT_TRUE(h.Click(SkillNode(1)));

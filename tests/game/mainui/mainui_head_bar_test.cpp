@@ -115,8 +115,7 @@ TEST_F(HeadBarTest, APickedModeChangesTheButtonOnlyOnTheServersAnswer) {
 TEST_F(HeadBarTest, ATouchOutsideTheRowsHidesTheMenuAndTheButtonFlipsIt) {
   ASSERT_TRUE(h.Click("btn_atk_mode"));
   ASSERT_TRUE(bar().GetAtkMenu().IsShown());
-  engine::GameScene::Current()->Input().TouchBegan(90, {700, 300});
-  engine::GameScene::Current()->Input().TouchEnded(90, {700, 300});
+  h.TapAt({700, 300});
   EXPECT_FALSE(bar().GetAtkMenu().IsShown());
   EXPECT_TRUE(SentModes().empty());
   ASSERT_TRUE(h.Click("btn_atk_mode"));

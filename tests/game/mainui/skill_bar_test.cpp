@@ -392,8 +392,7 @@ TEST_F(SkillBarTest, AFingerHeldThroughAnInputLimitIsReleasedByItsEnd) {
   Scene::Instance->SetIsLimitUserInput(true);
   scene_->Input().TouchEnded(1, at);
   // While limited a new touch is ignored and an end presses nothing.
-  scene_->Input().TouchBegan(2, at);
-  scene_->Input().TouchEnded(2, at);
+  h.TapAt(at);
   EXPECT_TRUE(spy.asked.empty());
   Scene::Instance->SetIsLimitUserInput(false);
   EXPECT_TRUE(h.Click(CellNode(1)));

@@ -422,8 +422,7 @@ TEST_F(MoHunMiBaoShopTest, TheCoinPanelDimsTheShopAndABossLinkTeleportsAndCloses
   EXPECT_EQ(dim->GetBackGroundColorOpacity(), 50);
   // A tap on the dim layer beside the panel.
   const engine::Vec2 beside = dim->ConvertToWorldSpace({dim->GetContentSize().width - 20, 20});
-  engine::GameScene::Current()->Input().TouchBegan(990, beside);
-  engine::GameScene::Current()->Input().TouchEnded(990, beside);
+  h.TapAt(beside);
   h.Step();
   EXPECT_FALSE(v->GetNode("layout_boss_tips")->IsVisible()) << "a tap on the dim layer hides the panel";
   ASSERT_TRUE(h.Click(v->GetNode("btn_add_1")));

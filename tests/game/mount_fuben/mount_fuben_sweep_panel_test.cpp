@@ -14,16 +14,7 @@
 
 namespace {
 
-class MountSweepPanelTest : public InGameTest {
- protected:
-  void Tap(engine::Vec2 at) {
-    engine::GameScene* scene = engine::GameScene::Current();
-    ASSERT_TRUE(scene);
-    scene->Input().TouchBegan(++touch_, at);
-    scene->Input().TouchEnded(touch_, at);
-  }
-  int touch_ = 9000;
-};
+class MountSweepPanelTest : public InGameTest {};
 
 TEST_F(MountSweepPanelTest, ATapOnTheDimmedBackgroundHidesThePanelAndATapOnThePanelKeepsIt) {
   BossData::Instance->SetEnterMountFubenNum(5, 5);
@@ -44,13 +35,13 @@ TEST_F(MountSweepPanelTest, ATapOnTheDimmedBackgroundHidesThePanelAndATapOnThePa
   ASSERT_TRUE(h.Click("sweep_btn"));
   ASSERT_TRUE(panel->IsVisible());
   const engine::Rect inner = board->GetBoundingBoxInWorld();
-  Tap({(inner.MinX() + inner.MaxX()) / 2, inner.MinY() + 8});
+  h.TapAt({(inner.MinX() + inner.MaxX()) / 2, inner.MinY() + 8});
   h.Step();
   EXPECT_TRUE(panel->IsVisible()) << "a tap on the panel's board is not a tap on the background";
   EXPECT_TRUE(h.Sent<CSMountFubenSweepReq>().empty());
 
   const engine::Rect outer = mask->GetBoundingBoxInWorld();
-  Tap({outer.MinX() + 10, outer.MinY() + 10});
+  h.TapAt({outer.MinX() + 10, outer.MinY() + 10});
   h.Step();
   EXPECT_FALSE(panel->IsVisible()) << "a tap on the dimmed background outside the board hides the panel";
   EXPECT_TRUE(h.Sent<CSMountFubenSweepReq>().empty());
