@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -366,6 +367,18 @@ TEST_F(ShippedGameTables, TreasureExchangeRowsOpenByDay) {
   // Each weapon is bought with the one before it.
   const json& rows = group1["ExChangeData"];
   for (std::size_t n = 1; n < 15; ++n) EXPECT_EQ(rows[n]["consume"][0]["id"], rows[n - 1]["award"][0]["id"]) << n;
+}
+
+// Every item the points exchange takes or gives has its record, so no row shows an empty cell.
+TEST_F(ShippedGameTables, EveryItemOfTheTreasureExchangeHasARecord) {
+  const std::filesystem::path items =
+      std::filesystem::path(CLIENT_ASSETS_DIR) / "scripts/config/server/config/item/ItemClass";
+  for (const json& group : T("TreasureIntegral"))
+    for (const json& row : group["ExChangeData"])
+      for (const char* side : {"consume", "award"})
+        for (const json& item : row[side])
+          EXPECT_TRUE(std::filesystem::exists(items / (std::to_string(item["id"].get<int>()) + ".json")))
+              << "group " << group["type"] << " row " << row["id"] << " " << side << " " << item["id"];
 }
 
 // The spirit's pick-up skill writes its remaining time in code: the table leaves it empty. The

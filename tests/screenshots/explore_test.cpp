@@ -63,6 +63,15 @@ TEST_F(ExploreShotTest, OpenServerDrawWithTheSpecialRewardAndTheSevenDayPanel) {
   ASSERT_TRUE(preview && preview->IsVisible());
   ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_treasure, "explore_time_award_preview");
   EXPECT_TRUE(preview->IsVisible()) << "the shot showed the preview";
+
+  // The welfare sub-tab of the open-server days: the map carousel with its page dots.
+  preview->SetVisible(false);
+  v->GetTreasurePage()->SelectSubTab(2);
+  h.Step(2);
+  engine::Node* welfare = v->GetNode("layout_open_welfare");
+  ASSERT_TRUE(welfare && welfare->IsVisible());
+  ASSERT_TRUE(welfare->FindDescendantByName("explore_radio_1"));
+  ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_treasure, "explore_open_welfare");
 }
 
 TEST_F(ExploreShotTest, TheNormalDrawTheWarehouseAndTheExchange) {

@@ -609,6 +609,38 @@ TEST_F(ExploreViewTest, ARecycleRowEnablesOnceTheBagHoldsTheItemHandedIn) {
   EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].index_id(), 4);
 }
 
+// The shipped recycle rows of a new server name the item handed in and what it brings.
+TEST_F(ExploreViewTest, TheShippedRecycleRowsNameTheItemHandedInAndItsAward) {
+  OtherData::Instance->open_server_day = 5;
+  OtherData::Instance->combined_server_day = 0;
+  ExploreData::Instance->SetGlobalDigCount(0);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(ExploreData::Instance->IsOpenServerState());
+  v->GetTreasurePage()->SelectSubTab(2);
+  h.Step(2);
+  ListView* list = v->GetTreasurePage()->GetRecycleList();
+  ASSERT_TRUE(list);
+  const std::vector<std::any>& rows = list->GetDataList();
+  ASSERT_EQ(rows.size(), 3u);
+  for (int i = 1; i <= 3; ++i) {
+    const auto& e = std::any_cast<const ExploreExchangeEntry&>(rows[i - 1]);
+    SCOPED_TRACE(e.data.dump());
+    BaseRender* row = list->GetItemAt(i);
+    ASSERT_TRUE(row);
+    ASSERT_FALSE(e.data["consume"].empty()) << "a recycle row names the item handed in";
+    ItemConfigPtr handed = ItemData::Config(e.data["consume"][0]["id"].get<int>());
+    ItemConfigPtr award = ItemData::Config(e.data["award"][0]["id"].get<int>());
+    ASSERT_TRUE(handed && award);
+    auto* name = dynamic_cast<engine::RichText*>(row->FindDescendantByName("name"));
+    auto* consume = dynamic_cast<engine::RichText*>(row->FindDescendantByName("consume"));
+    ASSERT_TRUE(name && consume);
+    EXPECT_EQ(test_support::RichPlain(name), handed->name);
+    EXPECT_NE(test_support::RichPlain(consume).find(award->name), std::string::npos)
+        << test_support::RichPlain(consume);
+  }
+}
+
 TEST_F(ExploreViewTest, OnAGiftDayTheFirstSubTabOffersTheFirstUnboughtPackAndMovesOnAfterAPurchase) {
   ExploreView* v = OpenOnGiftDay({0, 0, 0});
   ASSERT_TRUE(v);
@@ -869,6 +901,38 @@ TEST_F(ExploreViewTest, AnExchangeRowNeedsItsPointsAndItemAndBelowItsVipLevelLea
   ASSERT_EQ(h.Sent<CSIntegralExchangeBagReq>().size(), 1u);
   EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].type_index(), 1);
   EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].index_id(), 1);
+}
+
+// Every row of every group names its prize and, where it takes an item, the item it takes.
+TEST_F(ExploreViewTest, EveryExchangeRowNamesItsPrizeAndWhatItTakes) {
+  OtherData::Instance->open_server_day = 100;
+  ExploreView* v = Open(TabIndex::explore_exchange);
+  ASSERT_TRUE(v);
+  auto* page = dynamic_cast<ExploreExchange*>(v->GetPage(TabIndex::explore_exchange));
+  ASSERT_TRUE(page && page->GetList() && page->GetTabbar());
+  for (int tab = 1; tab <= page->GetTabbar()->GetCount(); ++tab) {
+    SCOPED_TRACE(tab);
+    ASSERT_TRUE(h.Click(page->GetTabbar()->GetToggleByIndex(tab)));
+    h.Step(2);
+    const std::vector<std::any>& rows = page->GetList()->GetDataList();
+    ASSERT_FALSE(rows.empty());
+    for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
+      const auto& e = std::any_cast<const ExploreExchangeEntry&>(rows[i - 1]);
+      SCOPED_TRACE(e.data.dump());
+      BaseRender* row = page->GetList()->GetItemAt(i);
+      ASSERT_TRUE(row);
+      auto* name = dynamic_cast<engine::RichText*>(row->FindDescendantByName("rich_exchange_name"));
+      auto* cost = dynamic_cast<engine::RichText*>(row->FindDescendantByName("rich_exchange_cost"));
+      ASSERT_TRUE(name && cost);
+      ItemConfigPtr prize = ItemData::Config(e.data["award"][0]["id"].get<int>());
+      ASSERT_TRUE(prize);
+      EXPECT_EQ(test_support::RichPlain(name), prize->name);
+      if (e.data["consume"].empty()) continue;
+      ItemConfigPtr taken = ItemData::Config(e.data["consume"][0]["id"].get<int>());
+      ASSERT_TRUE(taken);
+      EXPECT_NE(test_support::RichPlain(cost).find(taken->name), std::string::npos) << test_support::RichPlain(cost);
+    }
+  }
 }
 
 // Both lists take their rows from the page's templates: exchange rows 4 apart, announcements 10.

@@ -171,7 +171,9 @@ void ScanControls(const engine::Node& n, std::optional<engine::Rect> clip, const
     const engine::Vec2 c = Centre(b->GetBoundingBoxInWorld());
     const bool captioned =
         std::any_of(scan.words.begin(), scan.words.end(), [&](const engine::Rect& w) { return w.Contains(c); });
-    if (b->GetTitleText().empty() && !captioned && !ShowsSomething(n) && PlainButtonPicture(b->GetNormalPath()))
+    // A control the player cannot press (a page dot) marks a state and needs no caption.
+    if (b->IsTouchEnabled() && b->GetTitleText().empty() && !captioned && !ShowsSomething(n) &&
+        PlainButtonPicture(b->GetNormalPath()))
       scan.blank.push_back(b->GetName() + " (" + b->GetNormalPath() + ")");
     if ((!clip || clip->Contains(c)) && !scan.screen.Contains(c)) {
       const std::string title = b->GetTitleText();
