@@ -3,7 +3,7 @@
 file and line, a kept line lets its finding pass, a stale or reasonless kept line fails, and a
 source the scan cannot read fails naming the file.
 
-    source_checks_test.py TextLookups|UnreadTables|TestOnlyHooks|SharedTypeNames|UnshippedTables
+    source_checks_test.py TextLookups|UnreadTables|TestOnlyHooks|SharedTypeNames|UnshippedTables|UnpaintedPictures
 """
 
 import json
@@ -235,6 +235,29 @@ class SharedTypeNames(CheckCase):
         self.assertPasses(*self.args)
         write(self.root, "src/b/panel.h", "namespace ui {\nclass Other {};\n}\n")
         self.assertFailsNaming(self.args, "ui::Panel is no longer found")
+
+
+class UnpaintedPictures(CheckCase):
+    script = "unpainted_pictures.py"
+
+    def setUp(self):
+        super().setUp()
+        write(self.root, "assets/res/xui/common/bg.png", "")
+        write(self.root, "assets/res/xui/common/num_0.png", "")
+        self.args = ["--src", os.path.join(self.root, "src"), "--assets", os.path.join(self.root, "assets")]
+
+    def test_pictures_and_digit_prefixes_with_files_pass(self):
+        write(self.root, "src/a.cpp", 'auto a = ResPath::GetCommon("bg");\nauto b = ResPath::GetCommon( "num_" );\n'
+                                      '// ResPath::GetCommon("InAComment")\n')
+        self.assertPasses(*self.args)
+
+    def test_a_picture_without_a_file_is_named_with_its_user_and_a_kept_one_passes(self):
+        write(self.root, "src/b/user.cpp", 'void F() {\n  auto p = ResPath::GetCommon("missing");\n}\n')
+        self.assertFailsNaming(self.args, "missing", "user.cpp:2")
+        self.keep("missing: drawn by another way here")
+        self.assertPasses(*self.args)
+        write(self.root, "src/b/user.cpp", "void F() {}\n")
+        self.assertFailsNaming(self.args, "missing is no longer found")
 
 
 class UnshippedTables(CheckCase):
