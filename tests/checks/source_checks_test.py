@@ -242,22 +242,25 @@ class UnpaintedPictures(CheckCase):
 
     def setUp(self):
         super().setUp()
+        write(self.root, "src/res_path_folders.inc", 'RES_FOLDER(GetCommon, "common")\nRES_FOLDER(GetBoss, "boss")\n')
         write(self.root, "assets/res/xui/common/bg.png", "")
         write(self.root, "assets/res/xui/common/num_0.png", "")
+        write(self.root, "assets/res/xui/boss.sheet.json", {"frames": {"res/xui/boss/head.png": {}}})
         self.args = ["--src", os.path.join(self.root, "src"), "--assets", os.path.join(self.root, "assets")]
 
-    def test_pictures_and_digit_prefixes_with_files_pass(self):
+    def test_pictures_digit_prefixes_and_sheet_frames_pass(self):
         write(self.root, "src/a.cpp", 'auto a = ResPath::GetCommon("bg");\nauto b = ResPath::GetCommon( "num_" );\n'
+                                      'auto c = ResPath::GetBoss("head");\nauto d = ResPath::GetOther("nowhere");\n'
                                       '// ResPath::GetCommon("InAComment")\n')
         self.assertPasses(*self.args)
 
     def test_a_picture_without_a_file_is_named_with_its_user_and_a_kept_one_passes(self):
-        write(self.root, "src/b/user.cpp", 'void F() {\n  auto p = ResPath::GetCommon("missing");\n}\n')
-        self.assertFailsNaming(self.args, "missing", "user.cpp:2")
-        self.keep("missing: drawn by another way here")
+        write(self.root, "src/b/user.cpp", 'void F() {\n  auto p = ResPath::GetBoss("missing");\n}\n')
+        self.assertFailsNaming(self.args, "boss/missing", "user.cpp:2")
+        self.keep("boss/missing: drawn by another way here")
         self.assertPasses(*self.args)
         write(self.root, "src/b/user.cpp", "void F() {}\n")
-        self.assertFailsNaming(self.args, "missing is no longer found")
+        self.assertFailsNaming(self.args, "boss/missing is no longer found")
 
 
 class UnshippedTables(CheckCase):
