@@ -369,16 +369,27 @@ TEST_F(ShippedGameTables, TreasureExchangeRowsOpenByDay) {
   for (std::size_t n = 1; n < 15; ++n) EXPECT_EQ(rows[n]["consume"][0]["id"], rows[n - 1]["award"][0]["id"]) << n;
 }
 
-// Every item the points exchange takes or gives has its record, so no row shows an empty cell.
-TEST_F(ShippedGameTables, EveryItemOfTheTreasureExchangeHasARecord) {
+// Every item the points exchange and the small gifts take or give has its record, so no row of
+// theirs shows an empty cell.
+TEST_F(ShippedGameTables, EveryItemOfTheExchangeAndTheSmallGiftsHasARecord) {
   const std::filesystem::path items =
       std::filesystem::path(CLIENT_ASSETS_DIR) / "scripts/config/server/config/item/ItemClass";
+  auto expect_records = [&](const json& row, const std::string& where) {
+    for (const char* side : {"consume", "award"})
+      for (const json& item : row.value(side, json::array()))
+        if (item.value("type", 0) == 0) {
+          EXPECT_TRUE(std::filesystem::exists(items / (std::to_string(item["id"].get<int>()) + ".json")))
+              << where << " " << side << " " << item["id"];
+        }
+  };
   for (const json& group : T("TreasureIntegral"))
     for (const json& row : group["ExChangeData"])
-      for (const char* side : {"consume", "award"})
-        for (const json& item : row[side])
-          EXPECT_TRUE(std::filesystem::exists(items / (std::to_string(item["id"].get<int>()) + ".json")))
-              << "group " << group["type"] << " row " << row["id"] << " " << side << " " << item["id"];
+      expect_records(row, "exchange group " + group["type"].dump() + " row " + row["id"].dump());
+  const json& gifts = T("SmallGift")["gift"];
+  ASSERT_EQ(gifts.size(), 7u);
+  for (std::size_t g = 0; g < gifts.size(); ++g)
+    for (std::size_t k = 0; k < gifts[g].size(); ++k)
+      expect_records(gifts[g][k], "small gift " + std::to_string(g + 1) + " offer " + std::to_string(k + 1));
 }
 
 // The spirit's pick-up skill writes its remaining time in code: the table leaves it empty. The
