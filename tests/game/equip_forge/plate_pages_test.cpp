@@ -22,6 +22,7 @@
 #include "game/equip_forge/pages/godplate_page.h"
 #include "game/equip_forge/pages/sprite_vein_page.h"
 #include "game/bag/small_gift_data.h"
+#include "game/compose/cell/compose_shop_cells.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
 #include "forge_fixture.h"
@@ -374,6 +375,15 @@ TEST_F(GodPlateGiftTest, TheOfferIsListedFromItsOpenDayAndTheAdvertShowsBefore) 
   ASSERT_TRUE(offer);
   EXPECT_EQ(offer->type, SmallGiftType::Type_5);
   EXPECT_FALSE(Shown(view_, "smallGiftGuanGao"));
+  // The shipped offer's row is drawn: the first pack of the table, its item named from the bag's table.
+  auto* row = dynamic_cast<ComposeShopGiftItemRender*>(page->GetGiftList()->GetItemAt(1));
+  ASSERT_TRUE(row && row->GetChildByName("body"));
+  EXPECT_TRUE(row->GetChildByName("body")->IsVisible());
+  EXPECT_EQ(row->GetNameText()->GetString(), "神铸石礼包");
+  EXPECT_EQ(row->GetPriceText()->GetString(), "88");
+  EXPECT_EQ(row->GetOldPriceText()->GetString(), "300");
+  ASSERT_TRUE(row->GetItemCell()->GetItem());
+  EXPECT_EQ(row->GetItemCell()->GetItem()->item_id, 2395);
 
   GiftTable(true, 5);
   view_->Flush(TabIndex::equip_godplate);
