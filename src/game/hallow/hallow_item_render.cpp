@@ -15,6 +15,8 @@ void HallowItemRender::CreateChild() {
   remind_ = FindNode<engine::ImageView>("img_hallow_remind");
   select_ = FindNode<engine::ImageView>("img_hallow_select");
   desc_ = FindNode<engine::RichText>("rich_hallow_desc");
+  // The layout's box, before any text sizes the node to itself.
+  if (desc_) desc_width_ = desc_->GetContentSize().width;
   if (select_) select_->SetVisible(false);
 }
 
@@ -35,8 +37,12 @@ void HallowItemRender::OnFlush() {
   if (bg_) bg_->LoadTexture(ResPath::GetHallow(on ? "bg_2" : "bg_3"));
   if (desc_) {
     const bool failed = !on && HallowData::IsCondFailed(*row);
+    // Centred on its box: one line while it fits, wrapped at the box's width when it would
+    // reach over the neighbouring cell.
+    desc_->SetWrapWidth(0);
     RichTextUtil::ParseRichText(
         desc_, "{wordcolor;" + std::string(failed ? "ff0000" : "feffe6") + ";" + RichTextUtil::Escape(row->desc) + "}");
+    if (desc_width_ > 0 && desc_->GetLaidOutSize().width > desc_width_) desc_->SetWrapWidth(desc_width_);
   }
   if (remind_) remind_->SetVisible(HallowData::CanActivate(*row));
 }

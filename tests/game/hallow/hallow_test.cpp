@@ -228,6 +228,28 @@ TEST_F(HallowTest, AHallowWhoseConditionsAllFailIsDescribedInRed) {
   EXPECT_EQ(free_cell->GetDesc()->GetElements()[0].color, (engine::Color3B{0xfe, 0xff, 0xe6}));
 }
 
+TEST_F(HallowTest, EveryDescriptionIsCentredInsideItsOwnCell) {
+  Push(Data({}, 0, 0));
+  HallowView* v = Open();
+  ASSERT_TRUE(v && v->GetList());
+  ASSERT_EQ(v->GetList()->GetCount(), 4);
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    auto* cell = dynamic_cast<HallowItemRender*>(v->GetList()->GetItemAt(i));
+    ASSERT_TRUE(cell && cell->GetDesc());
+    const engine::Rect text = cell->GetDesc()->GetBoundingBoxInWorld();
+    const engine::Rect box = cell->GetBoundingBoxInWorld();
+    ASSERT_GT(text.size.width, 0);
+    EXPECT_NEAR((text.MinX() + text.MaxX()) / 2, (box.MinX() + box.MaxX()) / 2, 0.01) << "on the cell's middle";
+    EXPECT_GE(text.MinX(), box.MinX());
+    EXPECT_LE(text.MaxX(), box.MaxX());
+    EXPECT_GE(text.MinY(), box.MinY());
+  }
+  // Hallow 2's text is wider than the cell: it wraps at the box instead of reaching over hallow 3.
+  EXPECT_EQ(dynamic_cast<HallowItemRender*>(v->GetList()->GetItemAt(2))->GetDesc()->GetLineCount(), 2u);
+  EXPECT_EQ(dynamic_cast<HallowItemRender*>(v->GetList()->GetItemAt(1))->GetDesc()->GetLineCount(), 1u);
+}
+
 }  // namespace
 
 namespace {
