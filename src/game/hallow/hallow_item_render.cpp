@@ -37,12 +37,12 @@ void HallowItemRender::OnFlush() {
   if (bg_) bg_->LoadTexture(ResPath::GetHallow(on ? "bg_2" : "bg_3"));
   if (desc_) {
     const bool failed = !on && HallowData::IsCondFailed(*row);
-    // Centred on its box: one line while it fits, wrapped at the box's width when it would
-    // reach over the neighbouring cell.
-    desc_->SetWrapWidth(0);
     RichTextUtil::ParseRichText(
         desc_, "{wordcolor;" + std::string(failed ? "ff0000" : "feffe6") + ";" + RichTextUtil::Escape(row->desc) + "}");
-    if (desc_width_ > 0 && desc_->GetLaidOutSize().width > desc_width_) desc_->SetWrapWidth(desc_width_);
+    // One line centred on its box, shrunk to the box's width when it would reach over the
+    // neighbouring cell.
+    const double width = desc_->GetLaidOutSize().width;
+    desc_->SetScale(desc_width_ > 0 && width > desc_width_ ? desc_width_ / width : 1);
   }
   if (remind_) remind_->SetVisible(HallowData::CanActivate(*row));
 }

@@ -245,9 +245,12 @@ TEST_F(HallowTest, EveryDescriptionIsCentredInsideItsOwnCell) {
     EXPECT_LE(text.MaxX(), box.MaxX());
     EXPECT_GE(text.MinY(), box.MinY());
   }
-  // Hallow 2's text is wider than the cell: it wraps at the box instead of reaching over hallow 3.
-  EXPECT_EQ(dynamic_cast<HallowItemRender*>(v->GetList()->GetItemAt(2))->GetDesc()->GetLineCount(), 2u);
-  EXPECT_EQ(dynamic_cast<HallowItemRender*>(v->GetList()->GetItemAt(1))->GetDesc()->GetLineCount(), 1u);
+  // Hallow 2's text is wider than the cell: it shrinks to the text box instead of reaching over
+  // hallow 3; hallow 1's short one keeps its size.
+  const engine::RichText* wide = dynamic_cast<HallowItemRender*>(v->GetList()->GetItemAt(2))->GetDesc();
+  EXPECT_EQ(wide->GetLineCount(), 1u);
+  EXPECT_NEAR(wide->GetBoundingBoxInWorld().size.width, 140, 0.01);
+  EXPECT_EQ(dynamic_cast<HallowItemRender*>(v->GetList()->GetItemAt(1))->GetDesc()->GetScaleX(), 1);
 }
 
 }  // namespace
