@@ -50,6 +50,12 @@ SCHallowsDataResp Data(const std::vector<std::pair<int, int>>& states, int got, 
   return msg;
 }
 
+std::string Plain(const engine::RichText& r) {
+  std::string out;
+  for (const engine::RichSegment& seg : r.GetElements()) out += seg.text;
+  return out;
+}
+
 class HallowTest : public InGameTest {
  protected:
   void SetUp() override {
@@ -194,14 +200,10 @@ TEST_F(HallowTest, TheAttributesShowOnlyTheShownTypesGroupedByTypeAndPriceThePow
   ASSERT_EQ(v->GetSelectIndex(), 1);
   auto* rich = v->GetNode<engine::RichText>("rich_hallow_attr");
   ASSERT_TRUE(rich);
-  std::string shown;
-  for (const engine::RichSegment& seg : rich->GetElements()) shown += seg.text;
   const std::vector<AttrRecord> records = CommonDataManager::ToAttrRecords(expected);
   auto lines = engine::RichText::Create();
   RichTextUtil::ParseRichText(lines.get(), RoleData::FormatAttrContent(records));
-  std::string want;
-  for (const engine::RichSegment& seg : lines->GetElements()) want += seg.text;
-  EXPECT_EQ(shown, want);
+  EXPECT_EQ(Plain(*rich), Plain(*lines));
   EXPECT_EQ(rich->GetLineCount(), 3u);
   EXPECT_EQ(v->GetPowerBar()->GetNumber(), ItemData::Instance->GetAttrCfgScore(records));
 }
