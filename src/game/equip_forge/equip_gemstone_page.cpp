@@ -73,9 +73,13 @@ void EquipGemstonePage::InitPage(XuiBaseView* view) {
   bag_list_ = MakePlaceholderGrid(*view_, "ph_gem_bag_list", "layout_gem_socket", "gem_bag_list", 1, 90,
                                   [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneBagCell>()); });
   bag_list_->SetSelectCallBack([this](BaseRender* cell) { SelectGemstoneBagCallback(cell); });
-  btn_list_ = MakePlaceholderGrid(*view_, "ph_gem_btn_list", "layout_gem_compose", "gem_btn_list", 2, 50,
-                                  [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneBtnCell>()); });
-  btn_list_->SetSelectCallBack([this](BaseRender* cell) { SelectBagListCallback(cell); });
+  // One row of type buttons side by side; the placeholder's two slots leave 10 between them.
+  BaseGrid::Config btn_cfg;
+  btn_cfg.col = 2;
+  btn_cfg.direction = BaseGrid::Direction::Horizontal;
+  btn_cfg.itemRender = [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneBtnCell>()); };
+  btn_list_ = MakePlaceholderGrid(*view_, "ph_gem_btn_list", "layout_gem_compose", "gem_btn_list", btn_cfg);
+  if (btn_list_) btn_list_->SetSelectCallBack([this](BaseRender* cell) { SelectBagListCallback(cell); });
   compose_list_ =
       MakePlaceholderGrid(*view_, "ph_gem_compose_list", "layout_gem_compose", "gem_compose_list", 1, 90,
                           [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneBagCell>()); });
@@ -170,7 +174,7 @@ void EquipGemstonePage::FlushPageView() {
     eq_grid_->SelectCellByIndex(0);
   } else if (sub == 2) {
     FlushBagBtn();
-    btn_list_->SelectCellByIndex(0);
+    if (btn_list_) btn_list_->SelectCellByIndex(0);
   }
 }
 

@@ -15,6 +15,8 @@ void HallowItemRender::CreateChild() {
   remind_ = FindNode<engine::ImageView>("img_hallow_remind");
   select_ = FindNode<engine::ImageView>("img_hallow_select");
   desc_ = FindNode<engine::RichText>("rich_hallow_desc");
+  // The layout's box, before any text sizes the node to itself.
+  if (desc_) desc_width_ = desc_->GetContentSize().width;
   if (select_) select_->SetVisible(false);
 }
 
@@ -37,6 +39,10 @@ void HallowItemRender::OnFlush() {
     const bool failed = !on && HallowData::IsCondFailed(*row);
     RichTextUtil::ParseRichText(
         desc_, "{wordcolor;" + std::string(failed ? "ff0000" : "feffe6") + ";" + RichTextUtil::Escape(row->desc) + "}");
+    // One line centred on its box, shrunk to the box's width when it would reach over the
+    // neighbouring cell.
+    const double width = desc_->GetLaidOutSize().width;
+    desc_->SetScale(desc_width_ > 0 && width > desc_width_ ? desc_width_ / width : 1);
   }
   if (remind_) remind_->SetVisible(HallowData::CanActivate(*row));
 }

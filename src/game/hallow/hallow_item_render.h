@@ -29,4 +29,5 @@ class HallowItemRender : public LayoutCell {
   engine::ImageView* remind_ = nullptr;
   engine::ImageView* select_ = nullptr;
   engine::RichText* desc_ = nullptr;
+  double desc_width_ = 0;
 };

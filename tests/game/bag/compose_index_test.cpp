@@ -12,6 +12,9 @@
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/events/other_event_type.h"
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "item.pb.h"
@@ -26,6 +29,12 @@ ItemDataWrapper Bag(int id, std::uint32_t code, int num) {
   r.set_item_id(id);
   r.set_num(num);
   return ItemData::FromRecord(r);
+}
+
+// The kind's tip icon on the HUD while it shows, else null.
+MainUiIcon* ShownTip(int kind) {
+  MainUiIcon* icon = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetTipIcon(kind) : nullptr;
+  return icon && icon->IsVisible() ? icon : nullptr;
 }
 
 std::vector<int> Awards(const std::vector<ComposeRecipePtr>* list) {
@@ -157,6 +166,27 @@ TEST_F(ComposeIndexTest, OnlyTheComposeTabAffordableLightsOneDotAndKeepsTheJumpI
   // The published dots follow the table on the next tick.
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::EquipCompose), 1);
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::GoldEquipCompose), 0);
+}
+
+TEST_F(ComposeIndexTest, ATabWithNothingAffordableTakesItsHudTipAway) {
+  ItemData::Instance->SetDataList({Bag(1501, 1, 5)});  // only tab 1 has an affordable recipe
+  h.Step();
+  const int kinds[] = {MAINUI_TIP_TYPE::COMPOSE, MAINUI_TIP_TYPE::COMPOSE_GoLdEq, MAINUI_TIP_TYPE::COMPOSE_ShouHuEq};
+  for (int kind : kinds) MainuiCtrl::Instance->InvateTip(kind, 1);
+  for (int kind : kinds) ASSERT_TRUE(ShownTip(kind)) << kind;
+  struct Case {
+    std::string_view dot;
+    int kind;
+    bool kept;
+  };
+  for (const Case& c : {Case{RemindName::EquipCompose, MAINUI_TIP_TYPE::COMPOSE, true},
+                        Case{RemindName::GoldEquipCompose, MAINUI_TIP_TYPE::COMPOSE_GoLdEq, false},
+                        Case{RemindName::GuardCompose, MAINUI_TIP_TYPE::COMPOSE_ShouHuEq, false}}) {
+    SCOPED_TRACE(std::string(c.dot));
+    EXPECT_EQ(ctrl->GetRemindSign(c.dot), c.kept ? 1 : 0);
+    EXPECT_EQ(ShownTip(c.kind) != nullptr, c.kept);
+  }
+  EXPECT_TRUE(ShownTip(MAINUI_TIP_TYPE::COMPOSE)) << "a tab's check touches only its own tip";
 }
 
 TEST_F(ComposeIndexTest, ManyReTestsInOneFrameRunEachDotOnce) {

@@ -3,11 +3,14 @@
 // which fits no socket.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/language.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/xui_base_view.h"
 #include "game/equip_forge/equip_gemstone_page.h"
@@ -15,6 +18,7 @@
 #include "game/equip_forge/gemstone_ctrl.h"
 #include "game/role/role_data.h"
 #include "item_process.pb.h"
+#include "runtime/format_text.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -83,6 +87,27 @@ class EquipGemstonePageTest : public InGameTest {
     *msg.add_slot_data() = Sockets(0, {0, 0, 2411});
     *msg.add_slot_data() = Sockets(9, {2401});
     Push(msg);
+  }
+  // The gold line's text as shown, for that much gold.
+  static std::string GoldLine(std::int64_t gold) {
+    auto r = engine::RichText::Create();
+    RichTextUtil::ParseRichText(r.get(), FormatText(Language::Text("EquipForge", "NeedGoldGemstoneText"), gold));
+    return Plain(r.get());
+  }
+  // The compose list's rows by gem id, and the id of the selected one (0 without one).
+  int SelectedGem(EquipGemstonePage& page) {
+    const int i = page.GetComposeList()->GetSelectIndex();
+    const std::vector<int> ids = GemIds(page.GetComposeList());
+    return i >= 0 && i < static_cast<int>(ids.size()) ? ids[static_cast<std::size_t>(i)] : 0;
+  }
+  bool BtnDot(EquipGemstonePage& page, int i) {
+    auto* b = dynamic_cast<EquipGemstoneBtnCell*>(page.GetBtnList()->GetCell(i));
+    return b && b->IsRemindShown();
+  }
+  int RowOf(EquipGemstonePage& page, int gem) {
+    const std::vector<int> ids = GemIds(page.GetComposeList());
+    auto it = std::find(ids.begin(), ids.end(), gem);
+    return it == ids.end() ? -1 : static_cast<int>(it - ids.begin());
   }
   ViewPtr<GemHostView> host;
 };
@@ -208,7 +233,7 @@ TEST_F(EquipGemstonePageTest, TheComposeCountFollowsTheBagAndGoldPricesTheMissin
   EXPECT_EQ(*page.nowComposeNum, 2);
   ASSERT_TRUE(h.Click(host->GetNode("btn_add")));
   EXPECT_EQ(*page.nowComposeNum, 2) << "not above the maximum";
-  EXPECT_NE(Plain(host->GetNode<engine::RichText>("rich_need_gold")).find("0"), std::string::npos);
+  EXPECT_EQ(Plain(host->GetNode<engine::RichText>("rich_need_gold")), GoldLine(0)) << "the bag covers both";
   ASSERT_TRUE(h.Click(host->GetNode("btn_compose")));
   auto sent = h.Sent<CSComposeEquipGem>();
   ASSERT_EQ(sent.size(), 1u);
@@ -222,12 +247,18 @@ TEST_F(EquipGemstonePageTest, TheComposeCountFollowsTheBagAndGoldPricesTheMissin
   ASSERT_TRUE(h.Click(page.GetComposeList()->GetCell(1 - seven)));
   EXPECT_EQ(page.canComposeMaxNum, 1);
   EXPECT_EQ(*page.nowComposeNum, 1);
-  EXPECT_NE(Plain(host->GetNode<engine::RichText>("rich_need_gold")).find("10"), std::string::npos);
+  EXPECT_EQ(Plain(host->GetNode<engine::RichText>("rich_need_gold")), GoldLine(10));
   ASSERT_TRUE(h.Click(host->GetNode("layout_need_gold")));
+  EXPECT_TRUE(host->GetNode("img_gold_tick")->IsVisible());
+  ASSERT_TRUE(h.Click(host->GetNode("btn_compose")));
+  // Tapped again, the tick hides and the request stops spending gold.
+  ASSERT_TRUE(h.Click(host->GetNode("layout_need_gold")));
+  EXPECT_FALSE(host->GetNode("img_gold_tick")->IsVisible());
   ASSERT_TRUE(h.Click(host->GetNode("btn_compose")));
   sent = h.Sent<CSComposeEquipGem>();
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[1].use_gold(), 1);
+  EXPECT_EQ(sent[2].use_gold(), 0);
   // 2413 fits no socket: its tier reads 0.
   ASSERT_TRUE(h.Click(page.GetComposeList()->GetCell(2)));
   auto* tier = host->GetNode<engine::Text>("txt_gem_tier");
@@ -249,4 +280,80 @@ TEST_F(EquipGemstonePageTest, TheUpgradeListWalksTheSocketsAndSendsTheUpgrade) {
   ASSERT_EQ(up.size(), 1u);
   EXPECT_EQ(up[0].equipslot_pos(), 0);
   EXPECT_EQ(up[0].diamond_pos(), 3);
+}
+
+TEST_F(EquipGemstonePageTest, ABagChangeRebuildsTheComposeRowsKeepingTheRowWhileItIsThere) {
+  Push(BagAdd(GemItem(2401, 50, 2)));
+  Push(BagAdd(GemItem(2411, 51, 2)));
+  Push(BagAdd(GemItem(2412, 52, 2)));
+  EquipGemstonePage& page = Open(nlohmann::json::array({2}));
+  ASSERT_EQ(GemIds(page.GetComposeList()).size(), 3u);
+  ASSERT_EQ(GemIds(page.GetComposeList())[2], 2412);
+  EXPECT_FALSE(BtnDot(page, 0)) << "no gem has three of a kind";
+  ASSERT_TRUE(h.Click(page.GetComposeList()->GetCell(2)));
+  EXPECT_EQ(page.canComposeMaxNum, 1);
+
+  // More of the selected gem: the same row stays selected, now with two composes.
+  SCItemChangeNum more;
+  more.mutable_series()->set_date(7);
+  more.mutable_series()->set_code(52);
+  more.set_num(6);
+  Push(more);
+  EXPECT_EQ(page.GetComposeList()->GetSelectIndex(), 2);
+  EXPECT_EQ(SelectedGem(page), 2412);
+  EXPECT_EQ(page.canComposeMaxNum, 2);
+  EXPECT_TRUE(BtnDot(page, 0));
+  EXPECT_FALSE(BtnDot(page, 1)) << "nothing is set to upgrade";
+
+  // A shorter list than the selected row: row 1 is selected.
+  SCDeleteOneItem gone;
+  gone.mutable_series()->set_date(7);
+  gone.mutable_series()->set_code(51);
+  Push(gone);
+  ASSERT_EQ(GemIds(page.GetComposeList()).size(), 2u);
+  EXPECT_EQ(page.GetComposeList()->GetSelectIndex(), 0);
+  EXPECT_EQ(SelectedGem(page), GemIds(page.GetComposeList())[0]);
+  EXPECT_EQ(page.canComposeMaxNum, SelectedGem(page) == 2412 ? 2 : 1);
+  EXPECT_TRUE(BtnDot(page, 0));
+
+  // The last composable stack leaves: the type button's dot goes out.
+  gone.mutable_series()->set_code(52);
+  Push(gone);
+  EXPECT_EQ(GemIds(page.GetComposeList()), (std::vector<int>{2401}));
+  EXPECT_EQ(SelectedGem(page), 2401);
+  EXPECT_FALSE(BtnDot(page, 0));
+}
+
+TEST_F(EquipGemstonePageTest, TheCountCarriesOverComposeRowsAndAnUpgradeRowResetsItToOne) {
+  Push(BagAdd(GemItem(2401, 50, 6)));
+  Push(BagAdd(GemItem(2411, 51, 6)));
+  Full();  // set gems with upgrade rows
+  EquipGemstonePage& page = Open(nlohmann::json::array({2}));
+  const int a = RowOf(page, 2401), b = RowOf(page, 2411);
+  ASSERT_TRUE(a >= 0 && b >= 0);
+  ASSERT_TRUE(h.Click(page.GetComposeList()->GetCell(a)));
+  ASSERT_TRUE(h.Click(host->GetNode("btn_max")));
+  ASSERT_EQ(*page.nowComposeNum, 2);
+  ASSERT_TRUE(h.Click(page.GetComposeList()->GetCell(b)));
+  EXPECT_EQ(page.canComposeMaxNum, 2);
+  EXPECT_EQ(*page.nowComposeNum, 2) << "the other gem allows two as well";
+  EXPECT_EQ(host->GetNode<engine::Text>("txt_num")->GetString(), "2");
+
+  ASSERT_TRUE(h.Click(page.GetBtnList()->GetCell(1)));
+  ASSERT_FALSE(page.GetComposeList()->GetDataList().empty());
+  EXPECT_EQ(*page.nowComposeNum, 1);
+  ASSERT_TRUE(h.Click(page.GetBtnList()->GetCell(0)));
+  EXPECT_TRUE(host->GetNode("layout_gem_num")->IsVisible());
+  EXPECT_EQ(*page.nowComposeNum, 1) << "a compose row after an upgrade row starts at one";
+  EXPECT_EQ(host->GetNode<engine::Text>("txt_num")->GetString(), "1");
+}
+
+TEST_F(EquipGemstonePageTest, TheTypeButtonsStandSideBySideTenApart) {
+  EquipGemstonePage& page = Open(nlohmann::json::array({2}));
+  BaseRender* first = page.GetBtnList()->GetCell(0);
+  BaseRender* second = page.GetBtnList()->GetCell(1);
+  ASSERT_TRUE(first && second);
+  const engine::Rect l = first->GetBoundingBoxInWorld(), r = second->GetBoundingBoxInWorld();
+  EXPECT_DOUBLE_EQ(r.MinY(), l.MinY());
+  EXPECT_DOUBLE_EQ(r.MinX() - l.MaxX(), 10);
 }

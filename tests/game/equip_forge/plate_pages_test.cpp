@@ -18,12 +18,18 @@
 #include "game/common/view_name.h"
 #include "game/equip/equip_data.h"
 #include "game/equip_forge/equip_forge_view.h"
+#include "game/equip_forge/equip_godplate_suit_view.h"
 #include "game/equip_forge/pages/bless_page.h"
+#include "game/equip_forge/pages/forge_page_kit.h"
 #include "game/equip_forge/pages/godplate_page.h"
 #include "game/equip_forge/pages/sprite_vein_page.h"
 #include "game/bag/small_gift_data.h"
+#include "game/compose/cell/compose_shop_cells.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
+#include "game/super_member/super_member_data.h"
+#include "game/unlimit_privcard/unlimit_privcard_data.h"
+#include "game/unlimit_privcard/unlimit_privcard_view.h"
 #include "forge_fixture.h"
 #include "other.pb.h"
 #include "support/offered_windows.h"
@@ -332,6 +338,59 @@ TEST_F(GodPlatePageTest, TheStoneRefreshesTheWholePageAndTheTopHidesTheCost) {
   EXPECT_EQ(page->GetNxtAttrList()->GetCount(), 0) << "nothing after the top";
 }
 
+TEST_F(GodPlatePageTest, AFullBagReloadHoldingTheStoneLeavesThePageAsItWas) {
+  Ring(3, Same(10, 0));
+  EqpForgeGodPlatePage* page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(TextOf(view_, "txt_godp_cost_1"), "0/1");
+  SCRoleBagItemList reload;
+  ItemRecord* r = reload.add_item_list();
+  r->mutable_series()->set_date(7);
+  r->mutable_series()->set_code(3);
+  r->set_item_id(EqpForgeGodPlatePage::kCostItem);
+  r->set_num(1);
+  Push(reload, 2);
+  ASSERT_EQ(ForgePageKit::BagCount(EqpForgeGodPlatePage::kCostItem), 1);
+  EXPECT_EQ(TextOf(view_, "txt_godp_cost_1"), "0/1") << "a reload names no item: the page waits";
+  EXPECT_FALSE(page->IsBtnEffectOn());
+}
+
+TEST_F(GodPlatePageTest, TheSuitAndCardButtonsOpenTheirWindowsAndTheMarkFollowsItsOwnMember) {
+  Ring(3, Same(10, 1));
+  EqpForgeGodPlatePage* page = OpenPage();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(h.Click(view_->GetNode("btn_godp_suit")));
+  h.Step(8);
+  auto* suit = h.Window<EquipGodplateSuitView>(ViewName::GodplateSuitView);
+  ASSERT_TRUE(suit);
+  EXPECT_TRUE(suit->IsOpen());
+  ViewManager::Instance->Close(ViewName::GodplateSuitView);
+  h.Step(2);
+
+  ASSERT_TRUE(h.Click(view_->GetNode("btn_godp_jump_privcard")));
+  h.Step(8);
+  auto* cards = h.Window<UnlimitPrivcardView>(ViewName::UnlimitPrivcardView);
+  ASSERT_TRUE(cards);
+  EXPECT_TRUE(cards->IsOpen());
+  EXPECT_EQ(cards->GetSelectIndex(), UnlimitPrivcardData::GetJumpCard(8)->index);
+  EXPECT_NE(UnlimitPrivcardData::GetJumpCard(8)->index, UnlimitPrivcardData::GetJumpCard(7)->index);
+  ViewManager::Instance->Close(ViewName::UnlimitPrivcardView);
+  h.Step(2);
+
+  struct Case {
+    int member_type;
+    bool shown;
+  };
+  for (const Case& c : {Case{2, false}, Case{3, true}}) {
+    SCOPED_TRACE(c.member_type);
+    SuperMemberData::Instance->SetSuperMemberActiveState(2, c.member_type == 2);
+    SuperMemberData::Instance->SetSuperMemberActiveState(3, c.member_type == 3);
+    view_->Flush(TabIndex::equip_godplate);
+    h.Step(2);
+    EXPECT_EQ(Shown(view_, "godp_attr_double"), c.shown);
+  }
+}
+
 class GodPlateGiftTest : public GodPlatePageTest {
  protected:
   void SetUp() override {
@@ -374,6 +433,15 @@ TEST_F(GodPlateGiftTest, TheOfferIsListedFromItsOpenDayAndTheAdvertShowsBefore) 
   ASSERT_TRUE(offer);
   EXPECT_EQ(offer->type, SmallGiftType::Type_5);
   EXPECT_FALSE(Shown(view_, "smallGiftGuanGao"));
+  // The shipped offer's row is drawn: the first pack of the table, its item named from the bag's table.
+  auto* row = dynamic_cast<ComposeShopGiftItemRender*>(page->GetGiftList()->GetItemAt(1));
+  ASSERT_TRUE(row && row->GetChildByName("body"));
+  EXPECT_TRUE(row->GetChildByName("body")->IsVisible());
+  EXPECT_EQ(row->GetNameText()->GetString(), "神铸石礼包");
+  EXPECT_EQ(row->GetPriceText()->GetString(), "88");
+  EXPECT_EQ(row->GetOldPriceText()->GetString(), "300");
+  ASSERT_TRUE(row->GetItemCell()->GetItem());
+  EXPECT_EQ(row->GetItemCell()->GetItem()->item_id, 2395);
 
   GiftTable(true, 5);
   view_->Flush(TabIndex::equip_godplate);

@@ -8,6 +8,12 @@
 
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "core/login_event_type.h"
+#include "game/bag/item_data.h"
+#include "game/common/common_data_manager.h"
+#include "game/common/language.h"
+#include "game/common/res_path.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -24,6 +30,8 @@
 #include "game/task/task_data.h"
 #include "hallow.pb.h"
 #include "runtime/count_down.h"
+#include "runtime/event_system.h"
+#include "runtime/format_text.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -40,6 +48,12 @@ SCHallowsDataResp Data(const std::vector<std::pair<int, int>>& states, int got, 
   msg.set_got_count(got);
   msg.set_remaining_time(wait);
   return msg;
+}
+
+std::string Plain(const engine::RichText& r) {
+  std::string out;
+  for (const engine::RichSegment& seg : r.GetElements()) out += seg.text;
+  return out;
 }
 
 class HallowTest : public InGameTest {
@@ -176,6 +190,42 @@ TEST_F(HallowTest, TheFirstOpenSelectsHallowOneAfterLoading) {
   EXPECT_EQ(v->GetNode<engine::Text>("txt_count_down")->GetString(), "01:00:00后可领取");
 }
 
+TEST_F(HallowTest, TheAttributesShowOnlyTheShownTypesGroupedByTypeAndPriceThePower) {
+  // Row 1 of the table: 9:200, 5:1000, 4:77, 9:50.
+  const std::vector<CfgAttr> expected = {{5, 1000}, {9, 200}, {9, 50}};
+  EXPECT_EQ(HallowData::Instance->GetHallowAttrCfg(1), expected);
+  Push(Data({{1, 1}}, 0, 0));
+  HallowView* v = Open();
+  ASSERT_TRUE(v && v->GetPowerBar());
+  ASSERT_EQ(v->GetSelectIndex(), 1);
+  auto* rich = v->GetNode<engine::RichText>("rich_hallow_attr");
+  ASSERT_TRUE(rich);
+  const std::vector<AttrRecord> records = CommonDataManager::ToAttrRecords(expected);
+  auto lines = engine::RichText::Create();
+  RichTextUtil::ParseRichText(lines.get(), RoleData::FormatAttrContent(records));
+  EXPECT_EQ(Plain(*rich), Plain(*lines));
+  EXPECT_EQ(rich->GetLineCount(), 3u);
+  EXPECT_EQ(v->GetPowerBar()->GetNumber(), ItemData::Instance->GetAttrCfgScore(records));
+}
+
+TEST_F(HallowTest, TheDataIsAskedAtTheRoleInformationThroughTheDelayedQueueAndAtEveryOpening) {
+  const std::size_t before = h.Sent<CSHallowsDataReq>().size();
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  h.Step();
+  EXPECT_EQ(h.Sent<CSHallowsDataReq>().size(), before + 1);
+  EventBus::Current()->RunDelayProtocReqs();
+  h.Step();
+  EXPECT_EQ(h.Sent<CSHallowsDataReq>().size(), before + 2);
+  HallowView* v = Open();
+  ASSERT_TRUE(v && v->IsOpen());
+  EXPECT_EQ(h.Sent<CSHallowsDataReq>().size(), before + 3);
+  v->Close();
+  h.Step(2);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Hallow));
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSHallowsDataReq>().size(), before + 4) << "a reopening asks again";
+}
+
 TEST_F(HallowTest, EveryClaimMadeHidesTheButtonAndEmptiesTheCountdown) {
   Push(Data({{1, 1}}, 5, 0));
   HallowView* v = Open();
@@ -202,10 +252,35 @@ TEST_F(HallowTest, HallowTwoHidesTheClaimsAndAsksBeforeSpendingGold) {
   h.Step(2);
   EXPECT_TRUE(h.Sent<CSActivateHallowsReq>().empty());  // the gold is asked first
   ASSERT_TRUE(v->GetAlert() && v->GetAlert()->IsOpen());
+  EXPECT_EQ(v->GetAlert()->GetLableString(), FormatText(Language::Text("Hallow", "ActivateTips"), 10000, "昊天塔"));
   v->GetAlert()->OnClickOk();
   const std::vector<CSActivateHallowsReq> sent = h.Sent<CSActivateHallowsReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].pos(), 2);
+
+  // The server's answer turns hallow 2 on in the row and the pane, and its dot goes out.
+  auto* mark = dynamic_cast<engine::ImageView*>(cell->FindDescendantByName("img_hallow_actived"));
+  auto* bg = dynamic_cast<engine::ImageView*>(cell->FindDescendantByName("img_hallow_bg"));
+  ASSERT_TRUE(mark && bg);
+  EXPECT_FALSE(mark->IsVisible());
+  const int activatable = Dot(RemindName::HallowActivate);
+  SCActivateHallowsResp on;
+  on.set_index(2);
+  on.set_state(1);
+  Push(on);
+  h.Step();
+  cell = dynamic_cast<HallowItemRender*>(v->GetList()->GetItemAt(2));
+  ASSERT_TRUE(cell);
+  mark = dynamic_cast<engine::ImageView*>(cell->FindDescendantByName("img_hallow_actived"));
+  bg = dynamic_cast<engine::ImageView*>(cell->FindDescendantByName("img_hallow_bg"));
+  ASSERT_TRUE(mark && bg);
+  EXPECT_TRUE(mark->IsVisible());
+  EXPECT_EQ(bg->GetPath(), ResPath::GetHallow("bg_2"));
+  EXPECT_FALSE(cell->GetRemind()->IsVisible());
+  EXPECT_EQ(v->GetSelectIndex(), 2);
+  EXPECT_FALSE(Shown(v, "btn_activate"));
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::HallowActivate), activatable - 1);
+  EXPECT_EQ(HallowData::Instance->GetHallow(2)->state, 1);
 
   // Hallow 3 asks no gold: it sends at once.
   OtherData::Instance->login_day = 3;
@@ -226,6 +301,31 @@ TEST_F(HallowTest, AHallowWhoseConditionsAllFailIsDescribedInRed) {
   ASSERT_FALSE(gold_cell->GetDesc()->GetElements().empty());
   EXPECT_EQ(gold_cell->GetDesc()->GetElements()[0].color, (engine::Color3B{255, 0, 0}));
   EXPECT_EQ(free_cell->GetDesc()->GetElements()[0].color, (engine::Color3B{0xfe, 0xff, 0xe6}));
+}
+
+TEST_F(HallowTest, EveryDescriptionIsCentredInsideItsOwnCell) {
+  Push(Data({}, 0, 0));
+  HallowView* v = Open();
+  ASSERT_TRUE(v && v->GetList());
+  ASSERT_EQ(v->GetList()->GetCount(), 4);
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    auto* cell = dynamic_cast<HallowItemRender*>(v->GetList()->GetItemAt(i));
+    ASSERT_TRUE(cell && cell->GetDesc());
+    const engine::Rect text = cell->GetDesc()->GetBoundingBoxInWorld();
+    const engine::Rect box = cell->GetBoundingBoxInWorld();
+    ASSERT_GT(text.size.width, 0);
+    EXPECT_NEAR((text.MinX() + text.MaxX()) / 2, (box.MinX() + box.MaxX()) / 2, 0.01) << "on the cell's middle";
+    EXPECT_GE(text.MinX(), box.MinX());
+    EXPECT_LE(text.MaxX(), box.MaxX());
+    EXPECT_GE(text.MinY(), box.MinY());
+  }
+  // Hallow 2's text is wider than the cell: it shrinks to the text box instead of reaching over
+  // hallow 3; hallow 1's short one keeps its size.
+  const engine::RichText* wide = dynamic_cast<HallowItemRender*>(v->GetList()->GetItemAt(2))->GetDesc();
+  EXPECT_EQ(wide->GetLineCount(), 1u);
+  EXPECT_NEAR(wide->GetBoundingBoxInWorld().size.width, 140, 0.01);
+  EXPECT_EQ(dynamic_cast<HallowItemRender*>(v->GetList()->GetItemAt(1))->GetDesc()->GetScaleX(), 1);
 }
 
 }  // namespace
