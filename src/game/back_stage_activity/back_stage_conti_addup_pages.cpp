@@ -9,7 +9,9 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
 #include "game/back_stage_activity/kinds/new_conti_addup_charge_kind.h"
+#include "game/common/base_cell.h"
 #include "game/common/colours.h"
+#include "game/common/placeholder_sized_rows.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -69,7 +71,9 @@ void BackStageActContiAddupChargePage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view_) return;
   engine::Node* layout = view_->GetNode("layout_conti_addup_charge");
-  const double scale = 0.8;
+  // The extra cells at 0.8 of the size their placeholder gives.
+  const std::optional<XuiPlaceholder> cell = view_->GetPlaceholder("ph_conti_addup_c_ex_cell");
+  const double scale = 0.8 * (cell && cell->w > 0 ? cell->w / BaseCell::kSize : 1.0);
   extra_ = ListOver(
       *view_, layout, "ph_conti_addup_c_spec_awar_list",
       [scale] {
@@ -78,7 +82,8 @@ void BackStageActContiAddupChargePage::InitPage(XuiBaseView* view) {
         return engine::RefPtr<BaseRender>(c);
       },
       ListView::Direction::Horizontal, 3, 8, 1);
-  days_ = ListOver(*view_, layout, "ph_conti_addup_c_list", MakeRenderFactory<BackStageContiAddupChargeItem>(),
+  days_ = ListOver(*view_, layout, "ph_conti_addup_c_list",
+                   PlaceholderSizedRows<BackStageContiAddupChargeItem>(view_->GetPlaceholder("ph_conti_addup_c_item")),
                    ListView::Direction::Vertical, 2);
   if (engine::Node* n = view_->GetNode("rich_conti_addup_c_money")) n->SetAnchorPoint({0, 0.5});
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::CONTINOUS_ADDUP_CHARGE_DATA, [this] { Refresh(); }));
@@ -149,8 +154,10 @@ void BackStageActNewContiAddupChargePage::InitPage(XuiBaseView* view) {
   plan_ = 1;
   view_ = view;
   if (!view_) return;
-  days_ = ListOver(*view_, view_->GetNode("layout_conti_addup_charge_new"), "ph_conti_addup_c_list_new",
-                   MakeRenderFactory<NewBackStageContiAddupChargeItem>(), ListView::Direction::Vertical, 4);
+  days_ = ListOver(
+      *view_, view_->GetNode("layout_conti_addup_charge_new"), "ph_conti_addup_c_list_new",
+      PlaceholderSizedRows<NewBackStageContiAddupChargeItem>(view_->GetPlaceholder("ph_conti_addup_c_item_new")),
+      ListView::Direction::Vertical, 4);
   if (engine::Node* n = view_->GetNode("rich_conti_addup_c_money_new")) n->SetAnchorPoint({1, 0.5});
   if (engine::Node* n = view_->GetNode("rich_conti_addup_c_day_new")) n->SetAnchorPoint({0, 0.5});
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::NEW_CONTI_ADDUP_CHARGE_DATA, [this] { Refresh(); }));

@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/common/placeholder_sized_rows.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
@@ -20,7 +21,7 @@ using D = BsLadderKind;
 const BsLadderPageTraits BackStageActAccumuChargePage::kTraits{ID::ACCUMULATE_RECHARGE,
                                                                &E::TIME_LIMITED_HEAP_RECHARGE_CHANGE,
                                                                &D::GetRechargeData,
-                                                               &MakeRenderFactory<BackStageActAccumuChargeRender>,
+                                                               &PlaceholderSizedRows<BackStageActAccumuChargeRender>,
                                                                "scroll_recharge",
                                                                "ph_recharge_item",
                                                                "layout_recharge",
@@ -35,7 +36,7 @@ const BsLadderPageTraits BackStageActAccumuChargePage::kTraits{ID::ACCUMULATE_RE
 const BsLadderPageTraits BackStageActAccumuSpendPage::kTraits{ID::ACCUMULATE_SPEND,
                                                               &E::TIME_LIMITED_HEAP_CONSUME_CHANGE,
                                                               &D::GetConsumeData,
-                                                              &MakeRenderFactory<BackStageAccumuSpendRender>,
+                                                              &PlaceholderSizedRows<BackStageAccumuSpendRender>,
                                                               "ph_item_list",
                                                               "ph_spend_item",
                                                               "layout_consume",
@@ -47,25 +48,26 @@ const BsLadderPageTraits BackStageActAccumuSpendPage::kTraits{ID::ACCUMULATE_SPE
                                                               ViewName::Shop,
                                                               "text_time_2"};
 
-const BsLadderPageTraits BackStageActDailyAccChargePage::kTraits{ID::DAILY_CHARGE,
-                                                                 &E::DAILY_ACCU_CHARGE_CHANGE,
-                                                                 &D::GetDailyRechargeData,
-                                                                 &MakeRenderFactory<BackStageActDailyAccuChargeRender>,
-                                                                 "ph_daily_recharge_item_list",
-                                                                 "ph_daily_recharge_item",
-                                                                 "layout_daily_recharge",
-                                                                 15,
-                                                                 true,
-                                                                 "txt_daily_recharge_num",
-                                                                 &D::GetDailyRechargeMoney,
-                                                                 {},
-                                                                 {},
-                                                                 "text_daily_recharge_time"};
+const BsLadderPageTraits BackStageActDailyAccChargePage::kTraits{
+    ID::DAILY_CHARGE,
+    &E::DAILY_ACCU_CHARGE_CHANGE,
+    &D::GetDailyRechargeData,
+    &PlaceholderSizedRows<BackStageActDailyAccuChargeRender>,
+    "ph_daily_recharge_item_list",
+    "ph_daily_recharge_item",
+    "layout_daily_recharge",
+    15,
+    true,
+    "txt_daily_recharge_num",
+    &D::GetDailyRechargeMoney,
+    {},
+    {},
+    "text_daily_recharge_time"};
 
 const BsLadderPageTraits BackStageActDailyAccConsumePage::kTraits{ID::DAILY_SPEND,
                                                                   &E::DAILY_CONSUME_CHANGE,
                                                                   &D::GetDailyConsumeData,
-                                                                  &MakeRenderFactory<BackStageDailySpendRender>,
+                                                                  &PlaceholderSizedRows<BackStageDailySpendRender>,
                                                                   "ph_daily_consume_item_list",
                                                                   "ph_daily_spend_item",
                                                                   "layout_daily_consume",
@@ -96,7 +98,8 @@ void BsLadderPage::InitPage(XuiBaseView* view) {
   engine::Node* layout = view_->GetNode(traits_.layout);
   if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder(traits_.list_ph); ph && layout) {
     list_ = std::make_unique<ListView>();
-    list_->Create(layout, ph->x, ph->y, ph->w, ph->h, traits_.cell(), ListView::Direction::Vertical, 20);
+    list_->Create(layout, ph->x, ph->y, ph->w, ph->h, traits_.cell(view_->GetPlaceholder(traits_.cell_ph)),
+                  ListView::Direction::Vertical, 20);
     list_->SetItemsInterval(traits_.spacing);
     // Such a list starts every fill at its first tier; the delayed scroll then moves it on.
     if (traits_.jump_top) list_->SetJumpDirection(ListView::JumpEnd::Top);

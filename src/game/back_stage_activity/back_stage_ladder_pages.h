@@ -14,6 +14,7 @@
 #include "game/common/activity_set_window.h"
 #include "game/common/base_render.h"
 #include "game/common/list_view.h"
+#include "game/common/xui.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
 
@@ -21,7 +22,7 @@ struct BsLadderPageTraits {
   int act_id;
   const EventId<>* event;
   const std::optional<std::vector<BsLadderTier>>& (BsLadderKind::*ladder)() const;
-  RenderFactory (*cell)();
+  RenderFactory (*cell)(const std::optional<XuiPlaceholder>& size);  // rows sized by cell_ph
   std::string_view list_ph;
   std::string_view cell_ph;
   std::string_view layout;

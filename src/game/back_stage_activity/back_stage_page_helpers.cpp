@@ -1,23 +1,25 @@
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 
+#include <string_view>
 #include <utility>
 
 #include "core/render_unit.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
-#include "game/common/language.h"
+#include "game/common/label_text.h"
 #include "game/common/xui_base_view.h"
 
 // ---- Remaining time ----
 
 std::string RemainTimeTimer::PrefixText(Prefix prefix) {
   if (prefix == Prefix::None) return {};
-  std::string text = Language::Text("BackStageActivity", "RemainTime");
-  // The shipped text carries its own colon: keep the words, put the asked one.
-  for (std::string_view colon : {"：", ":"})
-    if (text.size() >= colon.size() && text.compare(text.size() - colon.size(), colon.size(), colon) == 0)
-      text.resize(text.size() - colon.size());
-  return text + (prefix == Prefix::FullColon ? "：" : ":");
+  std::string text = LabelText("Common", "RemainTime");
+  if (prefix == Prefix::HalfColon) {
+    constexpr std::string_view kFull = "：";
+    text.resize(text.size() - kFull.size());
+    text += ":";
+  }
+  return text;
 }
 
 void RemainTimeTimer::Start(XuiBaseView* view, int act_id, std::string label, Mode mode, Prefix prefix) {

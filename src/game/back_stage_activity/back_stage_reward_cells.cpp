@@ -518,17 +518,23 @@ void BackStageActFestivalAddupLoginRender::Titles(const BsTierRec& t) { SetText(
 
 // ---- Continuous day rows ----
 
+namespace {
+constexpr int kAwardListZ = 10;
+}  // namespace
+
 void BsContiDayRow::CreateChild() {
   RowBg(*this, kW, kH);
   awards_ = std::make_unique<ListView>();
-  awards_->Create(this, 20, 6, 3 * kCellW + 4, kCellW, CellFactory(), ListView::Direction::Horizontal, 10);
+  awards_->Create(this, 20, 6, 3 * kCellW + 4, kCellW, CellFactory(), ListView::Direction::Horizontal, kAwardListZ);
   awards_->SetItemsInterval(2);
   if (awards_->GetView()) awards_->GetView()->SetName("ph_cells_list");
   Label(this, "txt_item_name", 20, 20, kH - 16, {0, 0.5});
   Rich(this, "rich_item_name", 20, kH - 16, {0, 0.5});
   Label(this, "txt_min_des", 18, 300, kH - 16, {0, 0.5});
   Label(this, "txt_need_name1", 18, kW - 70, 16);
-  Btn(this, "btn_get_reward", kW - 70, kH / 2, LangAt("BackStageActivity", "FetchStateTexts", 1));
+  // Above the award list, so the list never takes the claim's touches.
+  Btn(this, "btn_get_reward", kW - 70, kH / 2, LangAt("BackStageActivity", "FetchStateTexts", 1))
+      ->SetLocalZOrder(kAwardListZ + 1);
   XUI::AddClickEventListener(GetChildByName("btn_get_reward"), [this](engine::Node*) { OnClaim(); });
   Image(this, "Image_dabiao", ResPath::GetCommon("stamp_3"), kW - 70, kH / 2, 4)->SetVisible(false);
 }

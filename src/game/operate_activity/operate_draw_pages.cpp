@@ -11,6 +11,7 @@
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/node_util.h"
+#include "game/common/placeholder_sized_rows.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/tail_mask.h"
@@ -94,7 +95,8 @@ void OperateActPrayTreePage::InitPage(XuiBaseView* view) {
   if (view_ || !view) return;
   view_ = view;
   cells_ = CellsAt(*view_, "layout_pray_money_tree", "ph_pray_cell_", kShowCells);
-  pool_ = ListOver(*view_, "layout_pray_money_tree", "ph_pray_list", MakeRenderFactory<OperateActPrayYBPoolRender>(),
+  pool_ = ListOver(*view_, "layout_pray_money_tree", "ph_pray_list",
+                   PlaceholderSizedRows<OperateActPrayYBPoolRender>(view_->GetPlaceholder("ph_yb_award_render")),
                    ListView::Direction::Vertical, 2);
   TakeTailMask(pool_.get(), view_->GetNode("tail_mask"));
   result_ = MakeView<AwardResultWnd>();
@@ -202,7 +204,8 @@ void OperateWishWellPage::InitPage(XuiBaseView* view) {
   if (view_ || !view) return;
   view_ = view;
   if (!records_)
-    records_ = ListOver(*view_, "layout_wish_well", "ph_wish_record_list", MakeRenderFactory<RecordRender>(),
+    records_ = ListOver(*view_, "layout_wish_well", "ph_wish_record_list",
+                        PlaceholderSizedRows<RecordRender>(view_->GetPlaceholder("ph_record_content")),
                         ListView::Direction::Vertical, 0);
   if (records_) records_->SetMargin(2);
   cells_ = CellsAt(*view_, "layout_wish_well", "ph_wish_cell", kShowCells);

@@ -60,6 +60,7 @@ class OperateWishWellPage : public ActivityPage {
   void OnWishWellDataChange();
   void OnStartWishClick();
   ListView* GetRecordList() const { return records_.get(); }
+  const std::vector<engine::RefPtr<BaseCell>>& GetShowCells() const { return cells_; }
   engine::AnimSprite* GetEffect() const { return effect_.get(); }
   int GetEffectPlays() const { return effect_plays_; }
   // The seconds the countdown last showed (0 while it shows none).

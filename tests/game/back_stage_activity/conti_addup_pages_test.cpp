@@ -15,6 +15,8 @@
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/kinds/conti_addup_charge_kind.h"
 #include "game/back_stage_activity/kinds/new_conti_addup_charge_kind.h"
+#include "game/common/colours.h"
+#include "game/common/label_text.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -23,6 +25,7 @@
 #include "game/common/view_ptr.h"
 #include "runtime/format_text.h"
 #include "support/list_lead.h"
+#include "support/resized_placeholder.h"
 
 namespace {
 
@@ -62,6 +65,26 @@ class BackStageContiAddupPagesTest : public BackStageTest {
     std::string s;
     for (const auto& seg : r->GetElements()) s += seg.text;
     return s;
+  }
+  // A description node's plain text, its first segment's font size and whether that is yellow.
+  struct DescLook {
+    std::string text;
+    double size = 0;
+    bool yellow = false;
+    bool operator==(const DescLook&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const DescLook& l) {
+      return o << "{" << l.text << ", " << l.size << ", " << l.yellow << "}";
+    }
+  };
+  static DescLook DescLookOf(XuiBaseView& view, std::string_view name) {
+    auto* r = view.GetNode<engine::RichText>(name);
+    if (!r || r->GetElements().empty()) return {"<none>"};
+    DescLook l;
+    for (const auto& seg : r->GetElements()) l.text += seg.text;
+    const engine::Color3B c = r->GetElements().front().color;
+    l.size = r->GetElements().front().font_size;
+    l.yellow = c.r == COLOR3B::YELLOW.r && c.g == COLOR3B::YELLOW.g && c.b == COLOR3B::YELLOW.b;
+    return l;
   }
   std::vector<CSBackStageActivityReq> Oprs() {
     std::vector<CSBackStageActivityReq> out;
@@ -158,7 +181,8 @@ TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAn
   ASSERT_TRUE(time);
   const std::string left = data->GetActRemainTimeStrByActId(ID::CONTINUOUS_ADDUP_CHARGE).first;
   ASSERT_FALSE(left.empty());
-  EXPECT_EQ(time->GetString(), "剩余时间：" + left);
+  EXPECT_EQ(time->GetString(), LabelText("Common", "RemainTime") + left);
+  EXPECT_EQ(time->GetString(), "剩余时间：" + left) << "one colon";
   // Day 3 within the plan shows its own money; the extra award claimable, then claimed: a click
   // claims in both states with {1, oper 2}.
   Data(Record(3, 1, {{2, 150}, {1, 260}, {0, 30}, {1, 470}}));
@@ -240,7 +264,8 @@ TEST_F(BackStageContiAddupPagesTest, EveryFillPutsTheListsBackAtTheirFirstRow) {
     extra += "{type = 0, id = 1002, count = " + std::to_string(i) + "},";
   }
   Config(ID::CONTINUOUS_ADDUP_CHARGE, 3,
-         "{act_name = 'c', end_time = 4102444800, config = {Awards = {" + days + "}, exAwards = {" + extra + "}}}");
+         "{act_name = 'c', act_desc = '连续累充', end_time = 4102444800, config = {Awards = {" + days +
+             "}, exAwards = {" + extra + "}}}");
   BsActData d;
   d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE);
   d.mutable_conti_addup()->set_day(1);
@@ -270,6 +295,48 @@ TEST_F(BackStageContiAddupPagesTest, EveryFillPutsTheListsBackAtTheirFirstRow) {
   Hub()->Flush(ID::CONTINUOUS_ADDUP_CHARGE);
   h.Step(2);
   EXPECT_NEAR(extra_view->GetInnerContainerPositionX(), 0, 1e-6);
+  // The flush also draws the act's description, at 24 in yellow.
+  EXPECT_EQ(DescLookOf(*Hub(), "rich_conti_addup_c_des"), (DescLook{"连续累充", 24, true}));
+}
+
+TEST_F(BackStageContiAddupPagesTest, DayRowsAndExtraCellsTakeTheSizeOfTheirLayoutPlaceholders) {
+  {
+    const ResizedPlaceholder row("backstage_activity_ui_cfg", "ph_conti_addup_c_item", 540, 120);
+    const ResizedPlaceholder cell("backstage_activity_ui_cfg", "ph_conti_addup_c_ex_cell", 100, 100);
+    ConfigDays(2, "{type = 0, id = 1002, count = 1},");
+    Data(Record(1, 0, {{0, 0}, {0, 0}}));
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::CONTINUOUS_ADDUP_CHARGE));
+    h.Step(5);
+    auto* page = dynamic_cast<BackStageActContiAddupChargePage*>(Hub()->GetPage(ID::CONTINUOUS_ADDUP_CHARGE));
+    ASSERT_TRUE(page && page->GetDayList() && page->GetExtraList());
+    Hub()->Flush(ID::CONTINUOUS_ADDUP_CHARGE);
+    h.Step(2);
+    ASSERT_TRUE(page->GetDayList()->GetItemAt(1) && page->GetExtraList()->GetItemAt(1));
+    EXPECT_EQ(page->GetDayList()->GetItemAt(1)->GetContentSize(), (engine::Size{540, 120}));
+    EXPECT_DOUBLE_EQ(page->GetExtraList()->GetItemAt(1)->GetScaleX(), 0.8 * 100 / 80) << "0.8 of the placeholder";
+    Hub()->Close();
+    h.Step(3);
+  }
+  const ResizedPlaceholder row("backstagespring_festival_act_ui_cfg", "ph_conti_addup_c_item_new", 520, 100);
+  OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE_NEW, 4}});
+  Config(ID::CONTINUOUS_ADDUP_CHARGE_NEW, 4,
+         "{act_name = 'n', end_time = 4102444800, config = {Rewards = {{Gold = 100, Awards = {{{type = 0, id = "
+         "1001, count = 1}}}}}}}");
+  BsActData d;
+  d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE_NEW);
+  BsNewContiAddupPlan* plan = d.mutable_new_conti_addup()->add_info_list();
+  plan->set_pos(1);
+  plan->set_day(1);
+  BsPosState* st = plan->add_state_t();
+  st->set_pos(1);
+  st->set_state(0);
+  Data(d);
+  BackStageActNewContiAddupChargePage page;
+  ViewPtr<PageHost> host = MakeView<PageHost>(page, "backstagespring_festival_act_ui_cfg", 19);
+  host->Open();
+  h.Step(3);
+  ASSERT_TRUE(page.GetDayList() && page.GetDayList()->GetItemAt(1));
+  EXPECT_EQ(page.GetDayList()->GetItemAt(1)->GetContentSize(), (engine::Size{520, 100}));
 }
 
 TEST_F(BackStageContiAddupPagesTest, TheNewKindListsItsFirstPlanOnlyAndClaimsWithPlanOne) {
@@ -280,7 +347,7 @@ TEST_F(BackStageContiAddupPagesTest, TheNewKindListsItsFirstPlanOnlyAndClaimsWit
              ", Awards = {{{type = 0, id = 1001, count = 1}}, {{type = 0, id = 1002, count = 1}}, "
              "{{type = 0, id = 1003, count = 1}}}},";
   Config(ID::CONTINUOUS_ADDUP_CHARGE_NEW, 4,
-         "{act_name = 'n', end_time = 4102444800, config = {Rewards = {" + plans + "}}}");
+         "{act_name = 'n', act_desc = '新连续累充', end_time = 4102444800, config = {Rewards = {" + plans + "}}}");
   BsActData d;
   d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE_NEW);
   d.mutable_new_conti_addup()->set_money(60);
@@ -356,10 +423,11 @@ TEST_F(BackStageContiAddupPagesTest, TheNewKindListsItsFirstPlanOnlyAndClaimsWit
   EXPECT_EQ(data->Kind<BsNewContiAddupChargeKind>().GetNewContinousAddupChargeAwards(2)->awar_info[2].state, 2)
       << "another plan's day is set too";
   EXPECT_EQ(Order<BsNewContiDayRec>(page.GetDayList()), (std::vector<int>{3, 1, 2})) << "the page shows plan 1";
-  // Every flush asks for the data again.
+  // Every flush asks for the data again and draws the description, at 20 in yellow.
   host->Flush(0);
   h.Step(2);
   EXPECT_EQ(ActsOf(OT::ACT_DATA), (std::vector<int>{ID::CONTINUOUS_ADDUP_CHARGE_NEW}));
+  EXPECT_EQ(DescLookOf(*host, "rich_conti_addup_c_des_new"), (DescLook{"新连续累充", 20, true}));
   // A later record redraws the open page.
   d.mutable_new_conti_addup()->set_money(90);
   Data(d);

@@ -22,6 +22,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
@@ -178,6 +179,39 @@ TEST_F(BackStageLoginPagesTest, FewerThanFiveAwardsStandRightAlignedAndADayWitho
     EXPECT_EQ(page->GetAwardList(2)->GetCount(), c.extra) << c.day;
     EXPECT_EQ(page->GetDayNumber()->GetNumber(), c.day);
   }
+}
+
+TEST_F(BackStageLoginPagesTest, EachDayOfTheStripShowsItsPictureItsStampAndOneIcon) {
+  OpenContinuous();
+  auto* page = Open<BackStageContinuousLoginPage>(ID::CONTINUOUS_LOGIN);
+  ASSERT_TRUE(page && page->GetDayList());
+  ListView* strip = page->GetDayList();
+  auto image = [&](int n, const char* name) {
+    BaseRender* cell = strip->GetItemAt(n);
+    return cell ? dynamic_cast<engine::ImageView*>(cell->GetChildByName(name)) : nullptr;
+  };
+  auto stamps = [&] {
+    std::vector<bool> out;
+    for (int n = 1; n <= 3; ++n) out.push_back(image(n, "img_stamp") && image(n, "img_stamp")->IsVisible());
+    return out;
+  };
+  Data(Days({{S::CAN, 0}, {S::CANNOT, 0}, {S::CANNOT, 0}}));
+  h.Advance(0.1);
+  ASSERT_GE(strip->GetCount(), 3);
+  for (int n = 1; n <= 3; ++n) {
+    ASSERT_TRUE(image(n, "img_day")) << n;
+    EXPECT_EQ(image(n, "img_day")->GetPath(), ResPath::GetWelfare("day_" + std::to_string(n)));
+  }
+  EXPECT_EQ(stamps(), (std::vector<bool>{false, false, false}));
+  // Day 1 fetched: its stamp shows, and the redrawn cell keeps its one icon.
+  Data(Days({{S::FETCHED, 0}, {S::CAN, 0}, {S::CANNOT, 0}}));
+  h.Advance(0.1);
+  EXPECT_EQ(stamps(), (std::vector<bool>{true, false, false}));
+  int icons = 0;
+  for (const auto& c : strip->GetItemAt(1)->GetChildren()) icons += c->GetName() == "img_award_icon" ? 1 : 0;
+  EXPECT_EQ(icons, 1);
+  ASSERT_TRUE(image(1, "img_award_icon"));
+  EXPECT_EQ(image(1, "img_award_icon")->GetPath(), ResPath::GetItem(1));
 }
 
 TEST_F(BackStageLoginPagesTest, AFetchNeedsASelectedDayAndAnOpenActAndSendsTheDayWithItsKind) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
@@ -23,10 +25,13 @@
 #include "game/back_stage_activity/national_day_acts/quick_buy_rocket_material.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
+#include "game/common/colours.h"
+#include "game/common/label_text.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/res_path.h"
 #include "game/common/rotate_panel_award_result_wnd.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -219,7 +224,7 @@ TEST_F(NationalPeripheryStatesTest, TheBossTreasureDotNeedsABuyableGoodThePlayer
   EXPECT_TRUE(data->Kind<BsBossTreasureKind>().IsBossTreasureNeedRemind());
 }
 
-TEST_F(NationalPeripheryStatesTest, TheBossCountdownEndAsksForDataOnceASecondAndOnlyAConfirmedRefreshPays) {
+TEST_F(NationalPeripheryStatesTest, TheBossCountdownEndAsksForTheRefreshOnceASecondUntilANewCountdown) {
   OpenActs({{ID::BOSS_TREASURE, 5}});
   Config(ID::BOSS_TREASURE, 5, kBossCfg);
   Data(Boss(3, 3, {{1, 2}, {2, 1}, {3, 0}}));
@@ -228,36 +233,45 @@ TEST_F(NationalPeripheryStatesTest, TheBossCountdownEndAsksForDataOnceASecondAnd
   ASSERT_TRUE(page.GetGrid());
   Requests();
   h.Advance(2.5);
-  EXPECT_EQ(DataAsks(ID::BOSS_TREASURE), 0) << "the countdown still runs";
+  EXPECT_TRUE(Opers(ID::BOSS_TREASURE).empty()) << "the countdown still runs";
   EXPECT_NE(host->GetNode<engine::Text>("txt_refresh_time")->GetString().find("后刷新"), std::string::npos);
-  // Past the end: one data request in each client second, the page's timer and extra ticks on
-  // every frame together, and never the paid refresh.
+  // Past the end: one refresh (award 1, oper 2) in each client second, the page's timer and
+  // extra ticks on every frame together.
   const double end = data->Kind<BsBossTreasureKind>().GetBossTreasureRefrCD();
-  std::map<std::int64_t, int> asks_in_second;
+  std::map<std::int64_t, int> refreshes_in_second;
   for (int frame = 0; frame < 5 * 60; ++frame) {
     h.Step();
     page.FlushTime();
     page.FlushTime();
     for (const CSBackStageActivityReq& r : Requests()) {
-      EXPECT_NE(r.handle_type(), OT::ACT_HANDLE) << "frame " << frame;
-      if (r.handle_type() == OT::ACT_DATA && r.act_id() == ID::BOSS_TREASURE) {
-        EXPECT_GT(Status::NowTime, end) << "not before the end";
-        ++asks_in_second[static_cast<std::int64_t>(std::floor(Status::NowTime))];
-      }
+      if (r.act_id() != ID::BOSS_TREASURE || r.handle_type() != OT::ACT_HANDLE) continue;
+      EXPECT_GT(Status::NowTime, end) << "not before the end";
+      EXPECT_EQ(r.cmd_id(), 5);
+      EXPECT_EQ(r.award_index(), 1);
+      EXPECT_EQ(r.oper_type(), 2);
+      ++refreshes_in_second[static_cast<std::int64_t>(std::floor(Status::NowTime))];
     }
   }
   // The countdown ended in the first second of the loop; the four whole seconds after it ask.
-  EXPECT_GE(asks_in_second.size(), 4u);
-  for (const auto& [second, n] : asks_in_second) EXPECT_EQ(n, 1) << "second " << second;
+  EXPECT_GE(refreshes_in_second.size(), 4u);
+  for (const auto& [second, n] : refreshes_in_second) EXPECT_EQ(n, 1) << "second " << second;
   // A new countdown stops the asking.
   Data(Boss(60, 3, {{1, 2}, {2, 1}, {3, 0}}));
   Requests();
   h.Advance(3);
-  EXPECT_EQ(DataAsks(ID::BOSS_TREASURE), 0);
-  // -1: no countdown runs, so nothing is due.
-  Data(Boss(-1, 3, {{1, 2}, {2, 1}, {3, 0}}));
+  EXPECT_TRUE(Opers(ID::BOSS_TREASURE).empty());
+  // A negative countdown is refused with one line: no countdown runs, nothing is asked.
+  {
+    engine::logging::Capture cap;
+    Data(Boss(-1, 3, {{1, 2}, {2, 1}, {3, 0}}));
+    Data(Boss(-5, 3, {{1, 2}, {2, 1}, {3, 0}}));
+    EXPECT_EQ(cap.Count("negative refresh countdown"), 1u);
+  }
+  EXPECT_DOUBLE_EQ(data->Kind<BsBossTreasureKind>().GetBossTreasureRefrCD(), Status::NowTime);
+  EXPECT_EQ(data->Kind<BsBossTreasureKind>().GetBossTreasureRefrCost(), 35) << "the rest of the payload stands";
   Requests();
   h.Advance(3);
+  EXPECT_TRUE(Opers(ID::BOSS_TREASURE).empty());
   EXPECT_EQ(DataAsks(ID::BOSS_TREASURE), 0);
   // The refresh button asks first; a cancel sends nothing, an OK sends exactly one refresh.
   ASSERT_TRUE(h.Click("btn_refresh"));
@@ -307,6 +321,16 @@ TEST_F(NationalPeripheryStatesTest, TheBossPurseAndFragmentLabelsFollowTheRoleAn
   ItemData::Instance->AddOneItem(BagItem(fragment, 3, 1), 0);
   h.Step(2);
   EXPECT_EQ(label("label_boss_sp_num"), "3");
+  // The act's description at 24 in yellow, and its remaining time after the common prefix.
+  auto* desc = host->GetNode<engine::RichText>("rich_desc");
+  ASSERT_TRUE(desc && !desc->GetElements().empty());
+  EXPECT_EQ(test_support::RichPlain(desc), "首领宝藏");
+  EXPECT_EQ(desc->GetElements().front().font_size, 24);
+  EXPECT_EQ(desc->GetElements().front().color,
+            (engine::Color3B{COLOR3B::YELLOW.r, COLOR3B::YELLOW.g, COLOR3B::YELLOW.b}));
+  const std::string left = data->GetActRemainTimeStrByActId(ID::BOSS_TREASURE).first;
+  ASSERT_FALSE(left.empty());
+  EXPECT_EQ(label("txt_rest_time"), LabelText("Common", "RemainTime") + left);
 }
 
 TEST_F(NationalPeripheryStatesTest, TheBossGridKeepsItsBuiltSizeAndGreysSoldOutGoods) {
@@ -611,6 +635,9 @@ TEST_F(NationalPeripheryStatesTest, TheLoginGiftGridPagesFiveDaysAndFlagsEarlier
   days[2] = {4000, {2, 0}};  // day 3 still has one to buy
   days[6] = {100, {0, 0}};
   Data(Login(7, days));
+  h.Step(2);
+  auto dot = [&] { return RemindManager::Instance->GetRemind(RemindName::BackStageActLoginSendGift); };
+  EXPECT_EQ(dot(), 1) << "day 3 not fetched";
   EXPECT_TRUE(data->Kind<BsLoginSendGiftKind>().IsLoginSendGiftNeedRemind());
   EXPECT_TRUE(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftOneDayIsRemind(3));
   EXPECT_FALSE(data->Kind<BsLoginSendGiftKind>().GetLoginSendGiftOneDayIsRemind(2));
@@ -624,6 +651,46 @@ TEST_F(NationalPeripheryStatesTest, TheLoginGiftGridPagesFiveDaysAndFlagsEarlier
   EXPECT_EQ(page.GetDayGrid()->GetSelectIndex(), 6);
   EXPECT_EQ(page.GetCurPage(), 2);
   EXPECT_EQ(page.GetSelectedDay(), 7);
+  // The day cells: the flag on day 3 only, the stamp on a day with every award fetched, the
+  // day's picture, and one item icon however often the cell is drawn.
+  auto node = [&](int day, const char* name) {
+    BaseRender* c = page.GetDayGrid()->GetCell(day - 1);
+    return c ? c->FindDescendantByName(name) : nullptr;
+  };
+  ASSERT_TRUE(node(2, "img_remind_flag") && node(3, "img_remind_flag") && node(1, "img_stamp") && node(3, "img_stamp"));
+  EXPECT_TRUE(node(3, "img_remind_flag")->IsVisible());
+  EXPECT_FALSE(node(2, "img_remind_flag")->IsVisible());
+  EXPECT_TRUE(node(1, "img_stamp")->IsVisible());
+  EXPECT_FALSE(node(3, "img_stamp")->IsVisible());
+  auto* picture = dynamic_cast<engine::ImageView*>(node(1, "img_day"));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->GetPath(), ResPath::GetWelfare("day_1"));
+  BaseRender* first = page.GetDayGrid()->GetCell(0);
+  first->SetData(first->data);
+  std::function<int(const engine::Node&)> icons = [&](const engine::Node& n) {
+    int k = n.GetName() == "img_award_icon" ? 1 : 0;
+    for (const auto& c : n.GetChildren()) k += icons(*c);
+    return k;
+  };
+  EXPECT_EQ(icons(*first), 1);
+  // Today's first award: the bar at the online share, the button off until the award is reached.
+  ASSERT_TRUE(page.GetAwardList() && page.GetAwardList()->GetItemAt(1));
+  BaseRender* today = page.GetAwardList()->GetItemAt(1);
+  auto* bar = dynamic_cast<engine::LoadingBar*>(today->FindDescendantByName("prog9_count_down"));
+  ASSERT_TRUE(bar);
+  // The online time runs on while the test steps: a second's share of the bar at most.
+  EXPECT_NEAR(bar->GetPercent(), data->Kind<BsLoginSendGiftKind>().GetOnlineTime() / 1800 * 100, 100.0 / 1800);
+  EXPECT_GT(bar->GetPercent(), 0);
+  auto* fetch = dynamic_cast<engine::Button*>(today->FindDescendantByName("btn_fetch"));
+  ASSERT_TRUE(fetch);
+  EXPECT_FALSE(fetch->IsEnabled()) << "state 0";
+  // An earlier day's fetched award says so.
+  page.SelectRewardList(page.GetDayGrid()->GetCell(0));
+  ASSERT_TRUE(page.GetAwardList()->GetItemAt(1));
+  auto* got = dynamic_cast<engine::Text*>(page.GetAwardList()->GetItemAt(1)->FindDescendantByName("lbl_get_state"));
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->GetString(), *Language::Get("BackStageActivity", "LoginSendGift", 2));
+  page.SelectRewardList(page.GetDayGrid()->GetCell(6));
   EXPECT_TRUE(host->GetNode("img_remind_flag_lef")->IsVisible()) << "day 3 lies on page 1";
   EXPECT_FALSE(host->GetNode("img_remind_flag_rig")->IsVisible());
   page.OnClickMoveLeftHandler();
@@ -648,6 +715,11 @@ TEST_F(NationalPeripheryStatesTest, TheLoginGiftGridPagesFiveDaysAndFlagsEarlier
   EXPECT_EQ(sent[0].oper_type(), 2);
   EXPECT_EQ(sent[0].oper_time(), 3);
   EXPECT_EQ(sent[0].award_index(), 2);
+  // Every earlier award fetched and today's not reached: the dot goes.
+  days[2] = {4000, {2, 2}};
+  Data(Login(7, days));
+  h.Step(2);
+  EXPECT_EQ(dot(), 0);
 }
 
 TEST_F(NationalPeripheryStatesTest, TheLoginGiftArrowsPageTheDaysARowsButtonBuysAndTodaysCountdownRuns) {

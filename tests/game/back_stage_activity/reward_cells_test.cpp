@@ -271,6 +271,10 @@ TEST_F(BackStageRewardCellsTest, TierRowsContinuousRowsAndDayBoxes) {
   day.awards = {Item(1001), Item(1002), Item(1003)};
   conti->SetData(day);
   EXPECT_EQ(conti->GetAwardList()->GetView()->GetPosition().x, 20);
+  // The claim button lies above the award list.
+  ASSERT_TRUE(conti->GetChildByName("btn_get_reward"));
+  EXPECT_GT(conti->GetChildByName("btn_get_reward")->GetLocalZOrder(),
+            conti->GetAwardList()->GetView()->GetLocalZOrder());
   // Give-gift day boxes grey by their own activity's day.
   data->Kind<BsGiveGiftKind>().GetConsumeGiveOpenInfo().opened_day = 2;
   data->Kind<BsGiveGiftKind>().GetChargeGiveOpenInfo().opened_day = 9;

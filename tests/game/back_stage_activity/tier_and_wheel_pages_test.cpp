@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "game/time/time_ctrl.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
+#include "support/resized_placeholder.h"
 #include "support/zone_scope.h"
 #include "time.pb.h"
 #include "support/list_lead.h"
@@ -223,6 +225,38 @@ TEST_F(BackStagePagesTest, ThreeTierListsStartEachFillAtTheirTopTheRechargeOneSt
     EXPECT_NEAR(view->GetInnerContainerPosition().y, c.to_top ? top : scrolled, 1e-6) << "right after the fill";
     h.Advance(0.3);
     EXPECT_NEAR(view->GetInnerContainerPosition().y, scrolled, 1e-6) << "the delayed scroll comes back to tier 10";
+    Hub()->Close();
+    h.Step(3);
+  }
+}
+
+TEST_F(BackStagePagesTest, EachTierListsRowsTakeTheSizeOfTheirLayoutPlaceholder) {
+  struct Case {
+    int act;
+    const char* ph;
+  };
+  const Case cases[] = {{ID::ACCUMULATE_RECHARGE, "ph_recharge_item"},
+                        {ID::ACCUMULATE_SPEND, "ph_spend_item"},
+                        {ID::DAILY_CHARGE, "ph_daily_recharge_item"},
+                        {ID::DAILY_SPEND, "ph_daily_spend_item"}};
+  // The hub keeps the layouts it built: every placeholder is changed before its first build.
+  std::vector<std::unique_ptr<ResizedPlaceholder>> resized;
+  for (const Case& c : cases)
+    resized.push_back(std::make_unique<ResizedPlaceholder>("backstage_activity_ui_cfg", c.ph, 530, 124));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ph);
+    OpenLadder(c.act);
+    auto* page = PageOf<BsLadderPage>(c.act);
+    ASSERT_TRUE(page && page->GetList());
+    Data(Ladder(c.act, {0, 1}));
+    BaseRender* row = page->GetList()->GetItemAt(1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetContentSize().width, 530);
+    EXPECT_EQ(row->GetContentSize().height, 124);
+    engine::Node* bg = row->GetChildByName("row_bg");
+    ASSERT_TRUE(bg);
+    EXPECT_EQ(bg->GetContentSize().width, 526) << "the background follows the row";
+    EXPECT_EQ(bg->GetPosition().y, 62);
     Hub()->Close();
     h.Step(3);
   }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/text.h"
+#include "game/bag/item_data.h"
 #include "game/common/alert.h"
+#include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "runtime/format_text.h"
 #include "game/common/view_manager.h"
@@ -14,6 +16,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "operate_activity_fixture.h"
 #include "runtime/status.h"
+#include "support/resized_placeholder.h"
 #include "support/rich_plain.h"
 #include "support/set_window_host.h"
 
@@ -160,6 +163,53 @@ TEST_F(PrayTreeTest, ThePageShowsEightItemsBarePricesAndAsksAtEveryRefresh) {
   EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{3, 2, -1}}));
 }
 
+TEST_F(PrayTreeTest, TheTreeShowsTheServerCountsTheItemPriceTheDescriptionAndItsRules) {
+  json rewards = json::array();
+  rewards.push_back({{"buyCount", 100}, {"vipLevel", 0}, {"Awards", {Award(1001)}}});
+  const json consumes = json::array({{{"id", 1001}, {"count", 2}}});
+  Open(ID::PRAY_MONEY_TREE, {{"ExchangeMoneyType", 9999},
+                             {"Exchange", {{{"ExchangeCost", 20}, {"consumes", consumes}}, {{"ExchangeCost", 180}}}},
+                             {"Show", json::array({{{"id", 1001}, {"count", 1}}})},
+                             {"Rewards", rewards},
+                             {"act_desc", "摇钱树下"}});
+  Host<OperateActPrayTreePage>(ID::PRAY_MONEY_TREE, 16);
+  host->Flush(ID::PRAY_MONEY_TREE);
+  h.Step(2);
+  const ItemConfigPtr item = ItemData::Config(1001);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(host->GetNode<engine::Text>("txt_pray_cost_1")->GetString(),
+            "20" + FormatText(Language::Text("OperateActivity", "PrayTreeItemCost"), item->name, 2));
+  EXPECT_EQ(host->GetNode<engine::Text>("txt_pray_cost_2")->GetString(), "180") << "no consume, no item";
+  EXPECT_EQ(Rich("rich_pray_des"),
+            test_support::MarkupPlain(FormatText(Language::Text("OperateActivity", "ActInterp"), "摇钱树下")));
+  EXPECT_NE(Rich("rich_pray_des").find("摇钱树下"), std::string::npos);
+  OperateActData d;
+  d.set_act_id(ID::PRAY_MONEY_TREE);
+  d.mutable_pray_tree()->set_all_server_buy_time(37);
+  d.mutable_pray_tree()->set_awar_pool_yb_cnt(5000);
+  PushData(d);
+  EXPECT_EQ(host->GetNode<engine::Text>("txt_all_serv_pray_time")->GetString(),
+            FormatText(Language::Text("OperateActivity", "PrayTreeTxt"), 37));
+  EXPECT_EQ(host->GetNode<engine::Text>("txt_awar_pool_yb_cnt")->GetString(), "5000");
+  // The help button shows the tree's rules under their title.
+  ASSERT_TRUE(DescTip::Instance);
+  ASSERT_TRUE(h.Click(host->GetNode("btn_praytree_help")));
+  EXPECT_EQ(DescTip::Instance->GetContent(), Language::GetByKey("OperateActivity", "Content", "1").value_or("?"));
+  EXPECT_EQ(DescTip::Instance->GetTitle(), Language::Get("OperateActivity", "Title", 1).value_or("?"));
+  EXPECT_FALSE(DescTip::Instance->GetContent().empty());
+}
+
+TEST_F(PrayTreeTest, ThePoolRowsTakeTheSizeOfTheirLayoutPlaceholder) {
+  const ResizedPlaceholder resized("operate_activity_ui_cfg", "ph_yb_award_render", 260, 110);
+  auto* page = Host<OperateActPrayTreePage>(ID::PRAY_MONEY_TREE, 16);
+  host->Flush(ID::PRAY_MONEY_TREE);
+  h.Step(2);
+  ASSERT_TRUE(page->GetPoolList());
+  BaseRender* row = page->GetPoolList()->GetItemAt(1);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->GetContentSize(), (engine::Size{260, 110}));
+}
+
 // ---- Wish well ----
 
 class WishWellTest : public DrawPagesTest {
@@ -225,6 +275,38 @@ TEST_F(WishWellTest, ThePageShowsTheWishesLeftAndTheNewestRecordsFirst) {
   const auto* newest = records->GetItemAt(1)->GetDataAs<WinRecord>();
   ASSERT_TRUE(newest);
   EXPECT_EQ(newest->player_name, "second") << "the newest record on top";
+  // A row is as wide as its layout placeholder and lies inside the list.
+  const std::optional<XuiPlaceholder> row_ph = host->GetPlaceholder("ph_record_content");
+  ASSERT_TRUE(row_ph && records->GetView());
+  EXPECT_EQ(records->GetItemAt(1)->GetContentSize(), (engine::Size{row_ph->w, row_ph->h}));
+  EXPECT_LE(records->GetItemAt(1)->GetContentSize().width, records->GetView()->GetContentSize().width);
+}
+
+TEST_F(WishWellTest, TheCellsShowTheFirstFiveItemsOfTheScheduleAndTheDescriptionItsText) {
+  auto shown = [](const OperateWishWellPage& page) {
+    std::vector<int> ids;
+    for (const auto& cell : page.GetShowCells()) {
+      const auto* item = cell->GetDataAs<ItemDataWrapper>();
+      ids.push_back(item ? item->item_id : 0);
+    }
+    return ids;
+  };
+  {
+    auto* page = Host<OperateWishWellPage>(ID::WISH_WELL, 13);
+    EXPECT_EQ(shown(*page), (std::vector<int>{1001, 1002, 0, 0, 0}));
+    host.reset();
+    h.Step(2);
+  }
+  json six = json::array();
+  for (int id = 1001; id <= 1006; ++id) six.push_back(Award(id));
+  Open(ID::WISH_WELL, {{"maxCount", 5}, {"saveCount", 10}, {"showItemList", six}, {"act_desc", "井边许愿"}});
+  auto* page = Host<OperateWishWellPage>(ID::WISH_WELL, 13);
+  EXPECT_EQ(shown(*page), (std::vector<int>{1001, 1002, 1003, 1004, 1005})) << "the sixth is not shown";
+  host->Flush(ID::WISH_WELL);
+  h.Step(2);
+  EXPECT_EQ(Rich("rich_wish_well_des"),
+            test_support::MarkupPlain(FormatText(Language::Text("OperateActivity", "ActInterp"), "井边许愿")));
+  EXPECT_NE(Rich("rich_wish_well_des").find("井边许愿"), std::string::npos);
 }
 
 TEST_F(WishWellTest, AWishIsAlwaysSentAndOnlyAWishLeftPlaysTheEffectFromItsStart) {

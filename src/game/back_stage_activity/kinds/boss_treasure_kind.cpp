@@ -3,6 +3,7 @@
 #include "game/back_stage_activity/kinds/boss_treasure_kind.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
@@ -34,9 +35,14 @@ std::pair<int, std::int64_t> PriceOf(const nlohmann::json& good) {
 const nlohmann::json* BsBossTreasureKind::GetBossTreasureCfg() const { return CfgOf(model_, ID::BOSS_TREASURE); }
 
 void BsBossTreasureKind::SetBossTreasureData(const BsBossTreasureData& d) {
-  // -1: no renewal countdown runs, so nothing is due.
-  if (d.refr_cd() != -1) boss_treasure_refr_cd = Status::NowTime + d.refr_cd();
-  else boss_treasure_refr_cd.reset();
+  if (d.refr_cd() >= 0) {
+    boss_treasure_refr_cd = Status::NowTime + d.refr_cd();
+  } else {
+    // A countdown already past would ask for the refresh every second: none runs until a
+    // payload brings a real one.
+    model_.LogOnce(ID::BOSS_TREASURE, "a negative refresh countdown");
+    boss_treasure_refr_cd.reset();
+  }
   boss_treasure_hand_refr_cnt = d.hand_refr_cnt();
   boss_suipian_id = kBossSuipianDefault;
   const nlohmann::json* cfg = GetBossTreasureCfg();
@@ -60,6 +66,13 @@ void BsBossTreasureKind::SetBossTreasureData(const BsBossTreasureData& d) {
 }
 
 double BsBossTreasureKind::GetBossTreasureRefrCD() const { return boss_treasure_refr_cd.value_or(Status::NowTime); }
+
+bool BsBossTreasureKind::TakeRefreshSecond() {
+  const auto second = static_cast<std::int64_t>(std::floor(Status::NowTime));
+  if (refresh_asked_second_ == second) return false;
+  refresh_asked_second_ = second;
+  return true;
+}
 
 std::int64_t BsBossTreasureKind::GetBossTreasureRefrCost() const {
   return SaturatingAdd(

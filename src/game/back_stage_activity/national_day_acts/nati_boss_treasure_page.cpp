@@ -220,8 +220,8 @@ void NatiBackStageBossTreasurePage::FlushTime() {
            LabelText("Common", "RemainTime") + d->GetActRemainTimeStrByActId(ID::BOSS_TREASURE).first);
   const double left = d->Kind<BsBossTreasureKind>().GetBossTreasureRefrCD() - Status::NowTime;
   if (left < 0) {
-    // The stock is due for renewal: fresh data bring it. The paid refresh is never sent unasked.
-    d->RequestActDataThrottled(ID::BOSS_TREASURE);
+    // The stock is due for renewal: ask for it until a payload brings a new countdown.
+    if (d->Kind<BsBossTreasureKind>().TakeRefreshSecond()) Operate(ID::BOSS_TREASURE, 1, 2);
     return;
   }
   SetLabel(view_, "txt_refresh_time",
