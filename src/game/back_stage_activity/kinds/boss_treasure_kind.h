@@ -1,6 +1,5 @@
 #pragma once
-// The boss-treasure shop with its refresh price and countdown. Its page exists though no window
-// creates it.
+// The boss-treasure shop with its refresh price and countdown; the activity hub shows its page.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The rotate panel's turns and sectors. Its page exists though no window creates it.
+// The rotate panel's turns and sectors; the activity hub shows its page.
 #include <cstdint>
 #include <map>
 #include <optional>
