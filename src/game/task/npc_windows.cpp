@@ -19,6 +19,7 @@ std::optional<std::string_view> NpcWindowOf(int scene_id, int npc_id) {
   const std::pair<std::string_view, std::string_view> camp_npcs[] = {
       {CrossZongHengDaLuNpcCfg::fengshantaiNpc, ViewName::FengShanWarfareView},
       {CrossZongHengDaLuNpcCfg::wujinshilianNpc, ViewName::CrossServerEndlessTrainView},
+      {CrossZongHengDaLuNpcCfg::shuijingNpc, ViewName::ManyPeoplePkView},
   };
   for (const auto& [list, window] : camp_npcs)
     if (const std::optional<NpcLocator> npc = CrossZongHengDaLuNpcCfg::ForCamp(list, camp);

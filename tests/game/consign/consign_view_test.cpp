@@ -37,6 +37,7 @@
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
 
 namespace {
 
@@ -246,6 +247,10 @@ TEST_F(ConsignViewTest, FiveOrdersWithListingsWithoutConfigLastByQuality) {
 }
 
 TEST_F(ConsignViewTest, AStackShowsItsPriceAndUnitPriceAndABuyAsksThenSendsSerialAndHandle) {
+  // A quality colour of eight digits: the name keeps its first six, the confirmation all of them.
+  auto long_colour = std::make_shared<ItemConfig>(*ItemData::Config(5003));
+  long_colour->color = 0xff9c00aau;
+  ItemData::Instance->item_config_list[5003] = long_colour;
   ConsignMainPage* page = OpenMarketTab();
   ASSERT_NE(page, nullptr);
   ConsignListing zero = Listing(2, 5001, 3600, 7, 0);
@@ -256,9 +261,17 @@ TEST_F(ConsignViewTest, AStackShowsItsPriceAndUnitPriceAndABuyAsksThenSendsSeria
   EXPECT_EQ(CellText(cell, "txt_price"), "10");
   EXPECT_EQ(CellText(cell, "txt_remain_time"), "3");
   EXPECT_EQ(CellText(buy->GetGrid()->GetItemAt(2), "txt_remain_time"), "7") << "a count of 0 shows the whole price";
+  auto* name = dynamic_cast<engine::RichText*>(cell->FindDescendantByName("rich_txt_item_name"));
+  ASSERT_TRUE(name);
+  EXPECT_EQ(test_support::RichPlain(name), "紫金戒指");
+  ASSERT_FALSE(name->GetElements().empty());
+  EXPECT_EQ(name->GetElements()[0].color, (engine::Color3B{0xff, 0x9c, 0x00}));
   ASSERT_TRUE(h.Click(cell->FindDescendantByName("btn_buy")));
   h.Step(2);
   ASSERT_TRUE(buy->GetAlert() && buy->GetAlert()->IsOpen());
+  const std::string asked = buy->GetAlert()->GetLableString();
+  EXPECT_NE(asked.find("{color;ff9c00aa;紫金戒指}"), std::string::npos) << asked;
+  EXPECT_EQ(test_support::MarkupPlain(asked), "确定花费10金币购买紫金戒指x3吗？") << "the whole price and the count";
   EXPECT_TRUE(h.Sent<CSBuyConsignItemReq>().empty());
   ASSERT_TRUE(h.Click("btn_alert_ok"));
   h.Step();
@@ -328,6 +341,22 @@ TEST_F(ConsignViewTest, TheCategoryTreeIsTheTablesGroupsAndChildren) {
   tree->SetSelectChildIndex(2, 15);
   EXPECT_EQ(buy->consignType, 31);
   NamedTables::Set(kConsignFilterTable, shipped);
+}
+
+TEST_F(ConsignViewTest, EveryFilterRowHoldsAHiddenFlagTwentyFromItsTopRightCorner) {
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  ConsignBuyItemPage* buy = Buy(page);
+  ASSERT_TRUE(buy && buy->GetTree());
+  for (AccordionItemRender* row : {buy->GetTree()->GetGroupItem(2), buy->GetTree()->GetChildItem(1, 1)}) {
+    ASSERT_NE(row, nullptr);
+    auto* flag = dynamic_cast<engine::ImageView*>(row->GetChildByName("filter_remind_flag"));
+    ASSERT_NE(flag, nullptr) << row->GetName();
+    EXPECT_FALSE(flag->IsVisible()) << row->GetName();
+    EXPECT_EQ(flag->GetPath(), ResPath::GetMainui("remind_flag")) << row->GetName();
+    const engine::Size s = row->GetContentSize();
+    EXPECT_EQ(flag->GetPosition(), (engine::Vec2{s.width - 20, s.height - 20})) << row->GetName();
+  }
 }
 
 TEST_F(ConsignViewTest, AnExpiredOwnListingShowsTimeOutAndIsTakenBackWithOperationOne) {

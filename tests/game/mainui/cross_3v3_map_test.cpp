@@ -7,6 +7,7 @@
 #include "core/render_unit.h"
 #include "cross_3v3.pb.h"
 #include "engine/widgets.h"
+#include "game/common/res_path.h"
 #include "game/mainui/mainui_cross_service_3v3_map.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
@@ -48,6 +49,17 @@ TEST_F(Cross3v3MapTest, PortraitsStandAtTheirTilesScaledCentreAndASeventhRoleIsN
   EXPECT_EQ(map().GetContainer()->FindDescendantByName("role_7"), nullptr) << "six portraits only";
   Push(2, {});
   EXPECT_FALSE(Portrait(3)->IsVisible());
+
+  // The head is the avatar plus the sex.
+  SC3v3MapInfo one;
+  Cross3v3MapRole* r = one.add_roledataarr();
+  r->set_avatar(3);
+  r->set_sex(1);
+  h.Push(one);
+  h.Step();
+  auto* head = dynamic_cast<engine::ImageView*>(Portrait(1));
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->GetPath(), ResPath::GetRoleHead("big_head_4"));
 }
 
 TEST_F(Cross3v3MapTest, TowersFillByHpAndAMissingOneEmptiesWhereItStood) {
@@ -59,6 +71,18 @@ TEST_F(Cross3v3MapTest, TowersFillByHpAndAMissingOneEmptiesWhereItStood) {
   EXPECT_EQ(map().GetTa(1, 1)->GetView()->GetPosition().x, 264);
   EXPECT_EQ(map().GetTa(2, 1)->GetView()->GetPosition().y, 187);
   EXPECT_NE(map().GetTa(1, 1)->GetView()->FindDescendantByName("fill"), nullptr);
+  // Union team 1 keeps the own-team fills even while the player plays in team 2.
+  SC3v3LeftPeanInfo side;
+  side.set_myteamtype(2);
+  h.Push(side);
+  h.Step();
+  Push(0, {{60101, 80}, {60102, 40}, {60201, 100}, {60202, 20}});
+  const auto picture_of = [&](int team, int tower) {
+    auto* f = dynamic_cast<engine::ImageView*>(map().GetTa(team, tower)->GetView()->FindDescendantByName("fill"));
+    return f ? f->GetPath() : std::string("<none>");
+  };
+  EXPECT_EQ(picture_of(1, 1), ResPath::GetMainui("cross_activity_3v3_myta_1_1"));
+  EXPECT_EQ(picture_of(2, 2), ResPath::GetMainui("cross_activity_3v3_otherTa_2_1"));
   // At 40% the lower 40% of the fill picture is drawn at its own size, standing on the foot.
   auto* fill = dynamic_cast<engine::ImageView*>(map().GetTa(1, 2)->GetView()->FindDescendantByName("fill"));
   ASSERT_NE(fill, nullptr);

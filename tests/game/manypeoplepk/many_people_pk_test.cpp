@@ -2,16 +2,30 @@
 // state block and rewards, the rank window and the reward window's tabs, rows and claim.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/widgets.h"
+#include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/cross_service_activity/cross_service_event.h"
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/manypeoplepk/many_people_pk_ctrl.h"
 #include "game/manypeoplepk/many_people_pk_views.h"
 #include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "manypeoplepk.pb.h"
+#include "runtime/script_globals.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/rich_plain.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -86,6 +100,58 @@ TEST_F(ManyPeoplePkTest, TheDotLightsOnlyForAClaimableRewardInTheRewardPhase) {
     Info(c.state, c.reward);
     EXPECT_EQ(Dot(), c.dot) << c.state << "/" << c.reward;
   }
+}
+
+TEST_F(ManyPeoplePkTest, TheLandWarIconWalksToTheCampsMeleeNpcWhoseTalkOpensTheMainWindow) {
+  struct HomeAgain {
+    ~HomeAgain() { Globals().IS_ON_CROSSSERVER = false; }
+  } home;
+  Globals().IS_ON_CROSSSERVER = true;
+  GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 6);
+  // The melee NPCs stand in this land-war scene, a few tiles on (camp n's is 340 + n).
+  constexpr int kLandWarScene = 213;
+  nlohmann::json camps = nlohmann::json::array();
+  for (int c = 1; c <= 8; ++c)
+    camps.push_back({{"npcId", 340 + c}, {"sceneId", kLandWarScene}, {"x", 20 + c}, {"y", 15}});
+  ScopedNamedTable npcs("CrossZongHengDaLuNpcCfg");
+  npcs.Set(std::make_shared<const nlohmann::json>(nlohmann::json{{"shuijingNpc", camps}}));
+  SCEnterScene enter;
+  enter.set_scene_id(kLandWarScene);
+  enter.set_pos_x(20);
+  enter.set_pos_y(15);
+  h.Push(enter);
+  h.Step(2);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), kLandWarScene);
+  for (int c : {5, 6}) {
+    SCObjEnter npc;
+    ObjNpcRecord* n = npc.mutable_npc();
+    n->set_obj_id(62000 + c);
+    n->set_npc_id(340 + c);
+    n->set_name("NPC");
+    n->set_pos_x(20 + c);
+    n->set_pos_y(15);
+    h.Push(npc);
+  }
+  h.Step(2);
+
+  // The shipped icon row, in the land war's set.
+  MainUiIcon* icon = nullptr;
+  for (MainUiIcon* i : MainuiCtrl::Instance->GetView()->GetIconbar()->GetAreaList("crossServic_zonghengdalu"))
+    if (i->GetData()->view_name == ViewName::ManyPeoplePkView) icon = i;
+  ASSERT_NE(icon, nullptr) << "no melee icon in the land war's set";
+  EXPECT_NE(icon->GetIconImg()->GetPath().find("icon_72_img"), std::string::npos) << icon->GetIconImg()->GetPath();
+  const std::size_t asked = h.Sent<CSGetManyPeoplePkInfo>().size();
+  ASSERT_TRUE(h.Click(icon->GetView()->TextureLayout()));
+  MainRole& me = *Scene::Instance->GetMainRole();
+  EXPECT_EQ(me.GetMoveEndType(), MoveEndType::NpcTask);
+  EXPECT_EQ(me.GetMoveEndTarget(), 346) << "camp 6's melee NPC";
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ManyPeoplePkView)) << "the icon walks, it opens nothing";
+
+  h.Advance(4);
+  EXPECT_FALSE(me.GetIsPathing());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ManyPeoplePkView)) << "arriving talks to the NPC";
+  EXPECT_EQ(h.Sent<CSGetManyPeoplePkInfo>().size(), asked + 1) << "the opened window asks for the info";
 }
 
 TEST_F(ManyPeoplePkTest, TheMainWindowShowsEnrolOrRewardsByStateAndFourOfSixRewards) {

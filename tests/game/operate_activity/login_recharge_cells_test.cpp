@@ -13,6 +13,7 @@
 #include "game/operate_activity/kinds/addup_login_kind.h"
 #include "game/operate_activity/kinds/give_gift_kind.h"
 #include "game/operate_activity/kinds/login_send_gift_kind.h"
+#include "game/operate_activity/kinds/new_conti_addup_charge_kind.h"
 #include "game/operate_activity/login_recharge_items.h"
 #include "operate_activity_fixture.h"
 #include "runtime/format_text.h"
@@ -206,6 +207,45 @@ TEST_F(LoginRechargeCellTest, APlanDayClaimsItsDayWithThePlanAsOperationAndShows
     EXPECT_EQ(r.award_index(), 4) << "the day";
     EXPECT_EQ(r.oper_type(), 2) << "the plan";
   }
+}
+
+// Drawn over the kept record: the day's money, the plan's target and the open-server day.
+TEST_F(LoginRechargeCellTest, APlanDayRowDrawsTheNeedAndWaitLinesOfTheKeptRecord) {
+  nlohmann::json per_day = nlohmann::json::array();
+  for (int i = 0; i < 5; ++i) per_day.push_back({{{"type", 0}, {"id", 1001}, {"count", 1}, {"bind", 1}}});
+  Schedule(ID::CONTINUOUS_ADDUP_CHARGE_NEW,
+           {{"openday", {1, 30}}, {"Rewards", {{{"Gold", 600}, {"Awards", per_day}}}}});
+  Load(ID::CONTINUOUS_ADDUP_CHARGE_NEW);
+  OperateActData d;
+  d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE_NEW);
+  d.mutable_new_conti_charge()->set_money(100);
+  auto* p = d.mutable_new_conti_charge()->add_info_list();
+  p->set_day(0);
+  for (int i = 0; i < 5; ++i) p->add_state_t(0);
+  PushData(d);
+  const NewContiChargePlan* plan = data->Kind<OpNewContiAddupChargeKind>().GetNewContiPlan(1, 1);
+  ASSERT_TRUE(plan && plan->awar_info.size() == 5u);
+
+  day = 13;
+  auto first = Place(engine::MakeRef<NewContiAddupChargeItem>(1));
+  first->SetData(plan->awar_info[0]);
+  auto third = Place(engine::MakeRef<NewContiAddupChargeItem>(1));
+  third->SetData(plan->awar_info[2]);
+  const auto shown = [](const engine::Node& row, const char* name) {
+    const engine::Node* n = row.FindDescendantByName(name);
+    return n && n->IsVisible();
+  };
+  EXPECT_EQ(Text(*first, "txt_need"), "今日还需充值500元宝");
+  EXPECT_FALSE(shown(*first, "txt_wait"));
+  EXPECT_EQ(Text(*third, "txt_wait"), "还差2天");
+  EXPECT_FALSE(shown(*third, "txt_need"));
+
+  // From the fourteenth open-server day the first variant counts every day up to the row.
+  day = 14;
+  third->SetData(plan->awar_info[2]);
+  EXPECT_EQ(Text(*third, "txt_need"), "今日还需充值1700元宝");
+  EXPECT_TRUE(shown(*third, "txt_need"));
+  EXPECT_FALSE(shown(*third, "txt_wait"));
 }
 
 TEST_F(LoginRechargeCellTest, APlanDayNeedsOrWaitsByItsRule) {

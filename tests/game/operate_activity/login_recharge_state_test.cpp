@@ -235,14 +235,17 @@ TEST_F(ContiChargeStateTest, APlanLightsOnlyForItsCurrentDay) {
 
 TEST_F(ContiChargeStateTest, ClosingOneVariantLeavesTheOther) {
   OpenPlans(ID::CONTINUOUS_ADDUP_CHARGE_NEW2, {600}, 2);
-  OpenPlans(ID::CONTINUOUS_ADDUP_CHARGE_NEW3, {600}, 2);
+  OpenPlans(ID::CONTINUOUS_ADDUP_CHARGE_NEW3, {600, 1980}, 2);
   PushPlans(ID::CONTINUOUS_ADDUP_CHARGE_NEW3, 300, {{1, {1}}});
   data->ClearActDataByActID(ID::CONTINUOUS_ADDUP_CHARGE_NEW2);
   EXPECT_FALSE(data->Kind<OpNewContiAddupChargeKind>().GetNewContiRecord(2));
   ASSERT_TRUE(data->Kind<OpNewContiAddupChargeKind>().GetNewContiRecord(3));
   EXPECT_EQ(data->Kind<OpNewContiAddupChargeKind>().GetNewContiRecord(3)->money, 300);
   EXPECT_EQ(data->Kind<OpNewContiAddupChargeKind>().GetNewContiPlan(3, 1)->awar_info[0].state, 1);
-  // Without a record: two empty labels, three zero flags.
+  // A plan's label is its daily amount in yuan (100 diamonds a yuan, rounded down); without a
+  // record: two empty labels.
+  EXPECT_EQ(data->Kind<OpNewContiAddupChargeKind>().GetNewContiNameTab(3),
+            (std::vector<std::string>{"每日充值6元", "每日充值19元"}));
   EXPECT_EQ(data->Kind<OpNewContiAddupChargeKind>().GetNewContiNameTab(2), (std::vector<std::string>{"", ""}));
 }
 

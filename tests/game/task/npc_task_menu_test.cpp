@@ -115,8 +115,9 @@ TEST_F(NpcTaskMenuTest, OnlyAWalkToANpcWithRowsInThisSceneOffersAMenu) {
 }
 
 TEST_F(NpcTaskMenuTest, TheFeatureNpcsOpenTheirWindowsWhenTalkedTo) {
-  // The shipped camp NPCs: the endless-train NPCs 311-318 and the nation-war NPCs 331-338 stand
-  // in scene 198, the ore hand-in NPCs 171-178 in scene 213; camp n's is the n-th.
+  // The shipped camp NPCs: the endless-train NPCs 311-318, the nation-war NPCs 331-338 and the
+  // melee NPCs 341-348 stand in scene 198, the ore hand-in NPCs 171-178 in scene 213; camp n's is
+  // the n-th.
   const struct {
     int scene, camp, npc;
     std::string_view opens;  // empty: nothing
@@ -125,6 +126,8 @@ TEST_F(NpcTaskMenuTest, TheFeatureNpcsOpenTheirWindowsWhenTalkedTo) {
       {198, 0, 331, ViewName::FengShanWarfareView},  // camp 0 counts as camp 1
       {198, 3, 334, ""},                             // another camp's
       {198, 5, 315, ViewName::CrossServerEndlessTrainView},
+      {198, 6, 346, ViewName::ManyPeoplePkView},
+      {198, 6, 345, ""},
       {213, 3, 173, ViewName::ZhongHengDaLuNpcUploadView},
       {213, 8, 178, ViewName::ZhongHengDaLuNpcUploadView},
       {213, 3, 171, ""},
@@ -136,7 +139,8 @@ TEST_F(NpcTaskMenuTest, TheFeatureNpcsOpenTheirWindowsWhenTalkedTo) {
       {198, 3, 146, ""},
   };
   const std::string_view kWindows[] = {ViewName::FengShanWarfareView, ViewName::CrossServerEndlessTrainView,
-                                       ViewName::ZhongHengDaLuNpcUploadView, ViewName::ChiJiView};
+                                       ViewName::ManyPeoplePkView, ViewName::ZhongHengDaLuNpcUploadView,
+                                       ViewName::ChiJiView};
   std::int64_t obj = 61000;
   for (const auto& c : cases) {
     for (std::string_view w : kWindows) ViewManager::Instance->Close(w);

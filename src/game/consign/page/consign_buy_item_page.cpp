@@ -20,9 +20,10 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string Hex6(std::uint32_t colour) {
+// Every digit of the number, six at the least (the rich text reads eight as alpha and colour).
+std::string HexAtLeastSix(std::uint32_t colour) {
   char hex[16];
-  std::snprintf(hex, sizeof hex, "%06x", colour & 0xffffffu);
+  std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(colour));
   return hex;
 }
 
@@ -71,7 +72,7 @@ void BuyItemRender::OnFlush() {
   const ItemConfigPtr cfg = ConfigOf(*l);
   if (auto* name = FindNode<engine::RichText>("rich_txt_item_name")) {
     const std::string text = cfg ? RichTextUtil::Escape(cfg->name) : std::string();
-    RichTextUtil::ParseRichText(name, text, 20, cfg ? Str2C3b(Hex6(cfg->color)) : COLOR3B::WHITE);
+    RichTextUtil::ParseRichText(name, text, 20, cfg ? Str2C3b(ColourHexFirstSix(cfg->color)) : COLOR3B::WHITE);
     XUI::RichTextSetCenter(name);
   }
   if (auto* t = FindNode<engine::Text>("txt_price")) t->SetString(std::to_string(l->item_price));
@@ -130,6 +131,12 @@ void ConsignFilterAccordionRender::CreateChild() {
   arrow_->SetVisible(!is_child);
   arrow_->SetName("filter_arrow");
   AddChild(arrow_, 2);
+  auto flag = engine::ImageView::Create(ResPath::GetMainui("remind_flag"));
+  flag->SetAnchorPoint({0.5, 0.5});
+  flag->SetPosition(s.width - 20, s.height - 20);
+  flag->SetVisible(false);
+  flag->SetName("filter_remind_flag");
+  AddChild(flag, 3);
 }
 
 void ConsignFilterAccordionRender::OnFlush() {
@@ -341,7 +348,7 @@ void ConsignBuyItemPage::OnBuy(const ConsignListingInfo& listing) {
   pending_buy_ = listing;
   alert_->SetShowCheckBox(false);
   if (const ItemConfigPtr cfg = ConfigOf(listing))
-    alert_->SetLableString(FormatText(Language::Text("Consign", "Desc"), listing.item_price, Hex6(cfg->color),
+    alert_->SetLableString(FormatText(Language::Text("Consign", "Desc"), listing.item_price, HexAtLeastSix(cfg->color),
                                       RichTextUtil::Escape(cfg->name), listing.item_data.num));
   alert_->SetOkFunc([this] {
     if (ConsignCtrl::Instance) ConsignCtrl::Instance->SendBuyConsignItem(pending_buy_);
