@@ -64,6 +64,7 @@ void CombineServerView::LoadCallBack(int tab, int loaded_times) {
     btn_list_ =
         MakePaneList<CombineServerBtnCell>(*this, "leftPane", "btn_cell", {.name = "combine_btn_list", .interval = 5});
     if (btn_list_) {
+      btn_list_->SetJumpDirection(ListView::JumpEnd::Top);
       btn_list_->SetSelectCallBack([this](BaseRender* item, int position) { SelectBtnListCallback(item, position); });
     }
     remind_evt_ =
@@ -100,18 +101,10 @@ void CombineServerView::UpdataBtn() {
     if (!title) break;
     rows.push_back({std::move(*title), i});
   }
-  if (!btn_list_) {
-    btnData = std::move(rows);
-    return;
-  }
-  // The same buttons again (a red dot changed): only their dots are read anew.
-  if (rows == btnData && btn_list_->GetCount() == static_cast<int>(rows.size())) {
-    for (BaseRender* cell : btn_list_->GetAllItems())
-      if (auto* btn = dynamic_cast<CombineServerBtnCell*>(cell)) btn->CheckTips();
-    return;
-  }
   btnData = std::move(rows);
-  btn_list_->SetDataList(btnData);
+  // Every reminder change fills the list anew: each button reads its dot again and the list
+  // shows its top.
+  if (btn_list_) btn_list_->SetDataList(btnData);
 }
 
 void CombineServerView::CloseCallBack() {

@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/bag/bag_grid_cell.h"
 #include "game/bag/bag_tip_calls.h"
 #include "game/bag/item_data.h"
 #include "game/common/base_cell.h"
@@ -49,8 +50,17 @@ std::optional<ItemDataWrapper> FirstItem(const std::vector<AwardRecord>& awards)
 
 void OpenServerSevenTargetItem::CreateChild() {
   BuildFromLayout();
-  award_ = CellIn(FindNode("layout_task_award"));
-  award_->SetTouchEnabled(true);
+  if (engine::Node* ph = FindNode("ph_task_award_list")) {
+    // The strip is one cell tall: the cell placeholder gives its height.
+    const engine::Node* cell = FindNode("ph_task_award_cell");
+    const engine::Size area = ph->GetContentSize();
+    const double h = cell ? cell->GetContentSize().height : area.height;
+    awards_ = std::make_unique<ListView>();
+    awards_->Create(this, ph->GetPosition().x, ph->GetPosition().y, area.width, h, MakeRenderFactory<GridCell>(),
+                    ListView::Direction::Horizontal, ph->GetLocalZOrder() + 1);
+    awards_->SetItemsInterval(kAwardGap);
+    if (awards_->GetView()) awards_->GetView()->SetName("task_award_list");
+  }
   XUI::AddClickEventListener(FindNode("btn_get_reward"), [this](engine::Node*) { OnGetReward(); });
   XUI::AddClickEventListener(FindNode("btn_go"), [this](engine::Node*) { OnClickBtnGo(); });
 }
@@ -62,12 +72,11 @@ void OpenServerSevenTargetItem::OnFlush() {
     // Left-aligned and centred vertically on the row by its layout anchor.
     RichTextUtil::ParseRichText(name, row->config.name, 20, COLOR3B::WHITE);
   }
-  if (std::optional<ItemDataWrapper> item = FirstItem(row->config.AwardRecords())) {
-    award_->SetVisible(true);
-    award_->SetData(*item);
-  } else {
-    award_->ClearData();
-    award_->SetVisible(false);
+  if (awards_) {
+    std::vector<ItemDataWrapper> shown;
+    // Only the first award the role can get is shown.
+    if (std::optional<ItemDataWrapper> item = FirstItem(row->config.AwardRecords())) shown.push_back(*item);
+    awards_->SetDataList(shown);
   }
   const int need = row->Need();
   auto* num = FindNode<engine::Text>("task_num");

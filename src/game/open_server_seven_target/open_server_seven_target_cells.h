@@ -1,11 +1,13 @@
 #pragma once
 // The seven-day targets' cells: a target row (name, progress, its first award, claim or go) and a
 // point box along the bar (its award, stamps, hint and points).
+#include <memory>
 #include <optional>
 
 #include "engine/ref.h"
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
+#include "game/common/list_view.h"
 #include "game/open_server_seven_target/open_server_seven_target_data.h"
 
 class OpenServerSevenTargetItem : public LayoutCell {
@@ -13,7 +15,8 @@ class OpenServerSevenTargetItem : public LayoutCell {
   explicit OpenServerSevenTargetItem(nlohmann::json layout) : LayoutCell(std::move(layout), {560, 100}) {}
   const char* Kind() const override { return "OpenServerSevenTargetItem"; }
   engine::Node* Part(std::string_view name) const { return IsBuilt() ? FindNode(name) : nullptr; }
-  BaseCell* AwardCell() const { return award_.get(); }
+  static constexpr double kAwardGap = 10;
+  ListView* AwardList() const { return awards_.get(); }
 
  protected:
   void CreateChild() override;
@@ -23,7 +26,7 @@ class OpenServerSevenTargetItem : public LayoutCell {
  private:
   void OnGetReward();
   void OnClickBtnGo();
-  engine::RefPtr<BaseCell> award_;
+  std::unique_ptr<ListView> awards_;
 };
 
 // A box's data: its table entry and the state the server sent, if any.

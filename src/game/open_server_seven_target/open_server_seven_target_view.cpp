@@ -68,6 +68,7 @@ void OpenServerSevenTargetView::CreateTabbarList() {
     titles.push_back(Language::Get("Vip", "DayText", static_cast<std::int64_t>(i)).value_or(std::to_string(i)));
   TabbarStyle style;
   style.normal = ResPath::GetCommon("toggle_2_normal");
+  style.selected = ResPath::GetCommon("toggle_2_select");
   style.w = 115;
   tabbar_->CreateWithNameList(
       holder, 0, 0, [this](int day) { SelectTabCallback(day); }, titles, false, style);
@@ -83,7 +84,7 @@ void OpenServerSevenTargetView::CreateTabbarList() {
 }
 
 void OpenServerSevenTargetView::CreateBoxes() {
-  engine::Node* holder = GetNode("layout_box_list");
+  engine::Node* holder = GetNode("ph_box_list");
   if (!holder) return;
   const nlohmann::json row = GetPlaceholder("ph_box_item").value_or(XuiPlaceholder{}).template_node;
   const OpenServerSevenTargetConfig& c = GetOpenServerSevenTargetConfig();

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/render_unit.h"
 #include "engine/game_scene.h"
 #include "engine/input.h"
+#include "engine/list_view.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
@@ -29,10 +31,12 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
 #include "other.pb.h"
+#include "runtime/event_system.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -344,11 +348,13 @@ TEST_F(CombineServerWindowTest, AReopenWithinTheReleaseDelayBuildsNothingAndClos
 
 TEST_F(CombineServerWindowTest, ButtonsShowDotsOnTheFirstThreeTabsAndTheSelectionColours) {
   Push(Login({1, 0}));
+  Push(Charge(1, 100, {1, 0, 0, 0, 0, 0, 0}));
   Open();
   for (int i = 1; i <= 10; ++i) {
     engine::Node* dot = Find(Button(i), "tipsPic");
     ASSERT_TRUE(dot) << i;
-    EXPECT_EQ(dot->IsVisible(), i <= 2) << "button " << i;  // tab 1: a day notice; tab 2: a gift
+    // Tab 1: a day notice; tab 2: a gift; tab 3: a recharge reward.
+    EXPECT_EQ(dot->IsVisible(), i <= 3) << "button " << i;
   }
   auto colour = [&](int i) {
     auto* t = dynamic_cast<engine::Text*>(Find(Button(i), "eqName"));
@@ -359,6 +365,35 @@ TEST_F(CombineServerWindowTest, ButtonsShowDotsOnTheFirstThreeTabsAndTheSelectio
   // Any reminder change rebuilds the list: the fetched gift takes tab 2's dot away.
   Push(Login({3, 0}));
   EXPECT_FALSE(Find(Button(2), "tipsPic")->IsVisible());
+}
+
+TEST_F(CombineServerWindowTest, AnyReminderChangeFillsTheButtonsAnewShowingTheListTop) {
+  Open();
+  engine::ListView* view = View()->GetBtnList()->GetView();
+  ASSERT_GT(view->GetInnerContainerSize().height, view->GetContentSize().height) << "ten buttons overflow the pane";
+  const double top = view->GetInnerContainerPosition().y;
+  struct Change {
+    const char* what;
+    std::function<void()> fire;
+  };
+  const Change changes[] = {
+      {"a gift of tab 2",
+       [&] {
+         Push(Login({1, 0}));
+       }},
+      {"another feature's reminder",
+       [&] {
+         GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(RemindName::AchieveAchievement), 1);
+         h.Step();
+       }},
+  };
+  for (const Change& c : changes) {
+    view->JumpToBottom();
+    ASSERT_NE(view->GetInnerContainerPosition().y, top) << c.what;
+    c.fire();
+    EXPECT_DOUBLE_EQ(view->GetInnerContainerPosition().y, top) << c.what;
+  }
+  EXPECT_TRUE(Find(Button(2), "tipsPic")->IsVisible());
 }
 
 TEST_F(CombineServerWindowTest, TheLoginPageListsByStateAndALateFetchAsksOnce) {

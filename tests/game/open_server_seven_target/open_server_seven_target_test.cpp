@@ -12,10 +12,12 @@
 #include "engine/widgets.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_data.h"
+#include "game/bag/item_data.h"
 #include "game/common/base_cell.h"
 #include "game/common/list_view.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/res_path.h"
 #include "game/common/tabbar.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -28,6 +30,7 @@
 #include "achieve.pb.h"
 #include "open_server_seven_target.pb.h"
 #include "other.pb.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -169,6 +172,9 @@ TEST_F(SevenTargetTest, OnlyUnlockedDaysCountButAGreyDayStillListsItsClaim) {
   Day(3);
   v = Open();
   EXPECT_EQ(v->SelectedDay(), 3);
+  // The chosen day and its neighbours draw from the same toggle family.
+  EXPECT_EQ(v->Tabbar()->GetToggleByIndex(3)->GetNormalPath(), ResPath::GetCommon("toggle_2_select"));
+  EXPECT_EQ(v->Tabbar()->GetToggleByIndex(2)->GetNormalPath(), ResPath::GetCommon("toggle_2_normal"));
   EXPECT_TRUE(v->Tabbar()->GetToggleByIndex(3)->IsBright());
   EXPECT_FALSE(v->Tabbar()->GetToggleByIndex(4)->IsBright());
   EXPECT_EQ(Remind(), 1);
@@ -188,7 +194,8 @@ TEST_F(SevenTargetTest, AnAchievementChangeReEvaluatesTheRedDotWithoutTheWindow)
 TEST_F(SevenTargetTest, RowsSortClaimableThenUnfinishedThenClaimedAndShowTheirButtons) {
   // 25 claimed, 26 unfinished with a teleport, 27 claimable, 29 at its need while unfinished, 28
   // has no teleport, 999999 has no achievement at all.
-  Targets({25, 26, 27, 29, 28, 999999}, {0, 101, 0, 0, 0, 0}, {});
+  // The teleports either side of 26's are ids of their own, so a row reading its neighbour's shows.
+  Targets({25, 26, 27, 29, 28, 999999}, {103, 101, 102, 0, 0, 0}, {});
   Achieve().SetFinish(25);
   Achieve().SetReward(25, 1);
   Achieve().SetFinish(27);
@@ -201,6 +208,15 @@ TEST_F(SevenTargetTest, RowsSortClaimableThenUnfinishedThenClaimedAndShowTheirBu
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(Row(v, i)) << i;
 
   OpenServerSevenTargetItem* claimable = Row(v, 0);
+  // Of the awards only the first the role can get is shown.
+  ASSERT_TRUE(claimable->AwardList());
+  const std::vector<ItemDataWrapper> awards =
+      ItemData::AwardsToItems(AchieveData::GetAchieveConfig(27)->AwardRecords());
+  ASSERT_FALSE(awards.empty());
+  ASSERT_EQ(claimable->AwardList()->GetCount(), 1);
+  auto* award = dynamic_cast<BaseCell*>(claimable->AwardList()->GetItemAt(1));
+  ASSERT_TRUE(award && award->GetItem());
+  EXPECT_EQ(award->GetItem()->item_id, awards.front().item_id);
   EXPECT_TRUE(Shows(claimable->Part("btn_get_reward")));
   EXPECT_TRUE(Shows(claimable->Part("remind")));
   EXPECT_FALSE(Shows(claimable->Part("btn_go")));
@@ -233,6 +249,10 @@ TEST_F(SevenTargetTest, RowsSortClaimableThenUnfinishedThenClaimedAndShowTheirBu
   EXPECT_TRUE(Shows(Row(v, 4)->Part("img_state")));
   ASSERT_TRUE(h.Click(go->Part("btn_go")));
   h.Step(2);
+  // Teleport 101 opens no window: it asks the server to move the role.
+  const auto tele = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(tele.size(), 1u);
+  EXPECT_EQ(tele[0].tele_id(), 101);
   EXPECT_FALSE(v->IsOpen());
 }
 

@@ -45,6 +45,7 @@
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
 #include "support/scoped_named_table.h"
 #include "support/zone_scope.h"
 
@@ -83,6 +84,21 @@ bool Enabled(engine::Node* n) {
 std::string Text(engine::Node* n) {
   auto* t = dynamic_cast<engine::Text*>(n);
   return t ? t->GetString() : "<none>";
+}
+
+// 2500 diamonds and 55 boss points give 30 coins; items 1 and 3 are left 5 and 9 times, item 2 none.
+SCOpenSerItemExchangeData ExchangeData(std::int64_t used) {
+  SCOpenSerItemExchangeData msg;
+  auto* d = msg.mutable_exchangedata();
+  d->set_totalcharge(2500);
+  d->set_boss_jifen(55);
+  d->set_has_use(used);
+  for (auto [pos, count] : {std::pair{1, 5}, std::pair{2, 0}, std::pair{3, 9}}) {
+    auto* n = d->add_itemexchange_info_t();
+    n->set_pos(pos);
+    n->set_count(count);
+  }
+  return msg;
 }
 }  // namespace
 
@@ -1071,19 +1087,10 @@ TEST_F(XinQuTeHuiTest, TheExchangeListsReportedItemsMarksWhatTheCoinsCannotPayAn
   auto* page = v ? dynamic_cast<XinQuTeHuiPage5*>(v->GetPage(T::xinqutehui_page5)) : nullptr;
   ASSERT_TRUE(page && page->GetGrid());
   EXPECT_EQ(page->GetGrid()->GetCount(), 0) << "nothing before the answer";
-  // 2500 diamonds and 55 boss points give 30 coins; 12 spent leave 18.
-  SCOpenSerItemExchangeData msg;
-  auto* d = msg.mutable_exchangedata();
-  d->set_totalcharge(2500);
-  d->set_boss_jifen(55);
-  d->set_has_use(12);
-  for (auto [pos, count] : {std::pair{1, 5}, std::pair{2, 0}, std::pair{3, 9}}) {
-    auto* n = d->add_itemexchange_info_t();
-    n->set_pos(pos);
-    n->set_count(count);
-  }
-  h.Push(msg);
+  // 30 coins, 12 spent leave 18.
+  h.Push(ExchangeData(12));
   h.Step(2);
+  EXPECT_EQ(Text(v->GetNode("page5_myMoney")), "18");
   std::vector<int> listed;
   for (const ExchangeItemRow& r : XinQuTeHuiPage5::Rows(Data())) listed.push_back(r.index);
   EXPECT_EQ(listed, (std::vector<int>{1, 3})) << "a count of 0 and an unreported item are left out";
@@ -1117,9 +1124,9 @@ TEST_F(XinQuTeHuiTest, TheExchangeListsReportedItemsMarksWhatTheCoinsCannotPayAn
   EXPECT_FALSE(quick->IsOpen());
 
   // With 30 coins the count moves between one and three.
-  d->set_has_use(0);
-  h.Push(msg);
+  h.Push(ExchangeData(0));
   h.Step(2);
+  EXPECT_EQ(Text(v->GetNode("page5_myMoney")), "30");
   ASSERT_TRUE(h.Click(page->GetGrid()->GetItemAt(1)->FindDescendantByName("exchangeBtn")));
   h.Step(3);
   ASSERT_TRUE(quick->IsOpen());
@@ -1134,6 +1141,42 @@ TEST_F(XinQuTeHuiTest, TheExchangeListsReportedItemsMarksWhatTheCoinsCannotPayAn
   h.Step();
   ASSERT_EQ(h.Sent<CSOpenSerItemExchangeReq>().size(), 2u);
   EXPECT_EQ(h.Sent<CSOpenSerItemExchangeReq>()[1].num(), 2);
+}
+
+TEST_F(XinQuTeHuiTest, TheRulesPanelShowsTheCoinTotalsAndEachVisitOfThePageAsksAgainWithThePanelShut) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page5);
+  ASSERT_TRUE(v);
+  h.Push(ExchangeData(12));
+  h.Step(2);
+  engine::Node* panel = v->GetNode("layout_exchange_rule");
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(panel->IsVisible());
+  ASSERT_TRUE(h.Click(v->GetNode("btn_rule")));
+  h.Step();
+  EXPECT_TRUE(panel->IsVisible());
+  auto rule = [&](const char* name) { return test_support::RichPlain(v->GetNode<engine::RichText>(name)); };
+  EXPECT_EQ(rule("rules_text1"), "已充值钻石：2500");
+  EXPECT_EQ(rule("rules_text2"), "已获得BOSS积分：55");
+  EXPECT_EQ(rule("rules_text3"), "已获得开服币：30");
+  EXPECT_EQ(rule("rules_text4"), "已消耗开服币：12");
+  EXPECT_EQ(rule("rules_text5"), "剩余开服币：18");
+  ASSERT_TRUE(h.Click(v->GetNode("page5_closeRule")));
+  h.Step();
+  EXPECT_FALSE(panel->IsVisible());
+
+  // Left open, the panel is shut again when the page comes back, and the page asks once more.
+  ASSERT_TRUE(h.Click(v->GetNode("btn_rule")));
+  h.Step();
+  ASSERT_TRUE(panel->IsVisible());
+  ASSERT_TRUE(h.Click("xqth_btn_10"));
+  h.Step(3);
+  ASSERT_EQ(v->GetShowIndex(), T::xinqutehui_page10);
+  const std::size_t asked = h.Sent<CSOpenSerItemExchangeDataReq>().size();
+  ASSERT_TRUE(h.Click("xqth_btn_5"));
+  h.Step(3);
+  ASSERT_EQ(v->GetShowIndex(), T::xinqutehui_page5);
+  EXPECT_EQ(h.Sent<CSOpenSerItemExchangeDataReq>().size(), asked + 1);
+  EXPECT_FALSE(panel->IsVisible());
 }
 
 TEST_F(XinQuTeHuiTest, EventDatesStartOnTheOpenDayOrTheDayAfterAcrossAMonthsEnd) {
