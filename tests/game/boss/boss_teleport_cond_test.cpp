@@ -27,6 +27,7 @@
 #include "support/bag_item_msg.h"
 #include "support/in_game_test.h"
 #include "support/scoped_named_table.h"
+#include "support/worn_equipment.h"
 
 namespace {
 
@@ -120,19 +121,12 @@ TEST_F(BossTeleportCondTest, WornPiecesGemsAndEitherOrRechargesDecideTheirClause
       ASSERT_TRUE(slots && !slots->empty()) << p.family;
       for (int slot : *slots) {
         if (p.family == skip_family && slot == slots->front()) continue;
-        auto cfg = std::make_shared<ItemConfig>(*ItemData::Config(1001));
-        cfg->id = cfg->item_id = ++id;
-        // The last slot carries the family's lowest level.
-        cfg->suitLevel = slot == slots->back() ? p.suit_level : 4;
-        cfg->tier = p.tier;
-        cfg->equipsuitType = p.suit_type;
-        ItemData::Instance->item_config_list[id] = cfg;
-        ItemRecord* r = msg.add_equip_list();
-        r->mutable_series()->set_date(9);
-        r->mutable_series()->set_code(++code);
-        r->set_item_id(id);
-        r->set_num(1);
-        r->set_deport_id(slot);
+        test_support::AddWornCopy(msg, ++id, slot, ++code, [&](ItemConfig& cfg) {
+          // The last slot carries the family's lowest level.
+          cfg.suitLevel = slot == slots->back() ? p.suit_level : 4;
+          cfg.tier = p.tier;
+          cfg.equipsuitType = p.suit_type;
+        });
       }
     }
     h.Push(msg);
