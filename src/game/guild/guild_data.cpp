@@ -422,7 +422,11 @@ std::vector<GuildAwardItem> GuildData::GetRewardData() const {
   std::vector<GuildAwardItem> out;
   if (!ranking_.boss_id) return out;
   for (const GuildRewardTier& tier : GetBossHurtTiers(*ranking_.boss_id)) {
-    if (tier.awards.empty()) continue;
+    // A tier without awards keeps its place as an empty record, so later tiers stay in their cells.
+    if (tier.awards.empty()) {
+      out.emplace_back();
+      continue;
+    }
     const AwardRecord& a = tier.awards.front();
     out.push_back({a.id.value_or(0), a.count.value_or(0), a.bind.value_or(0)});
   }

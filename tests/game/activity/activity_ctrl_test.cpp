@@ -235,8 +235,36 @@ TEST_F(ActivityTipsDecisionTest, EachPanesGoButtonTakesThePlayerThereAndClosesTh
   OtherData::Instance->open_server_day = 3;
   press("gotoBtn3");
   ASSERT_TRUE(tip->GetNode("layout_pane_3")->IsVisible());
+  ASSERT_EQ(CrossActivityData::Instance->GetCurCrossActivity()->state, ActivityCtrl::kCrossRunning);
+  EXPECT_FALSE(tip->GetNode("layout_pane_2")->IsVisible()) << "the land war hides the running cross activity";
   ASSERT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 2u);
   EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>()[1].tele_id(), 2);
+}
+
+// A daily activity that has ended by the time the tip opens: the tip closes itself at once.
+TEST_F(ActivityTipsDecisionTest, TheTipClosesItselfWhenItsDailyActivityIsGoneOnOpening) {
+  test_support::OpenEveryWindow();
+  TwoActivityOpenTipsView* tip = ActivityCtrl::Instance->GetTwoActivityTipsView();
+  // Every activity of the remind list over, none about to start.
+  auto end_all = [] {
+    ActivityData::Instance->SetActOpenStateInfo(std::nullopt);
+    for (ActivityOpenRecord* r : ActivityData::Instance->GetRemindCfgList()) r->is_over = 1;
+    ASSERT_FALSE(ActivityData::Instance->GetActOpenStateInfo().has_value());
+  };
+  end_all();
+  tip->Open();
+  h.Step(3);
+  EXPECT_FALSE(tip->IsOpen()) << "its first opening";
+  ActivityData::Instance->SetActOpenStateInfo(open_);
+  tip->Open();
+  h.Step(3);
+  ASSERT_TRUE(tip->IsOpen()) << "with the activity running it stays";
+  tip->Close();
+  h.Step(2);
+  end_all();
+  tip->Open();
+  h.Step(3);
+  EXPECT_FALSE(tip->IsOpen()) << "opened again once it has ended";
 }
 
 class TeleportLinkTest : public InGameTest {

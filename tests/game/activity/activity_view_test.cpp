@@ -392,6 +392,34 @@ TEST_F(ActivityViewTest, TheSimpleTipJoinsAndLeavesTheWindowOpenWithoutALink) {
   EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), 104);
 }
 
+// The level trial's row is marked for the simple tip in the shipped table: a tap on the row
+// opens it in place of the common notice, and its join opens the trial's own window.
+TEST_F(ActivityViewTest, TheLevelTrialRowsTapOpensTheSimpleTipWhoseJoinOpensTheTrial) {
+  ActivityView* view = OpenWindow();
+  ListView* list = view->GetActList();
+  ASSERT_NE(list, nullptr);
+  ActTypeRender* row = nullptr;
+  for (BaseRender* cell : list->GetAllItems())
+    if (auto* r = dynamic_cast<ActTypeRender*>(cell); r && r->CompareGuideData(109)) row = r;
+  ASSERT_NE(row, nullptr);
+  list->SetSelectItemToTop(row->GetIndex());
+  h.Step(2);
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("act_row_bg")));
+  h.Step(3);
+  ActivityCommonSimpleView* tip = ActivityCtrl::Instance->GetSimpleView();
+  ASSERT_TRUE(tip->IsOpen());
+  EXPECT_FALSE(ActivityCtrl::Instance->GetOpenCommonView()->IsOpen());
+  EXPECT_EQ(tips_test::Plain(tip->GetNode<engine::RichText>("rich_simple_name")), "等级试炼");
+  EXPECT_EQ(tips_test::Plain(tip->GetNode<engine::RichText>("rich_simple_desc")), "召唤护卫守住试炼，每日可进入3次");
+  ASSERT_TRUE(h.Click(tip->GetNode("btn_simple_join")));
+  h.Step(3);
+  EXPECT_FALSE(tip->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GradeTestView));
+  EXPECT_FALSE(view->IsOpen()) << "a window link closes the activity window";
+  EXPECT_TRUE(h.Sent<CSActiveGuidanceReq>().empty());
+  ViewManager::Instance->Close(ViewName::GradeTestView);
+}
+
 TEST_F(ActivityViewTest, TheRemindNoticeClosesThirtySecondsAfterItsBuild) {
   ActivityOpenRemindView* notice = ActivityCtrl::Instance->GetOpenRemindView();
   ViewManager::Instance->Open(ViewName::ActivityGuild);

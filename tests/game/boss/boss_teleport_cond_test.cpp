@@ -12,15 +12,22 @@
 #include "game/boss/boss_data.h"
 #include "game/common/obj_attr.h"
 #include "game/compose/compose_data.h"
+#include "game/equip/equip_data.h"
 #include "game/guild/guild_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
+#include "game/super_member/super_member_data.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
 #include "game/wing/wing_ctrl.h"
 #include "runtime/script_globals.h"
+#include "equip.pb.h"
+#include "game/equip_forge/gem_messages.h"
 #include "support/bag_item_msg.h"
 #include "support/in_game_test.h"
 #include "support/scoped_named_table.h"
+#include "support/worn_equipment.h"
 
 namespace {
 
@@ -96,6 +103,106 @@ TEST_F(BossTeleportCondTest, ClausesAreCheckedAndShownInTableOrder) {
     EXPECT_EQ(r->all_met, c.all_met) << c.cond;
     EXPECT_EQ(r->clauses, c.clauses) << c.cond;
   }
+}
+
+// The suit, gem and fantasy clauses read the pieces worn in their family's slots; the either-or
+// recharge clauses take the other half alone.
+TEST_F(BossTeleportCondTest, WornPiecesGemsAndEitherOrRechargesDecideTheirClauses) {
+  struct Piece {
+    int family, suit_level, tier, suit_type;
+  };
+  // Every slot of each listed family worn (but `skip`, the family's first slot when set).
+  auto wear = [this](std::vector<Piece> pieces, int skip_family = 0) {
+    SCEquipList msg;
+    std::uint32_t code = 100;
+    int id = 9300;
+    for (const Piece& p : pieces) {
+      const std::vector<int>* slots = EquipData::GetTaoZhuanPosByType(p.family);
+      ASSERT_TRUE(slots && !slots->empty()) << p.family;
+      for (int slot : *slots) {
+        if (p.family == skip_family && slot == slots->front()) continue;
+        test_support::AddWornCopy(msg, ++id, slot, ++code, [&](ItemConfig& cfg) {
+          // The last slot carries the family's lowest level.
+          cfg.suitLevel = slot == slots->back() ? p.suit_level : 4;
+          cfg.tier = p.tier;
+          cfg.equipsuitType = p.suit_type;
+        });
+      }
+    }
+    h.Push(msg);
+    h.Step();
+  };
+  auto clauses = [this](const char* cond) {
+    const std::optional<TeleportCheck> r = Check(cond);
+    return r ? r->clauses : std::vector<std::string>{"<no set>"};
+  };
+  using Lines = std::vector<std::string>;
+
+  // Eight-diagram (family 3) and anima (family 2) suits: every slot, then the lowest level.
+  wear({{3, 2, 0, 0}, {2, 3, 0, 0}}, 3);
+  EXPECT_EQ(clauses(R"({"eightDiagramSuitLevel": 1})"), (Lines{Red("八卦套装一重")})) << "a slot empty";
+  EXPECT_EQ(clauses(R"({"animaSuitLevel": 3})"), (Lines{Green("灵器套装高阶")}));
+  wear({{3, 2, 0, 0}});
+  EXPECT_EQ(clauses(R"({"eightDiagramSuitLevel": 2})"), (Lines{Green("八卦套装二重")}));
+  EXPECT_EQ(clauses(R"({"eightDiagramSuitLevel": 3})"), (Lines{Red("八卦套装三重")})) << "the lowest piece is 2";
+  EXPECT_EQ(clauses(R"({"animaSuitLevel": 1})"), (Lines{Red("灵器套装初阶")})) << "no anima piece worn";
+
+  // Fantasy pieces (family 1): type 0 counts for neither, 1 for the fantasy clauses, 2 for all.
+  const std::vector<int>* fantasy = EquipData::GetTaoZhuanPosByType(1);
+  ASSERT_TRUE(fantasy && fantasy->size() >= 2u);
+  const int slots = static_cast<int>(fantasy->size());
+  const std::string all = std::to_string(slots);
+  struct Case {
+    int tier, suit_type;
+    bool full_tier_3, count_tier_3, ruin_tier_3;
+  };
+  for (const Case& c : {Case{3, 0, false, false, false}, Case{3, 1, true, true, false}, Case{3, 2, true, true, true},
+                        Case{2, 2, false, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "tier " << c.tier << " type " << c.suit_type);
+    wear({{1, 1, c.tier, c.suit_type}});
+    auto colour = [](bool met, const std::string& t) { return met ? Green(t) : Red(t); };
+    EXPECT_EQ(clauses(R"({"fantasyEquipTier": 3})"), (Lines{colour(c.full_tier_3, "全身幻灭装备3阶")}));
+    EXPECT_EQ(clauses((R"({"fantasyEquipTierCount": [3, )" + all + "]}").c_str()),
+              (Lines{colour(c.count_tier_3, "3阶幻灭装备" + all + "件")}));
+    EXPECT_EQ(clauses((R"({"ruinEquipTierCount": [3, )" + all + "]}").c_str()),
+              (Lines{colour(c.ruin_tier_3, "3阶灭世装备" + all + "件")}));
+  }
+  wear({{1, 1, 3, 2}}, 1);
+  EXPECT_EQ(clauses(R"({"fantasyEquipTier": 3})"), (Lines{Red("全身幻灭装备3阶")})) << "a slot empty";
+  EXPECT_EQ(clauses((R"({"ruinEquipTierCount": [3, )" + std::to_string(slots - 1) + "]}").c_str()),
+            (Lines{Green("3阶灭世装备" + std::to_string(slots - 1) + "件")}));
+
+  // Gems in the sockets of the first fantasy slot: a level 1 and a level 3.
+  SCRoleDiamondData gems;
+  *gems.add_slot_data() = Sockets(fantasy->front(), {2401, 2403});
+  h.Push(gems);
+  h.Step(2);
+  EXPECT_EQ(clauses(R"({"diamondLevelCount": [2, 1]})"), (Lines{Green("2级宝石1颗")}));
+  EXPECT_EQ(clauses(R"({"diamondLevelCount": [2, 2]})"), (Lines{Red("2级宝石2颗")}));
+  EXPECT_EQ(clauses(R"({"diamondLevelCount": [1, 2]})"), (Lines{Green("1级宝石2颗")}));
+
+  // Either today's recharge or the other half.
+  ASSERT_TRUE(Scene::Instance && Scene::Instance->GetMainRole());
+  MainRole& main = *Scene::Instance->GetMainRole();
+  RoleData::Instance->real_charge_gold_today = 0;
+  const char* buff = R"({"dailyRechargeOrBuffId": [100, 2101]})";
+  const char* member = R"({"dailyRechargeOrMemberType": [100, 2]})";
+  EXPECT_EQ(clauses(buff), (Lines{Red("今日充值100元或使用地图券")}));
+  EXPECT_EQ(clauses(member), (Lines{Red("激活黄金会员或今日充值100元")}));
+  main.AddBuff({main.GetObjId(), 2101, 1});
+  SuperMemberData::Instance->SetSuperMemberActiveState(1, true);
+  EXPECT_EQ(clauses(buff), (Lines{Green("今日充值100元或使用地图券")})) << "the buff alone";
+  EXPECT_EQ(clauses(member), (Lines{Red("激活黄金会员或今日充值100元")})) << "another member kind";
+  SuperMemberData::Instance->SetSuperMemberActiveState(2, true);
+  EXPECT_EQ(clauses(member), (Lines{Green("激活黄金会员或今日充值100元")})) << "the member kind alone";
+  main.DelBuffByType(2101);
+  SuperMemberData::Instance->SetSuperMemberActiveState(1, false);
+  SuperMemberData::Instance->SetSuperMemberActiveState(2, false);
+  std::int64_t diamonds = 1;
+  while (ItemData::DiamondToRmbYuan(diamonds) < 100) diamonds *= 10;
+  RoleData::Instance->real_charge_gold_today = diamonds;
+  EXPECT_EQ(clauses(buff), (Lines{Green("今日充值100元或使用地图券")})) << "the recharge alone";
+  EXPECT_EQ(clauses(member), (Lines{Green("激活黄金会员或今日充值100元")})) << "the recharge alone";
 }
 
 TEST_F(BossTeleportCondTest, TheJoinedTextEndsWithTheLastClause) {

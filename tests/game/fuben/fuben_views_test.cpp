@@ -9,6 +9,7 @@
 #include "bag.pb.h"
 #include "core/scene_event_type.h"
 #include "engine/audio.h"
+#include "engine/log.h"
 #include "engine/game_scene.h"
 #include "engine/text.h"
 #include "game/common/client_common_button_dic.h"
@@ -21,6 +22,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_view/fuben_award_result_views.h"
 #include "game/fuben/fuben_view/material_fb_list_view.h"
 #include "game/goddess_blessing/goddess_blessing_data.h"
@@ -35,6 +37,7 @@
 #include "support/in_game_test.h"
 #include "support/list_lead.h"
 #include "support/offered_windows.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -238,6 +241,118 @@ TEST_F(MaterialFbListTest, TheSingleAwardDungeonShowsOneCellAndClosingHidesTheBu
   EXPECT_EQ(GoddessBlessingData::Instance->is_need_show_qipao, 0);
   v = OpenList();
   EXPECT_FALSE(v->GetNode("layout_qipao")->IsVisible());
+}
+
+// A guide entry naming a dungeon the table lacks is passed over: the list keeps its own
+// selection and the buttons send that dungeon's index.
+TEST_F(MaterialFbListTest, AGuideEntryPastTheShippedDungeonsIsPassedOver) {
+  h.Push(Entries(0));
+  h.Step();
+  ASSERT_EQ(FubenData::GetMaterialFbCfg().size(), 3u);
+  HoldTasks({56});
+  engine::logging::Capture log(engine::logging::Level::Warn);
+  MaterialFbListView* v = OpenList();
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->GetIndex(), 1);
+  EXPECT_EQ(v->GetTaskIndex(), 0);
+  EXPECT_FALSE(ArrowShown());
+  EXPECT_EQ(v->GetNode<engine::Text>("txt_rest_time")->GetString(), "2/2") << "dungeon 1's panel is drawn";
+  ASSERT_TRUE(h.Click("btn_enter"));
+  const std::vector<CSEnterOneMaterialFbReq> sent = h.Sent<CSEnterOneMaterialFbReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].fb_index(), 1);
+  int lines = 0;
+  for (const auto& line : log.Lines()) lines += line.text.find("dungeon 4") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 1);
+}
+
+// A row's level text reds only while the role's level is short of it; a met one keeps the
+// layout's colour.
+TEST_F(MaterialFbListTest, ARowsLevelTextIsRedOnlyWhileTheLevelIsShort) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 30);
+  MaterialFbListView* v = OpenList();
+  ASSERT_TRUE(v && v->GetList());
+  struct Case {
+    int row;
+    const char* text;
+    bool red;
+  };
+  for (const Case& c : {Case{1, "0转1级", false}, Case{2, "0转30级", false}, Case{3, "1转60级", true}}) {
+    SCOPED_TRACE(c.row);
+    BaseRender* cell = v->GetList()->GetItemAt(c.row);
+    ASSERT_TRUE(cell);
+    auto* lv = dynamic_cast<engine::Text*>(cell->FindDescendantByName("txt_lv"));
+    ASSERT_TRUE(lv);
+    EXPECT_EQ(lv->GetString(), c.text);
+    EXPECT_EQ(IsRed(lv), c.red);
+    if (!c.red) {
+      EXPECT_EQ(lv->GetTextColor(), engine::Color3B{}) << "the layout's own colour, not green";
+    }
+  }
+}
+
+// The award cells show today's row of the selected dungeon: the item, its bind flag, no count.
+TEST_F(MaterialFbListTest, TheAwardCellsShowTodaysRowsItemsBoundAndWithoutACount) {
+  h.Push(Entries(0));
+  h.Step();
+  MaterialFbListView* v = OpenList();
+  ASSERT_TRUE(v);
+  auto items = [&] {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& c : v->GetAwardCells()) {
+      if (!c->IsVisible() || !c->GetItem()) continue;
+      out.emplace_back(c->GetItem()->item_id, c->GetItem()->is_bind);
+      EXPECT_EQ(c->GetCountText()->GetString(), "") << "the cells show no count";
+    }
+    return out;
+  };
+  using Row = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(items(), (Row{{2505, 1}, {2427, 1}, {1003, 1}})) << "day 3";
+  ASSERT_TRUE(h.Click("material_fb_entry_2"));
+  h.Step();
+  EXPECT_EQ(items(), (Row{{2427, 1}, {1040, 1}}));
+  ViewManager::Instance->Close(ViewName::MaterialFbList);
+  h.Step();
+
+  // Two rows that both hold today: the later one wins; a typed award shows its virtual item.
+  ScopedNamedTable table("MaterialFubenCfg");
+  nlohmann::json rows = *table.Original();
+  const nlohmann::json first_awards = rows[0]["fubenAwards"][0][0]["awards"];
+  rows[0]["fubenAwards"][0] = nlohmann::json::array(
+      {{{"cond", {1, 9999}}, {"awards", first_awards}},
+       {{"cond", {1, 7}},
+        {"awards",
+         {{{"type", 0}, {"id", 1040}, {"count", 5}, {"bind", 0}},
+          {{"type", 3}, {"id", 0}, {"count", 9}, {"bind", 1}}}}},
+       {{"cond", {8, 9999}}, {"awards", {{{"type", 0}, {"id", 2427}, {"count", 1}, {"bind", 1}}}}}});
+  table.Set(std::make_shared<const nlohmann::json>(rows));
+  const std::optional<int> gold = RoleData::GetVirtualItemIdByAwarType(3);
+  ASSERT_TRUE(gold && *gold > 0);
+  v = OpenList();
+  ASSERT_TRUE(h.Click("material_fb_entry_1"));
+  h.Step();
+  EXPECT_EQ(items(), (Row{{1040, 0}, {*gold, 1}}));
+}
+
+TEST_F(MaterialFbListTest, TheSweepSendsTheSelectedDungeonAndItsPriceReadsItsOwnItem) {
+  h.Push(Entries(0));
+  h.Step();
+  ItemData::Instance->SetDataList({Item(2107, 1, 5), Item(2110, 2, 5)});
+  MaterialFbListView* v = OpenList();
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(h.Click("material_fb_entry_2"));
+  h.Step();
+  auto* sweep = v->GetNode<engine::Text>("txt_cost_2");
+  ASSERT_TRUE(sweep);
+  EXPECT_FALSE(IsRed(sweep));
+  ASSERT_TRUE(h.Click("btn_sweep"));
+  const std::vector<CSSweepMaterialFbReq> sent = h.Sent<CSSweepMaterialFbReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].fb_index(), 2);
+  ItemData::Instance->SetDataList({Item(2107, 1, 5)});
+  GlobalEventSystem::Fire(BagItemEventType::DATA_CHANGE, BagItemChange{0, 2110, {}, {}, {}});
+  EXPECT_TRUE(IsRed(sweep)) << "no sweep item left";
+  EXPECT_FALSE(IsRed(v->GetNode<engine::Text>("txt_cost"))) << "the entry price still held";
 }
 
 class FubenResultTest : public InGameTest {

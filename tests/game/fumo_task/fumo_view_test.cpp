@@ -12,6 +12,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
 #include "game/fumo_task/fu_mo_data.h"
 #include "game/fumo_task/fumo_view.h"
 #include "game/role/role_data.h"
@@ -19,6 +20,7 @@
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/rich_plain.h"
+#include "support/stand_in_window.h"
 
 namespace {
 
@@ -213,6 +215,10 @@ TEST_F(FumoViewTest, AStarAnswerPlaysTheEffectOnlyWhenTheLevelRose) {
 }
 
 TEST_F(FumoViewTest, TheFinishTipsDoubleTheBountyAwardsAndLeaveOtherTasksAlone) {
+  ViewPtr<test_support::StandInWindow> bounty = MakeView<test_support::StandInWindow>(ViewName::BountyTaskView);
+  ViewManager::Instance->Open(ViewName::BountyTaskView);
+  h.Step(2);
+  ASSERT_TRUE(bounty->IsOpen());
   SCTaskOneFinishBack m;
   m.set_task_id(kQuest);
   m.set_task_index(0);
@@ -223,9 +229,11 @@ TEST_F(FumoViewTest, TheFinishTipsDoubleTheBountyAwardsAndLeaveOtherTasksAlone) 
   ASSERT_NE(tips, nullptr);
   EXPECT_TRUE(tips->IsOpen());
   EXPECT_EQ(test_support::RichPlain(tips->GetNode<engine::RichText>("rich_tips_2")), "");
+  EXPECT_TRUE(bounty->IsOpen()) << "another task's finish leaves the bounty window";
   m.set_task_id(SpecialTaskIdMap::BountyTask);
   h.Push(m);
   h.Step(3);
+  EXPECT_FALSE(bounty->IsOpen()) << "the bounty task's finish closes its window";
   EXPECT_EQ(test_support::RichPlain(tips->GetNode<engine::RichText>("rich_tips_1")), "恭喜完成第3轮任务");
   EXPECT_EQ(test_support::RichPlain(tips->GetNode<engine::RichText>("rich_tips_2")), "获得双倍奖励：10、14");
 }

@@ -10,6 +10,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/guild/guild_child_view/guild_activity_page.h"
+#include "game/guild/guild_child_view/guild_boss_views.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
@@ -176,6 +177,24 @@ TEST_F(GuildActivityPageTest, RankingAnswerFillsElevenRowsAndTheOwnLines) {
   EXPECT_EQ(std::any_cast<GuildContributionRow>(data[3]).name, "虚位以待");
   EXPECT_EQ(Rich("myContributionRankText"), "我的排名：2");
   EXPECT_EQ(Rich("myContributionNumText"), "我的贡献：200");
+}
+
+TEST_F(GuildActivityPageTest, TheTaskTabsRewardButtonOpensTheContributionLadder) {
+  Open();
+  ASSERT_TRUE(Page());
+  ASSERT_FALSE(ViewManager::Instance->IsOpen(ViewName::GuildContributionRewardView));
+  ASSERT_TRUE(h.Click("gotoContributionReward"));
+  h.Step(4);
+  auto* ladder =
+      dynamic_cast<GuildContributionRewardView*>(ViewManager::Instance->GetView(ViewName::GuildContributionRewardView));
+  ASSERT_TRUE(ladder && ladder->IsOpen());
+  ASSERT_NE(ladder->GetList(), nullptr);
+  const auto& tiers = ladder->GetList()->GetDataList();
+  ASSERT_EQ(tiers.size(), 3u) << "the award set of open-server day 5";
+  const GuildRewardTier first = std::any_cast<GuildRewardTier>(tiers[0]);
+  EXPECT_EQ(first.first, 1);
+  ASSERT_FALSE(first.awards.empty()) << "a day outside every set would show empty tiers";
+  EXPECT_EQ(first.awards[0].count.value_or(0), 5);
 }
 
 TEST_F(GuildActivityPageTest, TheLastTaskOfATeamShowsOneRowAndTheGoButtonTeleports) {

@@ -23,6 +23,7 @@
 #include "runtime/format_text.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/scoped_named_table.h"
 #include "tumota.pb.h"
 #include "support/list_lead.h"
 
@@ -139,6 +140,27 @@ TEST_F(GuildBossViewsTest, DamageRankingOpensFillsTogglesAndClosesWithItsInspire
   Ranking(0, 0, 0);
   EXPECT_FALSE(v->IsOpen());
   EXPECT_FALSE(GuildCtrl::Instance->GetBossInspireView()->IsOpen());
+}
+
+// Each of the three cells is one tier: a tier without awards leaves its cell empty and the
+// next tier's award stays in its own cell.
+TEST_F(GuildBossViewsTest, ARankingTierWithoutAwardsLeavesItsCellEmpty) {
+  ScopedNamedTable table("CommonBossHurtAwardCfg");
+  nlohmann::json cfg = *table.Original();
+  ASSERT_TRUE(cfg.contains("60101"));
+  cfg["60101"]["rankAwards"][1]["awards"] = nlohmann::json::array();
+  table.Set(std::make_shared<const nlohmann::json>(cfg));
+  Ranking(1, 0, 0);
+  auto* v = View<GuildBossRankingView>(ViewName::GuildBossRanking);
+  ASSERT_TRUE(v && v->IsOpen());
+  const auto& cells = v->GetRewardCells();
+  ASSERT_EQ(cells.size(), 3u);
+  ASSERT_NE(cells[0]->GetItem(), nullptr);
+  EXPECT_EQ(cells[0]->GetItem()->num, 3) << "tier 1: 1003 x3";
+  EXPECT_EQ(cells[1]->GetItem(), nullptr) << "tier 2 has no awards";
+  ASSERT_NE(cells[2]->GetItem(), nullptr);
+  EXPECT_EQ(cells[2]->GetItem()->item_id, 1003);
+  EXPECT_EQ(cells[2]->GetItem()->num, 1) << "tier 3's award, not tier 4's";
 }
 
 TEST_F(GuildBossViewsTest, RankingLinesUseTheRankWordAndTheName) {

@@ -14,10 +14,12 @@
 #include "engine/widgets.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
+#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/events/commonpanel_open_or_close_event.h"
 #include "game/fuben/fuben_event_type.h"
+#include "game/guild/guild_child_view/guild_boss_views.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_fb_act_guide.h"
@@ -677,6 +679,30 @@ TEST_F(HudGuidePanelTest, EachWindowButtonOpensItsWindowForItsActivitiesOnly) {
   ASSERT_FALSE(windows.at(ViewName::BossBigRank)->flushes.empty());
   EXPECT_EQ(windows.at(ViewName::BossBigRank)->flushes.back().dump(), R"({"all":{"bossid":9011}})");
   EXPECT_TRUE(h.Sent<CSFbActFetchAward>().empty());
+}
+
+// The guild boss reward button opens the damage ladder of the boss the record's page names.
+TEST_F(HudGuidePanelTest, TheGuildBossRewardButtonOpensTheLadderOfThePagesBoss) {
+  test_support::OpenEveryWindow();
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
+  ActivityGuidePanelRecord r = Record(70);
+  r.page = 60102;
+  r.btnsTypeT = Buttons({19});
+  guide()->InitShowData(r);
+  ASSERT_EQ(guide()->GetButtons().size(), 1u);
+  ASSERT_TRUE(h.Click(guide()->GetButtons()[0]));
+  h.Step(4);
+  auto* ladder =
+      dynamic_cast<GuildBossHitRewardView*>(ViewManager::Instance->GetView(ViewName::GuildBossHitRewardView));
+  ASSERT_TRUE(ladder && ladder->IsOpen());
+  ASSERT_NE(ladder->GetList(), nullptr);
+  const std::vector<GuildRewardTier> want = GuildBossHitRewardView::BossTiers(60102);
+  ASSERT_FALSE(want.empty());
+  const auto& shown = ladder->GetList()->GetDataList();
+  ASSERT_EQ(shown.size(), want.size());
+  EXPECT_EQ(std::any_cast<GuildRewardTier>(shown[0]).awards.front().id, want[0].awards.front().id);
+  EXPECT_NE(want[0].awards.front().id, GuildBossHitRewardView::BossTiers(60101)[0].awards.front().id)
+      << "the two bosses' ladders tell apart";
 }
 
 TEST_F(HudGuidePanelTest, TheSingleAndDoubleFetchAndTheNextFloorSendTheirRequests) {

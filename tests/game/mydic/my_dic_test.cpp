@@ -26,6 +26,7 @@
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/rich_plain.h"
+#include "support/worn_equipment.h"
 
 namespace {
 
@@ -177,17 +178,8 @@ TEST_F(MyDicTest, TheSetSectionHidesItsGetButtonOnceTheSetIsWornAtLevelThree) {
     std::uint32_t code = 100;
     for (int slot : *slots) {
       if (slot == empty_slot) continue;
-      const int id = 9300 + slot;
-      auto cfg = std::make_shared<ItemConfig>(*ItemData::Config(1001));
-      cfg->id = cfg->item_id = id;
-      cfg->suitLevel = slot == slots->back() ? lowest : 4;
-      ItemData::Instance->item_config_list[id] = cfg;
-      ItemRecord* r = msg.add_equip_list();
-      r->mutable_series()->set_date(9);
-      r->mutable_series()->set_code(++code);
-      r->set_item_id(id);
-      r->set_num(1);
-      r->set_deport_id(slot);
+      test_support::AddWornCopy(msg, 9300 + slot, slot, ++code,
+                                [&](ItemConfig& cfg) { cfg.suitLevel = slot == slots->back() ? lowest : 4; });
     }
     h.Push(msg);
     h.Step();

@@ -6,6 +6,7 @@
 
 #include "audio/audio_manager.h"
 #include "config/named_tables.h"
+#include "engine/log.h"
 #include "engine/text.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
@@ -73,7 +74,10 @@ std::vector<std::pair<int, int>> TaskGuide() {
 
 }  // namespace
 
-void MaterialFbEntryRender::CreateChild() { BuildFromLayout(); }
+void MaterialFbEntryRender::CreateChild() {
+  BuildFromLayout();
+  if (auto* lv = FindNode<engine::Text>("txt_lv")) lv_colour_ = lv->GetTextColor();
+}
 
 void MaterialFbEntryRender::OnFlush() {
   const MaterialFubenRow* row = GetDataAs<MaterialFubenRow>();
@@ -83,7 +87,12 @@ void MaterialFbEntryRender::OnFlush() {
     bg->LoadTexture(ResPath::GetBigPainting("material_" + std::to_string(GetIndex()), true));
   if (auto* lv = FindNode<engine::Text>("txt_lv")) {
     lv->SetString(FormatText(Language::Text("Fuben", "ZhuanLvCond"), row->levelLimit.first, row->levelLimit.second));
-    Colour(lv, RoleLevel() >= row->levelLimit.second);
+    // Only a level short of the row reds the text; the circle never colours it.
+    if (RoleLevel() < row->levelLimit.second) {
+      Colour(lv, false);
+    } else if (lv_colour_) {
+      lv->SetTextColor(*lv_colour_);
+    }
   }
 }
 
@@ -188,6 +197,12 @@ void MaterialFbListView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/)
     for (const auto& [pos, task_id] : TaskGuide()) {
       const TaskInfo* info = tasks->GetTaskInfo(task_id);
       if (!info || info->task_state == TaskState::Complete) continue;
+      // A guide entry past the dungeons the table holds would select nothing and send its index.
+      if (!FubenData::GetMaterialFbRow(pos)) {
+        if (engine::logging::FirstTime("[MaterialFbList] guide " + std::to_string(pos)))
+          WarnLog("[MaterialFbList] ", "task ", task_id, " guides to dungeon ", pos, ", which the table lacks");
+        continue;
+      }
       task_index_ = pos;
       index_ = pos;
       break;

@@ -3,8 +3,10 @@
 // left, time limit and awards, with enter, sweep and the double-sweep box. Every check is the
 // server's: the buttons always send.
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "engine/ref.h"
 #include "game/common/base_cell.h"
 #include "game/common/client_common_button_dic.h"
@@ -23,6 +25,10 @@ class MaterialFbEntryRender : public LayoutCell {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+
+ private:
+  // The level text's layout colour, kept while the level is met.
+  std::optional<engine::Color3B> lv_colour_;
 };
 
 class MaterialFbListView : public XuiBaseView {

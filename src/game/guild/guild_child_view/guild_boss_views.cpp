@@ -135,7 +135,7 @@ void GuildBossRankingView::OnFlush(const nlohmann::json&, int) {
           mine == 0 ? Language::Text("Guild", "WeiShangBang") : FormatText(Language::Text("Guild", "MyRanking"), mine));
   const std::vector<GuildAwardItem> rewards = d->GetRewardData();
   for (std::size_t i = 0; i < reward_cells_.size(); ++i) {
-    if (i < rewards.size()) {
+    if (i < rewards.size() && rewards[i] != GuildAwardItem{}) {
       ItemDataWrapper item;
       item.item_id = rewards[i].item_id;
       item.num = rewards[i].num;
