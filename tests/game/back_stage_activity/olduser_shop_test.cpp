@@ -1,8 +1,8 @@
 // The returning players' shop: the state keeps the server's order of goods, skips a position
 // outside the configured list, dates the free refresh on the client clock and prices the paid
-// one; the page asks for data (never the paid refresh) once the free refresh is due, sends the
-// paid refresh only from its confirmation, marks sold-out goods, shows a discount badge only for a
-// known grade and follows only ACTOR_GOLD.
+// one; the page asks for the refresh on every tick once the free refresh is due and until an answer
+// brings a new due time, asks for the paid one only from its confirmation, marks sold-out goods,
+// shows a discount badge only for a known grade and follows only ACTOR_GOLD.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,16 +104,23 @@ TEST_F(OldUserShopTest, TheStateKeepsTheServersOrderAndDatesTheRefreshOnTheClien
   EXPECT_EQ(data->Kind<BsOldUserShopKind>().GetOldUserBackShopRefrCost(), 50);
 }
 
-TEST_F(OldUserShopTest, ADueFreeRefreshAsksForDataAndOnlyTheConfirmedPressSendsThePaidRefresh) {
+TEST_F(OldUserShopTest, ADueFreeRefreshIsAskedEachTickUntilANewDueTimeAndThePressAsksFirst) {
   BackStageOldUserShopPage* page = OpenShop();
   ASSERT_TRUE(page);
+  Data(Shop(1, 30, {{1, 0}, {2, 0}, {3, 0}}));
+  Requests();
+  h.Advance(5);
+  EXPECT_EQ(Count(Requests(), OT::ACT_HANDLE), 0) << "nothing while the refresh is 25 s away";
   Data(Shop(1, 0, {{1, 0}, {2, 0}, {3, 0}}));
   Requests();
   h.Advance(5);
-  std::vector<CSBackStageActivityReq> sent = Requests();
-  EXPECT_EQ(Count(sent, OT::ACT_HANDLE), 0) << "five seconds past the refresh moment, no paid refresh";
-  EXPECT_GE(Count(sent, OT::ACT_DATA), 1);
-  EXPECT_LE(Count(sent, OT::ACT_DATA), 6) << "at most once a second";
+  const int refreshes = Count(Requests(), OT::ACT_HANDLE, 2);
+  EXPECT_GE(refreshes, 4) << "five seconds past the refresh moment";
+  EXPECT_LE(refreshes, 6) << "once a tick";
+  Data(Shop(1, 30, {{1, 0}, {2, 0}, {3, 0}}));
+  Requests();
+  h.Advance(5);
+  EXPECT_EQ(Count(Requests(), OT::ACT_HANDLE), 0) << "the answer's new due time stops the asking";
   ASSERT_TRUE(h.Click(Back()->GetNode("btn_olduser_shop_refr")));
   h.Step(3);
   ASSERT_TRUE(page->GetRefreshAlert());

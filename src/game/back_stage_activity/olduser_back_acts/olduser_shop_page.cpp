@@ -195,9 +195,8 @@ void BackStageOldUserShopPage::FlushTime() {
     t->SetString(std::move(text));
   const double left = d->Kind<BsOldUserShopKind>().GetOldUserBackShopRefrCD() - Status::NowTime;
   if (left < 0) {
-    // The free refresh is due: fresh data bring the new stock; the paid refresh is never sent
-    // unasked.
-    d->RequestActDataThrottled(ID::OLDUSERBACK_SHOP);
+    // The free refresh is due: ask for it on every tick until an answer brings a new due time.
+    Operate(ID::OLDUSERBACK_SHOP, 1, 2);
     return;
   }
   if (auto* t = view_->GetNode<engine::Text>("txt_olduser_shop_refr_cd"))
