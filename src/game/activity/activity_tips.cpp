@@ -126,7 +126,6 @@ void TwoActivityOpenTipsView::LoadCallBack(int /*tab*/, int loaded_times) {
 
 void TwoActivityOpenTipsView::OpenCallBack() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-  if (std::exchange(close_on_open_, false)) Close();
 }
 
 void TwoActivityOpenTipsView::CloseCallBack() {
@@ -145,15 +144,9 @@ void TwoActivityOpenTipsView::OnFlush(const nlohmann::json& /*param_t*/, int /*t
       ActivityData::Instance ? ActivityData::Instance->GetActOpenStateInfo() : std::nullopt;
   cross_ = CrossActivityData::Instance ? CrossActivityData::Instance->GetCurCrossActivity() : std::nullopt;
   land_ = CrossServiceZongHengDaLuData::GetActOpenStateInfo();
-  close_on_open_ = false;
   if (!daily) {
     daily_.reset();
-    // An opening refreshes before the window counts as open, when a close is not taken yet.
-    if (IsOpen()) {
-      Close();
-    } else {
-      close_on_open_ = true;
-    }
+    Close();
     return;
   }
   daily_ = daily->record;

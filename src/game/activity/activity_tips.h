@@ -62,8 +62,6 @@ class TwoActivityOpenTipsView : public XuiBaseView {
   void SetPaneVisible(int pane, bool on);
 
   std::optional<ActivityOpenRecord> daily_;
-  // A refresh that found no daily activity before the window counted as open: closed once it does.
-  bool close_on_open_ = false;
   std::optional<CurCrossActivity> cross_;
   std::optional<ZongHengDaLuActSchedule> land_;
   std::array<std::array<engine::RefPtr<BaseCell>, kCellsPerPane>, kPanes> cells_;

@@ -466,6 +466,7 @@ void XuiBaseView::Open(std::optional<int> tab) {
 
 void XuiBaseView::OpenOnly(std::optional<int> tab) {
   CancelReleaseTimer();
+  const bool outer = !std::exchange(opening_, true);
   ShowIndex(tab.value_or(def_index));
   UpdateLocalZOrder();
   if (!is_popup && real_root_node) {
@@ -475,6 +476,9 @@ void XuiBaseView::OpenOnly(std::optional<int> tab) {
     CallOpenCallBack();
     GlobalEventSystem::Fire(OtherEventType::VIEW_VISIBLE_CHANGE);
   }
+  if (!outer) return;
+  opening_ = false;
+  if (std::exchange(close_when_open_, false) && is_popup) Close();
 }
 
 void XuiBaseView::OpenToggle(std::optional<int> tab) {
@@ -610,6 +614,10 @@ void XuiBaseView::Close() {
   CloseGuideArrow(view_name);
   if (is_close_effect) return;
   if (!is_popup) {
+    if (opening_ && close_mode != CloseMode::CloseDestroy) {
+      close_when_open_ = true;
+      return;
+    }
     if (close_mode == CloseMode::CloseDestroy) {
       // A window that was never built has nothing to tear down in its hook.
       if (real_root_node) CallCloseCallBack();

@@ -254,6 +254,10 @@ class XuiBaseView {
   // Counts the tab changes: a hook that changed the tab again supersedes the one it ran for.
   unsigned show_serial_ = 0;
   bool is_popup = false;
+  // An opening refreshes its tab before the window counts as open: a close asked for then is made
+  // once the opening is done.
+  bool opening_ = false;
+  bool close_when_open_ = false;
   engine::RefPtr<engine::Node> wnd_title_effec, wnd_effec_l, wnd_effec_r;
 
   // Refresh, close and release state.

@@ -332,6 +332,31 @@ TEST_F(WindowTest, CloseVisibleModeOnlyHides) {
   EXPECT_EQ(v.GetShowIndex(), -1);
 }
 
+// A window that closes itself in the tab show of its opening (no data left to show) is closed once
+// the opening is done, in either close mode, and opens again later.
+TEST_F(WindowTest, AWindowClosingItselfWhileItOpensEndsClosed) {
+  for (const CloseMode mode : {CloseMode::CloseVisible, CloseMode::CloseDestroy}) {
+    SCOPED_TRACE(mode == CloseMode::CloseVisible ? "close visible" : "close destroy");
+    Log_ log;
+    TestView v(&log);
+    v.close_mode = mode;
+    bool close_on_show = true;
+    v.on_show = [&](int) {
+      if (close_on_show) v.Close();
+    };
+    v.Open();
+    EXPECT_FALSE(v.IsOpen());
+    EXPECT_FALSE(v.GetRealRootNode() && v.GetRealRootNode()->IsVisible());
+    close_on_show = false;
+    v.Open();
+    EXPECT_TRUE(v.IsOpen());
+    ASSERT_TRUE(v.GetRealRootNode());
+    EXPECT_TRUE(v.GetRealRootNode()->IsVisible());
+    v.Close();
+    Advance(10);
+  }
+}
+
 TEST_F(WindowTest, OpenOfAnOpenWindowOnlyReorders) {
   Log_ log;
   TestView v(&log);
