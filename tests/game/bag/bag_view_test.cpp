@@ -73,6 +73,21 @@ class BagViewTest : public InGameTest {
     return view;
   }
   void SetAttr(int key, std::int64_t value) { RoleData::Instance->SetAttr(key, value); }
+  // The bag with its shop pane shown: the shop's list, or null.
+  ListView* OpenShop() {
+    BagView* view = OpenBag();
+    if (!view) return nullptr;
+    view->Flush(TabIndex::bag_bag, "change_shop");
+    h.Step(2);
+    return view->GetBagPage()->GetShopList();
+  }
+  // A shop row's buy button pressed: the buying window it opened, or null.
+  NpcBuyView* PressBuy(BaseRender* row) {
+    if (!h.Click(FindNamed(row, "btn_bag_buy"))) return nullptr;
+    h.Step(3);
+    auto* buy = h.Window<NpcBuyView>(ViewName::NpcBuy);
+    return buy && buy->IsOpen() ? buy : nullptr;
+  }
   engine::Node* Toggle(BagView* view, int tab) {
     return view && view->GetTabbar() ? view->GetTabbar()->GetToggleByIndex(tab) : nullptr;
   }
@@ -346,18 +361,11 @@ TEST_F(BagViewTest, BuyPrefillsTheQuantityByItem) {
   for (const Case& c : {Case{2101, 100}, Case{2395, 10}, Case{2001, 50}, Case{1001, 50}})
     EXPECT_EQ(BagPageData::PreBuyNum(c.item_id), c.pre) << c.item_id;
 
-  BagView* view = OpenBag();
-  ASSERT_NE(view, nullptr);
-  view->Flush(TabIndex::bag_bag, "change_shop");
-  h.Step(2);
-  ListView* list = view->GetBagPage()->GetShopList();
+  ListView* list = OpenShop();
   ASSERT_NE(list, nullptr);
   ASSERT_GE(list->GetCount(), 3);
-  BaseRender* row = list->GetItemAt(1);
-  ASSERT_TRUE(h.Click(FindNamed(row, "btn_bag_buy")));
-  h.Step(3);
-  auto* buy = h.Window<NpcBuyView>(ViewName::NpcBuy);
-  ASSERT_TRUE(buy && buy->IsOpen());
+  NpcBuyView* buy = PressBuy(list->GetItemAt(1));
+  ASSERT_NE(buy, nullptr);
   EXPECT_EQ(buy->GetNode<engine::EditBox>("edit_buy_num")->GetText(), "50");
   ASSERT_TRUE(h.Click(buy->GetNode("btn_buy")));
   const auto sent = h.Sent<CSBuyNpcShopReq>();
@@ -369,11 +377,7 @@ TEST_F(BagViewTest, BuyPrefillsTheQuantityByItem) {
 // the page keeps showing its fixed selection.
 TEST_F(BagViewTest, ABuysAnswerTrimsTheLimitedListAndThePageKeepsItsRows) {
   OtherData::Instance->open_server_day = 3;
-  BagView* view = OpenBag();
-  ASSERT_NE(view, nullptr);
-  view->Flush(TabIndex::bag_bag, "change_shop");
-  h.Step(2);
-  ListView* list = view->GetBagPage()->GetShopList();
+  ListView* list = OpenShop();
   ASSERT_NE(list, nullptr);
   auto rows = [&] {
     std::vector<int> ids;
@@ -397,10 +401,8 @@ TEST_F(BagViewTest, ABuysAnswerTrimsTheLimitedListAndThePageKeepsItsRows) {
   const std::vector<int> before = rows();
   const auto at = std::find(before.begin(), before.end(), 2002);
   ASSERT_NE(at, before.end());
-  ASSERT_TRUE(h.Click(FindNamed(list->GetItemAt(static_cast<int>(at - before.begin()) + 1), "btn_bag_buy")));
-  h.Step(3);
-  auto* buy = h.Window<NpcBuyView>(ViewName::NpcBuy);
-  ASSERT_TRUE(buy && buy->IsOpen());
+  NpcBuyView* buy = PressBuy(list->GetItemAt(static_cast<int>(at - before.begin()) + 1));
+  ASSERT_NE(buy, nullptr);
   ASSERT_TRUE(h.Click(buy->GetNode("btn_buy")));
   const auto sent = h.Sent<CSBuyNpcShopReq>();
   ASSERT_EQ(sent.size(), 1u);
@@ -422,11 +424,7 @@ TEST_F(BagViewTest, ABuysAnswerTrimsTheLimitedListAndThePageKeepsItsRows) {
 // A shop row's item is not in the bag: a tap on an experience ball opens its buying tip, on
 // any other item the plain tip that offers no action.
 TEST_F(BagViewTest, AShopRowsCellOpensThePlainTipUnlessItSellsAnExperienceBall) {
-  BagView* view = OpenBag();
-  ASSERT_NE(view, nullptr);
-  view->Flush(TabIndex::bag_bag, "change_shop");
-  h.Step(2);
-  ListView* list = view->GetBagPage()->GetShopList();
+  ListView* list = OpenShop();
   ASSERT_NE(list, nullptr);
   ASSERT_GE(list->GetCount(), 3);
   bool saw_plain = false;

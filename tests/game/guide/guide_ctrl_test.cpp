@@ -94,6 +94,17 @@ class GuideCtrlTest : public InGameTest {
     return b.get();
   }
 
+  // Starts a guide and waits for its first frame: the mask, or null when it never opened.
+  GuideView* Play(int id) {
+    ctrl().TestGuide(id);
+    GuideView* mask = ctrl().GetGuideView();
+    for (int t = 0; t < 20 && !mask->IsOpen(); ++t) h.Advance(0.1);
+    if (!mask->IsOpen()) return nullptr;
+    h.Step(3);
+    return mask;
+  }
+  static engine::Vec2 Corner(engine::Node* node) { return node->ConvertToWorldSpace({0, 0}); }
+
   void AddTask(int task, int state = TaskState::NotComplete) {
     TaskData::Instance->ChangeTask(TaskChangeReason::Add, TaskData::MakeRecord(task, state, {}));
   }
@@ -471,7 +482,7 @@ TEST_F(GuideCtrlTest, EachStepKindFindsItsNodeWhereItsKindSays) {
     h.Advance(2.5);  // past the wait for a window still building
     ASSERT_EQ(ctrl().IsFuncGuideing(), c.framed != nullptr);
     if (c.framed) {
-      EXPECT_EQ(ctrl().GetGuideView()->GetCenter()->GetPosition(), c.framed->ConvertToWorldSpace({0, 0}));
+      EXPECT_EQ(ctrl().GetGuideView()->GetCenter()->GetPosition(), Corner(c.framed));
     }
     EXPECT_EQ(element.asked.empty() ? "" : element.asked.back(), std::string(c.asked));
     ctrl().EndGuide();
@@ -511,14 +522,11 @@ TEST_F(GuideCtrlTest, TheRecycleWindowGuideFramesItsConfirmThenTheWindowsOwnClos
   h.Step(4);
   ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::Recycle));
   engine::logging::Capture cap;
-  ctrl().TestGuide(4);
+  ASSERT_NE(Play(4), nullptr);
   GuideView& mask = *ctrl().GetGuideView();
-  for (int t = 0; t < 20 && !mask.IsOpen(); ++t) h.Advance(0.1);
-  ASSERT_TRUE(mask.IsOpen());
-  h.Step(3);
   engine::Node* confirm = ClientCommonButtonDic::GetNode(CommonButtonType::RECYCLE_CONFIRM_BTN);
   ASSERT_NE(confirm, nullptr);
-  EXPECT_EQ(mask.GetCenter()->GetPosition(), confirm->ConvertToWorldSpace({0, 0}));
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(confirm));
   ctrl().OnClick();
   h.Advance(0.35);
   ASSERT_EQ(ctrl().GetStepIndex(), 2);
@@ -526,7 +534,7 @@ TEST_F(GuideCtrlTest, TheRecycleWindowGuideFramesItsConfirmThenTheWindowsOwnClos
   EXPECT_EQ(ClientCommonButtonDic::Get(CommonButtonType::COMMON_CLOSE_BTN), nullptr);
   engine::Node* close = ViewManager::Instance->GetUiNode(ViewName::Recycle, "btn_close_window").node;
   ASSERT_NE(close, nullptr);
-  EXPECT_EQ(mask.GetCenter()->GetPosition(), close->ConvertToWorldSpace({0, 0}));
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(close));
   ASSERT_TRUE(h.Click(mask.GetCenter()));
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Recycle)) << "the tap pressed the window's close button";
   h.Advance(0.05);
@@ -539,10 +547,8 @@ TEST_F(GuideCtrlTest, TheRecycleWindowGuideFramesItsConfirmThenTheWindowsOwnClos
 TEST_F(GuideCtrlTest, TheMaterialDungeonGuideFramesTheFirstRowThenTheEnterButton) {
   test_support::OpenEveryWindow();
   engine::logging::Capture cap;
-  ctrl().TestGuide(31);
+  ASSERT_NE(Play(31), nullptr);
   GuideView& mask = *ctrl().GetGuideView();
-  for (int t = 0; t < 20 && !mask.IsOpen(); ++t) h.Advance(0.1);
-  ASSERT_TRUE(mask.IsOpen());
   ViewManager::Instance->Open(ViewName::MaterialFbList);
   h.Step(3);
   auto* list = h.Window<MaterialFbListView>(ViewName::MaterialFbList);
@@ -551,12 +557,12 @@ TEST_F(GuideCtrlTest, TheMaterialDungeonGuideFramesTheFirstRowThenTheEnterButton
   h.Advance(0.35);
   ASSERT_EQ(ctrl().GetStepIndex(), 2);
   h.Step(3);
-  EXPECT_EQ(mask.GetCenter()->GetPosition(), list->GetList()->GetItemAt(1)->ConvertToWorldSpace({0, 0}));
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(list->GetList()->GetItemAt(1)));
   ASSERT_TRUE(h.Click(mask.GetCenter()));
   h.Advance(0.35);
   ASSERT_EQ(ctrl().GetStepIndex(), 3);
   h.Step(3);
-  EXPECT_EQ(mask.GetCenter()->GetPosition(), list->GetNode("btn_enter")->ConvertToWorldSpace({0, 0}));
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(list->GetNode("btn_enter")));
   EXPECT_FALSE(cap.Contains("no target for step"));
   ctrl().EndGuide();
   ViewManager::Instance->Close(ViewName::MaterialFbList);
@@ -580,7 +586,7 @@ TEST_F(GuideCtrlTest, TheRecycleGuideFindsItsThreeButtonsAndTheLastTapAdvancesFr
     h.Step(3);
     engine::Node* target = ClientCommonButtonDic::GetNode(steps[i].key);
     ASSERT_NE(target, nullptr) << steps[i].key;
-    EXPECT_EQ(mask.GetCenter()->GetPosition(), target->ConvertToWorldSpace({0, 0})) << steps[i].key;
+    EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(target)) << steps[i].key;
     ASSERT_TRUE(h.Click(mask.GetCenter())) << steps[i].key;
     h.Advance(0.35);
     h.Step(3);
@@ -599,14 +605,11 @@ TEST_F(GuideCtrlTest, TheRecycleGuideFindsItsThreeButtonsAndTheLastTapAdvancesFr
 // the game does not build, so the guide ends there, finished, and leaves nothing framed.
 TEST_F(GuideCtrlTest, TheVipGuideFramesTheVipEntryAndEndsAtTheMissingVipWindow) {
   engine::logging::Capture cap;
-  ctrl().TestGuide(9);
+  ASSERT_NE(Play(9), nullptr);
   GuideView& mask = *ctrl().GetGuideView();
-  for (int t = 0; t < 20 && !mask.IsOpen(); ++t) h.Advance(0.1);
-  ASSERT_TRUE(mask.IsOpen());
-  h.Step(3);
   engine::Node* entry = ClientCommonButtonDic::GetNode(CommonButtonType::NAV_VIP_ENTRY_BTN);
   ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(mask.GetCenter()->GetPosition(), entry->ConvertToWorldSpace({0, 0}));
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(entry));
   ASSERT_TRUE(h.Click(mask.GetCenter()));
   h.Advance(3);
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Vip));

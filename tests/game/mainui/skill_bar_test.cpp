@@ -845,20 +845,17 @@ TEST_F(SkillBarTest, TheBattleRoyaleAndTheLevelTrialKeepTheBarOrItsButtonsHidden
   EXPECT_TRUE(auto_fight->IsVisible());
   EXPECT_TRUE(target.IsVisible());
   EXPECT_TRUE(fetch.IsVisible());
-  SceneLogic::SetFubenType(FubenType::GradeTest);
-  MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
-  h.Advance(0.15);
-  MainuiCtrl::Instance->SetMainuiNavBtnToggle(false);
-  h.Advance(0.15);
-  EXPECT_FALSE(layout.isVisible());
-  EXPECT_FALSE(auto_fight->IsVisible());
+  for (const auto& [fuben_type, shown] : {std::pair{FubenType::GradeTest, false}, std::pair{0, true}}) {
+    SCOPED_TRACE(fuben_type);
+    SceneLogic::SetFubenType(fuben_type);
+    MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
+    h.Advance(0.15);
+    MainuiCtrl::Instance->SetMainuiNavBtnToggle(false);
+    h.Advance(0.15);
+    EXPECT_EQ(layout.isVisible(), shown);
+    EXPECT_EQ(auto_fight->IsVisible(), shown);
+  }
   SceneLogic::SetFubenType(0);
-  MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
-  h.Advance(0.15);
-  MainuiCtrl::Instance->SetMainuiNavBtnToggle(false);
-  h.Advance(0.15);
-  EXPECT_TRUE(layout.isVisible());
-  EXPECT_TRUE(auto_fight->IsVisible());
 }
 
 TEST_F(SkillBarActionTest, ATankSwapsTheCellsForItsOwnSkill) {
