@@ -90,9 +90,22 @@ TEST_F(ShippedStartup, EveryEntryLoadsInListOrderWithoutALogLine) {
 
 TEST_F(ShippedStartup, NamedTablesOfTheFirstEntries) {
   LoadStartupTables();
-  EXPECT_EQ(*NamedTables::Get("config_chatfilter_list"), json::array());
-  // A role name may not carry the ampersand or the game-master tag.
-  EXPECT_EQ(*NamedTables::Get("config_usernamefilter_list"), json::parse(R"(["&", "GM"])"));
+  // The name list is the ampersand, then the head of the chat list in its order, then words of
+  // its own ending with the game-master tag; the chat list is the longer.
+  const json chat = *NamedTables::Get("config_chatfilter_list");
+  const json names = *NamedTables::Get("config_usernamefilter_list");
+  ASSERT_TRUE(chat.is_array() && names.is_array());
+  ASSERT_GE(names.size(), 3u);
+  EXPECT_EQ(names.front(), "&");
+  EXPECT_EQ(names.back(), "GM");
+  EXPECT_GT(chat.size(), names.size());
+  std::size_t head = 0;
+  while (head + 1 < names.size() && head < chat.size() && names[head + 1] == chat[head]) ++head;
+  EXPECT_GE(head, 10u) << "the name list carries the chat list's head";
+  ASSERT_LT(head + 1, names.size());
+  EXPECT_NE(names[head + 1], chat[head]) << "the lists end differently";
+  for (const json& list : {chat, names})
+    for (const json& word : list) EXPECT_TRUE(word.is_string() && !word.get<std::string>().empty()) << word;
   EXPECT_EQ(*NamedTables::Get("Config.decoration"), json::parse(R"([
       {"id": 1, "name": "安全区线"}, {"id": 2, "name": "闭关-绿"}, {"id": 3, "name": "闭关-蓝"},
       {"id": 4, "name": "闭关-紫"}, {"id": 5, "name": "闭关-橙"}, {"id": 6, "name": "闭关-红"}])"));

@@ -42,8 +42,10 @@ void AchieveAChieveMentPage::InitPage(XuiBaseView* window) {
     btn_list->SetDataList(BuildButtons());
   }
   achieve_list = MakeList(*view, "ph_achieve_list", "ph_achieve_item", "achieve_list", false);
-  if (achieve_list && achieve_list->GetView())
-    guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::ACHIEVE_AWARD_LIST_VIEW, achieve_list->GetView());
+  if (achieve_list && achieve_list->GetView()) {
+    award_guide_ = std::make_unique<ListGuide>(achieve_list.get());
+    guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::ACHIEVE_AWARD_LIST_VIEW, award_guide_.get());
+  }
   state_binding_ = ScopedBinding(
       GlobalEventSystem::Bind(AchievementEventType::ACHIEVE_STATE_CHANGE, [this](int) { OnStateChange(); }));
 }
@@ -90,6 +92,7 @@ void AchieveAChieveMentPage::UpdateData(const nlohmann::json& param_t) {
 void AchieveAChieveMentPage::DeleteMe() {
   state_binding_.Reset();
   guide_token_.Reset();
+  award_guide_.reset();
   if (btn_list && btn_list->GetView()) btn_list->GetView()->RemoveFromParent();
   if (achieve_list && achieve_list->GetView()) achieve_list->GetView()->RemoveFromParent();
   btn_list.reset();

@@ -8,6 +8,7 @@
 
 #include "game/achieve/achieve_renders.h"
 #include "game/common/client_common_button_dic.h"
+#include "game/common/list_guide.h"
 #include "game/common/list_view.h"
 #include "game/common/tab_page.h"
 #include "runtime/event_system.h"
@@ -49,5 +50,6 @@ class AchieveAChieveMentPage : public TabPage {
   int current_btn_index = 1;
   int current_type = 1;
   ScopedBinding state_binding_;
+  std::unique_ptr<ListGuide> award_guide_;
   ClientCommonButtonDic::Token guide_token_;
 };

@@ -58,8 +58,10 @@ void ActivityAchievePage::InitPage(XuiBaseView* window) {
   }
   if (!achieve_list) {
     achieve_list = MakeList(*view, "ph_achieve_list", "ph_achieve_item", "achieve_list", false);
-    if (achieve_list && achieve_list->GetView())
-      guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::ACHIEVE_AWARD_LIST_VIEW, achieve_list->GetView());
+    if (achieve_list && achieve_list->GetView()) {
+      award_guide_ = std::make_unique<ListGuide>(achieve_list.get());
+      guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::ACHIEVE_AWARD_LIST_VIEW, award_guide_.get());
+    }
   }
   attr_binding_ = ScopedBinding(GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE,
                                                         [this](int, std::int64_t, std::int64_t) { FlushPoints(); }));
@@ -122,6 +124,7 @@ void ActivityAchievePage::DeleteMe() {
   remind_binding_.Reset();
   data_binding_.Reset();
   guide_token_.Reset();
+  award_guide_.reset();
   if (btn_list && btn_list->GetView()) btn_list->GetView()->RemoveFromParent();
   if (achieve_list && achieve_list->GetView()) achieve_list->GetView()->RemoveFromParent();
   btn_list.reset();

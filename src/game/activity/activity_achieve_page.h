@@ -9,6 +9,7 @@
 
 #include "game/achieve/achieve_renders.h"
 #include "game/common/client_common_button_dic.h"
+#include "game/common/list_guide.h"
 #include "game/common/list_view.h"
 #include "game/common/tab_page.h"
 #include "runtime/event_system.h"
@@ -45,5 +46,6 @@ class ActivityAchievePage : public TabPage {
   ScopedBinding attr_binding_;
   ScopedBinding remind_binding_;
   ScopedBinding data_binding_;
+  std::unique_ptr<ListGuide> award_guide_;
   ClientCommonButtonDic::Token guide_token_;
 };

@@ -57,8 +57,6 @@ std::optional<ItemSeries> FromWire(bool has, const ItemSerial& s) {
   return ItemData::SeriesFromWire(s);
 }
 
-std::string OptText(const auto& v) { return v ? std::to_string(*v) : std::string("nil"); }
-
 void SystemLine(std::string_view text) {
   if (ChatCtrl::Instance) ChatCtrl::Instance->AddSystemMsg(text);
 }
@@ -238,9 +236,7 @@ void BagCtrl::SendUseItem(const ItemSeries& series, std::optional<int> is_hero, 
   req.set_param(param.value_or(0));
   req.set_target_role_name(target_role_name.value_or(""));
   SendProtocol(req);
-  if (IsShowUseLogic())
-    SystemLine(BagUseEcho::RequestLine(series, is_hero.value_or(0) != 0, use_num.value_or(1), param.value_or(0),
-                                       target_role_name.value_or("")));
+  if (IsShowUseLogic()) SystemLine(BagUseEcho::RequestLine(series, is_hero, use_num, param, target_role_name));
 }
 
 void BagCtrl::UseAllItemOnceReq() { SendProtocol(NewProtocol<CSUseAllItemOnceReq>()); }

@@ -50,6 +50,10 @@ class FuhuoView : public XuiBaseView {
   const std::string& GetKillerName() const { return killer_name_; }
   void FuhuoCallback() { Close(); }
   bool IsCountingDown() const { return countdown_.Active(); }
+  // The lost-item lists: the drop pane's, the cuiyuan pane's and the hunji pane's.
+  ListView* GetDropList() const { return drop_list_.get(); }
+  ListView* GetCuiYuanList() const { return cuiyuan_list_.get(); }
+  ListView* GetHunJiList() const { return hunji_list_.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;

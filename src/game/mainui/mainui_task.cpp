@@ -137,7 +137,7 @@ void MainuiTask::Init(MainuiMultiLayout* root) {
   task_tip_bubble_->GetRootNode()->SetPosition(screen_w_ * 0.5, kMainRowY + 3 + kMainListH / 2);
   if (root_tex) root_tex->AddChild(task_tip_bubble_->GetRootNode(), 5);
 
-  guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::TASK_ENTRY_LIST_VIEW, sub_listview_.GetView());
+  guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::TASK_ENTRY_LIST_VIEW, &sub_guide_);
   if (TaskData::Instance)
     task_token_ = TaskData::Instance->ListenerTaskChange([this](TaskChangeReason r, int id) { OnTaskChange(r, id); });
   if (RoleData::Instance)

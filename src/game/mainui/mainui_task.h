@@ -12,6 +12,7 @@
 #include "engine/widgets.h"
 #include "game/chat/chat_tips2.h"
 #include "game/common/client_common_button_dic.h"
+#include "game/common/list_guide.h"
 #include "game/common/list_view.h"
 #include "game/mainui/mainui_part.h"
 #include "game/mainui/mainui_task_item_render.h"
@@ -74,6 +75,7 @@ class MainuiTask : public MainuiPart {
   std::unique_ptr<MainuiMultiLayout> layout_;
   ::ListView task_listview_;
   ::ListView sub_listview_;
+  ListGuide sub_guide_{&sub_listview_};
   ::ListView fightpos_listview_;
   engine::RefPtr<engine::ImageView> sub_bg_;
   engine::RefPtr<engine::Button> switch_btn_;

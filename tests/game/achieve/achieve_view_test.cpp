@@ -25,6 +25,9 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/equip/equip_data.h"
+#include "game/guide/client_guide_types.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_view.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/script_globals.h"
@@ -32,6 +35,7 @@
 #include "support/in_game_test.h"
 #include "support/list_lead.h"
 #include "support/offered_windows.h"
+#include "support/scoped_named_table.h"
 #include "achieve_window_fixture.h"
 
 namespace {
@@ -113,6 +117,34 @@ TEST_F(AchieveViewTest, BeforeAnyStateOneButtonAndAnEmptyListThenEveryGroupClaim
   ASSERT_GE(listed.size(), 2u);
   EXPECT_EQ(listed[listed.size() - 2], 11) << "claimed last";
   EXPECT_EQ(listed.back(), 26);
+}
+
+// The award list is a list for the tutorial: a list step frames the row at its place, from 1.
+TEST_F(AchieveViewTest, ATutorialListStepOnTheAwardListFramesTheRowAtItsPlace) {
+  FullState({{30, {1, 0}}, {52, {1, 0}}});
+  ASSERT_TRUE(Open());
+  ListView* list = Page().GetAchieveList();
+  ASSERT_TRUE(list && list->GetCount() >= 2);
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::ACHIEVE_AWARD_LIST_VIEW), list->GetView());
+  ScopedNamedTable guides("ClientGuideCfg");
+  guides.Set(std::make_shared<const nlohmann::json>(
+      nlohmann::json::array({{{"id", 90},
+                              {"max_level", 300},
+                              {"ignore_close_module", "Achieve"},
+                              {"steps",
+                               {{{"type", ClientGuideStepType::ListView},
+                                 {"view_name", "Achieve"},
+                                 {"node_name", CommonButtonType::ACHIEVE_AWARD_LIST_VIEW},
+                                 {"arrow", "down"},
+                                 {"is_modal", true},
+                                 {"data", 2}}}}}})));
+  GuideCtrl::Instance->TestGuide(90);
+  h.Step(3);
+  GuideView& mask = *GuideCtrl::Instance->GetGuideView();
+  ASSERT_TRUE(GuideCtrl::Instance->IsFuncGuideing());
+  ASSERT_TRUE(mask.IsOpen());
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), list->GetItemAt(2)->ConvertToWorldSpace({0, 0}));
+  GuideCtrl::Instance->EndGuide();
 }
 
 TEST_F(AchieveViewTest, CellsShowProgressAwardsAndTheirStampsAndButtonsTheirCounts) {

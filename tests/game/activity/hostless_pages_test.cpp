@@ -13,6 +13,7 @@
 #include "engine/widgets.h"
 #include "exploit.pb.h"
 #include "scene.pb.h"
+#include "game/common/client_common_button_dic.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_data.h"
 #include "game/activity/activity_achieve_page.h"
@@ -128,6 +129,9 @@ TEST_F(HostedPageTest, TheLastClaimOfTheSelectedGroupReordersAndSelectsTheFirstB
   ASSERT_NE(btns, nullptr);
   EXPECT_DOUBLE_EQ(test_support::FirstRowLead(btns), 2) << "the first group button sits 2 inside its list";
   EXPECT_DOUBLE_EQ(test_support::FirstRowLead(page.GetAchieveList()), 3) << "the first achievement sits 3 inside";
+  const ClientCommonButtonDic::Entry* guide = ClientCommonButtonDic::Get(CommonButtonType::ACHIEVE_AWARD_LIST_VIEW);
+  ASSERT_TRUE(guide && guide->element) << "the award list is a list for the tutorial";
+  EXPECT_EQ(guide->element->GetGuideNodeByIndex(1), page.GetAchieveList()->GetItemAt(1));
   ASSERT_NE(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>(), nullptr);
   EXPECT_EQ(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>()->type, 2);
   EXPECT_EQ(page.GetCurrentType(), 2);

@@ -11,7 +11,9 @@
 #include "config/named_tables.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_event_type.h"
+#include "audio/audio_manager.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/setting/setting_data.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
 #include "game/common/xui_base_view.h"
@@ -146,6 +148,84 @@ TEST_F(BagCtrlTest, ACooldownEndsStrictlyAfterItsEndTimeAndBlocksItsWholeGroup) 
     EXPECT_EQ(bag().IsCanUse(3002, false), allowed) << t - end;
   }
   Status::NowTime = now;
+}
+
+TEST_F(BagCtrlTest, ARefusedUseFloatsItsTextAndAnAcceptedPotionOrTeleportPlaysItsSound) {
+  Config(801, 11, 0, ItemType::itFastMedicaments);
+  Config(SettingData::DELIVERY_T[0], 12, 0);
+  const std::string drink = AudioManager::GetAudioEffectResPath(AudioEffect::Drink);
+  const std::string trans = AudioManager::GetAudioEffectResPath(AudioEffect::UseTrans);
+  auto plays = [this](const std::string& path) { return h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, path); };
+  h.Advance(11);  // past any earlier play of either sound
+  h.Audio().ClearCalls();
+  struct Case {
+    int result, item_id;
+    bool refused_text;
+    std::size_t drinks, teleports;  // counted from the start
+  };
+  const Case cases[] = {
+      {0, 801, true, 0, 0},                          // refused: the text, no sound even for a potion
+      {1, 3001, false, 0, 0},                        // an ordinary item plays nothing
+      {1, 801, false, 1, 0},                         // a quick potion
+      {1, SettingData::DELIVERY_T[0], false, 1, 1},  // a teleport scroll
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.result) + " " + std::to_string(c.item_id));
+    const std::size_t floated = test_support::FloatedTopRightTexts().size();
+    UseResult(c.result, c.item_id);
+    const std::vector<std::string> texts = test_support::FloatedTopRightTexts();
+    ASSERT_EQ(texts.size(), floated + (c.refused_text ? 1 : 0));
+    if (c.refused_text) {
+      EXPECT_EQ(texts.back(), "物品不能使用!");
+    }
+    EXPECT_EQ(plays(drink), c.drinks);
+    EXPECT_EQ(plays(trans), c.teleports);
+  }
+}
+
+TEST_F(BagCtrlTest, UseCountAnswersMergeWithinADayAndTheFirstAfterADayPassReplaces) {
+  auto answer = [this](std::vector<std::pair<int, int>> groups) {
+    SCPropUseNumber msg;
+    for (const auto& [group, max_num] : groups) {
+      PropUseNum* p = msg.add_prop_num_list();
+      p->set_group(group);
+      p->set_max_num(max_num);
+      p->set_remain_time(1);
+    }
+    h.Push(msg);
+    h.Step();
+  };
+  auto held = [] {
+    std::vector<int> out;
+    if (ItemData::Instance->use_limit_tick_itemlist)
+      for (const auto& [group, entry] : *ItemData::Instance->use_limit_tick_itemlist) out.push_back(group);
+    return out;
+  };
+  answer({{1, 5}, {2, 5}});
+  answer({{2, 7}});
+  EXPECT_EQ(held(), (std::vector<int>{1, 2}));
+  EXPECT_EQ((*ItemData::Instance->use_limit_tick_itemlist).at(2).max_num, 7);
+  GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
+  answer({{2, 3}});
+  EXPECT_EQ(held(), std::vector<int>{2});
+}
+
+TEST_F(BagCtrlTest, TheUseEchoShowsTheArgumentsAsGivenAndNilForTheLeftOut) {
+  BagCtrl::IsShowUseLogic() = true;
+  auto last_system_line = [] {
+    const auto& list = ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::SYSTEM);
+    return list.empty() ? std::string() : list.back()->content;
+  };
+  bag().SendUseItem(ItemSeries(1, 2));
+  EXPECT_EQ(last_system_line(),
+            "[使用道具][序列号:(h:2 l:1 b:AQAAAAIAAAA=)][hero:nil][num:nil][param:nil][target:nil]");
+  bag().SendUseItem(ItemSeries(1, 2), 1, 2, 5, "x");
+  EXPECT_EQ(last_system_line(), "[使用道具][序列号:(h:2 l:1 b:AQAAAAIAAAA=)][hero:1][num:2][param:5][target:x]");
+  const auto sent = h.Sent<CSUseItemReq>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].is_hero(), 0);  // the request itself carries the defaults
+  EXPECT_EQ(sent[0].num(), 1);
+  BagCtrl::IsShowUseLogic() = false;
 }
 
 TEST_F(BagCtrlTest, UseByItemSendsTheSerialWithDefaultsOnlyWhenTheGateAllows) {

@@ -16,6 +16,7 @@
 #include "game/bag/bag_page.h"
 #include "game/bag/bag_view.h"
 #include "bag.pb.h"
+#include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_page_data.h"
 #include "game/bag/npc_buy_view.h"
@@ -28,6 +29,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/login/find_node.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tips/item_tip.h"
@@ -71,6 +73,21 @@ class BagViewTest : public InGameTest {
     return view;
   }
   void SetAttr(int key, std::int64_t value) { RoleData::Instance->SetAttr(key, value); }
+  // The bag with its shop pane shown: the shop's list, or null.
+  ListView* OpenShop() {
+    BagView* view = OpenBag();
+    if (!view) return nullptr;
+    view->Flush(TabIndex::bag_bag, "change_shop");
+    h.Step(2);
+    return view->GetBagPage()->GetShopList();
+  }
+  // A shop row's buy button pressed: the buying window it opened, or null.
+  NpcBuyView* PressBuy(BaseRender* row) {
+    if (!h.Click(FindNamed(row, "btn_bag_buy"))) return nullptr;
+    h.Step(3);
+    auto* buy = h.Window<NpcBuyView>(ViewName::NpcBuy);
+    return buy && buy->IsOpen() ? buy : nullptr;
+  }
   engine::Node* Toggle(BagView* view, int tab) {
     return view && view->GetTabbar() ? view->GetTabbar()->GetToggleByIndex(tab) : nullptr;
   }
@@ -344,18 +361,11 @@ TEST_F(BagViewTest, BuyPrefillsTheQuantityByItem) {
   for (const Case& c : {Case{2101, 100}, Case{2395, 10}, Case{2001, 50}, Case{1001, 50}})
     EXPECT_EQ(BagPageData::PreBuyNum(c.item_id), c.pre) << c.item_id;
 
-  BagView* view = OpenBag();
-  ASSERT_NE(view, nullptr);
-  view->Flush(TabIndex::bag_bag, "change_shop");
-  h.Step(2);
-  ListView* list = view->GetBagPage()->GetShopList();
+  ListView* list = OpenShop();
   ASSERT_NE(list, nullptr);
   ASSERT_GE(list->GetCount(), 3);
-  BaseRender* row = list->GetItemAt(1);
-  ASSERT_TRUE(h.Click(FindNamed(row, "btn_bag_buy")));
-  h.Step(3);
-  auto* buy = h.Window<NpcBuyView>(ViewName::NpcBuy);
-  ASSERT_TRUE(buy && buy->IsOpen());
+  NpcBuyView* buy = PressBuy(list->GetItemAt(1));
+  ASSERT_NE(buy, nullptr);
   EXPECT_EQ(buy->GetNode<engine::EditBox>("edit_buy_num")->GetText(), "50");
   ASSERT_TRUE(h.Click(buy->GetNode("btn_buy")));
   const auto sent = h.Sent<CSBuyNpcShopReq>();
@@ -363,14 +373,58 @@ TEST_F(BagViewTest, BuyPrefillsTheQuantityByItem) {
   EXPECT_EQ(sent[0].item_num(), 50);
 }
 
+// A purchase's answer trims the limited list once its count reaches the row's limit (2002: 2);
+// the page keeps showing its fixed selection.
+TEST_F(BagViewTest, ABuysAnswerTrimsTheLimitedListAndThePageKeepsItsRows) {
+  OtherData::Instance->open_server_day = 3;
+  ListView* list = OpenShop();
+  ASSERT_NE(list, nullptr);
+  auto rows = [&] {
+    std::vector<int> ids;
+    for (int i = 1; i <= list->GetCount(); ++i)
+      if (auto* row = dynamic_cast<BagShopItemRender*>(list->GetItemAt(i)); row && row->GetCell()->GetItem())
+        ids.push_back(row->GetCell()->GetItem()->item_id);
+    return ids;
+  };
+  auto limited = [] {
+    std::vector<int> ids;
+    for (const BagShopItem& s : BagCtrl::Instance->Bag().GetBagNpcData()) ids.push_back(s.itemId);
+    return std::find(ids.begin(), ids.end(), 2002) != ids.end();
+  };
+  SCBagShopLimitTime times;
+  BagShopBuyTime* t = times.add_item_list();
+  t->set_item_id(2002);
+  t->set_buy_time(0);
+  h.Push(times);
+  h.Step(3);
+  ASSERT_TRUE(limited());
+  const std::vector<int> before = rows();
+  const auto at = std::find(before.begin(), before.end(), 2002);
+  ASSERT_NE(at, before.end());
+  NpcBuyView* buy = PressBuy(list->GetItemAt(static_cast<int>(at - before.begin()) + 1));
+  ASSERT_NE(buy, nullptr);
+  ASSERT_TRUE(h.Click(buy->GetNode("btn_buy")));
+  const auto sent = h.Sent<CSBuyNpcShopReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item_id(), 2002);
+  auto answer = [this](int buy_time) {
+    SCBagShopSingleLimitTime msg;
+    msg.set_item_id(2002);
+    msg.set_buy_time(buy_time);
+    h.Push(msg);
+    h.Step(3);
+  };
+  answer(1);
+  EXPECT_TRUE(limited());
+  answer(2);
+  EXPECT_FALSE(limited());
+  EXPECT_EQ(rows(), before);
+}
+
 // A shop row's item is not in the bag: a tap on an experience ball opens its buying tip, on
 // any other item the plain tip that offers no action.
 TEST_F(BagViewTest, AShopRowsCellOpensThePlainTipUnlessItSellsAnExperienceBall) {
-  BagView* view = OpenBag();
-  ASSERT_NE(view, nullptr);
-  view->Flush(TabIndex::bag_bag, "change_shop");
-  h.Step(2);
-  ListView* list = view->GetBagPage()->GetShopList();
+  ListView* list = OpenShop();
   ASSERT_NE(list, nullptr);
   ASSERT_GE(list->GetCount(), 3);
   bool saw_plain = false;

@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "game/bag/bag_view.h"
 #include "bag.pb.h"
+#include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_page_data.h"
 #include "game/bag/item_data.h"
@@ -303,6 +304,56 @@ TEST_F(StoragePageTest, ItemsThatMayNotBeStoredCannotBePickedForPutIn) {
   ASSERT_TRUE(h.Click(grid->GetCell(0)));
   ASSERT_TRUE(h.Click(grid->GetCell(0)));
   EXPECT_EQ(h.Sent<CSMoveItemToStorageFromBag>().size(), 1u);
+}
+
+// The server's answers to a put-in and to a stack change in the warehouse redraw its grid.
+TEST_F(StoragePageTest, APutInLandsInTheFirstFreeCellAndAStackChangeRedrawsItsCount) {
+  SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  SetAttr(OBJ_ATTR::ACTOR_STALL_GRID_COUNT, std::int64_t{100} << 16);
+  FillBag(1, 2001);
+  BagView* view = OpenStorage();
+  ASSERT_NE(view, nullptr);
+  PushStorage(2);
+  BaseGrid* bag_grid = view->GetStoragePage()->GetBagGrid();
+  BaseGrid* storage_grid = view->GetStoragePage()->GetStorageGrid();
+  h.Advance(0.5);
+  ASSERT_TRUE(h.Click(bag_grid->GetCell(0)));
+  ASSERT_TRUE(h.Click(bag_grid->GetCell(0)));
+  const auto sent = h.Sent<CSMoveItemToStorageFromBag>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item_series().code(), 1u);
+  const ItemSeries put(8, 1);
+  auto shown = [&]() -> const ItemDataWrapper* {
+    for (BaseRender* cell : storage_grid->GetAllCell()) {
+      const auto* item = cell->GetDataAs<ItemDataWrapper>();
+      if (item && item->series && *item->series == put) return item;
+    }
+    return nullptr;
+  };
+  EXPECT_EQ(shown(), nullptr) << "nothing moves before the answer";
+
+  SCStorageAddItem added;
+  added.set_storage_id(sent[0].storage_id());
+  added.mutable_item()->mutable_series()->set_date(8);
+  added.mutable_item()->mutable_series()->set_code(1);
+  added.mutable_item()->set_item_id(2001);
+  added.mutable_item()->set_num(1);
+  h.Push(added);
+  h.Step(3);
+  BagData& data = BagCtrl::Instance->Bag();
+  EXPECT_EQ(data.GetStorageItemIndexBySeries(put), 2) << "after the two held cells";
+  EXPECT_EQ(data.GetStoragePageCount(sent[0].storage_id()), 3);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(shown()->num, 1);
+
+  SCStoragItemNumchange stack;
+  stack.mutable_item_series()->set_date(8);
+  stack.mutable_item_series()->set_code(1);
+  stack.set_item_change_num(6);
+  h.Push(stack);
+  h.Step(3);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(shown()->num, 6);
 }
 
 TEST_F(StoragePageTest, LockedWarehouseGreysEveryCellUntilTheUnlockAnswer) {

@@ -134,6 +134,10 @@ TEST_F(ChatFlowTest, OthersTextIsFilteredButVoiceAndSystemLinesAreNot) {
       {CHANNEL_TYPE::WORLD, CHAT_CONTENT_TYPE::AUDIO, "{x}", "{x}"},
       {CHANNEL_TYPE::SYSTEM, CHAT_CONTENT_TYPE::TEXT, "{x}", "{x}"},
       {CHANNEL_TYPE::WORLD, CHAT_CONTENT_TYPE::TEXT, "bad\xff", "bad\xEF\xBF\xBD"},
+      // Words of the shipped chat list, one asterisk per character.
+      {CHANNEL_TYPE::WORLD, CHAT_CONTENT_TYPE::TEXT, "加微信送元宝", "***送元宝"},
+      {CHANNEL_TYPE::WORLD, CHAT_CONTENT_TYPE::TEXT, "你个傻逼 {wordcolor;ff0000;外挂}",
+       "你个** (wordcolor;ff0000;**)"},
   };
   for (const auto& c : cases) {
     changes.clear();

@@ -410,6 +410,19 @@ TEST_F(FuhuoTest, LostItemPanesStackUnderTheWindowAndTheNextFlushPutsItBack) {
   Push(OneRecord(6, kDeath, FuhuoView::FUHUO_ITEM));      // any other
   h.Advance(0.45);
   ASSERT_TRUE(cuiyuan->IsVisible() && hunji->IsVisible());
+  // Each lost item shows as one unbound piece, the earlier death's in no list.
+  auto cells = [](ListView* list) {
+    std::vector<std::string> out;
+    for (BaseRender* cell : list ? list->GetAllItems() : std::vector<BaseRender*>{})
+      if (const auto* item = cell->GetDataAs<ItemDataWrapper>())
+        out.push_back(std::to_string(item->item_id) + " x" + std::to_string(item->num) + " bind " +
+                      std::to_string(item->is_bind));
+    return out;
+  };
+  const std::vector<std::string> one_revive_item{"682 x1 bind 0"};
+  EXPECT_EQ(cells(view().GetDropList()), one_revive_item);
+  EXPECT_EQ(cells(view().GetCuiYuanList()), one_revive_item);
+  EXPECT_EQ(cells(view().GetHunJiList()), std::vector<std::string>{"1092 x1 bind 0"});
   EXPECT_DOUBLE_EQ(cuiyuan->GetPosition().y, drop->GetPosition().y - 170);
   EXPECT_DOUBLE_EQ(hunji->GetPosition().y, drop->GetPosition().y - 340);
   EXPECT_DOUBLE_EQ(RootY(), Middle() + 220);

@@ -24,6 +24,7 @@
 #include "game/guide/guide_view.h"
 #include "game/guide/view_task_guide.h"
 #include "game/guide/welcome_view.h"
+#include "game/fuben/fuben_view/material_fb_list_view.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/tumota/tumota_ctrl.h"
 #include "game/turntable/turntable_data.h"
@@ -45,6 +46,7 @@
 #include "scene.pb.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 #include "support/scoped_named_table.h"
 
 namespace {
@@ -91,6 +93,17 @@ class GuideCtrlTest : public InGameTest {
     buttons.push_back(b);
     return b.get();
   }
+
+  // Starts a guide and waits for its first frame: the mask, or null when it never opened.
+  GuideView* Play(int id) {
+    ctrl().TestGuide(id);
+    GuideView* mask = ctrl().GetGuideView();
+    for (int t = 0; t < 20 && !mask->IsOpen(); ++t) h.Advance(0.1);
+    if (!mask->IsOpen()) return nullptr;
+    h.Step(3);
+    return mask;
+  }
+  static engine::Vec2 Corner(engine::Node* node) { return node->ConvertToWorldSpace({0, 0}); }
 
   void AddTask(int task, int state = TaskState::NotComplete) {
     TaskData::Instance->ChangeTask(TaskChangeReason::Add, TaskData::MakeRecord(task, state, {}));
@@ -412,6 +425,149 @@ TEST_F(GuideCtrlTest, ThirtySecondsUntouchedEndsTheGuideAndRunsItsActionWithoutA
   GuideHooks::Register(32, {});
 }
 
+// The list, grid and element kinds ask the registered element for their node by the step's data;
+// a window's tab step looks only inside that window, whatever the registry holds.
+TEST_F(GuideCtrlTest, EachStepKindFindsItsNodeWhereItsKindSays) {
+  struct Element : GuideElement {
+    engine::Node* by_index = nullptr;
+    engine::Node* by_data = nullptr;
+    engine::Node* view = nullptr;
+    std::vector<std::string> asked;
+    engine::Node* GetGuideNodeByIndex(int i) override {
+      asked.push_back("index " + std::to_string(i));
+      return by_index;
+    }
+    engine::Node* GetGuideNodeByData(const json& d) override {
+      asked.push_back("data " + d.dump());
+      return by_data;
+    }
+    engine::Node* GetGuideView(int i) override {
+      asked.push_back("view " + std::to_string(i));
+      return view;
+    }
+  } element;
+  element.by_index = AddButton("e_index", 100, 50);
+  element.by_data = AddButton("e_data", 200, 50);
+  element.view = AddButton("e_view", 300, 50);
+  tokens.push_back(ClientCommonButtonDic::Set("TEST_ELEMENT", &element));
+  tokens.push_back(ClientCommonButtonDic::Set("bag_storage", AddButton("a_registered_tab", 400, 50)));
+  ViewManager::Instance->Open(ViewName::Bag);
+  h.Step(4);
+  engine::Node* storage_tab = ViewManager::Instance->GetUiNode(ViewName::Bag, "bag_storage").node;
+  ASSERT_NE(storage_tab, nullptr);
+  namespace S = ClientGuideStepType;
+  struct Case {
+    int type;
+    const char* node;
+    json data;
+    engine::Node* framed;  // null: the guide ends
+    const char* asked;
+  };
+  const Case cases[] = {
+      {S::ListView, "TEST_ELEMENT", 2, element.by_index, "index 2"},
+      {S::Grid, "TEST_ELEMENT", {{"item_id", 7}}, element.by_data, R"(data {"item_id":7})"},
+      {S::RenderTable, "TEST_ELEMENT", 3, element.view, "view 3"},
+      {S::ListView, "TEST_ELEMENT", "2", nullptr, ""},  // a place is a number
+      {S::ListView, "NAV_BAG_BTN", 1, nullptr, ""},     // a plain node hands out no items
+      {S::TabButton, "bag_storage", nullptr, storage_tab, ""},
+  };
+  int id = 70;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.node + " " + c.data.dump());
+    element.asked.clear();
+    json step = Step(c.node, {{"type", c.type}, {"view_name", "Bag"}});
+    if (!c.data.is_null()) step["data"] = c.data;
+    UseGuides(json::array({{{"id", id}, {"max_level", 300}, {"ignore_close_module", "Bag"}, {"steps", {step}}}}));
+    ctrl().TestGuide(id++);
+    h.Advance(2.5);  // past the wait for a window still building
+    ASSERT_EQ(ctrl().IsFuncGuideing(), c.framed != nullptr);
+    if (c.framed) {
+      EXPECT_EQ(ctrl().GetGuideView()->GetCenter()->GetPosition(), Corner(c.framed));
+    }
+    EXPECT_EQ(element.asked.empty() ? "" : element.asked.back(), std::string(c.asked));
+    ctrl().EndGuide();
+  }
+  ViewManager::Instance->Close(ViewName::Bag);
+}
+
+// A window-closing step closes its window and goes on 0.1 s later without a tap.
+TEST_F(GuideCtrlTest, AnAutoCloseStepClosesItsWindowAndGoesOnAfterATenthOfASecond) {
+  AddButton(CommonButtonType::NAV_BAG_BTN.data(), 100, 50);
+  UseGuides(json::array({{{"id", 80},
+                          {"max_level", 300},
+                          {"steps",
+                           {Step("NAV_BAG_BTN", {{"time_gap", 0.5}}),
+                            {{"type", ClientGuideStepType::AutoClose}, {"view_name", "Bag"}},
+                            Step("NAV_BAG_BTN")}}}}));
+  ctrl().TestGuide(80);
+  ViewManager::Instance->Open(ViewName::Bag);
+  h.Step(4);
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::Bag));
+  ctrl().OnClick();
+  h.Advance(0.55);
+  EXPECT_EQ(ctrl().GetStepIndex(), 2);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Bag));
+  h.Advance(0.03);
+  EXPECT_EQ(ctrl().GetStepIndex(), 2);
+  h.Advance(0.1);
+  EXPECT_EQ(ctrl().GetStepIndex(), 3);
+  EXPECT_TRUE(ctrl().GetGuideView()->IsOpen());
+}
+
+// The shipped guide after the recycle prompt: the recycle window's confirm button, then its own
+// close button, which no registry entry names.
+TEST_F(GuideCtrlTest, TheRecycleWindowGuideFramesItsConfirmThenTheWindowsOwnCloseButton) {
+  test_support::OpenEveryWindow();
+  ViewManager::Instance->Open(ViewName::Recycle);
+  h.Step(4);
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::Recycle));
+  engine::logging::Capture cap;
+  ASSERT_NE(Play(4), nullptr);
+  GuideView& mask = *ctrl().GetGuideView();
+  engine::Node* confirm = ClientCommonButtonDic::GetNode(CommonButtonType::RECYCLE_CONFIRM_BTN);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(confirm));
+  ctrl().OnClick();
+  h.Advance(0.35);
+  ASSERT_EQ(ctrl().GetStepIndex(), 2);
+  h.Step(3);
+  EXPECT_EQ(ClientCommonButtonDic::Get(CommonButtonType::COMMON_CLOSE_BTN), nullptr);
+  engine::Node* close = ViewManager::Instance->GetUiNode(ViewName::Recycle, "btn_close_window").node;
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(close));
+  ASSERT_TRUE(h.Click(mask.GetCenter()));
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Recycle)) << "the tap pressed the window's close button";
+  h.Advance(0.05);
+  EXPECT_FALSE(ctrl().IsFuncGuideing());
+  EXPECT_TRUE(GuideData::Instance->GetRecoredGuideFinishByID(4));
+  EXPECT_FALSE(cap.Contains("no target for step"));
+}
+
+// The material dungeon guide inside the list: its row by place, then the enter button.
+TEST_F(GuideCtrlTest, TheMaterialDungeonGuideFramesTheFirstRowThenTheEnterButton) {
+  test_support::OpenEveryWindow();
+  engine::logging::Capture cap;
+  ASSERT_NE(Play(31), nullptr);
+  GuideView& mask = *ctrl().GetGuideView();
+  ViewManager::Instance->Open(ViewName::MaterialFbList);
+  h.Step(3);
+  auto* list = h.Window<MaterialFbListView>(ViewName::MaterialFbList);
+  ASSERT_TRUE(list && list->GetList() && list->GetList()->GetItemAt(1));
+  ctrl().OnClick();  // the activity button's tap, as far as the guide goes
+  h.Advance(0.35);
+  ASSERT_EQ(ctrl().GetStepIndex(), 2);
+  h.Step(3);
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(list->GetList()->GetItemAt(1)));
+  ASSERT_TRUE(h.Click(mask.GetCenter()));
+  h.Advance(0.35);
+  ASSERT_EQ(ctrl().GetStepIndex(), 3);
+  h.Step(3);
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(list->GetNode("btn_enter")));
+  EXPECT_FALSE(cap.Contains("no target for step"));
+  ctrl().EndGuide();
+  ViewManager::Instance->Close(ViewName::MaterialFbList);
+}
+
 // The shipped recycle guide on the real windows: the HUD's bag button, the bag's recycle button,
 // then the go button of the recycle prompt, an alert above the mask that takes the tap alone.
 TEST_F(GuideCtrlTest, TheRecycleGuideFindsItsThreeButtonsAndTheLastTapAdvancesFromAboveTheMask) {
@@ -430,7 +586,7 @@ TEST_F(GuideCtrlTest, TheRecycleGuideFindsItsThreeButtonsAndTheLastTapAdvancesFr
     h.Step(3);
     engine::Node* target = ClientCommonButtonDic::GetNode(steps[i].key);
     ASSERT_NE(target, nullptr) << steps[i].key;
-    EXPECT_EQ(mask.GetCenter()->GetPosition(), target->ConvertToWorldSpace({0, 0})) << steps[i].key;
+    EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(target)) << steps[i].key;
     ASSERT_TRUE(h.Click(mask.GetCenter())) << steps[i].key;
     h.Advance(0.35);
     h.Step(3);
@@ -449,14 +605,11 @@ TEST_F(GuideCtrlTest, TheRecycleGuideFindsItsThreeButtonsAndTheLastTapAdvancesFr
 // the game does not build, so the guide ends there, finished, and leaves nothing framed.
 TEST_F(GuideCtrlTest, TheVipGuideFramesTheVipEntryAndEndsAtTheMissingVipWindow) {
   engine::logging::Capture cap;
-  ctrl().TestGuide(9);
+  ASSERT_NE(Play(9), nullptr);
   GuideView& mask = *ctrl().GetGuideView();
-  for (int t = 0; t < 20 && !mask.IsOpen(); ++t) h.Advance(0.1);
-  ASSERT_TRUE(mask.IsOpen());
-  h.Step(3);
   engine::Node* entry = ClientCommonButtonDic::GetNode(CommonButtonType::NAV_VIP_ENTRY_BTN);
   ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(mask.GetCenter()->GetPosition(), entry->ConvertToWorldSpace({0, 0}));
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), Corner(entry));
   ASSERT_TRUE(h.Click(mask.GetCenter()));
   h.Advance(3);
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Vip));

@@ -325,6 +325,19 @@ TEST_F(HudTrackerTest, GuideRowsFollowTheLevelAndTheReviewBuildShowsNone) {
   Globals().IS_AUDIT_VERSION = false;
 }
 
+// The side list is a list for the tutorial: its rows by place, from 1, and the list as a whole.
+TEST_F(HudTrackerTest, TheTutorialFindsASideRowByItsPlace) {
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete)});
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 200);
+  ::ListView* list = task()->GetSubList();
+  ASSERT_TRUE(list->GetItemAt(2));
+  const ClientCommonButtonDic::Entry* entry = ClientCommonButtonDic::Get(CommonButtonType::TASK_ENTRY_LIST_VIEW);
+  ASSERT_TRUE(entry && entry->element);
+  EXPECT_EQ(entry->element->GetGuideNodeByIndex(2), list->GetItemAt(2));
+  EXPECT_EQ(entry->element->GetGuideNodeByIndex(0), nullptr);
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::TASK_ENTRY_LIST_VIEW), list->GetView());
+}
+
 TEST_F(HudTrackerTest, TheLevelUpRowOpensItsBandsWaysBesideItAndAWayRunsItsTeleport) {
   SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete)});
   // The ways of each band, and none past the last one.

@@ -25,6 +25,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/pet/pet_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
 #include "game/super_member/super_member_data.h"
 #include "level_red_bag.pb.h"
@@ -268,6 +269,22 @@ TEST_F(SmallPartsTest, TheMapNameFollowsTheSceneAndItsHolder) {
   // A list without the map: nobody holds it any more.
   sponsors({{here + 1, 77}});
   EXPECT_EQ(colour(), as3b(COLOR3B::WHITE));
+}
+
+// The road's role stands in the town, safe ground; its south gate leads onto open ground.
+TEST_F(SmallPartsTest, TheAreaTextIsGreenOnSafeGroundAndRedOutsideIt) {
+  const auto as3b = [](const COLOR3B& c) { return engine::Color3B{c.r, c.g, c.b}; };
+  engine::Text* area = parts().GetAreaText();
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(Scene::Instance->IsPkArea());
+  EXPECT_EQ(area->GetString(), "安全区");
+  EXPECT_EQ(area->GetTextColor(), as3b(COLOR3B::GREEN));
+  MainRole& me = *Scene::Instance->GetMainRole();
+  ASSERT_TRUE(me.LeaveFor(1, 60, 50));
+  h.Advance(3);
+  ASSERT_FALSE(Scene::Instance->IsPkArea());
+  EXPECT_EQ(area->GetString(), "危险区");
+  EXPECT_EQ(area->GetTextColor(), as3b(COLOR3B::RED));
 }
 
 TEST_F(SmallPartsTest, TheMinimapButtonOpensTheMapExceptInTheMultiTeamArena) {

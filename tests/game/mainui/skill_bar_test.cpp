@@ -36,6 +36,7 @@
 #include "fight.pb.h"
 #include "game/bag/item_data.h"
 #include "item.pb.h"
+#include "game/mainui/mainui_cross_cfg.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
@@ -43,6 +44,8 @@
 #include "game/role/entity_state.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_logic.h"
+#include "game/fuben/fuben_types.h"
 #include "game/setting/setting_data.h"
 #include "game/skill/skill_data.h"
 #include "runtime/event_system.h"
@@ -56,6 +59,7 @@
 #include "support/first_charge_advert.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/login_road.h"
 #include "support/scene_obj_msgs.h"
 
 namespace {
@@ -811,6 +815,47 @@ TEST_F(SkillBarTest, TheNavigationAreaPushesTheBarAsideAndItsSwitchCarriesTheRed
   bar().CheckRemindGroupChange();
   EXPECT_FALSE(flag->IsVisible());
   Globals().IS_ON_CROSSSERVER = false;
+}
+
+// In the battle royale the fighting buttons hide, the switch refuses with the scene's text, and
+// closing the area brings the bar back without them; in a level-trial dungeon the bar stays away.
+TEST_F(SkillBarTest, TheBattleRoyaleAndTheLevelTrialKeepTheBarOrItsButtonsHidden) {
+  MainuiMultiLayout& layout = *bar().getLayoutContainer();
+  engine::Node* auto_fight = bar().GetAutoFightBtn();
+  MainuiSkillBarBtn& target = *bar().GetBtn("target_icon");
+  MainuiSkillBarBtn& fetch = *bar().GetBtn("fetch_icon");
+  ASSERT_TRUE(auto_fight->IsVisible() && target.IsVisible() && fetch.IsVisible());
+  ASSERT_GT(CrossEatChickenCfg::SceneId(), 0);
+  h.Push(test_support::EnterOf(CrossEatChickenCfg::SceneId(), 60, 40));
+  h.Step(3);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), CrossEatChickenCfg::SceneId());
+  EXPECT_FALSE(auto_fight->IsVisible());
+  EXPECT_FALSE(target.IsVisible());
+  EXPECT_FALSE(fetch.IsVisible());
+  const bool area_open = MainuiCtrl::Instance->mainui_navbtn_is_toggle;
+  const std::size_t errors = test_support::FloatedErrorTexts().size();
+  ASSERT_TRUE(h.Click("switch_img_bg"));
+  h.Step();
+  EXPECT_EQ(MainuiCtrl::Instance->mainui_navbtn_is_toggle, area_open);
+  ASSERT_EQ(test_support::FloatedErrorTexts().size(), errors + 1);
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "本场景不可进行此操作");
+
+  h.Push(test_support::EnterOf(1, 60, 40));
+  h.Step(3);
+  EXPECT_TRUE(auto_fight->IsVisible());
+  EXPECT_TRUE(target.IsVisible());
+  EXPECT_TRUE(fetch.IsVisible());
+  for (const auto& [fuben_type, shown] : {std::pair{FubenType::GradeTest, false}, std::pair{0, true}}) {
+    SCOPED_TRACE(fuben_type);
+    SceneLogic::SetFubenType(fuben_type);
+    MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
+    h.Advance(0.15);
+    MainuiCtrl::Instance->SetMainuiNavBtnToggle(false);
+    h.Advance(0.15);
+    EXPECT_EQ(layout.isVisible(), shown);
+    EXPECT_EQ(auto_fight->IsVisible(), shown);
+  }
+  SceneLogic::SetFubenType(0);
 }
 
 TEST_F(SkillBarActionTest, ATankSwapsTheCellsForItsOwnSkill) {
