@@ -614,7 +614,7 @@ void XuiBaseView::Close() {
   CloseGuideArrow(view_name);
   if (is_close_effect) return;
   if (!is_popup) {
-    if (opening_ && close_mode != CloseMode::CloseDestroy) {
+    if (opening_) {
       close_when_open_ = true;
       return;
     }

@@ -79,8 +79,11 @@ TEST_F(OldUserExtremesTest, EveryReturningKindTakesItsRecordsAtEachExtremeWithIt
       h.Advance(1.2);
       ASSERT_TRUE(ctrl->GetData()) << "the model stays";
     }
-    for (const CSBackStageActivityReq& r : Requests())
+    for (const CSBackStageActivityReq& r : Requests()) {
+      // The shop asks for its free refresh once it is due (a countdown of 0 is due at once).
+      if (r.act_id() == ID::OLDUSERBACK_SHOP && r.has_oper_type() && r.oper_type() == 2) continue;
       EXPECT_NE(r.handle_type(), BACK_STAGE_OPERATE_TYPE::ACT_HANDLE) << "nothing claimed or bought unasked";
+    }
     window->Close();
     h.Step(3);
   }

@@ -121,6 +121,10 @@ TEST_F(OldUserShopTest, ADueFreeRefreshIsAskedEachTickUntilANewDueTimeAndThePres
   Requests();
   h.Advance(5);
   EXPECT_EQ(Count(Requests(), OT::ACT_HANDLE), 0) << "the answer's new due time stops the asking";
+  Data(Shop(1, -5, {{1, 0}, {2, 0}, {3, 0}}));
+  Requests();
+  h.Advance(3);
+  EXPECT_EQ(Count(Requests(), OT::ACT_HANDLE), 0) << "a countdown below 0 dates no refresh";
   ASSERT_TRUE(h.Click(Back()->GetNode("btn_olduser_shop_refr")));
   h.Step(3);
   ASSERT_TRUE(page->GetRefreshAlert());

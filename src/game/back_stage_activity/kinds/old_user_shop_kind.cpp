@@ -24,7 +24,14 @@ using old_user::kReturning;
 void BsOldUserShopKind::SetOldUserBackShopData(std::optional<int> is_back, const BsOldUserShopData& d) {
   // The shop stores the category before it looks for its configuration.
   if (!old_user::TakeCategory(model_, is_back, kReturning)) return;
-  olduserback_shop_refr_cd = Status::NowTime + std::max(0, d.refr_cd());
+  if (d.refr_cd() >= 0) {
+    olduserback_shop_refr_cd = Status::NowTime + d.refr_cd();
+  } else {
+    // A due time already past would ask for the refresh on every tick: none is dated until a
+    // payload brings a real one.
+    model_.LogOnce(ID::OLDUSERBACK_SHOP, "a negative refresh countdown");
+    olduserback_shop_refr_cd.reset();
+  }
   olduserback_shop_hand_refr_cnt = d.hand_refr_cnt();
   const nlohmann::json* cfg = GetOldUserBackShopCfg();
   if (!cfg) return;
