@@ -4,6 +4,8 @@
 
 #include "engine/game_scene.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "charge_award.pb.h"
@@ -19,10 +21,14 @@
 #include "game/events/other_event_type.h"
 #include "game/guide/fun_open.h"
 #include "game/investplan/invest_plan_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "investplan.pb.h"
+#include "other.pb.h"
 #include "runtime/event_system.h"
 #include "runtime/script_globals.h"
+#include "support/first_charge_advert.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -163,6 +169,49 @@ TEST_F(ChargeWelfareViewTest, RefusedOnACrossServerAndInTheStoreReviewBuild) {
   Globals().IS_ON_CROSSSERVER = false;
   Globals().IS_AUDIT_VERSION = true;
   EXPECT_FALSE(Open()) << "store review";
+}
+
+// A recharged role whose 648 gift is still unclaimed: the entry icon is refused until the gift is
+// claimed, so the 648 gift's own icon of the shipped table is its way into the window.
+TEST_F(ChargeWelfareViewTest, AnUnclaimed648GiftHasAHudIconThatOpensItsPage) {
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int> tab) {
+    FunOpen::Answer a = FunOpen::Instance->CheckFunOpen(view, tab);
+    return ViewManager::FunOpenAnswer{a.ok, a.message.value_or("")};
+  });
+  // The role just reaches the shipped "gift648" entry.
+  const std::optional<FunOpenCfg> gift = FunOpen::Instance->GetFunopenCfg("gift648");
+  ASSERT_TRUE(gift);
+  ASSERT_EQ(gift->trigger_param.first, 0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, gift->trigger_param.second);
+  SCOpenServerDays days;
+  days.set_open_server_day(std::max(gift->open_day, 1));
+  Push(days);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 100);
+  test_support::CloseFirstChargeAdvert(h);
+  engine::Node* hud = MainuiCtrl::Instance->GetView()->GetRootNode();
+  auto shown = [&](const char* name) {
+    engine::Node* n = hud->FindDescendantByName(name);
+    return n && n->IsVisible();
+  };
+  for (int state : {0, 1}) {
+    Gift648(state);
+    h.Step();
+    EXPECT_FALSE(ViewManager::Instance->CanShowUi(ViewName::ChargeAwardView)) << state;
+    EXPECT_FALSE(shown("icon_ChargeAwardView")) << state;
+    ASSERT_TRUE(shown("icon_Gift648View")) << state;
+    ASSERT_TRUE(h.Click("icon_Gift648View")) << state;
+    h.Step(3);
+    ChargeWelfareView* v = ChargeAwardCtrl::Instance->GetView();
+    ASSERT_TRUE(v && v->IsOpen()) << state;
+    EXPECT_EQ(v->GetShowIndex(), TabIndex::charge_award_page4) << state;
+    v->Close();
+    h.Step(2);
+  }
+  // Claimed: the gift's icon goes and the entry icon takes the player in.
+  Gift648(2);
+  h.Step();
+  EXPECT_FALSE(shown("icon_Gift648View"));
+  EXPECT_TRUE(shown("icon_ChargeAwardView"));
 }
 
 }  // namespace

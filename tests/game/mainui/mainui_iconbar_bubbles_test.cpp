@@ -38,9 +38,10 @@ class IconbarBubblesTest : public InGameTest {
 
 TEST_F(IconbarBubblesTest, TheShopBubbleWaitsForTheExpandedAreaAndItsReminder) {
   // The shop's icon shows whatever the role's level, in top2's own row: with every window open
-  // the row above the role is top1's.
+  // the row above the role is top1's. The 648 gift's icon gives way to the welfare entry icon,
+  // as in the game, where one needs that gift unclaimed and the other claimed.
   ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
-    return ViewManager::FunOpenAnswer{view != ViewName::Activity, ""};
+    return ViewManager::FunOpenAnswer{view != ViewName::Activity && view != ViewName::Gift648View, ""};
   });
   Bar().UpdateIconPos();
   auto& remind = MoHunMiBaoCtrl::Instance->MoHunMiBaoRemind;

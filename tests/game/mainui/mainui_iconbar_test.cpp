@@ -71,7 +71,7 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
       {"top1", ViewName::Hallow, {230, 160}},
       {"top1", ViewName::TimeLimitTaskView, {80, 160}},  // the 7th ends top1's own row
       {"top2", ViewName::Activity, {602, 77}},
-      {"top2", ViewName::PetPrettyGift, {602 - 75 * 9, 77}},
+      {"top2", ViewName::OperateActivity, {602 - 75 * 9, 77}},
       // Top2's row is full, so nothing stands beside it: the 8th on take the row above the role.
       {"top1", ViewName::CollectTaskView, {530, -7}},
       {"top1", ViewName::DiamondsRecoveryView, {455, -7}},
@@ -95,7 +95,7 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
   for (std::size_t i = 12; i < allowed.size(); ++i)
     EXPECT_FALSE(allowed[i]->IsVisible()) << allowed[i]->GetData()->view_name;
   // Top2's icons past its row come after top1's: none has a place left.
-  for (std::string_view view : {ViewName::MoHunMiBaoView, ViewName::OptionalTurntableView})
+  for (std::string_view view : {ViewName::PetPrettyGift, ViewName::MoHunMiBaoView, ViewName::OptionalTurntableView})
     EXPECT_FALSE(IconOf("top2", view)->IsVisible()) << view;
   // The group panels hang under their parent icons.
   EXPECT_EQ(Bar().GetGroupPanel(1)->getPosition(), (engine::Vec2{455, 60}));
@@ -133,20 +133,33 @@ TEST_F(IconbarTest, TopTwosIconsPastItsRowTakeThePlacesTopOneLeavesFree) {
       }
     }
   };
-  expect({{ViewName::MoHunMiBaoView, 530}, {ViewName::OptionalTurntableView, 455}, {ViewName::NewChargeFirstView, 380}},
+  // The pet gift's corner tag keeps the place left of it free.
+  ASSERT_TRUE(IconOf("top2", ViewName::PetPrettyGift)->GetCornerImg());
+  ASSERT_TRUE(IconOf("top2", ViewName::PetPrettyGift)->GetCornerImg()->IsVisible());
+  expect({{ViewName::PetPrettyGift, 530},
+          {ViewName::MoHunMiBaoView, 380},
+          {ViewName::OptionalTurntableView, 305},
+          {ViewName::NewChargeFirstView, 230}},
          "with top1 in its own row");
 
   locked.erase(std::string(ViewName::CollectTaskView));
   lock();
   Bar().UpdateTop1Icons();
   EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{530, -7}));
-  expect({{ViewName::MoHunMiBaoView, 455}, {ViewName::OptionalTurntableView, 380}, {ViewName::NewChargeFirstView, 305}},
+  // The calendar keeps the row's last place: the fourth has none left.
+  expect({{ViewName::PetPrettyGift, 455},
+          {ViewName::MoHunMiBaoView, 305},
+          {ViewName::OptionalTurntableView, 230},
+          {ViewName::NewChargeFirstView, 0}},
          "with top1's 8th on the row");
 
   IconOf("top2", ViewName::MoHunMiBaoView)->SetCornerImgPath(ResPath::GetMainui("double"));
   Bar().UpdateTop2Icons();
-  expect({{ViewName::MoHunMiBaoView, 455}, {ViewName::OptionalTurntableView, 305}, {ViewName::NewChargeFirstView, 230}},
-         "with a corner tag on the first");
+  expect({{ViewName::PetPrettyGift, 455},
+          {ViewName::MoHunMiBaoView, 305},
+          {ViewName::OptionalTurntableView, 0},
+          {ViewName::NewChargeFirstView, 0}},
+         "with a corner tag on the second");
 }
 
 TEST_F(IconbarTest, AnIconThatMayNotShowGivesUpItsSlot) {

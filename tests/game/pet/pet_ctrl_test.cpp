@@ -131,7 +131,7 @@ TEST_F(PetCtrlTest, SkinDotsAskForAPaidSkinNotYetActivatedWhileTheLeaseIsOffered
   };
   // Skins 1 to 3 are the lease skins; skin n is bit n - 1.
   const Case cases[] = {{1, 0, 0, 0, 0},           {1, 0, 1 << 3, 1, 0},          {1, 0, 1 << 1, 1, 1},
-                        {1, 1 << 1, 1 << 1, 0, 0}, {1, 1 << 3, 1 << 3 | 1, 1, 1}, {3, 0, 1 << 1, 0, 0}};
+                        {1, 1 << 1, 1 << 1, 0, 0}, {1, 1 << 3, 1 << 3 | 1, 1, 1}, {8, 0, 1 << 1, 0, 0}};
   for (const Case& c : cases) {
     OtherData::Instance->open_server_day = c.open_day;
     SCGetPetFashionData msg;

@@ -14,6 +14,7 @@
 #include "engine/text.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
+#include "game/common/desc_tip.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
@@ -292,6 +293,9 @@ TEST_F(PetPagesTest, AStepsLastStarPreviewsTheNextStepAndTheTaunt) {
   EXPECT_EQ(page->GetTauntBar()->GetNumber(), 200);
   ASSERT_FALSE(page->GetTauntBar()->GetDigits().empty());
   EXPECT_TRUE(page->GetTauntBar()->GetDigits().front()->IsGrey()) << "the taunt skill is not held";
+  auto* taunt_icon = v->GetNode<engine::ImageView>("img_spec_attr3");
+  ASSERT_NE(taunt_icon, nullptr);
+  EXPECT_TRUE(taunt_icon->IsGrey());
   auto first_value = [](ListView* list) {
     const auto& rows = list->GetDataList();
     const auto* line = rows.empty() ? nullptr : std::any_cast<RoleData::AttrStr>(&rows.front());
@@ -312,6 +316,24 @@ TEST_F(PetPagesTest, AStepsLastStarPreviewsTheNextStepAndTheTaunt) {
   EXPECT_TRUE(Green(v, "txt_cost_3"));
   EXPECT_TRUE(page->IsBtnEffectOn());
   EXPECT_EQ(Text(v, "txt_own_3"), "1000");
+  // Boss value gone without a notice: a coin change must leave the cost line as it was drawn.
+  GameVoManager::Instance->GetMainRoleVo().attrs[OBJ_ATTR::ACTOR_BOSS_VALUE] = 0;
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_COIN, RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_COIN) + 7);
+  h.Step();
+  EXPECT_TRUE(Green(v, "txt_cost_3")) << "redrawn on another attribute";
+  EXPECT_EQ(Text(v, "txt_own_3"), "1000");
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BOSS_VALUE, 1000);
+  h.Step();
+  // The help button shows this track's rule: the pet god weapon's, entry 3.
+  ASSERT_TRUE(DescTip::Instance);
+  ASSERT_TRUE(h.Click(v->GetNode("btn_help3")));
+  h.Step(2);
+  EXPECT_TRUE(DescTip::Instance->IsOpen());
+  EXPECT_EQ(DescTip::Instance->GetTitle(), "神器说明");
+  EXPECT_EQ(DescTip::Instance->GetContent().rfind("消耗首领积分提升宠物神器", 0), 0u)
+      << DescTip::Instance->GetContent();
+  DescTip::Instance->Close();
+  h.Step(2);
   // The raise button asks for one raise of the pet track.
   ASSERT_TRUE(h.Click(v->GetNode("btn_up3")));
   h.Step();
@@ -339,6 +361,7 @@ TEST_F(PetPagesTest, AStepsLastStarPreviewsTheNextStepAndTheTaunt) {
   EXPECT_EQ(Text(v, "txt_taunt_cur3"), "嘲讽值：202");
   EXPECT_EQ(Text(v, "txt_taunt_nxt3"), "嘲讽值：212");
   EXPECT_FALSE(page->GetTauntBar()->GetDigits().front()->IsGrey());
+  EXPECT_FALSE(taunt_icon->IsGrey());
   EXPECT_EQ(PetGodWeapon::TauntPosition({2, 3}), 13);
   EXPECT_EQ(PetGodWeapon::TauntPosition({0, 0}), 0);
   EXPECT_EQ(PetGodWeapon::TauntAt(0), 0);

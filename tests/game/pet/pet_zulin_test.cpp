@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "config/named_tables.h"
@@ -17,6 +18,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/pet/pet_ctrl.h"
+#include "game/pet/pet_data.h"
 #include "game/pet/pet_gift_bag.h"
 #include "game/pet/spirit_ty_end_view.h"
 #include "game/pet/spirit_ty_start_view.h"
@@ -186,11 +188,15 @@ TEST_F(PetZuLinTest, TheOfferEndsOnTheLocalDateOfOpenServerDayEight) {
   EXPECT_EQ(Text(v, "txt_zulin_time"), "活动结束时间：2027年1月8日");
 }
 
+// The shipped table's lease runs through day 7, the last day before the end date the window names.
 TEST_F(PetZuLinTest, TheWindowIsOfferedBeforeItsGiveBackDayFromItsLevel) {
+  const std::optional<int> open = PetData::HeroConfigInt("fationOpen");
+  ASSERT_TRUE(open);
+  ASSERT_EQ(PetData::HeroConfigInt("fationGiveBackDay"), 8);
   const struct {
     int level, day;
     bool offered;
-  } cases[] = {{269, 2, false}, {270, 2, true}, {280, 1, true}, {280, 3, false}};
+  } cases[] = {{*open - 1, 2, false}, {*open, 1, true}, {*open + 10, 7, true}, {*open + 10, 8, false}};
   for (const auto& c : cases) {
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
     Day(c.day, 0);
