@@ -63,6 +63,13 @@ class ExploreViewTest : public InGameTest {
     h.Step(5);
     return h.Window<ExploreView>(ViewName::Explore);
   }
+  // The draw tab on a day of a new server, before the server-wide cap is reached.
+  ExploreView* OpenOnANewServer(int day) {
+    OtherData::Instance->open_server_day = day;
+    OtherData::Instance->combined_server_day = 0;
+    ExploreData::Instance->SetGlobalDigCount(0);
+    return Open(TabIndex::explore_treasure);
+  }
   // A gift day with no seven-day row, the three packs in the given states.
   ExploreView* OpenOnGiftDay(std::initializer_list<int> states) {
     OtherData::Instance->open_server_day = 5;
@@ -611,10 +618,7 @@ TEST_F(ExploreViewTest, ARecycleRowEnablesOnceTheBagHoldsTheItemHandedIn) {
 
 // The shipped recycle rows of a new server name the item handed in and what it brings.
 TEST_F(ExploreViewTest, TheShippedRecycleRowsNameTheItemHandedInAndItsAward) {
-  OtherData::Instance->open_server_day = 5;
-  OtherData::Instance->combined_server_day = 0;
-  ExploreData::Instance->SetGlobalDigCount(0);
-  ExploreView* v = Open(TabIndex::explore_treasure);
+  ExploreView* v = OpenOnANewServer(5);
   ASSERT_TRUE(v);
   ASSERT_TRUE(ExploreData::Instance->IsOpenServerState());
   v->GetTreasurePage()->SelectSubTab(2);
@@ -669,10 +673,7 @@ TEST_F(ExploreViewTest, OnAGiftDayTheFirstSubTabOffersTheFirstUnboughtPackAndMov
 }
 
 TEST_F(ExploreViewTest, TheOpeningCountdownRunsOnANewServerAndNeverOnAMergedOne) {
-  OtherData::Instance->open_server_day = 1;
-  OtherData::Instance->combined_server_day = 0;
-  ExploreData::Instance->SetGlobalDigCount(0);
-  ExploreView* v = Open(TabIndex::explore_treasure);
+  ExploreView* v = OpenOnANewServer(1);
   ASSERT_TRUE(v);
   ASSERT_TRUE(ExploreData::Instance->IsOpenServerState());
   ExploreTreasurePage* page = v->GetTreasurePage();

@@ -69,6 +69,17 @@ class FumoViewTest : public InGameTest {
   }
 };
 
+// Without a task record the window closes itself, also when that is found while it opens.
+TEST_F(FumoViewTest, WithoutATaskRecordTheWindowClosesItself) {
+  Info(3, 2);
+  EXPECT_TRUE(ViewManager::Instance->Open(ViewName::FumoTask));
+  h.Step(2);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::FumoTask)) << "opened with no record";
+  Task(TaskState::Accept);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::FumoTask)) << "with its record it stays";
+}
+
 TEST_F(FumoViewTest, AcceptAtTheTopStarShowsTheTopTextAndTenLitStars) {
   Info(10, 2);
   Task(TaskState::Accept);

@@ -10,6 +10,7 @@
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
 #include "engine/widgets.h"
+#include "fumo_task.pb.h"
 #include "game/common/obj_attr.h"
 #include "game/common/ui_instance_mgr.h"
 #include "game/common/view_manager.h"
@@ -17,6 +18,7 @@
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/task/npc_task_menu.h"
+#include "game/task/task_data.h"
 #include "scene.pb.h"
 #include "support/first_charge_advert.h"
 #include "support/in_game_test.h"
@@ -77,6 +79,13 @@ class NpcTaskMenuTest : public InGameTest {
 };
 
 TEST_F(NpcTaskMenuTest, TalkingToTheBountyNpcOffersItsRowWhichOpensTheBountyWindow) {
+  // The role holds a bounty turn: the window closes itself when there is none to show.
+  SCFumoInfoBack info;
+  info.set_task_id(6001);
+  info.set_finish_max_count(10);
+  h.Push(info);
+  h.Step(2);
+  TaskData::Instance->SetTaskList({TaskData::MakeRecord(6001, TaskState::Accept, {})});
   EnterCity(46, 39);
   NpcEnters(60103, kFumoNpc, 47, 39);
   ASSERT_TRUE(TapNpcName(60103));
