@@ -262,12 +262,16 @@ std::optional<int> BackStageActivityData::GetOneOpenActCmdID(int act_id) const {
 
 void BackStageActivityData::RequestActDataThrottled(int act_id) {
   const std::optional<int> cmd = GetOneOpenActCmdID(act_id);
-  if (!cmd || !req_act_data) return;
-  const auto second = static_cast<std::int64_t>(std::floor(Status::NowTime));
-  auto [it, fresh] = throttled_second_.try_emplace(act_id, second);
-  if (!fresh && it->second == second) return;
-  it->second = second;
+  if (!cmd || !req_act_data || !TakeSecond(act_id, ThrottleKind::Data)) return;
   req_act_data(*cmd, act_id);
+}
+
+bool BackStageActivityData::TakeSecond(int act_id, ThrottleKind kind) {
+  const auto second = static_cast<std::int64_t>(std::floor(Status::NowTime));
+  auto [it, fresh] = throttled_second_.try_emplace({act_id, kind}, second);
+  if (!fresh && it->second == second) return false;
+  it->second = second;
+  return true;
 }
 
 // ---- Configuration ----

@@ -155,6 +155,10 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   // Asks for the act's data while it is open, at most once per whole client second per act:
   // the pollers that wait for new data after a countdown all go through it.
   void RequestActDataThrottled(int act_id);
+  // True at most once per whole client second for one act's request kind (`ThrottleKind`): the
+  // once-a-second askers share it.
+  enum class ThrottleKind { Data, Refresh };
+  bool TakeSecond(int act_id, ThrottleKind kind);
   // The server's order until a configuration arrives; from then on entries with a sort key
   // first, by key, then act id.
   const std::vector<BsOpenAct>& GetAllOpenActsList() const;
@@ -240,7 +244,8 @@ class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
   bool add_act_flag = false;
 
   std::map<int, BsKindRow> act_sets_;
-  std::map<int, std::int64_t> throttled_second_;  // act id -> client second of its last poll
+  // (act id, request kind) -> client second of its last ask
+  std::map<std::pair<int, ThrottleKind>, std::int64_t> throttled_second_;
   std::map<BackStageActBigType, BsKindRow> group_sets_;
   bool tables_fixed_ = false;
   std::set<std::pair<int, std::string>> logged_;

@@ -67,13 +67,6 @@ void BsBossTreasureKind::SetBossTreasureData(const BsBossTreasureData& d) {
 
 double BsBossTreasureKind::GetBossTreasureRefrCD() const { return boss_treasure_refr_cd.value_or(Status::NowTime); }
 
-bool BsBossTreasureKind::TakeRefreshSecond() {
-  const auto second = static_cast<std::int64_t>(std::floor(Status::NowTime));
-  if (refresh_asked_second_ == second) return false;
-  refresh_asked_second_ = second;
-  return true;
-}
-
 std::int64_t BsBossTreasureKind::GetBossTreasureRefrCost() const {
   return SaturatingAdd(
       boss_treasure_refr_cost_first,

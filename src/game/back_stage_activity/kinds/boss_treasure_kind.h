@@ -25,8 +25,6 @@ class BsBossTreasureKind : public ActKindBase {
   const std::optional<std::vector<BossTreasureEntry>>& GetBossTreasureItemsData() const { return boss_treasure_items; }
   // The client time (Status::NowTime) the stock is renewed; now before data.
   double GetBossTreasureRefrCD() const;
-  // True at most once in a client second: the ended countdown's refresh is asked at that pace.
-  bool TakeRefreshSecond();
   std::int64_t GetBossTreasureRefrCost() const;
   int GetBossTreasureShowItemNum() const { return boss_treasure_item_show_num.value_or(4); }
   bool IsBossTreasureNeedRemind() const;
@@ -45,5 +43,4 @@ class BsBossTreasureKind : public ActKindBase {
 
  private:
   BackStageActivityData& model_;
-  std::optional<std::int64_t> refresh_asked_second_;
 };

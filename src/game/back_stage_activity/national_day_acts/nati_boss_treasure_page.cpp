@@ -221,7 +221,8 @@ void NatiBackStageBossTreasurePage::FlushTime() {
   const double left = d->Kind<BsBossTreasureKind>().GetBossTreasureRefrCD() - Status::NowTime;
   if (left < 0) {
     // The stock is due for renewal: ask for it until a payload brings a new countdown.
-    if (d->Kind<BsBossTreasureKind>().TakeRefreshSecond()) Operate(ID::BOSS_TREASURE, 1, 2);
+    if (d->TakeSecond(ID::BOSS_TREASURE, BackStageActivityData::ThrottleKind::Refresh))
+      Operate(ID::BOSS_TREASURE, 1, 2);
     return;
   }
   SetLabel(view_, "txt_refresh_time",
